@@ -1,0 +1,16 @@
+#include "effectivity.h"
+
+#include <algorithm>
+
+namespace {
+// Up to 20 pairs (40 lines) is the size the Help text recommends.
+constexpr qsizetype lowEffectivityFrom = 40;
+}
+
+EffectivityRating RateEffectivity(qsizetype pairs)
+{
+    const qsizetype clampedPairs = std::clamp<qsizetype>(pairs, 0, 100);
+    return {int(100 - clampedPairs),
+            pairs < lowEffectivityFrom ? QStringLiteral("Effectivity: High")
+                                       : QStringLiteral("Effectivity: Low")};
+}

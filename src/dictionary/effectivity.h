@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// How well a list of this size suits learning: a bar position and a label text.
+struct EffectivityRating
+{
+    int progress; // 0..100; larger lists show an empty bar
+    QString text;
+};
+
+EffectivityRating RateEffectivity(qsizetype pairs);

@@ -1,0 +1,11 @@
+#include "pairs.h"
+
+qstlist BuildPairs(const DictionaryList &list)
+{
+    qstlist pairs;
+    const qsizetype count = list.count() / 2;
+    pairs.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        pairs.append({list.lineText(2 * i), list.lineText(2 * i + 1), false});
+    return pairs;
+}

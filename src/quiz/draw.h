@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+// A uniform random integer from 0 to n - 1 (n > 0).
+inline qsizetype Draw(QRandomGenerator &generator, qsizetype n)
+{
+    return qsizetype(generator.bounded(quint64(n)));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The background of a statistics frame: as designed, or after a right or wrong answer.
+enum class FrameColour { Plain, Right, Wrong };

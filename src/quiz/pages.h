@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framecolour.h"
+#include "statisticslines.h"
+
+#include <QString>
+
+#include <array>
+
+// Every visible fact of the Write Test page.
+struct WritePage
+{
+    QString questionCaption = QStringLiteral("unknown word");
+    StatisticsLines statistics;
+    FrameColour frame = FrameColour::Plain;
+    QString entryText = QStringLiteral("type your translation here");
+    bool entryEnabled = false;
+    bool checkEnabled = false;
+    bool lengthHintEnabled = false;
+    bool firstLetterHintEnabled = false;
+    bool nextEnabled = false;
+};
+
+// Every visible fact of the Multiple Choice Test page.
+struct ChoicePage
+{
+    static constexpr int choiceCount = 4;
+
+    QString questionCaption = QStringLiteral("unknown word");
+    StatisticsLines statistics;
+    FrameColour frame = FrameColour::Plain;
+    std::array<QString, choiceCount> choiceCaptions {QStringLiteral("choice 1"),
+                                                     QStringLiteral("choice 2"),
+                                                     QStringLiteral("choice 3"),
+                                                     QStringLiteral("choice 4")};
+    std::array<bool, choiceCount> choiceEnabled {};
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pages.h"
+#include "qst.h"
+
+#include <QRandomGenerator>
+#include <QString>
+
+#include <optional>
+
+// The shared test state and the two tests, write and multiple choice, without any widget.
+// The window forwards each user action here and then renders writePage() and choicePage().
+class Quiz
+{
+public:
+    explicit Quiz(QRandomGenerator generator);
+
+    // Starting either test copies dictPairs and resets the counters; with no pairs the start
+    // is refused (false) and nothing changes.
+    bool BeginWriteTest(const qstlist &dictPairs);
+    bool BeginChoiceTest(const qstlist &dictPairs);
+
+    // Write test: the entry text mirrors what the user typed into the answer field.
+    void setEntryText(const QString &text);
+    void CheckAnswer();
+    void SkipQuestion();
+    void ShowLengthHint();
+    void ShowFirstLetterHint();
+
+    // Multiple choice: slot 0..3 is the clicked button; a disabled slot is ignored.
+    void ChooseAnswer(int slot);
+
+    // The answer of the current pair for the peek popup; nothing before the first test.
+    std::optional<QString> PeekAnswer() const;
+    // Counts one joker once the peek popup has closed; nothing before the first test.
+    void UseJoker();
+    // The jokers message text.
+    QString ShowJokers() const;
+
+    const WritePage &writePage() const;
+    const ChoicePage &choicePage() const;
+
+    // The shared state, read-only, for tests and checks.
+    const qstlist &testPairs() const;
+    qsizetype currentIndex() const; // -1 before the first test
+    int rightCount() const;
+    int wrongCount() const;
+    int totalCount() const;
+    int jokerCount() const;
+    int rightSlot() const;
+};

@@ -1,0 +1,236 @@
+#include "dictionaryfile.h"
+#include "effectivity.h"
+#include "pairs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+class TestDictionary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesLines_data();
+    void parsesLines();
+    void buildsPairs_data();
+    void buildsPairs();
+    void readsFile();
+    void refusesWhatCannotBeRead_data();
+    void refusesWhatCannotBeRead();
+    void readsFileInChunksWhenNotMappable();
+    void invertsList_data();
+    void invertsList();
+    void ratesEffectivity_data();
+    void ratesEffectivity();
+
+private:
+    static QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write fixture %s", qPrintable(path));
+        return path;
+    }
+};
+
+void TestDictionary::parsesLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList abcd {u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("CR LF") << "a\r\nb\r\nc\r\nd\r\n"_ba << abcd;
+    QTest::newRow("LF") << "a\nb\nc\nd\n"_ba << abcd;
+    QTest::newRow("CR") << "a\rb\rc\rd\r"_ba << abcd;
+    QTest::newRow("no end after the last line") << "a\r\nb\r\nc\r\nd"_ba << abcd;
+    QTest::newRow("mixed ends") << "a\rb\nc\r\nd"_ba << abcd;
+    QTest::newRow("LF CR is two ends") << "a\n\rb"_ba << QStringList {u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("trailing empty line") << "a\r\nb\r\nc\r\nd\r\n\r\n"_ba
+                                         << QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u""_s};
+    QTest::newRow("empty lines are lines") << "\n\nx\n"_ba << QStringList {u""_s, u""_s, u"x"_s};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("spaces kept") << " cat \n\tKatze"_ba << QStringList {u" cat "_s, u"\tKatze"_s};
+    QTest::newRow("NUL ends the text") << "a\nb\0c\nd"_ba << QStringList {u"a"_s, u"b"_s};
+    QTest::newRow("NUL first") << "\0a\nb"_ba << QStringList();
+    QTest::newRow("UTF-8 mark dropped") << "\xEF\xBB\xBF" "dog\nHund"_ba
+                                        << QStringList {u"dog"_s, u"Hund"_s};
+    QTest::newRow("UTF-8 kept") << "Gr\xC3\xB6\xC3\x9F\x65\nsize"_ba
+                                << QStringList {u"Größe"_s, u"size"_s};
+    QTest::newRow("invalid UTF-8 read as Windows-1252")
+        << "Gr\xF6\xDF\x65\n\x80 5"_ba << QStringList {u"Größe"_s, u"€ 5"_s};
+    QTest::newRow("markup is text") << "<b>x</b>\nrock & roll"_ba
+                                    << QStringList {u"<b>x</b>"_s, u"rock & roll"_s};
+}
+
+void TestDictionary::parsesLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ParseDictionaryBytes(bytes).lines(), lines);
+}
+
+void TestDictionary::buildsPairs_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("pairCount");
+
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("one unpaired line") << 1 << 0;
+    QTest::newRow("four") << 4 << 2;
+    QTest::newRow("five") << 5 << 2;
+    QTest::newRow("three hundred") << 300 << 150;
+}
+
+void TestDictionary::buildsPairs()
+{
+    QFETCH(int, lineCount);
+    QFETCH(int, pairCount);
+
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i)
+        lines.append(u"line %1"_s.arg(i));
+    const qstlist pairs = BuildPairs(DictionaryList::fromText(lines.join(u'\n')));
+
+    QCOMPARE(pairs.size(), pairCount);
+    for (int k = 0; k < pairCount; ++k) {
+        QCOMPARE(pairs.at(k).question, lines.at(2 * k));
+        QCOMPARE(pairs.at(k).answer, lines.at(2 * k + 1));
+        QVERIFY(!pairs.at(k).answered);
+    }
+}
+
+void TestDictionary::readsFile()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, u"words.dct"_s, "dog\r\nHund\r\ncat\r\nKatze\r\n"_ba);
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    const DictionaryReadResult result = ReadDictionaryFile(path);
+
+    QVERIFY(result.ok);
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(result.encoding, u"UTF-8"_s);
+    QCOMPARE(result.list.lines(), (QStringList {u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s}));
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+}
+
+void TestDictionary::refusesWhatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << u"missing"_s << u"No such file or directory"_s;
+    QTest::newRow("folder") << u"folder"_s << u"It is a folder"_s;
+    QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
+    QTest::newRow("device") << u"device"_s << u"not a regular file"_s;
+    QTest::newRow("no permission") << u"unreadable"_s << u"Permission denied"_s;
+}
+
+void TestDictionary::refusesWhatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(kind);
+    if (kind == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir(kind));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"device")
+        path = u"/dev/null"_s;
+    else if (kind == u"unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not bind root");
+        writeFile(dir, kind, "a\nb\n"_ba);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    const DictionaryReadResult result = ReadDictionaryFile(path);
+
+    QVERIFY(!result.ok);
+    QVERIFY(result.list.isEmpty());
+    QVERIFY2(result.error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
+             qPrintable(result.error));
+    QVERIFY2(result.error.contains(reason, Qt::CaseInsensitive), qPrintable(result.error));
+}
+
+void TestDictionary::readsFileInChunksWhenNotMappable()
+{
+    // An empty file cannot be mapped and goes the reading way.
+    QTemporaryDir dir;
+    const DictionaryReadResult result = ReadDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
+    QVERIFY(result.ok);
+    QVERIFY(result.list.isEmpty());
+}
+
+void TestDictionary::invertsList_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("inverted");
+
+    QTest::newRow("two pairs") << QStringList {u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s}
+                               << QStringList {u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s};
+    QTest::newRow("unpaired last line dropped")
+        << QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}
+        << QStringList {u"2"_s, u"1"_s, u"4"_s, u"3"_s};
+    QTest::newRow("empty") << QStringList() << QStringList();
+    QTest::newRow("empty lines swap too") << QStringList {u""_s, u"x"_s}
+                                          << QStringList {u"x"_s, u""_s};
+}
+
+void TestDictionary::invertsList()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, inverted);
+
+    const DictionaryList list = DictionaryList::fromText(lines.join(u'\n'));
+    const DictionaryList once = list.inverted();
+    QCOMPARE(once.lines(), inverted);
+    QCOMPARE(once.inverted().lines(), lines.mid(0, lines.size() - lines.size() % 2));
+
+    const qstlist pairs = BuildPairs(once);
+    if (!pairs.isEmpty()) {
+        QCOMPARE(pairs.first().question, inverted.at(0));
+        QCOMPARE(pairs.first().answer, inverted.at(1));
+    }
+}
+
+void TestDictionary::ratesEffectivity_data()
+{
+    QTest::addColumn<qsizetype>("pairs");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << qsizetype(0) << 100 << u"Effectivity: High"_s;
+    QTest::newRow("5") << qsizetype(5) << 95 << u"Effectivity: High"_s;
+    QTest::newRow("20") << qsizetype(20) << 80 << u"Effectivity: High"_s;
+    QTest::newRow("21") << qsizetype(21) << 79 << u"Effectivity: High"_s;
+    QTest::newRow("39") << qsizetype(39) << 61 << u"Effectivity: High"_s;
+    QTest::newRow("40") << qsizetype(40) << 60 << u"Effectivity: Low"_s;
+    QTest::newRow("100") << qsizetype(100) << 0 << u"Effectivity: Low"_s;
+    QTest::newRow("125") << qsizetype(125) << 0 << u"Effectivity: Low"_s;
+    QTest::newRow("a million") << qsizetype(1'000'000) << 0 << u"Effectivity: Low"_s;
+}
+
+void TestDictionary::ratesEffectivity()
+{
+    QFETCH(qsizetype, pairs);
+    QFETCH(int, progress);
+    QFETCH(QString, text);
+
+    const EffectivityRating rating = RateEffectivity(pairs);
+    QCOMPARE(rating.progress, progress);
+    QCOMPARE(rating.text, text);
+}
+
+QTEST_GUILESS_MAIN(TestDictionary)
+#include "tst_dictionary.moc"
