@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-
 #include <filesystem>
 #include <system_error>
 
@@ -32,35 +30,7 @@ QString refusalReason(const QString &path)
     }
 }
 
-QString decodeWindows1252(QByteArrayView bytes)
-{
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
-}
-
 } // namespace
-
-QString DecodeDictionaryBytes(QByteArrayView bytes, QString *encoding)
-{
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes = bytes.first(nul);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (encoding)
-            *encoding = QStringLiteral("UTF-8");
-        return text;
-    }
-    if (encoding)
-        *encoding = QStringLiteral("Windows-1252");
-    return decodeWindows1252(bytes);
-}
 
 DictionaryList ParseDictionaryBytes(QByteArrayView bytes, QString *encoding)
 {

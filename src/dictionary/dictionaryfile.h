@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionarylist.h"
+#include "dictionarytext.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -12,10 +13,6 @@ struct DictionaryReadResult
     QString error; // names the full path and the reason when not ok
     QString encoding; // the text encoding the bytes were read as
 };
-
-// Decodes a dictionary's bytes to text: a NUL ends the text, a UTF-8 byte-order mark is
-// dropped, valid UTF-8 is taken as it is and anything else is read as Windows-1252.
-QString DecodeDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);
 
 // Decodes and splits into lines; the file reader goes through here too.
 DictionaryList ParseDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);

@@ -14,13 +14,13 @@ DictionaryList DictionaryList::fromText(const QString &text)
         const char16_t c = data[i].unicode();
         if (c != u'\n' && c != u'\r')
             continue;
-        list.m_rows.append({start, i - start});
+        list.m_rows.append({ start, i - start });
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        list.m_rows.append({start, size - start});
+        list.m_rows.append({ start, size - start });
     list.m_rows.squeeze();
     return list;
 }

@@ -5,12 +5,12 @@
 namespace {
 // Up to 20 pairs (40 lines) is the size the Help text recommends.
 constexpr qsizetype lowEffectivityFrom = 40;
-}
+} // namespace
 
 EffectivityRating RateEffectivity(qsizetype pairs)
 {
     const qsizetype clampedPairs = std::clamp<qsizetype>(pairs, 0, 100);
-    return {int(100 - clampedPairs),
-            pairs < lowEffectivityFrom ? QStringLiteral("Effectivity: High")
-                                       : QStringLiteral("Effectivity: Low")};
+    return { int(100 - clampedPairs),
+             pairs < lowEffectivityFrom ? QStringLiteral("Effectivity: High")
+                                        : QStringLiteral("Effectivity: Low") };
 }

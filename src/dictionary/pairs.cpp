@@ -6,6 +6,6 @@ qstlist BuildPairs(const DictionaryList &list)
     const qsizetype count = list.count() / 2;
     pairs.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        pairs.append({list.lineText(2 * i), list.lineText(2 * i + 1), false});
+        pairs.append({ list.lineText(2 * i), list.lineText(2 * i + 1), false });
     return pairs;
 }

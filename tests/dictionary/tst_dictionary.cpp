@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +19,8 @@ class TestDictionary : public QObject
 private slots:
     void parsesLines_data();
     void parsesLines();
+    void decodesEncodings_data();
+    void decodesEncodings();
     void buildsPairs_data();
     void buildsPairs();
     void readsFile();
@@ -46,28 +48,29 @@ void TestDictionary::parsesLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
-    const QStringList abcd {u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    const QStringList abcd { u"a"_s, u"b"_s, u"c"_s, u"d"_s };
     QTest::newRow("CR LF") << "a\r\nb\r\nc\r\nd\r\n"_ba << abcd;
     QTest::newRow("LF") << "a\nb\nc\nd\n"_ba << abcd;
     QTest::newRow("CR") << "a\rb\rc\rd\r"_ba << abcd;
     QTest::newRow("no end after the last line") << "a\r\nb\r\nc\r\nd"_ba << abcd;
     QTest::newRow("mixed ends") << "a\rb\nc\r\nd"_ba << abcd;
-    QTest::newRow("LF CR is two ends") << "a\n\rb"_ba << QStringList {u"a"_s, u""_s, u"b"_s};
-    QTest::newRow("trailing empty line") << "a\r\nb\r\nc\r\nd\r\n\r\n"_ba
-                                         << QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u""_s};
-    QTest::newRow("empty lines are lines") << "\n\nx\n"_ba << QStringList {u""_s, u""_s, u"x"_s};
+    QTest::newRow("LF CR is two ends") << "a\n\rb"_ba << QStringList { u"a"_s, u""_s, u"b"_s };
+    QTest::newRow("trailing empty line")
+        << "a\r\nb\r\nc\r\nd\r\n\r\n"_ba << QStringList { u"a"_s, u"b"_s, u"c"_s, u"d"_s, u""_s };
+    QTest::newRow("empty lines are lines") << "\n\nx\n"_ba << QStringList { u""_s, u""_s, u"x"_s };
     QTest::newRow("empty file") << QByteArray() << QStringList();
-    QTest::newRow("spaces kept") << " cat \n\tKatze"_ba << QStringList {u" cat "_s, u"\tKatze"_s};
-    QTest::newRow("NUL ends the text") << "a\nb\0c\nd"_ba << QStringList {u"a"_s, u"b"_s};
+    QTest::newRow("spaces kept") << " cat \n\tKatze"_ba << QStringList { u" cat "_s, u"\tKatze"_s };
+    QTest::newRow("NUL ends the text") << "a\nb\0c\nd"_ba << QStringList { u"a"_s, u"b"_s };
     QTest::newRow("NUL first") << "\0a\nb"_ba << QStringList();
-    QTest::newRow("UTF-8 mark dropped") << "\xEF\xBB\xBF" "dog\nHund"_ba
-                                        << QStringList {u"dog"_s, u"Hund"_s};
+    QTest::newRow("UTF-8 mark dropped") << "\xEF\xBB\xBF"
+                                           "dog\nHund"_ba
+                                        << QStringList { u"dog"_s, u"Hund"_s };
     QTest::newRow("UTF-8 kept") << "Gr\xC3\xB6\xC3\x9F\x65\nsize"_ba
-                                << QStringList {u"Größe"_s, u"size"_s};
+                                << QStringList { u"Größe"_s, u"size"_s };
     QTest::newRow("invalid UTF-8 read as Windows-1252")
-        << "Gr\xF6\xDF\x65\n\x80 5"_ba << QStringList {u"Größe"_s, u"€ 5"_s};
-    QTest::newRow("markup is text") << "<b>x</b>\nrock & roll"_ba
-                                    << QStringList {u"<b>x</b>"_s, u"rock & roll"_s};
+        << "Gr\xF6\xDF\x65\n\x80 5"_ba << QStringList { u"Größe"_s, u"€ 5"_s };
+    QTest::newRow("markup is text")
+        << "<b>x</b>\nrock & roll"_ba << QStringList { u"<b>x</b>"_s, u"rock & roll"_s };
 }
 
 void TestDictionary::parsesLines()
@@ -75,6 +78,70 @@ void TestDictionary::parsesLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(ParseDictionaryBytes(bytes).lines(), lines);
+}
+
+namespace {
+
+const QString germanRussian = u"Hund\nсобака\nKatze\nкошка\nHaus\nдом\nBaum\nдерево\n"
+                              u"Wasser\nвода\nBrot\nхлеб\nBuch\nкнига\nStrasse\nулица"_s;
+const QString germanCzech = u"Hund\npes\nKatze\nkočka\nHaus\ndům\nFluss\nřeka\nglücklich\n"
+                            u"šťastný\nPferd\nkůň\ngelb\nžlutý\nzu viel\npříliš\nBrot\nchléb\n"
+                            u"Schildkröte\nželva\nStraße\nulice"_s;
+const QString englishGerman = u"dog\nHund\nsize\nGröße\ngreetings\nGrüße\napple\nÄpfel\n"
+                              u"coffee\ncafé\nprice\n5 €"_s;
+
+QByteArray encoded(const QString &text, const char *encoding)
+{
+    QStringEncoder encoder(encoding);
+    if (!encoder.isValid())
+        qFatal("no encoder for %s", encoding);
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        qFatal("text not representable in %s", encoding);
+    return bytes;
+}
+
+QByteArray utf16(const QString &text, QStringEncoder::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+} // namespace
+
+void TestDictionary::decodesEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoding");
+
+    QTest::newRow("UTF-8") << germanRussian.toUtf8() << germanRussian << u"UTF-8"_s;
+    QTest::newRow("UTF-8 with mark")
+        << "\xEF\xBB\xBF"_ba + germanRussian.toUtf8() << germanRussian << u"UTF-8"_s;
+    QTest::newRow("UTF-16 LE") << utf16(germanRussian, QStringEncoder::Utf16LE) << germanRussian
+                               << u"UTF-16 LE"_s;
+    QTest::newRow("UTF-16 BE") << utf16(germanRussian, QStringEncoder::Utf16BE) << germanRussian
+                               << u"UTF-16 BE"_s;
+    QTest::newRow("UTF-16 NUL ends the text")
+        << utf16(u"a\nb\0c\nd"_s, QStringEncoder::Utf16LE) << u"a\nb"_s << u"UTF-16 LE"_s;
+    QTest::newRow("Windows-1251") << encoded(germanRussian, "windows-1251") << germanRussian
+                                  << u"WINDOWS-1251"_s;
+    QTest::newRow("KOI8-R") << encoded(germanRussian, "KOI8-R") << germanRussian << u"KOI8-R"_s;
+    QTest::newRow("Windows-1250") << encoded(germanCzech, "windows-1250") << germanCzech
+                                  << u"WINDOWS-1250"_s;
+    QTest::newRow("Windows-1252") << encoded(englishGerman, "windows-1252") << englishGerman
+                                  << u"WINDOWS-1252"_s;
+}
+
+void TestDictionary::decodesEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, encoding);
+
+    QString detected;
+    QCOMPARE(DecodeDictionaryBytes(bytes, &detected), text);
+    QCOMPARE(detected.toUpper(), encoding.toUpper());
 }
 
 void TestDictionary::buildsPairs_data()
@@ -118,7 +185,7 @@ void TestDictionary::readsFile()
     QVERIFY(result.ok);
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.encoding, u"UTF-8"_s);
-    QCOMPARE(result.list.lines(), (QStringList {u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s}));
+    QCOMPARE(result.list.lines(), (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
     QCOMPARE(QFileInfo(path).lastModified(), modified);
 }
 
@@ -177,14 +244,14 @@ void TestDictionary::invertsList_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("inverted");
 
-    QTest::newRow("two pairs") << QStringList {u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s}
-                               << QStringList {u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s};
+    QTest::newRow("two pairs") << QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }
+                               << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s };
     QTest::newRow("unpaired last line dropped")
-        << QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}
-        << QStringList {u"2"_s, u"1"_s, u"4"_s, u"3"_s};
+        << QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s }
+        << QStringList { u"2"_s, u"1"_s, u"4"_s, u"3"_s };
     QTest::newRow("empty") << QStringList() << QStringList();
-    QTest::newRow("empty lines swap too") << QStringList {u""_s, u"x"_s}
-                                          << QStringList {u"x"_s, u""_s};
+    QTest::newRow("empty lines swap too")
+        << QStringList { u""_s, u"x"_s } << QStringList { u"x"_s, u""_s };
 }
 
 void TestDictionary::invertsList()
