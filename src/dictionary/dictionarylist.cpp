@@ -8,27 +8,37 @@ DictionaryList DictionaryList::fromText(const QString &text)
     const qsizetype size = text.size();
     // Short lines dominate real dictionaries: reserving one row per ~8 characters avoids
     // most regrowth without a counting pass.
-    list.m_rows.reserve(size / 8 + 1);
-    qsizetype start = 0;
+    list.m_starts.reserve(size / 8 + 2);
+    list.m_starts.append(0);
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
         if (c != u'\n' && c != u'\r')
             continue;
-        list.m_rows.append({ start, i - start });
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
-        start = i + 1;
+        list.m_starts.append(i + 1);
     }
-    if (start < size)
-        list.m_rows.append({ start, size - start });
-    list.m_rows.squeeze();
+    // A last line without an end still counts; the sentinel then sits at the text's end.
+    if (list.m_starts.constLast() < size)
+        list.m_starts.append(size);
+    list.m_starts.squeeze();
+    list.m_count = list.m_starts.size() - 1;
     return list;
 }
 
 QStringView DictionaryList::line(qsizetype row) const
 {
-    const Row &r = m_rows.at(row);
-    return QStringView(m_text).mid(r.start, r.length);
+    Q_ASSERT(row >= 0 && row < m_count);
+    const qsizetype physical = m_inverted ? row ^ 1 : row;
+    const qsizetype start = m_starts.at(physical);
+    qsizetype end = m_starts.at(physical + 1);
+    // Lines hold no CR or LF, so whatever of them precedes the next start is the line end.
+    const QChar *const data = m_text.constData();
+    if (end > start && data[end - 1] == u'\n')
+        --end;
+    if (end > start && data[end - 1] == u'\r')
+        --end;
+    return QStringView(data + start, end - start);
 }
 
 QStringList DictionaryList::lines() const
@@ -42,13 +52,8 @@ QStringList DictionaryList::lines() const
 
 DictionaryList DictionaryList::inverted() const
 {
-    DictionaryList result;
-    result.m_text = m_text;
-    const qsizetype paired = count() - count() % 2;
-    result.m_rows.reserve(paired);
-    for (qsizetype row = 0; row < paired; row += 2) {
-        result.m_rows.append(m_rows.at(row + 1));
-        result.m_rows.append(m_rows.at(row));
-    }
+    DictionaryList result = *this;
+    result.m_count = m_count - m_count % 2;
+    result.m_inverted = !m_inverted;
     return result;
 }

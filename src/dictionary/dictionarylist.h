@@ -6,8 +6,9 @@
 
 // The lines of a dictionary file in file order.
 //
-// All lines live in one shared text buffer and each row is a span into it, so that a
-// dictionary of a million lines is read, inverted and shown without a million allocations.
+// All lines live in one shared text buffer and a row is found from where the next one starts,
+// so that a dictionary of a million lines is read, inverted and shown without a million
+// allocations. Inverting only flips how rows map onto the buffer.
 class DictionaryList
 {
 public:
@@ -16,27 +17,22 @@ public:
     // Splits text at CR LF, LF or CR (each ends one line); the last line needs no end.
     static DictionaryList fromText(const QString &text);
 
-    qsizetype count() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    qsizetype count() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
     QStringView line(qsizetype row) const;
     QString lineText(qsizetype row) const { return line(row).toString(); }
     QStringList lines() const;
 
+    // The buffer that line() points into.
+    const QString &text() const { return m_text; }
+
     // Rows 2k and 2k+1 change places; a last row that belongs to no pair is dropped.
     DictionaryList inverted() const;
 
-    friend bool operator==(const DictionaryList &a, const DictionaryList &b)
-    {
-        return a.lines() == b.lines();
-    }
-
 private:
-    struct Row
-    {
-        qsizetype start;
-        qsizetype length;
-    };
-
     QString m_text;
-    QList<Row> m_rows;
+    // Where each line of the text starts, plus one entry past the last line's end.
+    QList<qsizetype> m_starts;
+    qsizetype m_count = 0;
+    bool m_inverted = false;
 };
