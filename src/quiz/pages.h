@@ -4,7 +4,6 @@
 #include "statisticslines.h"
 
 #include <QString>
-
 #include <array>
 
 // Every visible fact of the Write Test page.
@@ -29,9 +28,9 @@ struct ChoicePage
     QString questionCaption = QStringLiteral("unknown word");
     StatisticsLines statistics;
     FrameColour frame = FrameColour::Plain;
-    std::array<QString, choiceCount> choiceCaptions {QStringLiteral("choice 1"),
-                                                     QStringLiteral("choice 2"),
-                                                     QStringLiteral("choice 3"),
-                                                     QStringLiteral("choice 4")};
+    std::array<QString, choiceCount> choiceCaptions { QStringLiteral("choice 1"),
+                                                      QStringLiteral("choice 2"),
+                                                      QStringLiteral("choice 3"),
+                                                      QStringLiteral("choice 4") };
     std::array<bool, choiceCount> choiceEnabled {};
 };

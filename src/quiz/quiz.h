@@ -1,11 +1,13 @@
 #pragma once
 
+#include "distinctanswers.h"
 #include "pages.h"
 #include "qst.h"
+#include "teststate.h"
+#include "writequestiondraw.h"
 
 #include <QRandomGenerator>
 #include <QString>
-
 #include <optional>
 
 // The shared test state and the two tests, write and multiple choice, without any widget.
@@ -48,4 +50,20 @@ public:
     int totalCount() const;
     int jokerCount() const;
     int rightSlot() const;
+
+private:
+    // Takes over the shared state for a new test.
+    void StartTest(const qstlist &dictPairs);
+    void DrawWriteQuestion();
+    void EndWriteTest();
+    void DrawChoiceQuestion();
+    void DrawChoices();
+    void EndChoiceTest();
+
+    QRandomGenerator m_generator;
+    TestState m_state;
+    WriteQuestionDraw m_writeDraw;
+    DistinctAnswers m_answers;
+    WritePage m_writePage;
+    ChoicePage m_choicePage;
 };

@@ -1,0 +1,67 @@
+#include "distinctanswers.h"
+
+#include "draw.h"
+
+#include <QSet>
+
+namespace {
+
+// With more texts than this, at most four excluded ones (question, right answer, two already
+// taken) leave over half of the draws good; with fewer, an explicit list avoids any retry.
+constexpr qsizetype fewTexts = 8;
+
+bool isExcluded(const QString &text, const QString &question, const QString &rightAnswer)
+{
+    return text == question || text == rightAnswer;
+}
+
+} // namespace
+
+void DistinctAnswers::start(const qstlist &pairs)
+{
+    m_texts.clear();
+    QSet<QString> known;
+    for (const qst &pair : pairs) {
+        if (known.contains(pair.answer))
+            continue;
+        known.insert(pair.answer);
+        m_texts.append(pair.answer);
+    }
+}
+
+QStringList DistinctAnswers::drawOthers(QRandomGenerator &generator, const QString &question,
+                                        const QString &rightAnswer, qsizetype wanted) const
+{
+    Q_ASSERT(wanted <= 3);
+    if (m_texts.size() <= fewTexts)
+        return drawFromFew(generator, question, rightAnswer, wanted);
+    return drawFromMany(generator, question, rightAnswer, wanted);
+}
+
+QStringList DistinctAnswers::drawFromFew(QRandomGenerator &generator, const QString &question,
+                                         const QString &rightAnswer, qsizetype wanted) const
+{
+    QStringList candidates;
+    for (const QString &text : m_texts) {
+        if (!isExcluded(text, question, rightAnswer))
+            candidates.append(text);
+    }
+    // A partial Fisher-Yates shuffle: the first `taken` entries are a uniform random sample.
+    const qsizetype taken = qMin(wanted, candidates.size());
+    for (qsizetype i = 0; i < taken; ++i)
+        candidates.swapItemsAt(i, i + Draw(generator, candidates.size() - i));
+    candidates.resize(taken);
+    return candidates;
+}
+
+QStringList DistinctAnswers::drawFromMany(QRandomGenerator &generator, const QString &question,
+                                          const QString &rightAnswer, qsizetype wanted) const
+{
+    QStringList taken;
+    while (taken.size() < wanted) {
+        const QString &text = m_texts.at(Draw(generator, m_texts.size()));
+        if (!isExcluded(text, question, rightAnswer) && !taken.contains(text))
+            taken.append(text);
+    }
+    return taken;
+}

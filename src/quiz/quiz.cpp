@@ -1,0 +1,277 @@
+#include "quiz.h"
+
+#include "draw.h"
+#include "hints.h"
+
+#include <algorithm>
+
+namespace {
+
+QString StartOver()
+{
+    return QStringLiteral("Start over!");
+}
+
+// Pair texts may point into a dictionary buffer that only the pairs keep alive, while the pages
+// keep showing them after a new test has dropped those pairs.
+QString OwnCopy(const QString &text)
+{
+    return QStringView(text).toString();
+}
+
+FrameColour Frame(bool right)
+{
+    return right ? FrameColour::Right : FrameColour::Wrong;
+}
+
+void WriteCounters(StatisticsLines &lines, const TestState &state, const QString &separator)
+{
+    lines.setLine(0, QStringLiteral("Right") + separator + QString::number(state.rightCount()));
+    lines.setLine(1, QStringLiteral("Wrong") + separator + QString::number(state.wrongCount()));
+    lines.setLine(2, QStringLiteral("Total") + separator + QString::number(state.totalCount()));
+}
+
+// Scores the given text against the current pair, as typed or clicked, and writes all six
+// lines; true when it was right.
+bool ScoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
+                 const QString &given)
+{
+    const QString rightAnswer = state.currentPair().answer;
+    const bool right = given == rightAnswer;
+    if (right)
+        state.countRight();
+    else
+        state.countWrong();
+    WriteCounters(lines, state, QStringLiteral(": "));
+    lines.setLine(3, QStringLiteral("Word: ") + shownQuestion);
+    lines.setLine(4, QStringLiteral("Right Translation: ") + (right ? given : rightAnswer));
+    lines.setLine(5, right ? QString() : QStringLiteral("Wrong Translation: ") + given);
+    return right;
+}
+
+} // namespace
+
+Quiz::Quiz(QRandomGenerator generator)
+    : m_generator(generator)
+{ }
+
+bool Quiz::BeginWriteTest(const qstlist &dictPairs)
+{
+    if (dictPairs.isEmpty())
+        return false;
+    StartTest(dictPairs);
+    m_writeDraw.start(m_state);
+    m_choicePage.choiceEnabled.fill(false);
+    m_writePage.entryEnabled = true;
+    m_writePage.checkEnabled = true;
+    m_writePage.lengthHintEnabled = true;
+    m_writePage.firstLetterHintEnabled = true;
+    m_writePage.nextEnabled = true;
+    m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
+    m_writePage.questionCaption = OwnCopy(m_state.currentPair().question);
+    WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
+    return true;
+}
+
+bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
+{
+    if (dictPairs.isEmpty())
+        return false;
+    StartTest(dictPairs);
+    m_answers.start(m_state.pairs());
+    m_writePage.entryText.clear();
+    m_writePage.entryEnabled = false;
+    m_writePage.checkEnabled = false;
+    m_writePage.lengthHintEnabled = false;
+    m_writePage.firstLetterHintEnabled = false;
+    m_writePage.nextEnabled = false;
+    m_choicePage.choiceEnabled.fill(true);
+    // Every pair is unanswered yet, so this first draw excludes nothing.
+    DrawChoiceQuestion();
+    return true;
+}
+
+void Quiz::StartTest(const qstlist &dictPairs)
+{
+    m_state.start(dictPairs);
+    // Both draws refer to the pairs they were built from; only the new test's is rebuilt.
+    m_writeDraw = {};
+    m_answers = {};
+}
+
+void Quiz::setEntryText(const QString &text)
+{
+    m_writePage.entryText = text;
+}
+
+void Quiz::CheckAnswer()
+{
+    if (!m_writePage.checkEnabled)
+        return;
+    const qsizetype index = m_state.currentIndex();
+    const bool right = ScoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
+                                   m_writePage.entryText);
+    m_writePage.frame = Frame(right);
+    if (right)
+        m_writeDraw.strike(m_state.pairs().at(index), index);
+    if (m_state.isFinished())
+        EndWriteTest();
+    else
+        DrawWriteQuestion();
+}
+
+void Quiz::SkipQuestion()
+{
+    if (!m_writePage.nextEnabled)
+        return;
+    if (m_state.isFinished()) {
+        m_writePage.questionCaption = StartOver();
+        return;
+    }
+    DrawWriteQuestion();
+    m_state.countSkip();
+    WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
+}
+
+void Quiz::ShowLengthHint()
+{
+    if (m_writePage.lengthHintEnabled)
+        m_writePage.entryText = LengthHint(m_state.currentPair().answer);
+}
+
+void Quiz::ShowFirstLetterHint()
+{
+    if (m_writePage.firstLetterHintEnabled)
+        m_writePage.entryText = FirstLetterHint(m_state.currentPair().answer);
+}
+
+void Quiz::DrawWriteQuestion()
+{
+    m_state.setCurrentIndex(m_writeDraw.next(m_generator, m_state, m_writePage.questionCaption));
+    m_writePage.questionCaption = OwnCopy(m_state.currentPair().question);
+}
+
+void Quiz::EndWriteTest()
+{
+    m_writePage.questionCaption = StartOver();
+    m_writePage.entryEnabled = false;
+    m_writePage.checkEnabled = false;
+    m_writePage.lengthHintEnabled = false;
+    m_writePage.firstLetterHintEnabled = false;
+}
+
+void Quiz::ChooseAnswer(int slot)
+{
+    if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
+        return;
+    const QString clicked = m_choicePage.choiceCaptions.at(slot);
+    const bool right
+        = ScoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
+    m_choicePage.frame = Frame(right);
+    if (m_state.isFinished())
+        EndChoiceTest();
+    else
+        DrawChoiceQuestion();
+}
+
+void Quiz::DrawChoiceQuestion()
+{
+    // After a wrong answer the same question may come straight back.
+    const IndexSet &unanswered = m_state.unanswered();
+    m_state.setCurrentIndex(unanswered.at(Draw(m_generator, unanswered.size())));
+    m_choicePage.questionCaption = OwnCopy(m_state.currentPair().question);
+    DrawChoices();
+}
+
+void Quiz::DrawChoices()
+{
+    constexpr int otherCount = ChoicePage::choiceCount - 1;
+    const int rightSlot = int(Draw(m_generator, ChoicePage::choiceCount));
+    m_state.setRightSlot(rightSlot);
+    const QString &rightAnswer = m_state.currentPair().answer;
+    const QStringList drawn
+        = m_answers.drawOthers(m_generator, m_choicePage.questionCaption, rightAnswer, otherCount);
+    std::array<std::optional<QString>, otherCount> others;
+    std::copy(drawn.cbegin(), drawn.cend(), others.begin());
+    // Where answers are short, the empty buttons are shuffled too: were they always the last
+    // ones, the enabled buttons would give away the right one.
+    if (drawn.size() < otherCount) {
+        for (int i = otherCount - 1; i > 0; --i)
+            std::swap(others.at(i), others.at(Draw(m_generator, i + 1)));
+    }
+    auto other = others.cbegin();
+    for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
+        const std::optional<QString> caption = slot == rightSlot ? rightAnswer : *other++;
+        m_choicePage.choiceCaptions.at(slot) = caption ? OwnCopy(*caption) : QString();
+        m_choicePage.choiceEnabled.at(slot) = caption.has_value();
+    }
+}
+
+void Quiz::EndChoiceTest()
+{
+    m_choicePage.questionCaption = StartOver();
+    m_choicePage.choiceEnabled.fill(false);
+}
+
+std::optional<QString> Quiz::PeekAnswer() const
+{
+    if (!m_state.hasStarted())
+        return std::nullopt;
+    return OwnCopy(m_state.currentPair().answer);
+}
+
+void Quiz::UseJoker()
+{
+    if (m_state.hasStarted())
+        m_state.countJoker();
+}
+
+QString Quiz::ShowJokers() const
+{
+    return QStringLiteral("Jokers used:") + QString::number(m_state.jokerCount());
+}
+
+const WritePage &Quiz::writePage() const
+{
+    return m_writePage;
+}
+
+const ChoicePage &Quiz::choicePage() const
+{
+    return m_choicePage;
+}
+
+const qstlist &Quiz::testPairs() const
+{
+    return m_state.pairs();
+}
+
+qsizetype Quiz::currentIndex() const
+{
+    return m_state.currentIndex();
+}
+
+int Quiz::rightCount() const
+{
+    return m_state.rightCount();
+}
+
+int Quiz::wrongCount() const
+{
+    return m_state.wrongCount();
+}
+
+int Quiz::totalCount() const
+{
+    return m_state.totalCount();
+}
+
+int Quiz::jokerCount() const
+{
+    return m_state.jokerCount();
+}
+
+int Quiz::rightSlot() const
+{
+    return m_state.rightSlot();
+}

@@ -1,0 +1,7 @@
+#include "statisticslines.h"
+
+void StatisticsLines::setLine(int index, const QString &text)
+{
+    m_lines.at(index) = text;
+    ++m_revisions.at(index);
+}

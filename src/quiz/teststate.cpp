@@ -1,0 +1,35 @@
+#include "teststate.h"
+
+void TestState::start(const qstlist &dictPairs)
+{
+    m_pairs = dictPairs;
+    for (qst &pair : m_pairs)
+        pair.answered = false;
+    m_unanswered.fill(m_pairs.size());
+    m_currentIndex = -1;
+    m_rightCount = 0;
+    m_wrongCount = 0;
+    m_totalCount = 0;
+    m_jokerCount = 0;
+}
+
+void TestState::setCurrentIndex(qsizetype index)
+{
+    Q_ASSERT(index >= 0 && index < m_pairs.size());
+    m_currentIndex = index;
+}
+
+void TestState::countRight()
+{
+    ++m_totalCount;
+    ++m_rightCount;
+    Q_ASSERT(!currentPair().answered);
+    m_pairs[m_currentIndex].answered = true;
+    m_unanswered.remove(m_currentIndex);
+}
+
+void TestState::countWrong()
+{
+    ++m_totalCount;
+    ++m_wrongCount;
+}

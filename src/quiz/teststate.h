@@ -1,0 +1,50 @@
+#pragma once
+
+#include "indexset.h"
+#include "qst.h"
+
+// The state both tests share: the working copy of the pairs, the pair being asked and the
+// counters. Starting either test resets all of it.
+class TestState
+{
+public:
+    // Copies the pairs with every answered flag cleared and zeroes the counters; the test
+    // then draws its first question.
+    void start(const qstlist &dictPairs);
+
+    bool hasStarted() const { return m_currentIndex >= 0; }
+    // Every pair has been answered right once.
+    bool isFinished() const { return m_rightCount == m_pairs.size(); }
+
+    const qstlist &pairs() const { return m_pairs; }
+    // The pairs not yet answered right.
+    const IndexSet &unanswered() const { return m_unanswered; }
+
+    qsizetype currentIndex() const { return m_currentIndex; }
+    const qst &currentPair() const { return m_pairs.at(m_currentIndex); }
+    void setCurrentIndex(qsizetype index);
+
+    // Each answer counts towards the total; a right one also strikes the current pair.
+    void countRight();
+    void countWrong();
+    void countSkip() { ++m_totalCount; }
+    void countJoker() { ++m_jokerCount; }
+
+    int rightCount() const { return m_rightCount; }
+    int wrongCount() const { return m_wrongCount; }
+    int totalCount() const { return m_totalCount; }
+    int jokerCount() const { return m_jokerCount; }
+
+    int rightSlot() const { return m_rightSlot; }
+    void setRightSlot(int slot) { m_rightSlot = slot; }
+
+private:
+    qstlist m_pairs;
+    IndexSet m_unanswered;
+    qsizetype m_currentIndex = -1;
+    int m_rightCount = 0;
+    int m_wrongCount = 0;
+    int m_totalCount = 0;
+    int m_jokerCount = 0;
+    int m_rightSlot = 0;
+};

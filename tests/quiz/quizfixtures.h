@@ -1,0 +1,172 @@
+#pragma once
+
+#include "quiz.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <initializer_list>
+#include <utility>
+
+// Helpers shared by the quiz tests. The generator is seeded so that every run draws the same.
+
+inline Quiz SeededQuiz(quint32 seed = 1234)
+{
+    return Quiz(QRandomGenerator(seed));
+}
+
+inline qstlist Pairs(std::initializer_list<std::pair<QString, QString>> texts)
+{
+    qstlist pairs;
+    for (const auto &[question, answer] : texts)
+        pairs.append({ question, answer, false, {} });
+    return pairs;
+}
+
+inline qstlist DogCat()
+{
+    return Pairs({ { QStringLiteral("dog"), QStringLiteral("Hund") },
+                   { QStringLiteral("cat"), QStringLiteral("Katze") } });
+}
+
+inline const qst &CurrentPair(const Quiz &quiz)
+{
+    return quiz.testPairs().at(quiz.currentIndex());
+}
+
+inline QStringList Lines(const StatisticsLines &statistics)
+{
+    QStringList lines;
+    for (int i = 0; i < StatisticsLines::count; ++i)
+        lines.append(statistics.line(i));
+    return lines;
+}
+
+inline QList<quint64> Revisions(const StatisticsLines &statistics)
+{
+    QList<quint64> revisions;
+    for (int i = 0; i < StatisticsLines::count; ++i)
+        revisions.append(statistics.revision(i));
+    return revisions;
+}
+
+// Everything a page shows, in one text, so that "nothing changed" is one comparison.
+inline QString Describe(const WritePage &page)
+{
+    QStringList parts { page.questionCaption, Lines(page.statistics).join(u'/'),
+                        QString::number(int(page.frame)), page.entryText };
+    for (const bool enabled : { page.entryEnabled, page.checkEnabled, page.lengthHintEnabled,
+                                page.firstLetterHintEnabled, page.nextEnabled })
+        parts.append(QString::number(enabled));
+    for (const quint64 revision : Revisions(page.statistics))
+        parts.append(QString::number(revision));
+    return parts.join(u'|');
+}
+
+inline QString Describe(const ChoicePage &page)
+{
+    QStringList parts { page.questionCaption, Lines(page.statistics).join(u'/'),
+                        QString::number(int(page.frame)) };
+    for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
+        parts << page.choiceCaptions.at(slot) << QString::number(page.choiceEnabled.at(slot));
+    for (const quint64 revision : Revisions(page.statistics))
+        parts.append(QString::number(revision));
+    return parts.join(u'|');
+}
+
+inline QString Describe(const Quiz &quiz)
+{
+    return QStringList { Describe(quiz.writePage()),
+                         Describe(quiz.choicePage()),
+                         QString::number(quiz.currentIndex()),
+                         QString::number(quiz.rightCount()),
+                         QString::number(quiz.wrongCount()),
+                         QString::number(quiz.totalCount()),
+                         QString::number(quiz.jokerCount()),
+                         QString::number(quiz.rightSlot()),
+                         quiz.ShowJokers() }
+        .join(u'#');
+}
+
+// Restarts a test until it opens with the given question.
+inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QVERIFY(quiz.BeginWriteTest(pairs));
+        if (quiz.writePage().questionCaption == question)
+            return;
+    }
+    QFAIL(qPrintable(QStringLiteral("the write test never opened with ") + question));
+}
+
+inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QVERIFY(quiz.BeginChoiceTest(pairs));
+        if (quiz.choicePage().questionCaption == question)
+            return;
+    }
+    QFAIL(qPrintable(QStringLiteral("the choice test never opened with ") + question));
+}
+
+// The write test's draw rule: an unanswered pair, with another question than the one shown
+// before unless every unanswered pair asks that same question.
+inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
+{
+    const qst &pair = CurrentPair(quiz);
+    QVERIFY(!pair.answered);
+    QCOMPARE(quiz.writePage().questionCaption, pair.question);
+    bool anotherQuestionLeft = false;
+    for (const qst &candidate : quiz.testPairs())
+        anotherQuestionLeft
+            = anotherQuestionLeft || (!candidate.answered && candidate.question != shownBefore);
+    if (anotherQuestionLeft)
+        QVERIFY2(pair.question != shownBefore, qPrintable(pair.question));
+}
+
+// The choice rule: the right answer once, at the right slot; the other captions different from
+// each other, the question and the right answer, as many as the pairs allow; the rest empty
+// and disabled.
+inline void VerifyChoices(const Quiz &quiz)
+{
+    const ChoicePage &page = quiz.choicePage();
+    const qst &pair = CurrentPair(quiz);
+    QVERIFY(!pair.answered);
+    QCOMPARE(page.questionCaption, pair.question);
+    QCOMPARE(page.choiceCaptions.at(quiz.rightSlot()), pair.answer);
+    QVERIFY(page.choiceEnabled.at(quiz.rightSlot()));
+
+    QSet<QString> possible;
+    for (const qst &other : quiz.testPairs())
+        possible.insert(other.answer);
+    possible.remove(pair.question);
+    possible.remove(pair.answer);
+
+    QSet<QString> shown;
+    for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
+        const QString &caption = page.choiceCaptions.at(slot);
+        if (slot == quiz.rightSlot())
+            continue;
+        if (!page.choiceEnabled.at(slot)) {
+            QVERIFY(caption.isEmpty());
+            continue;
+        }
+        QVERIFY2(possible.contains(caption), qPrintable(caption));
+        QVERIFY2(!shown.contains(caption), qPrintable(caption));
+        shown.insert(caption);
+    }
+    QCOMPARE(shown.size(), qMin(possible.size(), qsizetype(ChoicePage::choiceCount - 1)));
+}
+
+// The first enabled button whose caption is, or is not, the right answer; -1 when none.
+inline int ChoiceSlot(const Quiz &quiz, bool right)
+{
+    const ChoicePage &page = quiz.choicePage();
+    for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
+        const bool isRight = page.choiceCaptions.at(slot) == CurrentPair(quiz).answer;
+        if (page.choiceEnabled.at(slot) && isRight == right)
+            return slot;
+    }
+    return -1;
+}

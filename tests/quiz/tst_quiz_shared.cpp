@@ -1,0 +1,269 @@
+#include "dictionaryfile.h"
+#include "pairs.h"
+#include "quizfixtures.h"
+
+using namespace Qt::StringLiterals;
+
+class TestQuizShared : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesEmptyDictionary_data();
+    void refusesEmptyDictionary();
+    void countsJokers();
+    void peekShowsTheTestStartedLast();
+    void peekAfterTheEndShowsTheLastAnswer_data();
+    void peekAfterTheEndShowsTheLastAnswer();
+    void startingOneTestDisablesTheOther();
+    void degenerateDictionariesFinish_data();
+    void degenerateDictionariesFinish();
+    void pagesOutliveTheirDictionary();
+};
+
+namespace {
+
+enum class Running { Nothing, WriteTest, ChoiceTest };
+
+void FinishWriteTest(Quiz &quiz)
+{
+    const qsizetype pairs = quiz.testPairs().size();
+    // A wrong answer, a skip and a right answer in turn, with both hints in between.
+    for (int step = 0; quiz.writePage().checkEnabled; ++step) {
+        QVERIFY(step < 3 * pairs);
+        quiz.ShowLengthHint();
+        quiz.ShowFirstLetterHint();
+        const QString shown = quiz.writePage().questionCaption;
+        if (step % 3 == 1) {
+            quiz.SkipQuestion();
+        } else {
+            const QString answer = *quiz.PeekAnswer();
+            quiz.setEntryText(step % 3 == 0 ? answer + u'?' : answer);
+            quiz.CheckAnswer();
+        }
+        if (quiz.writePage().checkEnabled)
+            VerifyWriteDraw(quiz, shown);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(quiz.writePage().questionCaption, u"Start over!"_s);
+    QCOMPARE(quiz.rightCount(), pairs);
+}
+
+void FinishChoiceTest(Quiz &quiz)
+{
+    const qsizetype pairs = quiz.testPairs().size();
+    // A wrong answer where there is one, then a right answer.
+    for (int step = 0; quiz.choicePage().choiceEnabled != std::array<bool, 4> {}; ++step) {
+        QVERIFY(step < 2 * pairs);
+        VerifyChoices(quiz);
+        if (QTest::currentTestFailed())
+            return;
+        const int wrong = step % 2 == 0 ? ChoiceSlot(quiz, false) : -1;
+        quiz.ChooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
+    }
+    QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
+    QCOMPARE(quiz.rightCount(), pairs);
+}
+
+void PokeEverything(Quiz &quiz)
+{
+    quiz.CheckAnswer();
+    quiz.SkipQuestion();
+    quiz.ShowLengthHint();
+    quiz.ShowFirstLetterHint();
+    for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
+        quiz.ChooseAnswer(slot);
+}
+
+} // namespace
+
+void TestQuizShared::refusesEmptyDictionary_data()
+{
+    QTest::addColumn<Running>("running");
+
+    QTest::newRow("before any test") << Running::Nothing;
+    QTest::newRow("during the write test") << Running::WriteTest;
+    QTest::newRow("during the choice test") << Running::ChoiceTest;
+}
+
+void TestQuizShared::refusesEmptyDictionary()
+{
+    QFETCH(Running, running);
+
+    Quiz quiz = SeededQuiz();
+    if (running == Running::WriteTest)
+        QVERIFY(quiz.BeginWriteTest(DogCat()));
+    if (running == Running::ChoiceTest)
+        QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    quiz.UseJoker();
+    const QString before = Describe(quiz);
+    const qsizetype pairs = quiz.testPairs().size();
+
+    QVERIFY(!quiz.BeginWriteTest({}));
+    QVERIFY(!quiz.BeginChoiceTest({}));
+    QCOMPARE(Describe(quiz), before);
+    QCOMPARE(quiz.testPairs().size(), pairs);
+}
+
+void TestQuizShared::countsJokers()
+{
+    Quiz quiz = SeededQuiz();
+    QCOMPARE(quiz.PeekAnswer(), std::nullopt);
+    quiz.UseJoker();
+    QCOMPARE(quiz.ShowJokers(), u"Jokers used:0"_s);
+
+    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    for (int peek = 0; peek < 2; ++peek) {
+        QCOMPARE(quiz.PeekAnswer(), CurrentPair(quiz).answer);
+        quiz.UseJoker();
+    }
+    QCOMPARE(quiz.ShowJokers(), u"Jokers used:2"_s);
+    QCOMPARE(quiz.totalCount(), 0);
+
+    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QCOMPARE(quiz.ShowJokers(), u"Jokers used:0"_s);
+}
+
+void TestQuizShared::peekShowsTheTestStartedLast()
+{
+    Quiz quiz = SeededQuiz();
+    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.BeginChoiceTest(Pairs({ { u"sun"_s, u"Sonne"_s } })));
+    QCOMPARE(quiz.PeekAnswer(), u"Sonne"_s);
+    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"moon"_s, u"Mond"_s } })));
+    QCOMPARE(quiz.PeekAnswer(), u"Mond"_s);
+}
+
+void TestQuizShared::peekAfterTheEndShowsTheLastAnswer_data()
+{
+    QTest::addColumn<Running>("test");
+
+    QTest::newRow("write test") << Running::WriteTest;
+    QTest::newRow("choice test") << Running::ChoiceTest;
+}
+
+void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
+{
+    QFETCH(Running, test);
+
+    Quiz quiz = SeededQuiz();
+    QString lastAnswer;
+    if (test == Running::WriteTest) {
+        QVERIFY(quiz.BeginWriteTest(DogCat()));
+        while (quiz.writePage().checkEnabled) {
+            lastAnswer = CurrentPair(quiz).answer;
+            quiz.setEntryText(lastAnswer);
+            quiz.CheckAnswer();
+        }
+    } else {
+        QVERIFY(quiz.BeginChoiceTest(DogCat()));
+        while (quiz.rightCount() < 2) {
+            lastAnswer = CurrentPair(quiz).answer;
+            quiz.ChooseAnswer(ChoiceSlot(quiz, true));
+        }
+    }
+    QCOMPARE(quiz.PeekAnswer(), lastAnswer);
+    quiz.UseJoker();
+    QCOMPARE(quiz.ShowJokers(), u"Jokers used:1"_s);
+}
+
+void TestQuizShared::startingOneTestDisablesTheOther()
+{
+    Quiz quiz = SeededQuiz();
+    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    quiz.setEntryText(u"Hund"_s);
+    quiz.CheckAnswer();
+    const WritePage &write = quiz.writePage();
+    const QString writeCaption = write.questionCaption;
+    const QStringList writeLines = Lines(write.statistics);
+
+    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QCOMPARE(write.entryText, QString());
+    QVERIFY(!write.entryEnabled && !write.checkEnabled && !write.nextEnabled);
+    QVERIFY(!write.lengthHintEnabled && !write.firstLetterHintEnabled);
+    QCOMPARE(write.questionCaption, writeCaption);
+    QCOMPARE(Lines(write.statistics), writeLines);
+    QCOMPARE(quiz.rightCount() + quiz.wrongCount() + quiz.totalCount(), 0);
+
+    quiz.ChooseAnswer(ChoiceSlot(quiz, true));
+    const ChoicePage &choice = quiz.choicePage();
+    const QString choiceCaption = choice.questionCaption;
+    const auto choiceCaptions = choice.choiceCaptions;
+    const QStringList choiceLines = Lines(choice.statistics);
+
+    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QCOMPARE(choice.choiceEnabled, (std::array<bool, ChoicePage::choiceCount> {}));
+    QCOMPARE(choice.questionCaption, choiceCaption);
+    QCOMPARE(choice.choiceCaptions, choiceCaptions);
+    QCOMPARE(Lines(choice.statistics), choiceLines);
+    QCOMPARE(write.entryText, QString());
+    QVERIFY(write.entryEnabled && write.checkEnabled && write.nextEnabled);
+    QCOMPARE(quiz.rightCount() + quiz.wrongCount() + quiz.totalCount(), 0);
+}
+
+void TestQuizShared::degenerateDictionariesFinish_data()
+{
+    QTest::addColumn<qstlist>("pairs");
+
+    QTest::newRow("one pair") << Pairs({ { u"dog"_s, u"Hund"_s } });
+    QTest::newRow("two pairs, one question")
+        << Pairs({ { u"bank"_s, u"Bank"_s }, { u"bank"_s, u"Ufer"_s } });
+    QTest::newRow("three pairs") << Pairs(
+        { { u"a"_s, u"1"_s }, { u"b"_s, u"2"_s }, { u"c"_s, u"3"_s } });
+    QTest::newRow("four pairs, one answer") << Pairs(
+        { { u"a"_s, u"x"_s }, { u"b"_s, u"x"_s }, { u"c"_s, u"x"_s }, { u"d"_s, u"x"_s } });
+    QTest::newRow("question NULL")
+        << Pairs({ { u"NULL"_s, u"nichts"_s }, { u"dog"_s, u"Hund"_s } });
+    QTest::newRow("answer is the other question")
+        << Pairs({ { u"a"_s, u"b"_s }, { u"b"_s, u"a"_s } });
+    QTest::newRow("empty texts") << Pairs(
+        { { QString(), QString() }, { QString(), u"x"_s }, { u"y"_s, QString() } });
+    qstlist dominant = Pairs({ { u"b"_s, u"x"_s }, { u"c"_s, u"y"_s } });
+    for (int i = 0; i < 20; ++i)
+        dominant.append({ u"a"_s, QString::number(i), false, {} });
+    QTest::newRow("one question dominates") << dominant;
+}
+
+void TestQuizShared::degenerateDictionariesFinish()
+{
+    QFETCH(qstlist, pairs);
+
+    Quiz quiz = SeededQuiz();
+    // Several runs, as each start draws a different order.
+    for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
+        QVERIFY(quiz.BeginWriteTest(pairs));
+        FinishWriteTest(quiz);
+        QVERIFY(quiz.BeginChoiceTest(pairs));
+        FinishChoiceTest(quiz);
+    }
+
+    quiz.setEntryText(CurrentPair(quiz).answer);
+    const QString ended = Describe(quiz);
+    PokeEverything(quiz);
+    QCOMPARE(Describe(quiz), ended);
+}
+
+void TestQuizShared::pagesOutliveTheirDictionary()
+{
+    // Pairs built from a dictionary may point into its text, which goes with the last pair;
+    // a page text sharing it would read freed memory once the next test drops those pairs.
+    const auto pairsOf
+        = [](const char *text) { return BuildPairs(ParseDictionaryBytes(QByteArrayView(text))); };
+    Quiz quiz = SeededQuiz();
+    QVERIFY(quiz.BeginChoiceTest(pairsOf("moon\nMond\n")));
+    const int rightSlot = quiz.rightSlot();
+    QVERIFY(quiz.BeginWriteTest(pairsOf("sun\nSonne\n")));
+    quiz.ShowFirstLetterHint();
+    const std::optional<QString> peek = quiz.PeekAnswer();
+    QVERIFY(quiz.BeginWriteTest(pairsOf("tree\nBaum\n")));
+
+    const ChoicePage &choice = quiz.choicePage();
+    QCOMPARE(choice.questionCaption, u"moon"_s);
+    QCOMPARE(choice.choiceCaptions.at(rightSlot), u"Mond"_s);
+    QCOMPARE(quiz.writePage().entryText, u"S"_s);
+    QCOMPARE(peek, u"Sonne"_s);
+}
+
+QTEST_GUILESS_MAIN(TestQuizShared)
+#include "tst_quiz_shared.moc"
