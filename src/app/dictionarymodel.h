@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dictionarylist.h"
+
+#include <QAbstractListModel>
+
+// The dictionary list as ListBox1 shows it: one row per line, served straight from the list's
+// shared text so that a million lines cost no per-row copies until they are painted.
+class DictionaryModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const DictionaryList &list() const { return m_list; }
+    void setList(DictionaryList list);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    DictionaryList m_list;
+};

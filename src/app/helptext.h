@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The Help page, one entry per line; some lines keep a leading or trailing space.
+QStringList HelpLines();

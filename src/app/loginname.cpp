@@ -1,0 +1,21 @@
+#include "loginname.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+// The name had to fit a buffer of 255 bytes with its terminating NUL.
+constexpr qsizetype maxNameLength = 254;
+} // namespace
+
+QString GetLoginName()
+{
+    const QString unknown = QStringLiteral("Unknown");
+    const passwd *entry = ::getpwuid(::geteuid());
+    if (!entry || !entry->pw_name || entry->pw_name[0] == '\0')
+        return unknown;
+    const QByteArray name(entry->pw_name);
+    if (name.size() > maxNameLength)
+        return unknown;
+    return QString::fromLocal8Bit(name);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The login name of the process's owner, at most 254 characters; "Unknown" on any failure.
+QString GetLoginName();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A caption for a button or menu entry that shows the text as written: every '&' is doubled
+// so that none becomes a shortcut marker.
+QString EscapeMnemonic(const QString &text);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "uiservices.h"
+
+// The real boxes, menus and dialog of Qt Widgets.
+class QtUiServices final : public UiServices
+{
+public:
+    void showError(QWidget *parent, const QString &text) override;
+    void showMessage(const QString &text) override;
+    void popupMenu(QMenu *menu, const QPoint &globalPos) override;
+    std::optional<QString> getOpenFileName(QWidget *parent,
+                                           const OpenFileRequest &request) override;
+};

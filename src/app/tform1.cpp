@@ -1,0 +1,460 @@
+#include "tform1.h"
+
+#include "arrangecontrols.h"
+#include "artwork.h"
+#include "dictionaryfile.h"
+#include "dictionarymodel.h"
+#include "helptext.h"
+#include "loginname.h"
+#include "mnemonic.h"
+#include "pairs.h"
+#include "windowicon.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+const QColor lightGreen(164, 247, 159);
+const QColor moneyGreen(192, 220, 192);
+const QColor silver(192, 192, 192);
+
+const QString defaultDictionaryPath = QStringLiteral("Res/dic.dct");
+const QString iconPath = QStringLiteral("Glosso.ico");
+const QString defaultStatus = QStringLiteral("Default Dictionary");
+const QSize designedOuterSize(685, 353);
+
+template<typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFont pixelFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFrame *panel(const char *name, const QColor &colour, QWidget *parent = nullptr)
+{
+    auto *frame = named(new QFrame(parent), name);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    fillBackground(frame, colour);
+    return frame;
+}
+
+QToolButton *speedButton(const char *name, const QString &text, QWidget *parent,
+                         const QRect &geometry)
+{
+    auto *button = named(new QToolButton(parent), name);
+    button->setText(text);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QPushButton *pushButton(const char *name, const QString &text, QWidget *parent,
+                        const QRect &geometry)
+{
+    auto *button = named(new QPushButton(text, parent), name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// A question panel: its caption is the question, centred, never read as markup.
+QLabel *questionPanel(const char *name)
+{
+    auto *label = named(new QLabel(QStringLiteral("unknown word")), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(pixelFont(19, true));
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // A long question must not widen the window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    fillBackground(label, lightGreen);
+    return label;
+}
+
+QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle style)
+{
+    auto *button = speedButton(name, QString(), parent, QRect(4, 4, 61, 25));
+    button->setIcon(QIcon(StartPicture(parent->devicePixelRatioF())));
+    button->setIconSize(QSize(61, 25));
+    button->setToolButtonStyle(style);
+    return button;
+}
+
+QToolButton *nameButton(const char *name, QWidget *parent, int left)
+{
+    auto *button = speedButton(name, QString(), parent, QRect(left, 4, 61, 25));
+    button->setFont(pixelFont(16, true));
+    return button;
+}
+
+// Two stacked or side-by-side parts divided by one draggable handle; the first part keeps its
+// size when the window grows.
+QSplitter *splitter(const char *name, Qt::Orientation orientation, int handleWidth, QWidget *first,
+                    int firstSize, QWidget *rest)
+{
+    auto *splitter = named(new QSplitter(orientation), name);
+    splitter->setHandleWidth(handleWidth);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(first);
+    splitter->addWidget(rest);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ firstSize, QWIDGETSIZE_MAX });
+    return splitter;
+}
+
+QVBoxLayout *fillingLayout(QWidget *parent)
+{
+    auto *layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+TForm1::TForm1(UiServices &ui, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(ui)
+    , m_dictionary(new DictionaryModel(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Glosso"));
+    setFont(pixelFont(11));
+
+    Panel1 = named(new QWidget, "Panel1");
+    fillingLayout(this)->addWidget(Panel1);
+
+    PageControl1 = named(new QTabWidget, "PageControl1");
+    PageControl1->setFont(pixelFont(16));
+    PageControl1->addTab(buildOptionsPage(), tr("Options"));
+    PageControl1->addTab(buildWritePage(), tr("Write Test"));
+    PageControl1->addTab(buildChoicePage(), tr("Multiple Choice Test"));
+    PageControl1->addTab(buildHelpPage(), tr("Help"));
+    PageControl1->setCurrentIndex(0);
+    // The resize rule would give Edit1 a negative width in a narrower row.
+    Panel3->setMinimumWidth(MinimumPanel3Width(arrangeInput()));
+    Panel3->installEventFilter(this);
+
+    StatusBar1 = named(new QStatusBar, "StatusBar1");
+    StatusBar1->setFixedHeight(19);
+    StatusBar1->showMessage(defaultStatus);
+
+    QVBoxLayout *panel1Layout = fillingLayout(Panel1);
+    panel1Layout->addWidget(PageControl1);
+    panel1Layout->addWidget(StatusBar1);
+
+    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    Addpair1 = named(PopupMenu1->addAction(tr("Add pair")), "Addpair1");
+
+    setWindowIcon(BuiltInIcon());
+    move(205, 116); // the frame's corner
+    resize(designedOuterSize); // shrunk by the frame once it is known
+
+    FormCreate();
+}
+
+QWidget *TForm1::buildOptionsPage()
+{
+    TabSheet1 = named(new QWidget, "TabSheet1");
+    GroupBox3 = named(new QGroupBox(tr("Options")), "GroupBox3");
+    fillBackground(GroupBox3, lightGreen);
+    fillingLayout(TabSheet1)->addWidget(GroupBox3);
+
+    Panel4 = panel("Panel4", moneyGreen);
+    Button8 = pushButton("Button8", tr("Load"), Panel4, QRect(8, 8, 137, 25));
+    Label1 = named(new QLabel(tr("Effectivity"), Panel4), "Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(8, 40, 137, 21);
+    ProgressBar1 = named(new QProgressBar(Panel4), "ProgressBar1");
+    ProgressBar1->setGeometry(8, 64, 137, 17);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    SpeedButton7 = speedButton("SpeedButton7", tr("Inverse"), Panel4, QRect(16, 88, 113, 33));
+
+    Panel5 = panel("Panel5", palette().color(QPalette::Window));
+    ListBox1 = named(new QListView, "ListBox1");
+    ListBox1->setFont(pixelFont(11));
+    ListBox1->setModel(m_dictionary);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    fillingLayout(Panel5)->addWidget(ListBox1);
+
+    Splitter5 = splitter("Splitter5", Qt::Horizontal, 8, Panel4, 151, Panel5);
+    fillingLayout(GroupBox3)->addWidget(Splitter5);
+
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    connect(ListBox1, &QListView::customContextMenuRequested, this, &TForm1::ListBox1ContextPopup);
+    return TabSheet1;
+}
+
+QWidget *TForm1::buildWritePage()
+{
+    TabSheet2 = named(new QWidget, "TabSheet2");
+
+    Panel2 = questionPanel("Panel2");
+    Panel2->setToolTip(tr("Source word"));
+    SpeedButton1 = startButton("SpeedButton1", Panel2, Qt::ToolButtonTextUnderIcon);
+    SpeedButton1->setToolTip(tr("Begin test"));
+    SpeedButton3 = nameButton("SpeedButton3", Panel2, 552);
+
+    Panel3 = panel("Panel3", lightGreen);
+    Edit1 = named(new QLineEdit(tr("type your translation here"), Panel3), "Edit1");
+    Edit1->setGeometry(8, 5, 169, 27);
+    Edit1->setToolTip(tr("Type your translation here"));
+    Button3 = pushButton("Button3", tr("check"), Panel3, QRect(184, 8, 49, 25));
+    Button3->setToolTip(tr("Check the answer"));
+    SpeedButton4 = speedButton("SpeedButton4", tr("Length"), Panel3, QRect(240, 8, 49, 25));
+    SpeedButton5 = speedButton("SpeedButton5", tr("First L"), Panel3, QRect(304, 8, 49, 25));
+    Button1 = pushButton("Button1", tr("Next"), Panel3, QRect(368, 8, 49, 25));
+    Button1->setToolTip(tr("Next question"));
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { Edit1, Button3, SpeedButton4, SpeedButton5, Button1 })
+        control->setEnabled(false);
+
+    GroupBox2 = buildStatisticsFrame("GroupBox2", "Memo1", Memo1);
+
+    Splitter2 = splitter("Splitter2", Qt::Vertical, 8, Panel3, 40, GroupBox2);
+    Splitter1 = splitter("Splitter1", Qt::Vertical, 8, Panel2, 33, Splitter2);
+    fillingLayout(TabSheet2)->addWidget(Splitter1);
+    return TabSheet2;
+}
+
+QWidget *TForm1::buildChoicePage()
+{
+    TabSheet3 = named(new QWidget, "TabSheet3");
+
+    Panel6 = questionPanel("Panel6");
+    SpeedButton2 = startButton("SpeedButton2", Panel6, Qt::ToolButtonTextBesideIcon);
+    SpeedButton6 = nameButton("SpeedButton6", Panel6, 592);
+
+    Panel8 = panel("Panel8", lightGreen);
+    Button4 = pushButton("Button4", tr("choice 1"), Panel8, QRect(8, 6, 97, 27));
+    Button5 = pushButton("Button5", tr("choice 2"), Panel8, QRect(112, 6, 105, 27));
+    Button6 = pushButton("Button6", tr("choice 3"), Panel8, QRect(224, 6, 97, 27));
+    Button7 = pushButton("Button7", tr("choice 4"), Panel8, QRect(328, 6, 89, 27));
+    for (QPushButton *button : choiceButtons()) {
+        button->setFont(pixelFont(16, true));
+        button->setEnabled(false);
+    }
+
+    GroupBox1 = buildStatisticsFrame("GroupBox1", "Memo2", Memo2);
+    // The frame takes no input, yet its statistics stay as readable as on the other page.
+    QPalette palette = Memo2->palette();
+    for (const QPalette::ColorRole role : { QPalette::Text, QPalette::Base })
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    Memo2->setPalette(palette);
+    GroupBox1->setEnabled(false);
+
+    Splitter4 = splitter("Splitter4", Qt::Vertical, 7, Panel8, 40, GroupBox1);
+    Splitter3 = splitter("Splitter3", Qt::Vertical, 8, Panel6, 33, Splitter4);
+    fillingLayout(TabSheet3)->addWidget(Splitter3);
+    return TabSheet3;
+}
+
+QWidget *TForm1::buildHelpPage()
+{
+    TabSheet4 = named(new QWidget, "TabSheet4");
+    Memo3 = named(new QPlainTextEdit(HelpLines().join(QLatin1Char('\n'))), "Memo3");
+    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fillingLayout(TabSheet4)->addWidget(Memo3);
+    return TabSheet4;
+}
+
+QGroupBox *TForm1::buildStatisticsFrame(const char *frameName, const char *memoName,
+                                        QPlainTextEdit *&memo)
+{
+    auto *frame = named(new QGroupBox(tr("Statistics")), frameName);
+    frame->setFont(pixelFont(16));
+    fillBackground(frame, lightGreen);
+    // The caption takes the frame's window-text colour; the statistics use the text colour.
+    QPalette framePalette = frame->palette();
+    framePalette.setColor(QPalette::WindowText, silver);
+    frame->setPalette(framePalette);
+
+    // Six lines, all empty.
+    memo = named(new QPlainTextEdit(QString(5, QLatin1Char('\n'))), memoName);
+    memo->setFont(pixelFont(19));
+    fillingLayout(frame)->addWidget(memo);
+    return frame;
+}
+
+void TForm1::FormCreate()
+{
+    // Each step runs on its own: a missing icon must not leave the pairs empty, nor a missing
+    // dictionary the name buttons blank. Every failure is reported in one box.
+    QStringList failures;
+
+    const DictionaryReadResult read = ReadDictionaryFile(defaultDictionaryPath);
+    if (read.ok)
+        m_dictionary->setList(read.list);
+    else
+        failures.append(read.error);
+
+    StatusBar1->showMessage(defaultStatus);
+
+    const QString loginName = EscapeMnemonic(GetLoginName());
+    SpeedButton3->setText(loginName);
+    SpeedButton6->setText(loginName);
+
+    const WindowIconResult icon = ReadWindowIcon(iconPath);
+    if (icon.error.isEmpty())
+        setWindowIcon(icon.icon);
+    else
+        failures.append(icon.error);
+
+    rebuildPairs();
+
+    if (!failures.isEmpty())
+        m_ui.showError(this, failures.join(QLatin1Char('\n')));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore || event->spontaneous())
+        return;
+    m_shownBefore = true;
+    // The designed size is the outer one; a window manager may tell its frame only later.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(designedOuterSize.shrunkBy(frame));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page that was hidden while the window was resized gets its new size only when shown.
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        FormResize();
+    return QWidget::eventFilter(watched, event);
+}
+
+ArrangeInput TForm1::arrangeInput() const
+{
+    ArrangeInput in;
+    in.form1Width = frameGeometry().width();
+    in.panel3Width = Panel3->width();
+    in.button1Width = Button1->width();
+    in.button3Width = Button3->width();
+    in.speedButton3Width = SpeedButton3->width();
+    in.speedButton4Width = SpeedButton4->width();
+    in.speedButton5Width = SpeedButton5->width();
+    in.speedButton6Width = SpeedButton6->width();
+    return in;
+}
+
+std::array<QPushButton *, 4> TForm1::choiceButtons() const
+{
+    return { Button4, Button5, Button6, Button7 };
+}
+
+void TForm1::FormResize()
+{
+    const ControlLayout layout = ArrangeControls(arrangeInput());
+    Edit1->setGeometry(layout.edit1.left, Edit1->y(), layout.edit1.width, Edit1->height());
+    Button3->move(layout.button3Left, Button3->y());
+    SpeedButton4->move(layout.speedButton4Left, SpeedButton4->y());
+    SpeedButton5->move(layout.speedButton5Left, SpeedButton5->y());
+    Button1->move(layout.button1Left, Button1->y());
+    SpeedButton3->move(layout.speedButton3Left, SpeedButton3->y());
+    SpeedButton6->move(layout.speedButton6Left, SpeedButton6->y());
+    const std::array<QPushButton *, 4> buttons = choiceButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Span span = layout.choices.at(i);
+        buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
+                                   buttons.at(i)->height());
+    }
+}
+
+OpenFileRequest TForm1::openDialogRequest() const
+{
+    OpenFileRequest request;
+    request.directory = QDir::current().absoluteFilePath(QStringLiteral("Res"));
+    request.selectedFile = m_openDialogPath;
+    // "*" rather than "*.*": here a file name needs no dot.
+    request.nameFilters = QStringList { tr("Dictionary File (*.dct)"), tr("All Files (*)") };
+    request.defaultSuffix = QStringLiteral("dct");
+    return request;
+}
+
+void TForm1::Button8Click()
+{
+    const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
+    if (!chosen)
+        return;
+    m_openDialogPath = *chosen;
+    DictionaryReadResult read = ReadDictionaryFile(*chosen);
+    if (!read.ok) {
+        m_ui.showError(this, read.error);
+        return;
+    }
+    showDictionary(std::move(read.list));
+    StatusBar1->showMessage(QFileInfo(*chosen).absoluteFilePath());
+    showRating(RateEffectivity(m_dictPairs.size()));
+}
+
+void TForm1::SpeedButton7Click()
+{
+    showDictionary(m_dictionary->list().inverted());
+}
+
+void TForm1::ListBox1ContextPopup()
+{
+    m_ui.popupMenu(PopupMenu1, QCursor::pos());
+}
+
+void TForm1::showDictionary(DictionaryList list)
+{
+    m_dictionary->setList(std::move(list));
+    rebuildPairs();
+}
+
+void TForm1::rebuildPairs()
+{
+    m_dictPairs = BuildPairs(m_dictionary->list());
+}
+
+void TForm1::showRating(const EffectivityRating &rating)
+{
+    ProgressBar1->setValue(rating.progress);
+    Label1->setText(rating.text);
+}

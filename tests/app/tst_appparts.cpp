@@ -1,0 +1,148 @@
+#include "artwork.h"
+#include "dictionarymodel.h"
+#include "mnemonic.h"
+#include "windowicon.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+class TestAppParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escapesMnemonics_data();
+    void escapesMnemonics();
+    void drawsStartPicture_data();
+    void drawsStartPicture();
+    void readsWindowIcon();
+    void refusesWindowIcon_data();
+    void refusesWindowIcon();
+    void modelServesDictionaryLines();
+};
+
+void TestAppParts::escapesMnemonics_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain") << u"Hund"_s << u"Hund"_s;
+    QTest::newRow("one ampersand") << u"rock & roll"_s << u"rock && roll"_s;
+    QTest::newRow("doubled and trailing") << u"a&&b&"_s << u"a&&&&b&&"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAppParts::escapesMnemonics()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QCOMPARE(EscapeMnemonic(text), caption);
+}
+
+void TestAppParts::drawsStartPicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+void TestAppParts::drawsStartPicture()
+{
+    QFETCH(qreal, ratio);
+    const QPixmap picture = StartPicture(ratio);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(61, 25));
+    QCOMPARE(picture.size(), QSize(61, 25) * ratio);
+
+    const QImage image = picture.toImage();
+    const QColor field = image.pixelColor(0, 0);
+    QVERIFY2(field.green() > 150 && field.red() < 100 && field.blue() < 100,
+             qPrintable(field.name()));
+    // The lettering: enough white pixels to read as a word, all within the field.
+    qsizetype white = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            white += image.pixelColor(x, y) == Qt::white;
+    QVERIFY2(white > image.width() * image.height() / 20, qPrintable(QString::number(white)));
+}
+
+void TestAppParts::readsWindowIcon()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"multi.ico"_s);
+    QImageWriter writer(path, "ico");
+    QImage small(16, 16, QImage::Format_ARGB32);
+    small.fill(Qt::blue);
+    QVERIFY2(writer.write(small), qPrintable(writer.errorString()));
+
+    const WindowIconResult result = ReadWindowIcon(path);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.icon.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+}
+
+void TestAppParts::refusesWindowIcon_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << u"missing"_s << u"No such file or directory"_s;
+    QTest::newRow("not an icon") << u"text"_s << u"is not a valid icon"_s;
+    QTest::newRow("a PNG named .ico") << u"png"_s << u"is not a valid icon"_s;
+    QTest::newRow("folder") << u"folder"_s << u"not a regular file"_s;
+    QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
+}
+
+void TestAppParts::refusesWindowIcon()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Glosso.ico"_s);
+    if (kind == u"text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is no icon\n");
+    } else if (kind == u"png") {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path, "png"));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(u"Glosso.ico"_s));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    const WindowIconResult result = ReadWindowIcon(path);
+    QVERIFY(result.icon.isNull());
+    QVERIFY2(result.error.contains(u'"' + path + u'"'), qPrintable(result.error));
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+}
+
+void TestAppParts::modelServesDictionaryLines()
+{
+    DictionaryModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    model.setList(DictionaryList::fromText(u"dog\nHund\n\n rock & roll \n<b>x</b>"_s));
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 5);
+    const QStringList expected { u"dog"_s, u"Hund"_s, QString(), u" rock & roll "_s,
+                                 u"<b>x</b>"_s };
+    for (int row = 0; row < model.rowCount(); ++row)
+        QCOMPARE(model.data(model.index(row)).toString(), expected.at(row));
+    QVERIFY(!model.data(model.index(0), Qt::EditRole).isValid());
+    QVERIFY(!model.data(model.index(5)).isValid());
+    QCOMPARE(model.rowCount(model.index(0)), 0);
+
+    model.setList(DictionaryList());
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+QTEST_MAIN(TestAppParts)
+#include "tst_appparts.moc"
