@@ -1,0 +1,272 @@
+// Random user sessions against the test engine: every step must return quickly and leave the
+// shared state consistent, whatever the dictionary and whatever is clicked.
+#include "pairs.h"
+#include "quiz.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int sequenceCount = 10'000;
+constexpr int operationsPerSequence = 200;
+constexpr std::chrono::seconds stepLimit { 1 };
+
+// Aborts the process when a step has been running for longer than the limit: a hang would
+// otherwise only surface as a CTest timeout without saying where.
+class Watchdog
+{
+public:
+    Watchdog()
+        : m_thread([this] { watch(); })
+    { }
+    ~Watchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    void beginStep(int sequence, int operation)
+    {
+        m_sequence = sequence;
+        m_operation = operation;
+        m_started = now();
+        m_busy = true;
+    }
+    void endStep() { m_busy = false; }
+
+private:
+    static qint64 now()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void watch()
+    {
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const qint64 limit = std::chrono::milliseconds(stepLimit).count();
+            if (m_busy && now() - m_started > limit)
+                qFatal("sequence %d, operation %d did not return within a second", int(m_sequence),
+                       int(m_operation));
+        }
+    }
+
+    std::atomic<bool> m_stop { false };
+    std::atomic<bool> m_busy { false };
+    std::atomic<qint64> m_started { 0 };
+    std::atomic<int> m_sequence { 0 };
+    std::atomic<int> m_operation { 0 };
+    std::thread m_thread;
+};
+
+// Few distinct words, so that shared questions and answers, empty lines and the word "NULL"
+// turn up often.
+DictionaryList randomDictionary(QRandomGenerator &random)
+{
+    static const QStringList words {
+        u"a"_s, u"b"_s, u"c"_s, u"NULL"_s, u""_s, u"a "_s, u"Größe"_s
+    };
+    const int lineCount = int(random.bounded(14));
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i)
+        lines.append(words.at(random.bounded(words.size())));
+    return DictionaryList::fromText(lines.join(u'\n'));
+}
+
+enum class Active { None, Write, Choice };
+
+// What a careful observer of the window knows about the running test.
+struct Expectation
+{
+    Active active = Active::None;
+    int skips = 0;
+    QSet<qsizetype> answeredRight;
+};
+
+class Session
+{
+public:
+    explicit Session(quint32 seed)
+        : m_random(seed)
+        , m_quiz(QRandomGenerator(seed ^ 0x9e3779b9u))
+    {
+        m_list = randomDictionary(m_random);
+        m_pairs = BuildPairs(m_list);
+    }
+
+    void step()
+    {
+        const int kinds = 14;
+        switch (m_random.bounded(kinds)) {
+        case 0:
+            begin(Active::Write);
+            break;
+        case 1:
+            begin(Active::Choice);
+            break;
+        case 2:
+            typeAndCheck(currentAnswer());
+            break;
+        case 3:
+            typeAndCheck(currentAnswer() + u'x');
+            break;
+        case 4:
+            typeAndCheck(QString());
+            break;
+        case 5:
+            if (m_quiz.writePage().nextEnabled) {
+                if (m_expect.active == Active::Write && !ended())
+                    ++m_expect.skips;
+                m_quiz.SkipQuestion();
+            }
+            break;
+        case 6:
+            if (m_quiz.writePage().lengthHintEnabled)
+                m_quiz.ShowLengthHint();
+            break;
+        case 7:
+            if (m_quiz.writePage().firstLetterHintEnabled)
+                m_quiz.ShowFirstLetterHint();
+            break;
+        case 8:
+            if (m_quiz.PeekAnswer())
+                m_quiz.UseJoker();
+            break;
+        case 9:
+        case 10:
+            choose(int(m_random.bounded(ChoicePage::choiceCount)));
+            break;
+        case 11:
+            choose(m_quiz.rightSlot());
+            break;
+        case 12:
+            m_list = m_list.inverted();
+            m_pairs = BuildPairs(m_list);
+            break;
+        default:
+            m_list = randomDictionary(m_random);
+            m_pairs = BuildPairs(m_list);
+            break;
+        }
+    }
+
+    // Empty when everything holds, else what does not.
+    QString violation() const
+    {
+        if (m_expect.active == Active::None)
+            return m_quiz.PeekAnswer() ? u"a peek answers before any test"_s : QString();
+        const qstlist &pairs = m_quiz.testPairs();
+        const qsizetype index = m_quiz.currentIndex();
+        if (index < 0 || index >= pairs.size())
+            return u"current index %1 outside %2 pairs"_s.arg(index).arg(pairs.size());
+        if (m_quiz.totalCount() != m_quiz.rightCount() + m_quiz.wrongCount() + m_expect.skips)
+            return u"total %1 is not right %2 + wrong %3 + skips %4"_s.arg(m_quiz.totalCount())
+                .arg(m_quiz.rightCount())
+                .arg(m_quiz.wrongCount())
+                .arg(m_expect.skips);
+        if (m_quiz.rightCount() != m_expect.answeredRight.size())
+            return u"right count %1 but %2 pairs answered right"_s.arg(m_quiz.rightCount())
+                .arg(m_expect.answeredRight.size());
+        const QString caption = m_expect.active == Active::Write
+            ? m_quiz.writePage().questionCaption
+            : m_quiz.choicePage().questionCaption;
+        const bool showsEnd = caption == u"Start over!";
+        if (showsEnd != ended())
+            return u"\"Start over!\" shown: %1, every pair answered: %2"_s.arg(showsEnd).arg(
+                ended());
+        if (!ended() && m_expect.answeredRight.contains(index))
+            return u"pair %1 is asked again after a right answer"_s.arg(index);
+        if (!ended() && caption != pairs.at(index).question)
+            return u"caption \"%1\" is not the current question"_s.arg(caption);
+        return {};
+    }
+
+private:
+    bool ended() const { return m_quiz.rightCount() == m_quiz.testPairs().size(); }
+
+    QString currentAnswer() const
+    {
+        const qsizetype index = m_quiz.currentIndex();
+        if (index < 0 || index >= m_quiz.testPairs().size())
+            return {};
+        return m_quiz.testPairs().at(index).answer;
+    }
+
+    void begin(Active test)
+    {
+        const bool started = test == Active::Write ? m_quiz.BeginWriteTest(m_pairs)
+                                                   : m_quiz.BeginChoiceTest(m_pairs);
+        if (started != !m_pairs.isEmpty())
+            qFatal("a test start with %d pairs returned %d", int(m_pairs.size()), started);
+        if (started)
+            m_expect = { test, 0, {} };
+    }
+
+    void typeAndCheck(const QString &text)
+    {
+        if (!m_quiz.writePage().checkEnabled)
+            return;
+        m_quiz.setEntryText(text);
+        const qsizetype index = m_quiz.currentIndex();
+        const bool right = text == m_quiz.testPairs().at(index).answer;
+        m_quiz.CheckAnswer();
+        if (right)
+            m_expect.answeredRight.insert(index);
+    }
+
+    void choose(int slot)
+    {
+        const ChoicePage &page = m_quiz.choicePage();
+        if (!page.choiceEnabled.at(slot))
+            return;
+        const qsizetype index = m_quiz.currentIndex();
+        const bool right = page.choiceCaptions.at(slot) == m_quiz.testPairs().at(index).answer;
+        m_quiz.ChooseAnswer(slot);
+        if (right)
+            m_expect.answeredRight.insert(index);
+    }
+
+    QRandomGenerator m_random;
+    Quiz m_quiz;
+    DictionaryList m_list;
+    qstlist m_pairs;
+    Expectation m_expect;
+};
+
+} // namespace
+
+class TestRandomOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyStepReturnsAndKeepsStateConsistent();
+};
+
+void TestRandomOperations::everyStepReturnsAndKeepsStateConsistent()
+{
+    Watchdog watchdog;
+    for (int sequence = 0; sequence < sequenceCount; ++sequence) {
+        Session session(quint32(sequence) + 1);
+        for (int operation = 0; operation < operationsPerSequence; ++operation) {
+            watchdog.beginStep(sequence, operation);
+            session.step();
+            watchdog.endStep();
+            const QString violation = session.violation();
+            if (!violation.isEmpty())
+                QFAIL(
+                    qPrintable(u"sequence %1, operation %2: %3"_s.arg(sequence).arg(operation).arg(
+                        violation)));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRandomOperations)
+#include "tst_randomoperations.moc"
