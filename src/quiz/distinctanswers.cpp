@@ -21,11 +21,12 @@ void DistinctAnswers::start(const qstlist &pairs)
 {
     m_texts.clear();
     QSet<QString> known;
+    known.reserve(pairs.size());
     for (const qst &pair : pairs) {
-        if (known.contains(pair.answer))
-            continue;
+        const qsizetype before = known.size();
         known.insert(pair.answer);
-        m_texts.append(pair.answer);
+        if (known.size() > before)
+            m_texts.append(pair.answer);
     }
 }
 

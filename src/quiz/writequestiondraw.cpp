@@ -27,9 +27,14 @@ qsizetype WriteQuestionDraw::next(QRandomGenerator &generator, const TestState &
 {
     const IndexSet &unanswered = state.unanswered();
     Q_ASSERT(!unanswered.isEmpty());
+    // The first try needs no count and mostly succeeds; after a miss the draws below are still
+    // uniform over the pairs that qualify.
+    const qsizetype first = unanswered.at(Draw(generator, unanswered.size()));
+    if (state.pairs().at(first).question != shown)
+        return first;
     const qsizetype shownCount = m_unansweredPerQuestion.value(shown);
     if (shownCount == unanswered.size()) // only the question on display is left: ask it again
-        return unanswered.at(Draw(generator, unanswered.size()));
+        return first;
     if (4 * shownCount <= 3 * unanswered.size())
         return drawRejecting(generator, state, shown);
     if (m_dominant != shown)

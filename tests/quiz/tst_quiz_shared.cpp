@@ -223,6 +223,10 @@ void TestQuizShared::degenerateDictionariesFinish_data()
     for (int i = 0; i < 20; ++i)
         dominant.append({ u"a"_s, QString::number(i), false, {} });
     QTest::newRow("one question dominates") << dominant;
+    qstlist flagged = DogCat();
+    for (qst &pair : flagged)
+        pair.answered = true;
+    QTest::newRow("pairs flagged as answered") << flagged;
 }
 
 void TestQuizShared::degenerateDictionariesFinish()

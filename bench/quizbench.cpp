@@ -1,0 +1,132 @@
+#include "dictionaryfile.h"
+#include "generateddictionary.h"
+#include "pairs.h"
+#include "quiz.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr quint32 seed = 1234;
+
+// Pairs with different questions and answers, as in a real dictionary.
+qstlist MakePairs(qsizetype count)
+{
+    qstlist pairs;
+    pairs.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        pairs.append(
+            { QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i), false, {} });
+    return pairs;
+}
+
+// Most pairs ask the same question, the worst case for skipping the question on display.
+qstlist MakeDominatedPairs(qsizetype count)
+{
+    qstlist pairs = MakePairs(count);
+    for (qsizetype i = 0; i < count * 9 / 10; ++i)
+        pairs[i].question = QStringLiteral("bank");
+    return pairs;
+}
+
+const qstlist &Pairs(qsizetype count)
+{
+    static QHash<qsizetype, qstlist> cache;
+    auto found = cache.find(count);
+    if (found == cache.end())
+        found = cache.insert(count, MakePairs(count));
+    return *found;
+}
+
+const QString &CurrentAnswer(const Quiz &quiz)
+{
+    return quiz.testPairs().at(quiz.currentIndex()).answer;
+}
+
+int WrongSlot(const Quiz &quiz)
+{
+    return (quiz.rightSlot() + 1) % ChoicePage::choiceCount;
+}
+
+void BM_WholeWriteTest(benchmark::State &state)
+{
+    const qstlist &pairs = Pairs(state.range(0));
+    Quiz quiz { QRandomGenerator(seed) };
+    for (auto _ : state) {
+        quiz.BeginWriteTest(pairs);
+        while (quiz.writePage().checkEnabled) {
+            quiz.setEntryText(CurrentAnswer(quiz));
+            quiz.CheckAnswer();
+        }
+        benchmark::DoNotOptimize(quiz.writePage().questionCaption);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WholeWriteTest)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// One wrong answer and the next question; a wrong answer keeps the test size steady.
+void BM_WriteQuestion(benchmark::State &state)
+{
+    Quiz quiz { QRandomGenerator(seed) };
+    quiz.BeginWriteTest(Pairs(state.range(0)));
+    quiz.setEntryText(QStringLiteral("?"));
+    for (auto _ : state)
+        quiz.CheckAnswer();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteQuestion)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+
+void BM_WriteQuestionOneQuestionDominates(benchmark::State &state)
+{
+    Quiz quiz { QRandomGenerator(seed) };
+    quiz.BeginWriteTest(MakeDominatedPairs(state.range(0)));
+    quiz.setEntryText(QStringLiteral("?"));
+    for (auto _ : state)
+        quiz.CheckAnswer();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteQuestionOneQuestionDominates)->Arg(1'000'000);
+
+void BM_ChoiceQuestions(benchmark::State &state)
+{
+    const qstlist &pairs = Pairs(state.range(0));
+    constexpr int questions = 100'000;
+    Quiz quiz { QRandomGenerator(seed) };
+    for (auto _ : state) {
+        state.PauseTiming();
+        quiz.BeginChoiceTest(pairs);
+        state.ResumeTiming();
+        for (int question = 0; question < questions; ++question)
+            quiz.ChooseAnswer(quiz.rightSlot());
+        benchmark::DoNotOptimize(quiz.choicePage().questionCaption);
+    }
+    state.SetItemsProcessed(state.iterations() * questions);
+}
+BENCHMARK(BM_ChoiceQuestions)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// One wrong click and the next question with its choices.
+void BM_ChoiceQuestion(benchmark::State &state)
+{
+    Quiz quiz { QRandomGenerator(seed) };
+    quiz.BeginChoiceTest(Pairs(state.range(0)));
+    for (auto _ : state)
+        quiz.ChooseAnswer(WrongSlot(quiz));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChoiceQuestion)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+
+void BM_BeginTest(benchmark::State &state)
+{
+    const qstlist &pairs = Pairs(1'000'000);
+    Quiz quiz { QRandomGenerator(seed) };
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            quiz.BeginWriteTest(pairs);
+        else
+            quiz.BeginChoiceTest(pairs);
+    }
+    state.SetLabel(state.range(0) == 0 ? "write" : "choice");
+}
+BENCHMARK(BM_BeginTest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
