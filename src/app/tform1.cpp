@@ -3,6 +3,7 @@
 #include "arrangecontrols.h"
 #include "artwork.h"
 #include "dictionaryfile.h"
+#include "dictionarylistview.h"
 #include "dictionarymodel.h"
 #include "helptext.h"
 #include "loginname.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -205,11 +205,9 @@ QWidget *TForm1::buildOptionsPage()
     SpeedButton7 = speedButton("SpeedButton7", tr("Inverse"), Panel4, QRect(16, 88, 113, 33));
 
     Panel5 = panel("Panel5", palette().color(QPalette::Window));
-    ListBox1 = named(new QListView, "ListBox1");
+    ListBox1 = named(new DictionaryListView, "ListBox1");
     ListBox1->setFont(pixelFont(11));
     ListBox1->setModel(m_dictionary);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     fillingLayout(Panel5)->addWidget(ListBox1);
 

@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <array>
 
+class DictionaryListView;
 class DictionaryModel;
 class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -81,7 +81,7 @@ private:
     QToolButton *SpeedButton7 = nullptr; // "Inverse": swaps the two languages
     QSplitter *Splitter5 = nullptr; // sizes Panel4 against the list
     QFrame *Panel5 = nullptr; // holds the list
-    QListView *ListBox1 = nullptr; // the dictionary's lines
+    DictionaryListView *ListBox1 = nullptr; // the dictionary's lines
 
     QWidget *TabSheet2 = nullptr; // page "Write Test"
     QSplitter *Splitter1 = nullptr; // sizes Panel2 against the rest of the page

@@ -229,7 +229,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("SpeedButton7", "QToolButton", u"Inverse"_s, QString(), true, { 16, 88, 113, 33 }, 16);
     row("Splitter5", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel5", "QFrame", QString(), QString(), true, layout, 16);
-    row("ListBox1", "QListView", QString(), QString(), true, layout, 11);
+    row("ListBox1", "DictionaryListView", QString(), QString(), true, layout, 11);
     row("Panel2", "QLabel", u"unknown word"_s, u"Source word"_s, true, layout, 19, true);
     row("SpeedButton1", "QToolButton", QString(), u"Begin test"_s, true, { 4, 4, 61, 25 }, 19,
         true);

@@ -1,0 +1,300 @@
+#include "fakeuiservices.h"
+#include "tform1.h"
+#include "workingdirectory.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString writeLines(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    const QByteArray bytes = lines.join(u'\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(u"word %1"_s.arg(i));
+    return lines;
+}
+
+} // namespace
+
+// Load, the effectivity rating, Inverse and the list's menu, driven through the window.
+class TestDictionaryCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadsAndRates_data();
+    void loadsAndRates();
+    void cancelChangesNothing();
+    void refusesWhatCannotBeRead_data();
+    void refusesWhatCannotBeRead();
+    void dialogOpensInResThenAtTheLastPath();
+    void inverts_data();
+    void inverts();
+    void listMenuShowsPopupMenu();
+
+private:
+    // What Load, Inverse and the menu may change, read off the window.
+    struct Shown
+    {
+        QStringList rows;
+        QStringList pairs;
+        QString status;
+        QString rating;
+        int bar = 0;
+        bool operator==(const Shown &) const = default;
+    };
+    Shown shown() const;
+    void load(const QString &path);
+    void cancelLoad();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeUiServices> m_ui;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestDictionaryCommands::init()
+{
+    // A working directory whose default dictionary holds dog, Hund, cat, Katze.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir(m_dir->path()).mkdir(u"Res"_s);
+    writeLines(m_dir->filePath(u"Res/dic.dct"_s), { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s });
+    m_ui = std::make_unique<FakeUiServices>();
+    WorkingDirectory cwd(m_dir->path());
+    m_form = std::make_unique<TForm1>(*m_ui);
+    m_ui->errors.clear(); // the icon is missing on purpose
+}
+
+void TestDictionaryCommands::cleanup()
+{
+    m_form.reset();
+    m_ui.reset();
+    m_dir.reset();
+}
+
+TestDictionaryCommands::Shown TestDictionaryCommands::shown() const
+{
+    Shown s;
+    const QAbstractItemModel *model = m_form->findChild<QListView *>(u"ListBox1"_s)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        s.rows.append(model->data(model->index(row, 0)).toString());
+    for (const qst &pair : m_form->dictPairs())
+        s.pairs.append(pair.question + (pair.answered ? u"=(answered)"_s : u"="_s) + pair.answer);
+    s.status = m_form->findChild<QStatusBar *>(u"StatusBar1"_s)->currentMessage();
+    s.rating = m_form->findChild<QLabel *>(u"Label1"_s)->text();
+    s.bar = m_form->findChild<QProgressBar *>(u"ProgressBar1"_s)->value();
+    return s;
+}
+
+void TestDictionaryCommands::load(const QString &path)
+{
+    m_ui->fileAnswers.append(path);
+    WorkingDirectory cwd(m_dir->path());
+    m_form->findChild<QPushButton *>(u"Button8"_s)->click();
+}
+
+void TestDictionaryCommands::cancelLoad()
+{
+    m_ui->fileAnswers.clear();
+    m_form->findChild<QPushButton *>(u"Button8"_s)->click();
+}
+
+void TestDictionaryCommands::loadsAndRates_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("rating");
+    QTest::newRow("10 lines") << 10 << 5 << 95 << u"Effectivity: High"_s;
+    // Twenty pairs is what the Help text recommends: still high.
+    QTest::newRow("40 lines") << 40 << 20 << 80 << u"Effectivity: High"_s;
+    QTest::newRow("42 lines") << 42 << 21 << 79 << u"Effectivity: High"_s;
+    QTest::newRow("80 lines") << 80 << 40 << 60 << u"Effectivity: Low"_s;
+    QTest::newRow("81 lines") << 81 << 40 << 60 << u"Effectivity: Low"_s;
+    QTest::newRow("250 lines: the bar shows empty") << 250 << 125 << 0 << u"Effectivity: Low"_s;
+    QTest::newRow("empty file") << 0 << 0 << 100 << u"Effectivity: High"_s;
+}
+
+void TestDictionaryCommands::loadsAndRates()
+{
+    QFETCH(int, lines);
+    QFETCH(int, pairs);
+    QFETCH(int, bar);
+    QFETCH(QString, rating);
+
+    const QString path = writeLines(m_dir->filePath(u"list.dct"_s), numberedLines(lines));
+    load(path);
+
+    QCOMPARE(m_ui->errors, QStringList());
+    const Shown s = shown();
+    QCOMPARE(s.rows, numberedLines(lines));
+    QCOMPARE(s.pairs.size(), pairs);
+    if (pairs > 0)
+        QCOMPARE(s.pairs.last(), u"word %1=word %2"_s.arg(2 * pairs - 2).arg(2 * pairs - 1));
+    QCOMPARE(s.status, QFileInfo(path).absoluteFilePath());
+    QCOMPARE(s.bar, bar);
+    QCOMPARE(s.rating, rating);
+}
+
+void TestDictionaryCommands::cancelChangesNothing()
+{
+    const Shown atStart = shown();
+    QCOMPARE(atStart.rows, (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
+    QCOMPARE(atStart.status, u"Default Dictionary"_s);
+    QCOMPARE(atStart.rating, u"Effectivity"_s);
+    QCOMPARE(atStart.bar, 0);
+    cancelLoad();
+    QVERIFY(shown() == atStart);
+
+    load(writeLines(m_dir->filePath(u"ten.dct"_s), numberedLines(10)));
+    const Shown loaded = shown();
+    cancelLoad();
+    QVERIFY(shown() == loaded);
+    QCOMPARE(m_ui->openRequests.size(), 3);
+    QCOMPARE(m_ui->errors, QStringList());
+}
+
+void TestDictionaryCommands::refusesWhatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing name") << u"missing"_s << u"No such file or directory"_s;
+    QTest::newRow("folder") << u"folder"_s << u"folder"_s;
+    QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
+    QTest::newRow("no read permission") << u"unreadable"_s << u"Permission denied"_s;
+}
+
+void TestDictionaryCommands::refusesWhatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = m_dir->filePath(u"bad.dct"_s);
+    if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"bad.dct"_s));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not bind root");
+        writeLines(path, numberedLines(4));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    load(writeLines(m_dir->filePath(u"ten.dct"_s), numberedLines(10)));
+    const Shown before = shown();
+    load(path);
+
+    QCOMPARE(m_ui->errors.size(), 1);
+    const QString &error = m_ui->errors.constFirst();
+    QVERIFY2(error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY(shown() == before);
+}
+
+void TestDictionaryCommands::dialogOpensInResThenAtTheLastPath()
+{
+    const QString missing = m_dir->filePath(u"nowhere.dct"_s);
+    load(missing);
+    load(m_dir->filePath(u"also-nowhere.dct"_s));
+
+    QCOMPARE(m_ui->openRequests.size(), 2);
+    const OpenFileRequest &first = m_ui->openRequests.at(0);
+    QCOMPARE(first.directory, QDir(m_dir->path()).absoluteFilePath(u"Res"_s));
+    QCOMPARE(first.selectedFile, QString());
+    QCOMPARE(first.nameFilters, (QStringList { u"Dictionary File (*.dct)"_s, u"All Files (*)"_s }));
+    QCOMPARE(first.defaultSuffix, u"dct"_s);
+    // A confirmed name is remembered even when it could not be read.
+    QCOMPARE(m_ui->openRequests.at(1).selectedFile, missing);
+}
+
+void TestDictionaryCommands::inverts_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("pairs");
+
+    const QStringList four { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
+    QTest::newRow("four lines") << four << 1
+                                << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }
+                                << QStringList { u"Hund=dog"_s, u"Katze=cat"_s };
+    QTest::newRow("four lines twice")
+        << four << 2 << four << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
+    QTest::newRow("five lines: the last goes")
+        << (four + QStringList { u"Maus"_s }) << 1
+        << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }
+        << QStringList { u"Hund=dog"_s, u"Katze=cat"_s };
+    QTest::newRow("five lines twice") << (four + QStringList { u"Maus"_s }) << 2 << four
+                                      << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
+    QTest::newRow("one line") << QStringList { u"Maus"_s } << 1 << QStringList() << QStringList();
+}
+
+void TestDictionaryCommands::inverts()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, times);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, pairs);
+
+    load(writeLines(m_dir->filePath(u"list.dct"_s), lines));
+    const Shown loaded = shown();
+    for (int i = 0; i < times; ++i)
+        m_form->findChild<QToolButton *>(u"SpeedButton7"_s)->click();
+
+    const Shown s = shown();
+    QCOMPARE(s.rows, rows);
+    QCOMPARE(s.pairs, pairs);
+    // Inverse rates nothing and names no other file.
+    QCOMPARE(s.status, loaded.status);
+    QCOMPARE(s.rating, loaded.rating);
+    QCOMPARE(s.bar, loaded.bar);
+}
+
+void TestDictionaryCommands::listMenuShowsPopupMenu()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    auto *list = m_form->findChild<QListView *>(u"ListBox1"_s);
+    const QPoint pointer = list->viewport()->mapToGlobal(QPoint(20, 5));
+    QCursor::setPos(pointer);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 5), pointer);
+    QCoreApplication::sendEvent(list->viewport(), &click);
+
+    QCOMPARE(m_ui->popups.size(), 1);
+    QCOMPARE(m_ui->popups.constFirst().captions, QStringList { u"Add pair"_s });
+    QCOMPARE(m_ui->popups.constFirst().globalPos, QCursor::pos());
+
+    // Its one entry does nothing.
+    const Shown before = shown();
+    m_form->findChild<QAction *>(u"Addpair1"_s)->trigger();
+    QVERIFY(shown() == before);
+    QCOMPARE(m_ui->errors, QStringList());
+    QCOMPARE(m_ui->messages, QStringList());
+}
+
+QTEST_MAIN(TestDictionaryCommands)
+#include "tst_dictionarycommands.moc"

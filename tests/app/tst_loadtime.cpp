@@ -1,0 +1,79 @@
+#include "fakeuiservices.h"
+#include "tform1.h"
+#include "workingdirectory.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+// Load of a million-line dictionary in a shown window, until the list has been painted.
+class TestLoadTime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsAMillionLines();
+};
+
+void TestLoadTime::loadsAMillionLines()
+{
+    constexpr int lineCount = 1'000'000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"million.dct"_s);
+    {
+        QByteArray bytes;
+        bytes.reserve(lineCount * 12);
+        for (int i = 0; i < lineCount; ++i)
+            bytes += (i % 2 ? "Wort " : "word ") + QByteArray::number(i / 2) + '\n';
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    FakeUiServices ui;
+    WorkingDirectory cwd(dir.path());
+    TForm1 form(ui);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *list = form.findChild<QListView *>(u"ListBox1"_s);
+    ui.fileAnswers.append(path);
+
+    QElapsedTimer timer;
+    timer.start();
+    form.findChild<QPushButton *>(u"Button8"_s)->click();
+    QCoreApplication::processEvents();
+    list->viewport()->repaint();
+    const qint64 elapsed = timer.elapsed();
+    qInfo("Load of %d lines, shown: %lld ms", lineCount, elapsed);
+
+    QCOMPARE(list->model()->rowCount(), lineCount);
+    QVERIFY(list->verticalScrollBar()->maximum() > lineCount / 2); // laid out, not pending
+    QCOMPARE(form.dictPairs().size(), lineCount / 2);
+    QCOMPARE(form.dictPairs().constLast().answer, u"Wort %1"_s.arg(lineCount / 2 - 1));
+#if defined(QT_NO_DEBUG) && !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+#endif
+
+    timer.restart();
+    form.findChild<QToolButton *>(u"SpeedButton7"_s)->click();
+    QCoreApplication::processEvents();
+    list->viewport()->repaint();
+    qInfo("Inverse of %d lines, shown: %lld ms", lineCount, timer.elapsed());
+    QCOMPARE(form.dictPairs().constFirst().question, u"Wort 0"_s);
+
+    // Typing into the list would search every row from the current one.
+    list->setFocus();
+    timer.restart();
+    QTest::keyClick(list, Qt::Key_Z);
+    qInfo("A keystroke in the list: %lld ms", timer.elapsed());
+}
+
+QTEST_MAIN(TestLoadTime)
+#include "tst_loadtime.moc"
