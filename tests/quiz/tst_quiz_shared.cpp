@@ -2,6 +2,8 @@
 #include "pairs.h"
 #include "quizfixtures.h"
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 class TestQuizShared : public QObject
@@ -64,6 +66,13 @@ void FinishChoiceTest(Quiz &quiz)
     }
     QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
     QCOMPARE(quiz.rightCount(), pairs);
+}
+
+// The characters, read in this file: the address sanitizer does not see reads inside Qt.
+std::u16string Characters(const QString &text)
+{
+    return std::u16string(reinterpret_cast<const char16_t *>(text.constData()),
+                          std::size_t(text.size()));
 }
 
 void PokeEverything(Quiz &quiz)
@@ -257,16 +266,18 @@ void TestQuizShared::pagesOutliveTheirDictionary()
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairsOf("moon\nMond\n")));
     const int rightSlot = quiz.rightSlot();
-    QVERIFY(quiz.BeginWriteTest(pairsOf("sun\nSonne\n")));
+    // A hint that is the whole answer could share its text too.
+    QVERIFY(quiz.BeginWriteTest(pairsOf("one\n1\n")));
     quiz.ShowFirstLetterHint();
     const std::optional<QString> peek = quiz.PeekAnswer();
     QVERIFY(quiz.BeginWriteTest(pairsOf("tree\nBaum\n")));
 
     const ChoicePage &choice = quiz.choicePage();
-    QCOMPARE(choice.questionCaption, u"moon"_s);
-    QCOMPARE(choice.choiceCaptions.at(rightSlot), u"Mond"_s);
-    QCOMPARE(quiz.writePage().entryText, u"S"_s);
-    QCOMPARE(peek, u"Sonne"_s);
+    QCOMPARE(Characters(choice.questionCaption), u"moon");
+    QCOMPARE(Characters(choice.choiceCaptions.at(rightSlot)), u"Mond");
+    QCOMPARE(Characters(quiz.writePage().entryText), u"1");
+    QVERIFY(peek);
+    QCOMPARE(Characters(*peek), u"1");
 }
 
 QTEST_GUILESS_MAIN(TestQuizShared)
