@@ -10,7 +10,7 @@ namespace {
 // taken) leave over half of the draws good; with fewer, an explicit list avoids any retry.
 constexpr qsizetype fewTexts = 8;
 
-bool isExcluded(const QString &text, const QString &question, const QString &rightAnswer)
+bool IsExcluded(const QString &text, const QString &question, const QString &rightAnswer)
 {
     return text == question || text == rightAnswer;
 }
@@ -44,7 +44,7 @@ QStringList DistinctAnswers::drawFromFew(QRandomGenerator &generator, const QStr
 {
     QStringList candidates;
     for (const QString &text : m_texts) {
-        if (!isExcluded(text, question, rightAnswer))
+        if (!IsExcluded(text, question, rightAnswer))
             candidates.append(text);
     }
     // A partial Fisher-Yates shuffle: the first `taken` entries are a uniform random sample.
@@ -61,7 +61,7 @@ QStringList DistinctAnswers::drawFromMany(QRandomGenerator &generator, const QSt
     QStringList taken;
     while (taken.size() < wanted) {
         const QString &text = m_texts.at(Draw(generator, m_texts.size()));
-        if (!isExcluded(text, question, rightAnswer) && !taken.contains(text))
+        if (!IsExcluded(text, question, rightAnswer) && !taken.contains(text))
             taken.append(text);
     }
     return taken;

@@ -19,6 +19,15 @@ QString OwnCopy(const QString &text)
     return QStringView(text).toString();
 }
 
+// The entry, the check button and both hints; Next stays enabled when a write test ends.
+void EnableAnswering(WritePage &page, bool enabled)
+{
+    page.entryEnabled = enabled;
+    page.checkEnabled = enabled;
+    page.lengthHintEnabled = enabled;
+    page.firstLetterHintEnabled = enabled;
+}
+
 FrameColour Frame(bool right)
 {
     return right ? FrameColour::Right : FrameColour::Wrong;
@@ -62,10 +71,7 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
     StartTest(dictPairs);
     m_writeDraw.start(m_state);
     m_choicePage.choiceEnabled.fill(false);
-    m_writePage.entryEnabled = true;
-    m_writePage.checkEnabled = true;
-    m_writePage.lengthHintEnabled = true;
-    m_writePage.firstLetterHintEnabled = true;
+    EnableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
     m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
     m_writePage.questionCaption = OwnCopy(m_state.currentPair().question);
@@ -80,10 +86,7 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
     StartTest(dictPairs);
     m_answers.start(m_state.pairs());
     m_writePage.entryText.clear();
-    m_writePage.entryEnabled = false;
-    m_writePage.checkEnabled = false;
-    m_writePage.lengthHintEnabled = false;
-    m_writePage.firstLetterHintEnabled = false;
+    EnableAnswering(m_writePage, false);
     m_writePage.nextEnabled = false;
     m_choicePage.choiceEnabled.fill(true);
     // Every pair is unanswered yet, so this first draw excludes nothing.
@@ -154,10 +157,7 @@ void Quiz::DrawWriteQuestion()
 void Quiz::EndWriteTest()
 {
     m_writePage.questionCaption = StartOver();
-    m_writePage.entryEnabled = false;
-    m_writePage.checkEnabled = false;
-    m_writePage.lengthHintEnabled = false;
-    m_writePage.firstLetterHintEnabled = false;
+    EnableAnswering(m_writePage, false);
 }
 
 void Quiz::ChooseAnswer(int slot)
