@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,10 +68,10 @@ void BM_NaiveReadAndSplit(benchmark::State &state)
 {
     const std::string path = DictionaryPath().toStdString();
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        const std::string text = content.str();
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::string text(std::size_t(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(text.data(), std::streamsize(text.size()));
         std::vector<std::string> lines;
         std::size_t start = 0;
         for (std::size_t end = text.find('\n'); end != std::string::npos;

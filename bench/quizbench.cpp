@@ -9,15 +9,10 @@ namespace {
 
 constexpr quint32 seed = 1234;
 
-// Pairs with different questions and answers, as in a real dictionary.
+// Pairs built the way the program builds them, each with a question and an answer of its own.
 qstlist MakePairs(qsizetype count)
 {
-    qstlist pairs;
-    pairs.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        pairs.append(
-            { QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i), false, {} });
-    return pairs;
+    return BuildPairs(ParseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
 
 // Most pairs ask the same question, the worst case for skipping the question on display.
