@@ -56,7 +56,8 @@ void FinishChoiceTest(Quiz &quiz)
 {
     const qsizetype pairs = quiz.testPairs().size();
     // A wrong answer where there is one, then a right answer.
-    for (int step = 0; quiz.choicePage().choiceEnabled != std::array<bool, 4> {}; ++step) {
+    for (int step = 0;
+         quiz.choicePage().choiceEnabled != std::array<bool, ChoicePage::choiceCount> {}; ++step) {
         QVERIFY(step < 2 * pairs);
         VerifyChoices(quiz);
         if (QTest::currentTestFailed())
