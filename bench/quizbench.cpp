@@ -59,28 +59,22 @@ void BM_WholeWriteTest(benchmark::State &state)
 }
 BENCHMARK(BM_WholeWriteTest)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// One wrong answer and the next question; a wrong answer keeps the test size steady.
+// One wrong answer and the next question; a wrong answer keeps the test size steady. The second
+// argument lets nine pairs in ten ask the same question.
 void BM_WriteQuestion(benchmark::State &state)
 {
+    const bool dominated = state.range(1) != 0;
     Quiz quiz { QRandomGenerator(seed) };
-    quiz.BeginWriteTest(Pairs(state.range(0)));
+    quiz.BeginWriteTest(dominated ? MakeDominatedPairs(state.range(0)) : Pairs(state.range(0)));
     quiz.setEntryText(QStringLiteral("?"));
     for (auto _ : state)
         quiz.CheckAnswer();
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(dominated ? "one question dominates" : "");
 }
-BENCHMARK(BM_WriteQuestion)->RangeMultiplier(10)->Range(1'000, 1'000'000);
-
-void BM_WriteQuestionOneQuestionDominates(benchmark::State &state)
-{
-    Quiz quiz { QRandomGenerator(seed) };
-    quiz.BeginWriteTest(MakeDominatedPairs(state.range(0)));
-    quiz.setEntryText(QStringLiteral("?"));
-    for (auto _ : state)
-        quiz.CheckAnswer();
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_WriteQuestionOneQuestionDominates)->Arg(1'000'000);
+BENCHMARK(BM_WriteQuestion)
+    ->ArgsProduct({ { 1'000, 10'000, 100'000, 1'000'000 }, { 0 } })
+    ->Args({ 1'000'000, 1 });
 
 void BM_ChoiceQuestions(benchmark::State &state)
 {
