@@ -1,0 +1,101 @@
+# Shared by check-install and check-deb: checks an install tree the way a desktop sees it.
+# Sourced, not run.
+
+# Pinned on purpose: the id names the launcher files, and changing it orphans what users have.
+app_id="org.example.glosso"
+icon_sizes=(16 22 24 32 48 64 128 256 512)
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+failures=0
+
+fail()
+{
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+need_tools()
+{
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || {
+      echo "FAIL: $tool is missing; scripts/install-deps installs it" >&2
+      exit 1
+    }
+  done
+}
+
+# Value of KEY in the [Desktop Entry] group.
+desktop_value()
+{
+  awk -v key="$2" -F= '
+    /^\[/ { group = $0; next }
+    group == "[Desktop Entry]" && $1 == key { sub(/^[^=]*=/, ""); print; exit }
+  ' "$1"
+}
+
+# Width and height from a PNG's IHDR chunk, or nothing when it is not a PNG.
+png_size()
+{
+  local header
+  header="$(od -An -tx1 -N24 "$1" | tr -d ' \n')"
+  [ "${header:0:16}" = "89504e470d0a1a0a" ] || return 0
+  echo "$((16#${header:32:8}))x$((16#${header:40:8}))"
+}
+
+# check_tree ROOT PREFIX VERSION: the files under ROOT as installed for PREFIX.
+check_tree()
+{
+  local root="$1" prefix="$2" version="$3"
+  local share="$root$prefix/share"
+  local entry="$share/applications/$app_id.desktop"
+  local metainfo="$share/metainfo/$app_id.metainfo.xml"
+
+  [ -x "$root$prefix/bin/glosso" ] || fail "no program at $prefix/bin/glosso"
+
+  if [ ! -f "$entry" ]; then
+    fail "no desktop entry $app_id.desktop"
+  else
+    local out
+    # Warnings and hints count too: they are printed, the exit code ignores them.
+    if ! out="$(desktop-file-validate "$entry" 2>&1)" || [ -n "$out" ]; then
+      fail "desktop-file-validate: $out"
+    fi
+    local exec path icon
+    exec="$(desktop_value "$entry" Exec)"
+    path="$(desktop_value "$entry" Path)"
+    icon="$(desktop_value "$entry" Icon)"
+    [ "$exec" = glosso ] || fail "Exec is '$exec', not glosso"
+    [ "$icon" = "$app_id" ] || fail "Icon is '$icon', not $app_id"
+    # The program finds its files in its working folder, which is Path.
+    [ "$path" = "$prefix/share/glosso" ] || fail "Path is '$path', not $prefix/share/glosso"
+    cmp -s "$root$path/Res/dic.dct" "$repo/data/Res/dic.dct" ||
+      fail "Path has no copy of data/Res/dic.dct at Res/dic.dct"
+    cmp -s "$root$path/Glosso.ico" "$repo/data/Glosso.ico" ||
+      fail "Path has no copy of data/Glosso.ico at Glosso.ico"
+  fi
+
+  local size file
+  for size in "${icon_sizes[@]}"; do
+    file="$share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    if [ ! -f "$file" ]; then
+      fail "no ${size}x${size} icon"
+    elif [ "$(png_size "$file")" != "${size}x${size}" ]; then
+      fail "${size}x${size} icon is '$(png_size "$file")' (empty: not a PNG)"
+    fi
+  done
+
+  if [ ! -f "$metainfo" ]; then
+    fail "no metainfo $app_id.metainfo.xml"
+  else
+    appstreamcli validate --no-net "$metainfo" >/dev/null 2>&1 ||
+      fail "appstreamcli validate: $(appstreamcli validate --no-net "$metainfo" 2>&1)"
+    # The tree check also matches the metainfo against the desktop entry it launches.
+    appstreamcli validate-tree --no-net "$root$prefix" >/dev/null 2>&1 ||
+      fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$root$prefix" 2>&1)"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+    local release
+    release="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)"
+    [ "$release" = "$version" ] ||
+      fail "newest release in the metainfo is '$release', the project is $version"
+  fi
+}
