@@ -6,8 +6,11 @@ foreach(var glosso_data_subdir glosso_applications_dir)
 endforeach()
 set(glosso_data_dir "${glosso_data_subdir}")
 
-# One scratch file per destination, so parallel installs into different prefixes do not race.
+# A scratch copy per destination, so parallel installs into different places do not race,
+# removed again so repeated installs leave nothing behind in the build.
 string(MD5 glosso_key "$ENV{DESTDIR}|${glosso_applications_dir}|${glosso_data_dir}")
-set(glosso_entry "${glosso_scratch_dir}/${glosso_key}/${glosso_app_id}.desktop")
-configure_file("${glosso_desktop_template}" "${glosso_entry}" @ONLY)
-file(INSTALL DESTINATION "${glosso_applications_dir}" TYPE FILE FILES "${glosso_entry}")
+set(glosso_scratch "${glosso_scratch_dir}/desktop-entry-${glosso_key}")
+configure_file("${glosso_desktop_template}" "${glosso_scratch}/${glosso_app_id}.desktop" @ONLY)
+file(INSTALL DESTINATION "${glosso_applications_dir}" TYPE FILE
+  FILES "${glosso_scratch}/${glosso_app_id}.desktop")
+file(REMOVE_RECURSE "${glosso_scratch}")
