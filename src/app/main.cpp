@@ -2,6 +2,21 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
+#include <array>
+#include <chrono>
+
+namespace {
+
+// Seeded once per run, from the clock.
+QRandomGenerator clockSeededGenerator()
+{
+    const auto ticks = quint64(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::array<quint32, 2> seed { quint32(ticks), quint32(ticks >> 32) };
+    return QRandomGenerator(seed.data(), qsizetype(seed.size()));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(ApplicationTitle());
 
     QtUiServices ui;
-    TForm1 form(ui);
+    TForm1 form(ui, clockSeededGenerator());
     form.show();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "dictionarymodel.h"
 #include "helptext.h"
 #include "loginname.h"
+#include "memolines.h"
 #include "mnemonic.h"
 #include "pairs.h"
 #include "windowicon.h"
@@ -16,12 +17,14 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -144,10 +147,11 @@ QVBoxLayout *fillingLayout(QWidget *parent)
 
 } // namespace
 
-TForm1::TForm1(UiServices &ui, QWidget *parent)
+TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
     , m_dictionary(new DictionaryModel(this))
+    , m_quiz(generator)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Glosso"));
@@ -177,6 +181,7 @@ TForm1::TForm1(UiServices &ui, QWidget *parent)
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Addpair1 = named(PopupMenu1->addAction(tr("Add pair")), "Addpair1");
+    connectTests();
 
     setWindowIcon(BuiltInIcon());
     move(205, 116); // the frame's corner
@@ -363,6 +368,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // A page that was hidden while the window was resized gets its new size only when shown.
     if (watched == Panel3 && event->type() == QEvent::Resize)
         FormResize();
+    // Enter checks with any modifier held; the key still reaches the entry.
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Edit1KeyDown();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -455,4 +466,198 @@ void TForm1::showRating(const EffectivityRating &rating)
 {
     ProgressBar1->setValue(rating.progress);
     Label1->setText(rating.text);
+}
+
+void TForm1::connectTests()
+{
+    Edit1->installEventFilter(this);
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_quiz.setEntryText(text); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+
+    // A right-click anywhere on a question panel peeks, on its buttons too.
+    for (QWidget *widget :
+         std::initializer_list<QWidget *> { Panel2, SpeedButton1, SpeedButton3 }) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, &TForm1::Panel2ContextPopup);
+    }
+    for (QWidget *widget :
+         std::initializer_list<QWidget *> { Panel6, SpeedButton2, SpeedButton6 }) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, &TForm1::Panel6ContextPopup);
+    }
+
+    // Keys 1 to 4 choose; a shortcut only fires while its button is shown and enabled.
+    const std::array<QPushButton *, 4> buttons = choiceButtons();
+    for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        const QString key = QString::number(slot + 1);
+        auto *shortcut = new QShortcut(QKeySequence(key), buttons.at(slot));
+        connect(shortcut, &QShortcut::activated, buttons.at(slot), &QPushButton::click);
+        buttons.at(slot)->setToolTip(tr("Key %1 chooses this answer").arg(key));
+    }
+}
+
+void TForm1::SpeedButton1Click()
+{
+    if (!m_quiz.BeginWriteTest(m_dictPairs))
+        refuseEmptyTest();
+    renderTests();
+}
+
+void TForm1::Button3Click()
+{
+    m_quiz.CheckAnswer();
+    renderTests();
+}
+
+void TForm1::Edit1KeyDown()
+{
+    Button3Click();
+    Edit1->selectAll();
+}
+
+void TForm1::Button1Click()
+{
+    m_quiz.SkipQuestion();
+    renderTests();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    m_quiz.ShowLengthHint();
+    renderTests();
+}
+
+void TForm1::SpeedButton5Click()
+{
+    m_quiz.ShowFirstLetterHint();
+    renderTests();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    if (!m_quiz.BeginChoiceTest(m_dictPairs))
+        refuseEmptyTest();
+    renderTests();
+}
+
+void TForm1::Button4Click()
+{
+    m_quiz.ChooseAnswer(0);
+    renderTests();
+}
+
+void TForm1::Button5Click()
+{
+    m_quiz.ChooseAnswer(1);
+    renderTests();
+}
+
+void TForm1::Button6Click()
+{
+    m_quiz.ChooseAnswer(2);
+    renderTests();
+}
+
+void TForm1::Button7Click()
+{
+    m_quiz.ChooseAnswer(3);
+    renderTests();
+}
+
+void TForm1::Panel2ContextPopup()
+{
+    PeekAnswer();
+}
+
+void TForm1::Panel6ContextPopup()
+{
+    PeekAnswer();
+}
+
+void TForm1::SpeedButton3Click()
+{
+    m_ui.showMessage(m_quiz.ShowJokers());
+}
+
+void TForm1::refuseEmptyTest()
+{
+    m_ui.showMessage(tr("The dictionary has no word pairs."));
+}
+
+void TForm1::PeekAnswer()
+{
+    // Before any test there is no pair to peek at, and no joker to count.
+    const std::optional<QString> answer = m_quiz.PeekAnswer();
+    if (!answer)
+        return;
+    Addpair1->setText(EscapeMnemonic(*answer));
+    m_ui.popupMenu(PopupMenu1, QCursor::pos());
+    m_quiz.UseJoker();
+}
+
+namespace {
+
+QColor frameBackground(FrameColour colour)
+{
+    switch (colour) {
+    case FrameColour::Right:
+        return QColor(0, 128, 0);
+    case FrameColour::Wrong:
+        return QColor(255, 0, 0);
+    case FrameColour::Plain:
+        break;
+    }
+    return lightGreen;
+}
+
+} // namespace
+
+void TForm1::renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
+                              std::array<quint64, 6> &shownRevisions)
+{
+    // Only the lines the last operation wrote: the user may have typed into the others.
+    for (int index = 0; index < StatisticsLines::count; ++index) {
+        if (lines.revision(index) == shownRevisions.at(index))
+            continue;
+        SetMemoLine(memo, index, lines.line(index));
+        shownRevisions.at(index) = lines.revision(index);
+    }
+}
+
+void TForm1::renderTests()
+{
+    const WritePage &write = m_quiz.writePage();
+    Panel2->setText(write.questionCaption);
+    // Keeps the cursor and the selection when the text did not change.
+    if (Edit1->text() != write.entryText)
+        Edit1->setText(write.entryText);
+    Edit1->setEnabled(write.entryEnabled);
+    Button3->setEnabled(write.checkEnabled);
+    SpeedButton4->setEnabled(write.lengthHintEnabled);
+    SpeedButton5->setEnabled(write.firstLetterHintEnabled);
+    Button1->setEnabled(write.nextEnabled);
+    fillBackground(GroupBox2, frameBackground(write.frame));
+    renderStatistics(Memo1, write.statistics, m_memo1Revisions);
+
+    const ChoicePage &choice = m_quiz.choicePage();
+    Panel6->setText(choice.questionCaption);
+    const std::array<QPushButton *, 4> buttons = choiceButtons();
+    for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        buttons.at(slot)->setText(EscapeMnemonic(choice.choiceCaptions.at(slot)));
+        buttons.at(slot)->setEnabled(choice.choiceEnabled.at(slot));
+    }
+    fillBackground(GroupBox1, frameBackground(choice.frame));
+    renderStatistics(Memo2, choice.statistics, m_memo2Revisions);
 }

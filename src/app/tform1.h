@@ -3,8 +3,10 @@
 #include "dictionarylist.h"
 #include "effectivity.h"
 #include "qst.h"
+#include "quiz.h"
 #include "uiservices.h"
 
+#include <QRandomGenerator>
 #include <QWidget>
 #include <array>
 
@@ -23,17 +25,20 @@ class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class StatisticsLines;
 struct ArrangeInput;
 
 // The program's one window: the Options, Write Test, Multiple Choice Test and Help pages, a
-// status bar and a popup menu. Its handlers forward to the dictionary core and show the result.
+// status bar and a popup menu. Its handlers forward to the dictionary core or the quiz and then
+// show their state.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate against the current working directory.
-    explicit TForm1(UiServices &ui, QWidget *parent = nullptr);
+    // Builds every control, then runs FormCreate against the current working directory. The
+    // generator, seeded once by the caller, serves every draw of the tests.
+    TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent = nullptr);
 
     // The pairs every test draws from, built from the dictionary list.
     const qstlist &dictPairs() const { return m_dictPairs; }
@@ -48,6 +53,7 @@ private:
     QWidget *buildWritePage();
     QWidget *buildChoicePage();
     QWidget *buildHelpPage();
+    void connectTests();
     QGroupBox *buildStatisticsFrame(const char *frameName, const char *memoName,
                                     QPlainTextEdit *&memo);
 
@@ -57,18 +63,41 @@ private:
     void SpeedButton7Click();
     void ListBox1ContextPopup();
 
+    void SpeedButton1Click();
+    void Button3Click();
+    void Edit1KeyDown();
+    void Button1Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton2Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Panel2ContextPopup();
+    void Panel6ContextPopup();
+    void SpeedButton3Click();
+
     ArrangeInput arrangeInput() const;
     std::array<QPushButton *, 4> choiceButtons() const;
     OpenFileRequest openDialogRequest() const;
     void showDictionary(DictionaryList list);
     void rebuildPairs();
     void showRating(const EffectivityRating &rating);
+    void refuseEmptyTest();
+    void PeekAnswer();
+    void renderTests();
+    static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
+                                 std::array<quint64, 6> &shownRevisions);
 
     UiServices &m_ui;
     DictionaryModel *m_dictionary = nullptr; // the dictionary list, as ListBox1 shows it
     qstlist m_dictPairs;
     QString m_openDialogPath; // the path confirmed last in OpenDialog1, shown when it reopens
     bool m_shownBefore = false;
+    Quiz m_quiz; // the shared test state and both tests
+    std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
+    std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
 
     QWidget *Panel1 = nullptr; // fills the window: the pages above the status bar
     QTabWidget *PageControl1 = nullptr; // the four pages

@@ -1,14 +1,17 @@
 #include "artwork.h"
 #include "dictionarymodel.h"
+#include "memolines.h"
 #include "mnemonic.h"
 #include "windowicon.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QImageWriter>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +29,8 @@ private slots:
     void refusesWindowIcon_data();
     void refusesWindowIcon();
     void modelServesDictionaryLines();
+    void setsMemoLines_data();
+    void setsMemoLines();
 };
 
 void TestAppParts::escapesMnemonics_data()
@@ -142,6 +147,35 @@ void TestAppParts::modelServesDictionaryLines()
     model.setList(DictionaryList());
     QCOMPARE(resets.size(), 2);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestAppParts::setsMemoLines_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("other lines stay")
+        << u"a\nb\nc"_s << 1 << u"Wrong: 1"_s << QStringList { u"a"_s, u"Wrong: 1"_s, u"c"_s };
+    QTest::newRow("emptied memo") << QString() << 3 << u"Word: dog"_s
+                                  << QStringList { {}, {}, {}, u"Word: dog"_s };
+    QTest::newRow("an empty text") << u"a\nb"_s << 0 << QString() << QStringList { {}, u"b"_s };
+    QTest::newRow("a paragraph separator stays within its line")
+        << u"a\nb"_s << 0 << u"x\u2029y"_s << QStringList { u"x\u2028y"_s, u"b"_s };
+}
+
+void TestAppParts::setsMemoLines()
+{
+    QFETCH(QString, before);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+    QPlainTextEdit memo(before);
+    SetMemoLine(&memo, index, text);
+    QStringList lines;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    QCOMPARE(lines, after);
 }
 
 QTEST_MAIN(TestAppParts)

@@ -85,7 +85,7 @@ void TestDictionaryCommands::init()
     writeLines(m_dir->filePath(u"Res/dic.dct"_s), { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s });
     m_ui = std::make_unique<FakeUiServices>();
     WorkingDirectory cwd(m_dir->path());
-    m_form = std::make_unique<TForm1>(*m_ui);
+    m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(1));
     m_ui->errors.clear(); // the icon is missing on purpose
 }
 

@@ -104,7 +104,7 @@ private:
         auto started = std::make_unique<Started>();
         prepare(started->dir, dictionary, icon);
         WorkingDirectory cwd(started->dir.path());
-        started->form = std::make_unique<TForm1>(started->ui);
+        started->form = std::make_unique<TForm1>(started->ui, QRandomGenerator(1));
         return started;
     }
     template<typename T = QWidget> static T *control(const TForm1 &form, const char *name)
@@ -189,7 +189,7 @@ void TestForm1::startsWithShippedData()
 {
     FakeUiServices ui;
     WorkingDirectory cwd(QStringLiteral(GLOSSO_DATA_DIR));
-    const TForm1 form(ui);
+    const TForm1 form(ui, QRandomGenerator(1));
     QCOMPARE(ui.errors, QStringList());
     const qsizetype rows = control<QListView>(form, "ListBox1")->model()->rowCount();
     QVERIFY(rows >= 40);
@@ -252,10 +252,14 @@ void TestForm1::controlsStartAsDesigned_data()
         { 592, 4, 61, 25 }, 16, true);
     row("Splitter3", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel8", "QFrame", QString(), QString(), true, layout, 16);
-    row("Button4", "QPushButton", u"choice 1"_s, QString(), false, { 8, 6, 97, 27 }, 16, true);
-    row("Button5", "QPushButton", u"choice 2"_s, QString(), false, { 112, 6, 105, 27 }, 16, true);
-    row("Button6", "QPushButton", u"choice 3"_s, QString(), false, { 224, 6, 97, 27 }, 16, true);
-    row("Button7", "QPushButton", u"choice 4"_s, QString(), false, { 328, 6, 89, 27 }, 16, true);
+    row("Button4", "QPushButton", u"choice 1"_s, u"Key 1 chooses this answer"_s, false,
+        { 8, 6, 97, 27 }, 16, true);
+    row("Button5", "QPushButton", u"choice 2"_s, u"Key 2 chooses this answer"_s, false,
+        { 112, 6, 105, 27 }, 16, true);
+    row("Button6", "QPushButton", u"choice 3"_s, u"Key 3 chooses this answer"_s, false,
+        { 224, 6, 97, 27 }, 16, true);
+    row("Button7", "QPushButton", u"choice 4"_s, u"Key 4 chooses this answer"_s, false,
+        { 328, 6, 89, 27 }, 16, true);
     row("Splitter4", "QSplitter", QString(), QString(), true, layout, 16);
     // Disabled as a frame: its memo takes no input.
     row("GroupBox1", "QGroupBox", u"Statistics"_s, QString(), false, layout, 16);

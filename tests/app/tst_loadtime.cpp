@@ -39,7 +39,7 @@ void TestLoadTime::loadsAMillionLines()
 
     FakeUiServices ui;
     WorkingDirectory cwd(dir.path());
-    TForm1 form(ui);
+    TForm1 form(ui, QRandomGenerator(1));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *list = form.findChild<QListView *>(u"ListBox1"_s);
