@@ -108,7 +108,11 @@ QLabel *questionPanel(const char *name)
 QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle style)
 {
     auto *button = speedButton(name, QString(), parent, QRect(4, 4, 61, 25));
-    button->setIcon(QIcon(StartPicture(parent->devicePixelRatioF())));
+    // Drawn for plain and doubled pixel ratios; the icon picks the one the screen needs.
+    QIcon picture;
+    for (const qreal ratio : { 1.0, 2.0 })
+        picture.addPixmap(StartPicture(ratio));
+    button->setIcon(picture);
     button->setIconSize(QSize(61, 25));
     button->setToolButtonStyle(style);
     return button;
