@@ -1,0 +1,103 @@
+// Start-up of the real window until its first paint, and optionally a Load through the dialog
+// seam until the list shows the new dictionary. Prints key=value figures.
+
+#include "qtuiservices.h"
+#include "tform1.h"
+#include "windowprobe.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 seed = 1234;
+constexpr int settleMilliseconds = 200;
+
+// The real services, except that the file dialog confirms a given path at once and notes when.
+class ScriptedUiServices final : public UiServices
+{
+public:
+    explicit ScriptedUiServices(QString path)
+        : m_path(std::move(path))
+    { }
+
+    ProbeClock::time_point confirmedAt;
+
+    void showError(QWidget *, const QString &text) override
+    {
+        // A modal box would block the benchmark for ever.
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    void showMessage(const QString &text) override { m_real.showMessage(text); }
+    void popupMenu(QMenu *menu, const QPoint &globalPos) override
+    {
+        m_real.popupMenu(menu, globalPos);
+    }
+    std::optional<QString> getOpenFileName(QWidget *, const OpenFileRequest &) override
+    {
+        confirmedAt = ProbeClock::now();
+        return m_path;
+    }
+
+private:
+    QtUiServices m_real;
+    QString m_path;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const ProbeClock::time_point start = ProbeClock::now();
+    UseOffscreenPlatformByDefault();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype loadAt = arguments.indexOf(QStringLiteral("--load"));
+    const QString loadPath
+        = loadAt > 0 && loadAt + 1 < arguments.size() ? arguments.at(loadAt + 1) : QString();
+
+    ScriptedUiServices ui(loadPath);
+    TForm1 form(ui, QRandomGenerator(seed));
+    auto *list = form.findChild<QListView *>(QStringLiteral("ListBox1"));
+    auto *load = form.findChild<QPushButton *>(QStringLiteral("Button8"));
+    if (!list || !load)
+        qFatal("the window has no ListBox1 or Button8");
+
+    long long rssBefore = 0;
+    bool peakReset = false;
+    auto listPainted = [&] {
+        PrintFigure("load_ms", MillisecondsSince(ui.confirmedAt));
+        const long long peak = ProcessStatusKilobytes("VmHWM");
+        PrintFigure("load_rss_before_kb", double(rssBefore));
+        PrintFigure("load_peak_kb", double(peak));
+        PrintFigure("load_growth_kb", double(peak - rssBefore));
+        PrintFigure("load_peak_reset", peakReset ? 1 : 0);
+        PrintFigure("load_rows", list->model()->rowCount());
+        QCoreApplication::quit();
+    };
+    auto startLoad = [&] {
+        rssBefore = ProcessStatusKilobytes("VmRSS");
+        peakReset = ResetPeakMemory();
+        new FirstPaintProbe(list->viewport(), listPainted);
+        load->click();
+    };
+    new FirstPaintProbe(&form, [&] {
+        PrintFigure("first_paint_ms", MillisecondsSince(start));
+        PrintFigure("peak_kb", double(ProcessStatusKilobytes("VmHWM")));
+        if (loadPath.isEmpty())
+            QCoreApplication::quit();
+        else
+            // Lets start-up work that was posted finish, so that it is not counted as Load.
+            QTimer::singleShot(settleMilliseconds, startLoad);
+    });
+    form.show();
+    return QApplication::exec();
+}
