@@ -20,7 +20,7 @@ qstlist MakeDominatedPairs(qsizetype count)
 {
     qstlist pairs = MakePairs(count);
     for (qsizetype i = 0; i < count * 9 / 10; ++i)
-        pairs[i].question = QStringLiteral("bank");
+        pairs[i] = qst(QStringLiteral("bank"), pairs.at(i).answer().toString());
     return pairs;
 }
 
@@ -35,7 +35,7 @@ const qstlist &Pairs(qsizetype count)
 
 const QString &CurrentAnswer(const Quiz &quiz)
 {
-    return quiz.testPairs().at(quiz.currentIndex()).answer;
+    return quiz.testPairs().at(quiz.currentIndex()).answer().toString();
 }
 
 int WrongSlot(const Quiz &quiz)

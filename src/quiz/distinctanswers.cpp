@@ -10,7 +10,7 @@ namespace {
 // taken) leave over half of the draws good; with fewer, an explicit list avoids any retry.
 constexpr qsizetype fewTexts = 8;
 
-bool IsExcluded(const QString &text, const QString &question, const QString &rightAnswer)
+bool IsExcluded(QStringView text, QStringView question, QStringView rightAnswer)
 {
     return text == question || text == rightAnswer;
 }
@@ -20,18 +20,18 @@ bool IsExcluded(const QString &text, const QString &question, const QString &rig
 void DistinctAnswers::start(const qstlist &pairs)
 {
     m_texts.clear();
-    QSet<QString> known;
+    QSet<QStringView> known;
     known.reserve(pairs.size());
     for (const qst &pair : pairs) {
         const qsizetype before = known.size();
-        known.insert(pair.answer);
+        known.insert(pair.answer());
         if (known.size() > before)
-            m_texts.append(pair.answer);
+            m_texts.append(pair.answer());
     }
 }
 
-QStringList DistinctAnswers::drawOthers(QRandomGenerator &generator, const QString &question,
-                                        const QString &rightAnswer, qsizetype wanted) const
+QList<QStringView> DistinctAnswers::drawOthers(QRandomGenerator &generator, QStringView question,
+                                               QStringView rightAnswer, qsizetype wanted) const
 {
     Q_ASSERT(wanted <= 3);
     if (m_texts.size() <= fewTexts)
@@ -39,11 +39,11 @@ QStringList DistinctAnswers::drawOthers(QRandomGenerator &generator, const QStri
     return drawFromMany(generator, question, rightAnswer, wanted);
 }
 
-QStringList DistinctAnswers::drawFromFew(QRandomGenerator &generator, const QString &question,
-                                         const QString &rightAnswer, qsizetype wanted) const
+QList<QStringView> DistinctAnswers::drawFromFew(QRandomGenerator &generator, QStringView question,
+                                                QStringView rightAnswer, qsizetype wanted) const
 {
-    QStringList candidates;
-    for (const QString &text : m_texts) {
+    QList<QStringView> candidates;
+    for (const QStringView text : m_texts) {
         if (!IsExcluded(text, question, rightAnswer))
             candidates.append(text);
     }
@@ -55,12 +55,12 @@ QStringList DistinctAnswers::drawFromFew(QRandomGenerator &generator, const QStr
     return candidates;
 }
 
-QStringList DistinctAnswers::drawFromMany(QRandomGenerator &generator, const QString &question,
-                                          const QString &rightAnswer, qsizetype wanted) const
+QList<QStringView> DistinctAnswers::drawFromMany(QRandomGenerator &generator, QStringView question,
+                                                 QStringView rightAnswer, qsizetype wanted) const
 {
-    QStringList taken;
+    QList<QStringView> taken;
     while (taken.size() < wanted) {
-        const QString &text = m_texts.at(Draw(generator, m_texts.size()));
+        const QStringView text = m_texts.at(Draw(generator, m_texts.size()));
         if (!IsExcluded(text, question, rightAnswer) && !taken.contains(text))
             taken.append(text);
     }

@@ -2,8 +2,9 @@
 
 #include "qst.h"
 
+#include <QList>
 #include <QRandomGenerator>
-#include <QStringList>
+#include <QStringView>
 
 // Each different answer text of a test's pairs, once, for the wrong choices of a question.
 class DistinctAnswers
@@ -13,14 +14,15 @@ public:
 
     // Up to `wanted` (at most three) different texts in random order, none equal to the question on
     // display or to the right answer; fewer only when the pairs hold no more such texts.
-    QStringList drawOthers(QRandomGenerator &generator, const QString &question,
-                           const QString &rightAnswer, qsizetype wanted) const;
+    QList<QStringView> drawOthers(QRandomGenerator &generator, QStringView question,
+                                  QStringView rightAnswer, qsizetype wanted) const;
 
 private:
-    QStringList drawFromFew(QRandomGenerator &generator, const QString &question,
-                            const QString &rightAnswer, qsizetype wanted) const;
-    QStringList drawFromMany(QRandomGenerator &generator, const QString &question,
-                             const QString &rightAnswer, qsizetype wanted) const;
+    QList<QStringView> drawFromFew(QRandomGenerator &generator, QStringView question,
+                                   QStringView rightAnswer, qsizetype wanted) const;
+    QList<QStringView> drawFromMany(QRandomGenerator &generator, QStringView question,
+                                    QStringView rightAnswer, qsizetype wanted) const;
 
-    QStringList m_texts;
+    // Views into the pairs the test was started with, which outlive them.
+    QList<QStringView> m_texts;
 };

@@ -4,9 +4,14 @@
 
 namespace {
 
-qsizetype CharacterCount(const QString &text)
+QTextBoundaryFinder GraphemeFinder(QStringView text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    return QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+}
+
+qsizetype CharacterCount(QStringView text)
+{
+    QTextBoundaryFinder finder = GraphemeFinder(text);
     qsizetype count = 0;
     while (finder.toNextBoundary() > 0)
         ++count;
@@ -15,17 +20,16 @@ qsizetype CharacterCount(const QString &text)
 
 } // namespace
 
-QString LengthHint(const QString &answer)
+QString LengthHint(QStringView answer)
 {
     const qsizetype length = CharacterCount(answer);
     return QStringLiteral(" *").repeated(length) + u' ' + QString::number(length)
         + QStringLiteral(" symbols");
 }
 
-QString FirstLetterHint(const QString &answer)
+QString FirstLetterHint(QStringView answer)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, answer);
+    QTextBoundaryFinder finder = GraphemeFinder(answer);
     const qsizetype end = finder.toNextBoundary();
-    // A copy of its own: the answer may point into a dictionary buffer that a later test drops.
-    return end > 0 ? QStringView(answer).first(end).toString() : QString();
+    return end > 0 ? answer.first(end).toString() : QString();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The write test's hints. Characters are counted as a reader sees them (grapheme clusters), so
 // a letter with a combining accent or a character outside the BMP counts once.
-QString LengthHint(const QString &answer);
-QString FirstLetterHint(const QString &answer);
+QString LengthHint(QStringView answer);
+QString FirstLetterHint(QStringView answer);

@@ -2,6 +2,7 @@
 
 #include "draw.h"
 #include "hints.h"
+#include "samewords.h"
 
 #include <algorithm>
 
@@ -10,13 +11,6 @@ namespace {
 QString StartOver()
 {
     return QStringLiteral("Start over!");
-}
-
-// Pair texts may point into a dictionary buffer that only the pairs keep alive, while the pages
-// keep showing them after a new test has dropped those pairs.
-QString OwnCopy(const QString &text)
-{
-    return QStringView(text).toString();
 }
 
 // The entry, the check button and both hints; Next stays enabled when a write test ends.
@@ -45,8 +39,8 @@ void WriteCounters(StatisticsLines &lines, const TestState &state, const QString
 bool ScoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
                  const QString &given)
 {
-    const QString rightAnswer = state.currentPair().answer;
-    const bool right = given == rightAnswer;
+    const QString rightAnswer = state.currentPair().answer().toString();
+    const bool right = SameWords(given, rightAnswer);
     if (right)
         state.countRight();
     else
@@ -74,7 +68,7 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
     EnableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
     m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
-    m_writePage.questionCaption = OwnCopy(m_state.currentPair().question);
+    m_writePage.questionCaption = m_state.currentPair().question().toString();
     WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
     return true;
 }
@@ -139,19 +133,19 @@ void Quiz::SkipQuestion()
 void Quiz::ShowLengthHint()
 {
     if (m_writePage.lengthHintEnabled)
-        m_writePage.entryText = LengthHint(m_state.currentPair().answer);
+        m_writePage.entryText = LengthHint(m_state.currentPair().answer());
 }
 
 void Quiz::ShowFirstLetterHint()
 {
     if (m_writePage.firstLetterHintEnabled)
-        m_writePage.entryText = FirstLetterHint(m_state.currentPair().answer);
+        m_writePage.entryText = FirstLetterHint(m_state.currentPair().answer());
 }
 
 void Quiz::DrawWriteQuestion()
 {
     m_state.setCurrentIndex(m_writeDraw.next(m_generator, m_state, m_writePage.questionCaption));
-    m_writePage.questionCaption = OwnCopy(m_state.currentPair().question);
+    m_writePage.questionCaption = m_state.currentPair().question().toString();
 }
 
 void Quiz::EndWriteTest()
@@ -179,7 +173,7 @@ void Quiz::DrawChoiceQuestion()
     // After a wrong answer the same question may come straight back.
     const IndexSet &unanswered = m_state.unanswered();
     m_state.setCurrentIndex(unanswered.at(Draw(m_generator, unanswered.size())));
-    m_choicePage.questionCaption = OwnCopy(m_state.currentPair().question);
+    m_choicePage.questionCaption = m_state.currentPair().question().toString();
     DrawChoices();
 }
 
@@ -188,10 +182,10 @@ void Quiz::DrawChoices()
     constexpr int otherCount = ChoicePage::choiceCount - 1;
     const int rightSlot = int(Draw(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
-    const QString &rightAnswer = m_state.currentPair().answer;
-    const QStringList drawn
+    const QStringView rightAnswer = m_state.currentPair().answer();
+    const QList<QStringView> drawn
         = m_answers.drawOthers(m_generator, m_choicePage.questionCaption, rightAnswer, otherCount);
-    std::array<std::optional<QString>, otherCount> others;
+    std::array<std::optional<QStringView>, otherCount> others;
     std::copy(drawn.cbegin(), drawn.cend(), others.begin());
     // Where answers are short, the empty buttons are shuffled too: were they always the last
     // ones, the enabled buttons would give away the right one.
@@ -201,8 +195,8 @@ void Quiz::DrawChoices()
     }
     auto other = others.cbegin();
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
-        const std::optional<QString> caption = slot == rightSlot ? rightAnswer : *other++;
-        m_choicePage.choiceCaptions.at(slot) = caption ? OwnCopy(*caption) : QString();
+        const std::optional<QStringView> caption = slot == rightSlot ? rightAnswer : *other++;
+        m_choicePage.choiceCaptions.at(slot) = caption ? caption->toString() : QString();
         m_choicePage.choiceEnabled.at(slot) = caption.has_value();
     }
 }
@@ -217,7 +211,7 @@ std::optional<QString> Quiz::PeekAnswer() const
 {
     if (!m_state.hasStarted())
         return std::nullopt;
-    return OwnCopy(m_state.currentPair().answer);
+    return m_state.currentPair().answer().toString();
 }
 
 void Quiz::UseJoker()

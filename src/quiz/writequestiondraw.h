@@ -31,8 +31,8 @@ private:
                             const QString &shown) const;
     void focusOn(const QString &dominant, const TestState &state);
 
-    // Unanswered pairs per question text.
-    QHash<QString, qsizetype> m_unansweredPerQuestion;
+    // Unanswered pairs per question text, viewing the pairs the test was started with.
+    QHash<QStringView, qsizetype> m_unansweredPerQuestion;
     // The dominant question and the unanswered pairs that ask something else.
     std::optional<QString> m_dominant;
     IndexSet m_others;

@@ -23,6 +23,7 @@ private slots:
     void decodesEncodings();
     void buildsPairs_data();
     void buildsPairs();
+    void pairsOutliveTheirList();
     void readsFile();
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
@@ -168,10 +169,27 @@ void TestDictionary::buildsPairs()
 
     QCOMPARE(pairs.size(), pairCount);
     for (int k = 0; k < pairCount; ++k) {
-        QCOMPARE(pairs.at(k).question, lines.at(2 * k));
-        QCOMPARE(pairs.at(k).answer, lines.at(2 * k + 1));
+        QCOMPARE(pairs.at(k).question().toString(), lines.at(2 * k));
+        QCOMPARE(pairs.at(k).answer().toString(), lines.at(2 * k + 1));
         QVERIFY(!pairs.at(k).answered);
     }
+}
+
+void TestDictionary::pairsOutliveTheirList()
+{
+    // Built at run time so that the text lives on the heap, where the sanitizer watches it.
+    qstlist pairs = BuildPairs(DictionaryList::fromText(u"dog\nHund\ncat\n"_s + u"Katze"_s));
+    const qst viewed = pairs.at(1);
+    pairs.clear();
+    QCOMPARE(viewed.question(), u"cat"_s);
+    QCOMPARE(viewed.answer(), u"Katze"_s);
+
+    qst owned(u"Ma"_s + u"us"_s, u"mouse"_s);
+    const qst copy = owned;
+    owned = qst();
+    QCOMPARE(copy.question(), u"Maus"_s);
+    QCOMPARE(copy.answer(), u"mouse"_s);
+    QVERIFY(owned.question().isEmpty() && owned.answer().isEmpty());
 }
 
 void TestDictionary::readsFile()
@@ -266,8 +284,8 @@ void TestDictionary::invertsList()
 
     const qstlist pairs = BuildPairs(once);
     if (!pairs.isEmpty()) {
-        QCOMPARE(pairs.first().question, inverted.at(0));
-        QCOMPARE(pairs.first().answer, inverted.at(1));
+        QCOMPARE(pairs.first().question().toString(), inverted.at(0));
+        QCOMPARE(pairs.first().answer().toString(), inverted.at(1));
     }
 }
 

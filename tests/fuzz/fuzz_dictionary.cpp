@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const DictionaryList list
-        = ParseDictionaryBytes(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const DictionaryList list = ParseDictionaryBytes(
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     const qstlist pairs = BuildPairs(list);
     if (pairs.size() != list.count() / 2)
         std::abort();
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (swapped.size() != pairs.size())
         std::abort();
     for (qsizetype k = 0; k < pairs.size(); ++k) {
-        if (swapped.at(k).question != pairs.at(k).answer
-            || swapped.at(k).answer != pairs.at(k).question)
+        if (swapped.at(k).question() != pairs.at(k).answer()
+            || swapped.at(k).answer() != pairs.at(k).question())
             std::abort();
     }
     return 0;

@@ -20,7 +20,7 @@ inline qstlist Pairs(std::initializer_list<std::pair<QString, QString>> texts)
 {
     qstlist pairs;
     for (const auto &[question, answer] : texts)
-        pairs.append({ question, answer, false, {} });
+        pairs.append(qst(question, answer));
     return pairs;
 }
 
@@ -116,13 +116,13 @@ inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 {
     const qst &pair = CurrentPair(quiz);
     QVERIFY(!pair.answered);
-    QCOMPARE(quiz.writePage().questionCaption, pair.question);
+    QCOMPARE(quiz.writePage().questionCaption, pair.question().toString());
     bool anotherQuestionLeft = false;
     for (const qst &candidate : quiz.testPairs())
-        anotherQuestionLeft
-            = anotherQuestionLeft || (!candidate.answered && candidate.question != shownBefore);
+        anotherQuestionLeft = anotherQuestionLeft
+            || (!candidate.answered && candidate.question().toString() != shownBefore);
     if (anotherQuestionLeft)
-        QVERIFY2(pair.question != shownBefore, qPrintable(pair.question));
+        QVERIFY2(pair.question().toString() != shownBefore, qPrintable(pair.question().toString()));
 }
 
 // The choice rule: the right answer once, at the right slot; the other captions different from
@@ -133,15 +133,15 @@ inline void VerifyChoices(const Quiz &quiz)
     const ChoicePage &page = quiz.choicePage();
     const qst &pair = CurrentPair(quiz);
     QVERIFY(!pair.answered);
-    QCOMPARE(page.questionCaption, pair.question);
-    QCOMPARE(page.choiceCaptions.at(quiz.rightSlot()), pair.answer);
+    QCOMPARE(page.questionCaption, pair.question().toString());
+    QCOMPARE(page.choiceCaptions.at(quiz.rightSlot()), pair.answer().toString());
     QVERIFY(page.choiceEnabled.at(quiz.rightSlot()));
 
     QSet<QString> possible;
     for (const qst &other : quiz.testPairs())
-        possible.insert(other.answer);
-    possible.remove(pair.question);
-    possible.remove(pair.answer);
+        possible.insert(other.answer().toString());
+    possible.remove(pair.question().toString());
+    possible.remove(pair.answer().toString());
 
     QSet<QString> shown;
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
@@ -164,7 +164,7 @@ inline int ChoiceSlot(const Quiz &quiz, bool right)
 {
     const ChoicePage &page = quiz.choicePage();
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
-        const bool isRight = page.choiceCaptions.at(slot) == CurrentPair(quiz).answer;
+        const bool isRight = page.choiceCaptions.at(slot) == CurrentPair(quiz).answer().toString();
         if (page.choiceEnabled.at(slot) && isRight == right)
             return slot;
     }

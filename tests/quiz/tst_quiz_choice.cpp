@@ -48,7 +48,7 @@ void TestQuizChoice::answersToTheEnd()
     QCOMPARE(EnabledCount(page), 2);
 
     const QString firstQuestion = page.questionCaption;
-    const QString firstAnswer = CurrentPair(quiz).answer;
+    const QString firstAnswer = CurrentPair(quiz).answer().toString();
     const int wrong = ChoiceSlot(quiz, false);
     const QString wrongCaption = page.choiceCaptions.at(wrong);
     quiz.ChooseAnswer(wrong);
@@ -60,7 +60,7 @@ void TestQuizChoice::answersToTheEnd()
     VerifyChoices(quiz);
 
     const QString question = page.questionCaption;
-    const QString answer = CurrentPair(quiz).answer;
+    const QString answer = CurrentPair(quiz).answer().toString();
     quiz.ChooseAnswer(ChoiceSlot(quiz, true));
     QCOMPARE(page.frame, FrameColour::Right);
     QCOMPARE(Lines(page.statistics),
@@ -110,7 +110,7 @@ void TestQuizChoice::choicesFollowTheRule_data()
         { { QString(), u"x"_s }, { u"a"_s, QString() }, { u"b"_s, u"y"_s } });
     qstlist many;
     for (int i = 0; i < 40; ++i)
-        many.append({ QString::number(i), QString::number(i % 30 + 5), false, {} });
+        many.append(qst(QString::number(i), QString::number(i % 30 + 5)));
     QTest::newRow("many answers, some also questions") << many;
 }
 
@@ -136,13 +136,13 @@ void TestQuizChoice::rightSlotIsSpread()
 {
     qstlist pairs;
     for (int i = 0; i < 12; ++i)
-        pairs.append({ u"q%1"_s.arg(i), u"a%1"_s.arg(i), false, {} });
+        pairs.append(qst(u"q%1"_s.arg(i), u"a%1"_s.arg(i)));
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairs));
     constexpr int questions = 4000;
     std::array<int, ChoicePage::choiceCount> rightAt {};
     for (int question = 0; question < questions; ++question) {
-        const int slot = SlotOf(quiz.choicePage(), CurrentPair(quiz).answer);
+        const int slot = SlotOf(quiz.choicePage(), CurrentPair(quiz).answer().toString());
         QCOMPARE(slot, quiz.rightSlot());
         ++rightAt.at(slot);
         quiz.ChooseAnswer(ChoiceSlot(quiz, false));
@@ -163,7 +163,7 @@ void TestQuizChoice::emptyButtonsGiveNothingAway()
         int pattern = 0;
         for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
             pattern |= page.choiceEnabled.at(slot) ? 1 << slot : 0;
-        ++rightAt[pattern].at(SlotOf(page, CurrentPair(quiz).answer));
+        ++rightAt[pattern].at(SlotOf(page, CurrentPair(quiz).answer().toString()));
         quiz.ChooseAnswer(ChoiceSlot(quiz, false));
     }
     // Both enabled buttons of every pattern hold the right answer about half of the time.
@@ -204,7 +204,7 @@ void TestQuizChoice::comparesClickedTextExactly()
     StartChoiceTestOn(quiz, pairs, question);
     if (QTest::currentTestFailed())
         return;
-    const QString answer = CurrentPair(quiz).answer;
+    const QString answer = CurrentPair(quiz).answer().toString();
     const int slot = SlotOf(quiz.choicePage(), clicked);
     QVERIFY(slot >= 0);
     quiz.ChooseAnswer(slot);

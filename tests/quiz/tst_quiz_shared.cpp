@@ -125,7 +125,7 @@ void TestQuizShared::countsJokers()
 
     QVERIFY(quiz.BeginWriteTest(DogCat()));
     for (int peek = 0; peek < 2; ++peek) {
-        QCOMPARE(quiz.PeekAnswer(), CurrentPair(quiz).answer);
+        QCOMPARE(quiz.PeekAnswer(), CurrentPair(quiz).answer().toString());
         quiz.UseJoker();
     }
     QCOMPARE(quiz.ShowJokers(), u"Jokers used:2"_s);
@@ -162,14 +162,14 @@ void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
     if (test == Running::WriteTest) {
         QVERIFY(quiz.BeginWriteTest(DogCat()));
         while (quiz.writePage().checkEnabled) {
-            lastAnswer = CurrentPair(quiz).answer;
+            lastAnswer = CurrentPair(quiz).answer().toString();
             quiz.setEntryText(lastAnswer);
             quiz.CheckAnswer();
         }
     } else {
         QVERIFY(quiz.BeginChoiceTest(DogCat()));
         while (quiz.rightCount() < 2) {
-            lastAnswer = CurrentPair(quiz).answer;
+            lastAnswer = CurrentPair(quiz).answer().toString();
             quiz.ChooseAnswer(ChoiceSlot(quiz, true));
         }
     }
@@ -231,7 +231,7 @@ void TestQuizShared::degenerateDictionariesFinish_data()
         { { QString(), QString() }, { QString(), u"x"_s }, { u"y"_s, QString() } });
     qstlist dominant = Pairs({ { u"b"_s, u"x"_s }, { u"c"_s, u"y"_s } });
     for (int i = 0; i < 20; ++i)
-        dominant.append({ u"a"_s, QString::number(i), false, {} });
+        dominant.append(qst(u"a"_s, QString::number(i)));
     QTest::newRow("one question dominates") << dominant;
     qstlist flagged = DogCat();
     for (qst &pair : flagged)
@@ -252,7 +252,7 @@ void TestQuizShared::degenerateDictionariesFinish()
         FinishChoiceTest(quiz);
     }
 
-    quiz.setEntryText(CurrentPair(quiz).answer);
+    quiz.setEntryText(CurrentPair(quiz).answer().toString());
     const QString ended = Describe(quiz);
     PokeEverything(quiz);
     QCOMPARE(Describe(quiz), ended);

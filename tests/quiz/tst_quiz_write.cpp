@@ -76,7 +76,7 @@ void TestQuizWrite::answersRightToTheEnd()
     QSet<QString> asked;
     for (int i = 0; i < 2; ++i) {
         asked.insert(page.questionCaption);
-        quiz.setEntryText(CurrentPair(quiz).answer);
+        quiz.setEntryText(CurrentPair(quiz).answer().toString());
         quiz.CheckAnswer();
     }
     QCOMPARE(asked, QSet<QString>({ u"dog"_s, u"cat"_s }));
@@ -163,6 +163,11 @@ void TestQuizWrite::comparesTypedTextExactly_data()
     QTest::newRow("spaces left out") << u" cat "_s << u"cat"_s << false;
     QTest::newRow("space added") << u"Hund"_s << u"Hund "_s << false;
     QTest::newRow("letter case") << u"Hund"_s << u"hund"_s << false;
+    QTest::newRow("stored decomposed, typed composed") << u"cafe\u0301"_s << u"caf\u00E9"_s << true;
+    QTest::newRow("stored composed, typed decomposed")
+        << u"Gr\u00F6\u00DFe"_s << u"Gro\u0308\u00DFe"_s << true;
+    QTest::newRow("the accent is not optional") << u"cafe\u0301"_s << u"cafe"_s << false;
+    QTest::newRow("compatibility forms stay apart") << u"\uFB01x"_s << u"fix"_s << false;
 }
 
 void TestQuizWrite::comparesTypedTextExactly()
@@ -177,7 +182,8 @@ void TestQuizWrite::comparesTypedTextExactly()
     quiz.CheckAnswer();
     const StatisticsLines &statistics = quiz.writePage().statistics;
     QCOMPARE(quiz.rightCount(), right ? 1 : 0);
-    QCOMPARE(statistics.line(4), u"Right Translation: "_s + answer);
+    // A right answer is shown as typed.
+    QCOMPARE(statistics.line(4), u"Right Translation: "_s + (right ? typed : answer));
     QCOMPARE(statistics.line(5), right ? QString() : u"Wrong Translation: "_s + typed);
 }
 
@@ -194,7 +200,7 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs_data()
         { { u"a"_s, u"1"_s }, { u"a"_s, u"2"_s }, { u"b"_s, u"3"_s }, { u"c"_s, u"4"_s } });
     qstlist dominant = Pairs({ { u"b"_s, u"x"_s }, { u"c"_s, u"y"_s } });
     for (int i = 0; i < 10; ++i)
-        dominant.append({ u"a"_s, QString::number(i), false, {} });
+        dominant.append(qst(u"a"_s, QString::number(i)));
     QTest::newRow("one question dominates") << dominant;
 }
 
@@ -219,13 +225,13 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs()
     for (auto it = next.cbegin(); it != next.cend(); ++it) {
         qsizetype eligible = 0;
         for (const qst &pair : pairs)
-            eligible += pair.question != it.key() ? 1 : 0;
+            eligible += pair.question().toString() != it.key() ? 1 : 0;
         int draws = 0;
         for (const int count : it.value())
             draws += count;
         const double expected = double(draws) / double(eligible);
         for (qsizetype index = 0; index < pairs.size(); ++index) {
-            if (pairs.at(index).question == it.key())
+            if (pairs.at(index).question().toString() == it.key())
                 continue;
             const int count = it.value().at(index);
             QVERIFY2(

@@ -183,7 +183,7 @@ public:
                 ended());
         if (!ended() && m_expect.answeredRight.contains(index))
             return u"pair %1 is asked again after a right answer"_s.arg(index);
-        if (!ended() && caption != pairs.at(index).question)
+        if (!ended() && caption != pairs.at(index).question().toString())
             return u"caption \"%1\" is not the current question"_s.arg(caption);
         return {};
     }
@@ -196,7 +196,7 @@ private:
         const qsizetype index = m_quiz.currentIndex();
         if (index < 0 || index >= m_quiz.testPairs().size())
             return {};
-        return m_quiz.testPairs().at(index).answer;
+        return m_quiz.testPairs().at(index).answer().toString();
     }
 
     void begin(Active test)
@@ -215,7 +215,7 @@ private:
             return;
         m_quiz.setEntryText(text);
         const qsizetype index = m_quiz.currentIndex();
-        const bool right = text == m_quiz.testPairs().at(index).answer;
+        const bool right = text == m_quiz.testPairs().at(index).answer().toString();
         m_quiz.CheckAnswer();
         if (right)
             m_expect.answeredRight.insert(index);
@@ -227,7 +227,8 @@ private:
         if (!page.choiceEnabled.at(slot))
             return;
         const qsizetype index = m_quiz.currentIndex();
-        const bool right = page.choiceCaptions.at(slot) == m_quiz.testPairs().at(index).answer;
+        const bool right
+            = page.choiceCaptions.at(slot) == m_quiz.testPairs().at(index).answer().toString();
         m_quiz.ChooseAnswer(slot);
         if (right)
             m_expect.answeredRight.insert(index);

@@ -1,0 +1,11 @@
+#include "samewords.h"
+
+#include <QString>
+
+bool SameWords(QStringView typed, QStringView expected)
+{
+    if (typed == expected)
+        return true;
+    return typed.toString().normalized(QString::NormalizationForm_C)
+        == expected.toString().normalized(QString::NormalizationForm_C);
+}
