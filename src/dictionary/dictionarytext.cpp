@@ -1,8 +1,10 @@
 #include "dictionarytext.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <memory>
 #include <uchardet.h>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,32 @@ QString truncatedAtNul(QString text)
     return text;
 }
 
+bool hasC1Controls(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 && byte <= 0x9F;
+    });
+}
+
+// Bytes 0x80 to 0x9F are control codes in the ISO code pages and never appear in text, but
+// letters in their Windows cousins (š and ť in Windows-1250, say); the detector sees the
+// shared letters and may name the ISO page.
+QByteArray windowsCousin(const QByteArray &isoName)
+{
+    static const std::pair<const char *, const char *> cousins[] = {
+        { "ISO-8859-1", "WINDOWS-1252" },  { "ISO-8859-15", "WINDOWS-1252" },
+        { "ISO-8859-2", "WINDOWS-1250" },  { "ISO-8859-7", "WINDOWS-1253" },
+        { "ISO-8859-8", "WINDOWS-1255" },  { "ISO-8859-9", "WINDOWS-1254" },
+        { "ISO-8859-13", "WINDOWS-1257" },
+    };
+    for (const auto &[iso, windows] : cousins) {
+        if (isoName.compare(iso, Qt::CaseInsensitive) == 0)
+            return windows;
+    }
+    return isoName;
+}
+
 // The code page the detector sees in bytes that are not UTF-8; empty when it has no answer.
 QByteArray detectCodePage(QByteArrayView bytes)
 {
@@ -39,11 +67,12 @@ QByteArray detectCodePage(QByteArrayView bytes)
     if (uchardet_handle_data(detector.get(), sample.data(), size_t(sample.size())) != 0)
         return {};
     uchardet_data_end(detector.get());
-    QByteArray name(uchardet_get_charset(detector.get()));
+    const QByteArray name(uchardet_get_charset(detector.get()));
+    if (name.compare("ASCII", Qt::CaseInsensitive) == 0)
+        return "WINDOWS-1252";
     // Windows-1252 is Latin-1 with letters where Latin-1 has control codes.
-    if (name.compare("ISO-8859-1", Qt::CaseInsensitive) == 0
-        || name.compare("ASCII", Qt::CaseInsensitive) == 0)
-        name = "WINDOWS-1252";
+    if (name.compare("ISO-8859-1", Qt::CaseInsensitive) == 0 || hasC1Controls(sample))
+        return windowsCousin(name);
     return name;
 }
 
