@@ -1,0 +1,359 @@
+// Files no dictionary should be, given to Load and found at start-up: each must give one clear
+// error box or a correct load, never a crash or a hang, and must be left exactly as it was.
+#include "dictionaryfile.h"
+#include "filesnapshot.h"
+#include "scripteduiservices.h"
+#include "tform1.h"
+#include "watchdog.h"
+#include "workingdirectory.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Fast enough under the sanitizers too (about 1 s and 3.5 s a read), so no smaller sizes there.
+constexpr qsizetype bigFileBytes = 50'000'000;
+constexpr qsizetype emptyLineCount = 5'000'000;
+// Far above the slowest read, far below CTest's timeout.
+constexpr auto stepLimit = std::chrono::seconds(60);
+
+enum class Route { Load, StartUp };
+enum class Kind { Bytes, Folder, Fifo, DeviceLink, Unreadable, Vanishing };
+
+// What the user should see: an error box giving the reason, or these rows.
+struct Outcome
+{
+    QString reason; // empty: a load
+    qsizetype rows = 0;
+    std::function<QString(qsizetype)> row; // the text of a row
+};
+
+const QStringList defaultLines { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
+
+Outcome refusal(const QString &reason)
+{
+    return { reason, 0, {} };
+}
+
+Outcome rows(const QStringList &lines)
+{
+    return { {}, lines.size(), [lines](qsizetype row) { return lines.at(row); } };
+}
+
+Outcome sameRows(qsizetype count, const QString &text)
+{
+    return { {}, count, [text](qsizetype) { return text; } };
+}
+
+QByteArray randomBinary()
+{
+    QRandomGenerator random(20240611);
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The rows a few places of a list are checked at: both ends and the middle.
+QList<qsizetype> sampleRows(qsizetype count)
+{
+    if (count <= 1000) {
+        QList<qsizetype> all(count);
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
+    return { 0, 1, 2, count / 2 - 1, count / 2, count - 2, count - 1 };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Outcome)
+
+class TestBadFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsOrRefuses_data();
+    void readsOrRefuses();
+
+private:
+    // What Load may change, read off the window.
+    struct Shown
+    {
+        QStringList rows; // only when few
+        qsizetype rowCount = 0;
+        qsizetype pairCount = 0;
+        QString status;
+        QString rating;
+        int bar = 0;
+        bool operator==(const Shown &) const = default;
+    };
+    static Shown shown(const TForm1 &form);
+    static void makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
+                          const QString &target);
+    static void prepare(const QTemporaryDir &dir, Route route);
+    static QString verifyOutcome(const TForm1 &form, const Outcome &expected);
+
+    Watchdog m_watchdog;
+};
+
+void TestBadFiles::readsOrRefuses_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("target"); // of a device link
+    QTest::addColumn<Outcome>("expected");
+
+    const QByteArray longLine = QByteArray("abcdefghij").repeated(bigFileBytes / 10);
+    struct Row
+    {
+        const char *name;
+        Kind kind;
+        QByteArray bytes;
+        QString target;
+        Outcome expected;
+    };
+    const Row table[] = {
+        { "empty", Kind::Bytes, ""_ba, {}, rows({}) },
+        { "only NUL bytes", Kind::Bytes, QByteArray(4096, '\0'), {}, rows({}) },
+        { "50 MB without a line end",
+          Kind::Bytes,
+          longLine,
+          {},
+          sameRows(1, QString::fromLatin1(longLine)) },
+        { "5,000,000 empty lines",
+          Kind::Bytes,
+          QByteArray(emptyLineCount, '\n'),
+          {},
+          sameRows(emptyLineCount, QString()) },
+        // A file must give what its bytes give when read from memory.
+        { "random binary",
+          Kind::Bytes,
+          randomBinary(),
+          {},
+          rows(ParseDictionaryBytes(randomBinary()).lines()) },
+        // Not UTF-8, so read as a single-byte code page.
+        { "invalid UTF-8",
+          Kind::Bytes,
+          "K\xe4se\r\ncheese\r\nStra\xdf"
+          "e\r\nstreet\r\n"_ba,
+          {},
+          rows({ u"Käse"_s, u"cheese"_s, u"Straße"_s, u"street"_s }) },
+        { "folder", Kind::Folder, {}, {}, refusal(u"It is a folder"_s) },
+        { "FIFO", Kind::Fifo, {}, {}, refusal(u"not a regular file"_s) },
+        { "link to /dev/zero",
+          Kind::DeviceLink,
+          {},
+          u"/dev/zero"_s,
+          refusal(u"not a regular file"_s) },
+        { "link to /dev/null",
+          Kind::DeviceLink,
+          {},
+          u"/dev/null"_s,
+          refusal(u"not a regular file"_s) },
+        { "no read permission",
+          Kind::Unreadable,
+          "dog\nHund\n"_ba,
+          {},
+          refusal(u"Permission denied"_s) },
+        { "name that vanishes",
+          Kind::Vanishing,
+          "dog\nHund\n"_ba,
+          {},
+          refusal(u"No such file or directory"_s) },
+    };
+    for (const Route route : { Route::Load, Route::StartUp }) {
+        for (const Row &row : table) {
+            QTest::addRow("%s, %s", route == Route::Load ? "Load" : "start-up", row.name)
+                << route << row.kind << row.bytes << row.target << row.expected;
+        }
+    }
+}
+
+void TestBadFiles::readsOrRefuses()
+{
+    QFETCH(Route, route);
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, target);
+    QFETCH(Outcome, expected);
+    if (kind == Kind::Unreadable && ::geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    prepare(dir, route);
+    const QString path = dir.filePath(route == Route::Load ? u"bad.dct"_s : u"Res/dic.dct"_s);
+    makeEntry(kind, path, bytes, target);
+
+    if (route == Route::StartUp && kind == Kind::Vanishing)
+        QVERIFY(QFile::remove(dir.filePath(u"Res/gone.dct"_s)));
+    ScriptedUiServices ui;
+    TreeSnapshot before = SnapshotTree(dir.path());
+
+    const QByteArray step = QTest::currentDataTag();
+    QElapsedTimer timer;
+    std::unique_ptr<TForm1> form;
+    {
+        const WorkingDirectory cwd(dir.path());
+        const Watchdog::Step guard(m_watchdog, step + " (start-up)", stepLimit);
+        timer.start();
+        form = std::make_unique<TForm1>(ui, QRandomGenerator(1));
+    }
+    if (route == Route::Load) {
+        QCOMPARE(ui.recorded.errors, QStringList());
+        const Shown atStart = shown(*form);
+        QCOMPARE(atStart.rows, defaultLines);
+        ui.recorded.fileAnswers.append(path);
+        ui.beforeAnswer = [&] {
+            if (kind == Kind::Vanishing)
+                QFile::remove(path);
+            before = SnapshotTree(dir.path());
+        };
+        const Watchdog::Step guard(m_watchdog, step + " (Load)", stepLimit);
+        timer.start();
+        form->findChild<QPushButton *>(u"Button8"_s)->click();
+        QCOMPARE(ui.recorded.openRequests.size(), 1);
+        if (!expected.reason.isEmpty())
+            QVERIFY(shown(*form) == atStart);
+    }
+    qInfo("%s: read in %lld ms", step.constData(), static_cast<long long>(timer.elapsed()));
+
+    if (expected.reason.isEmpty()) {
+        QCOMPARE(ui.recorded.errors, QStringList());
+        const QString mismatch = verifyOutcome(*form, expected);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        if (route == Route::Load)
+            QCOMPARE(shown(*form).status, QFileInfo(path).absoluteFilePath());
+    } else {
+        // One box, naming the file with its full path and the reason.
+        QCOMPARE(ui.recorded.errors.size(), 1);
+        const QString &error = ui.recorded.errors.constFirst();
+        QVERIFY2(!error.contains(u'\n'), qPrintable(error));
+        QVERIFY2(error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
+                 qPrintable(error));
+        QVERIFY2(error.contains(expected.reason), qPrintable(error));
+        if (route == Route::StartUp)
+            QCOMPARE(shown(*form).rowCount, 0);
+    }
+    QCOMPARE(ui.recorded.messages, QStringList());
+
+    form.reset();
+    const QString changes = DescribeChanges(before, SnapshotTree(dir.path()));
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
+}
+
+TestBadFiles::Shown TestBadFiles::shown(const TForm1 &form)
+{
+    Shown s;
+    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
+    s.rowCount = model->rowCount();
+    for (int row = 0; row < qMin(model->rowCount(), 100); ++row)
+        s.rows.append(model->data(model->index(row, 0)).toString());
+    s.pairCount = form.dictPairs().size();
+    s.status = form.findChild<QStatusBar *>(u"StatusBar1"_s)->currentMessage();
+    s.rating = form.findChild<QLabel *>(u"Label1"_s)->text();
+    s.bar = form.findChild<QProgressBar *>(u"ProgressBar1"_s)->value();
+    return s;
+}
+
+// A working directory with its icon, so that the only box can come from the dictionary; the
+// default dictionary is a good one when the bad file comes through Load.
+void TestBadFiles::prepare(const QTemporaryDir &dir, Route route)
+{
+    QDir(dir.path()).mkdir(u"Res"_s);
+    if (!QFile::copy(QStringLiteral(GLOSSO_DATA_DIR "/Glosso.ico"), dir.filePath(u"Glosso.ico"_s)))
+        qFatal("cannot copy the icon");
+    if (route == Route::Load)
+        writeFile(dir.filePath(u"Res/dic.dct"_s), defaultLines.join(u'\n').toUtf8());
+}
+
+void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
+                             const QString &target)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Kind::Bytes:
+        writeFile(path, bytes);
+        break;
+    case Kind::Folder:
+        if (!QDir().mkdir(path))
+            qFatal("cannot make the folder %s", name.constData());
+        break;
+    case Kind::Fifo:
+        if (::mkfifo(name.constData(), 0600) != 0)
+            qFatal("cannot make the FIFO %s", name.constData());
+        break;
+    case Kind::DeviceLink:
+        if (!QFile::link(target, path))
+            qFatal("cannot link %s", name.constData());
+        break;
+    case Kind::Unreadable:
+        writeFile(path, bytes);
+        if (!QFile::setPermissions(path, QFileDevice::WriteOwner))
+            qFatal("cannot take the read permission of %s", name.constData());
+        break;
+    case Kind::Vanishing:
+        // Through Load the file goes while the dialog answers; at start-up a link points to
+        // a file that has gone.
+        if (path.endsWith(u"Res/dic.dct"_s)) {
+            const QString gone = QFileInfo(path).dir().filePath(u"gone.dct"_s);
+            writeFile(gone, bytes);
+            if (!QFile::link(gone, path))
+                qFatal("cannot link %s", name.constData());
+        } else {
+            writeFile(path, bytes);
+        }
+        break;
+    }
+}
+
+// Empty when the window shows exactly the expected rows and the pairs built from them.
+QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
+{
+    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
+    if (model->rowCount() != expected.rows)
+        return u"%1 rows instead of %2"_s.arg(model->rowCount()).arg(expected.rows);
+    const qstlist &pairs = form.dictPairs();
+    if (pairs.size() != expected.rows / 2)
+        return u"%1 pairs instead of %2"_s.arg(pairs.size()).arg(expected.rows / 2);
+    for (const qsizetype row : sampleRows(expected.rows)) {
+        const QString shownText = model->data(model->index(int(row), 0)).toString();
+        if (shownText != expected.row(row))
+            return u"row %1 reads \"%2\""_s.arg(row).arg(shownText.left(80));
+        if (row / 2 >= pairs.size())
+            continue;
+        const qst &pair = pairs.at(row / 2);
+        const QStringView pairText = row % 2 == 0 ? pair.question() : pair.answer();
+        if (pairText != expected.row(row) || pair.answered)
+            return u"pair %1 does not hold row %2"_s.arg(row / 2).arg(row);
+    }
+    return {};
+}
+
+QTEST_MAIN(TestBadFiles)
+#include "tst_badfiles.moc"
