@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStringListModel>
@@ -231,6 +232,7 @@ int main(int argc, char *argv[])
         PrintFigure("load_growth_kb", double(peak - rssBefore));
         PrintFigure("load_peak_reset", peakReset ? 1 : 0);
         PrintFigure("load_rows", bare.model->rowCount());
+        PrintFigure("load_scroll_maximum", bare.list->verticalScrollBar()->maximum());
         QCoreApplication::quit();
     };
     auto startLoad = [&] {

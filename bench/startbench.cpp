@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
         PrintFigure("load_growth_kb", double(peak - rssBefore));
         PrintFigure("load_peak_reset", peakReset ? 1 : 0);
         PrintFigure("load_rows", list->model()->rowCount());
+        PrintFigure("load_scroll_maximum", list->verticalScrollBar()->maximum());
         QCoreApplication::quit();
     };
     auto startLoad = [&] {
