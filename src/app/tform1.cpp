@@ -1,17 +1,20 @@
 #include "tform1.h"
 
+#include "accessibletexts.h"
 #include "arrangecontrols.h"
 #include "artwork.h"
 #include "dictionaryfile.h"
 #include "dictionarylistview.h"
 #include "dictionarymodel.h"
 #include "helptext.h"
+#include "keyboardmenukey.h"
 #include "loginname.h"
 #include "memolines.h"
 #include "mnemonic.h"
 #include "pairs.h"
 #include "windowicon.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
@@ -42,6 +45,8 @@ const QString defaultDictionaryPath = QStringLiteral("Res/dic.dct");
 const QString iconPath = QStringLiteral("Glosso.ico");
 const QString defaultStatus = QStringLiteral("Default Dictionary");
 const QSize designedOuterSize(685, 353);
+// The statistics lines holding the right, wrong and total counts.
+constexpr int countLines = 3;
 
 template<typename T> T *named(T *widget, const char *name)
 {
@@ -101,6 +106,8 @@ QLabel *questionPanel(const char *name)
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     // A long question must not widen the window.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Tab reaches the question, and from there the menu key peeks; a click leaves focus alone.
+    label->setFocusPolicy(Qt::TabFocus);
     fillBackground(label, lightGreen);
     return label;
 }
@@ -123,6 +130,19 @@ QToolButton *nameButton(const char *name, QWidget *parent, int left)
     auto *button = speedButton(name, QString(), parent, QRect(left, 4, 61, 25));
     button->setFont(pixelFont(16, true));
     return button;
+}
+
+QString keyText(const QAbstractButton *button)
+{
+    return button->shortcut().toString(QKeySequence::NativeText);
+}
+
+// Speed buttons take no focus, so a key reaches them instead; a screen reader reads it out.
+void giveKey(QToolButton *button, const QKeySequence &key, const QString &description)
+{
+    button->setShortcut(key);
+    button->setAccessibleDescription(
+        QCoreApplication::translate("TForm1", "%1 (%2).").arg(description, keyText(button)));
 }
 
 // Two stacked or side-by-side parts divided by one draggable handle; the first part keeps its
@@ -186,12 +206,14 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Addpair1 = named(PopupMenu1->addAction(tr("Add pair")), "Addpair1");
     connectTests();
+    connectKeyboard();
 
     setWindowIcon(BuiltInIcon());
     move(205, 116); // the frame's corner
     resize(designedOuterSize); // shrunk by the frame once it is known
 
     FormCreate();
+    renderTests();
 }
 
 QWidget *TForm1::buildOptionsPage()
@@ -212,6 +234,8 @@ QWidget *TForm1::buildOptionsPage()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     SpeedButton7 = speedButton("SpeedButton7", tr("Inverse"), Panel4, QRect(16, 88, 113, 33));
+    giveKey(SpeedButton7, QKeySequence(Qt::CTRL | Qt::Key_I),
+            tr("Swaps the two languages of the list"));
 
     Panel5 = panel("Panel5", palette().color(QPalette::Window));
     ListBox1 = named(new DictionaryListView, "ListBox1");
@@ -225,7 +249,8 @@ QWidget *TForm1::buildOptionsPage()
 
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-    connect(ListBox1, &QListView::customContextMenuRequested, this, &TForm1::ListBox1ContextPopup);
+    connect(ListBox1, &QListView::customContextMenuRequested, this,
+            [this] { ListBox1ContextPopup(QCursor::pos()); });
     return TabSheet1;
 }
 
@@ -237,6 +262,8 @@ QWidget *TForm1::buildWritePage()
     Panel2->setToolTip(tr("Source word"));
     SpeedButton1 = startButton("SpeedButton1", Panel2, Qt::ToolButtonTextUnderIcon);
     SpeedButton1->setToolTip(tr("Begin test"));
+    SpeedButton1->setAccessibleName(tr("Begin test"));
+    giveKey(SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_B), tr("Starts the write test"));
     SpeedButton3 = nameButton("SpeedButton3", Panel2, 552);
 
     Panel3 = panel("Panel3", lightGreen);
@@ -246,7 +273,12 @@ QWidget *TForm1::buildWritePage()
     Button3 = pushButton("Button3", tr("check"), Panel3, QRect(184, 8, 49, 25));
     Button3->setToolTip(tr("Check the answer"));
     SpeedButton4 = speedButton("SpeedButton4", tr("Length"), Panel3, QRect(240, 8, 49, 25));
+    giveKey(SpeedButton4, QKeySequence(Qt::CTRL | Qt::Key_L),
+            tr("Shows the length of the answer as a row of stars"));
     SpeedButton5 = speedButton("SpeedButton5", tr("First L"), Panel3, QRect(304, 8, 49, 25));
+    SpeedButton5->setAccessibleName(tr("First letter"));
+    giveKey(SpeedButton5, QKeySequence(Qt::CTRL | Qt::Key_F),
+            tr("Shows the first letter of the answer"));
     Button1 = pushButton("Button1", tr("Next"), Panel3, QRect(368, 8, 49, 25));
     Button1->setToolTip(tr("Next question"));
     for (QWidget *control :
@@ -254,6 +286,7 @@ QWidget *TForm1::buildWritePage()
         control->setEnabled(false);
 
     GroupBox2 = buildStatisticsFrame("GroupBox2", "Memo1", Memo1);
+    Memo1->setAccessibleName(tr("Statistics of the write test"));
 
     Splitter2 = splitter("Splitter2", Qt::Vertical, 8, Panel3, 40, GroupBox2);
     Splitter1 = splitter("Splitter1", Qt::Vertical, 8, Panel2, 33, Splitter2);
@@ -267,6 +300,9 @@ QWidget *TForm1::buildChoicePage()
 
     Panel6 = questionPanel("Panel6");
     SpeedButton2 = startButton("SpeedButton2", Panel6, Qt::ToolButtonTextBesideIcon);
+    SpeedButton2->setAccessibleName(tr("Begin test"));
+    giveKey(SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_B),
+            tr("Starts the multiple choice test"));
     SpeedButton6 = nameButton("SpeedButton6", Panel6, 592);
 
     Panel8 = panel("Panel8", lightGreen);
@@ -280,6 +316,7 @@ QWidget *TForm1::buildChoicePage()
     }
 
     GroupBox1 = buildStatisticsFrame("GroupBox1", "Memo2", Memo2);
+    Memo2->setAccessibleName(tr("Statistics of the multiple choice test"));
     // The frame takes no input, yet its statistics stay as readable as on the other page.
     QPalette palette = Memo2->palette();
     for (const QPalette::ColorRole role : { QPalette::Text, QPalette::Base })
@@ -298,6 +335,8 @@ QWidget *TForm1::buildHelpPage()
     TabSheet4 = named(new QWidget, "TabSheet4");
     Memo3 = named(new QPlainTextEdit(HelpLines().join(QLatin1Char('\n'))), "Memo3");
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo3->setAccessibleName(tr("Help"));
+    Memo3->setTabChangesFocus(true);
     fillingLayout(TabSheet4)->addWidget(Memo3);
     return TabSheet4;
 }
@@ -316,6 +355,8 @@ QGroupBox *TForm1::buildStatisticsFrame(const char *frameName, const char *memoN
     // Six lines, all empty.
     memo = named(new QPlainTextEdit(QString(5, QLatin1Char('\n'))), memoName);
     memo->setFont(pixelFont(19));
+    // Tab leaves the memo instead of typing a tab: no key is trapped in it.
+    memo->setTabChangesFocus(true);
     fillingLayout(frame)->addWidget(memo);
     return frame;
 }
@@ -334,9 +375,13 @@ void TForm1::FormCreate()
 
     StatusBar1->showMessage(defaultStatus);
 
-    const QString loginName = EscapeMnemonic(GetLoginName());
-    SpeedButton3->setText(loginName);
-    SpeedButton6->setText(loginName);
+    const QString loginName = GetLoginName();
+    for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
+        button->setText(EscapeMnemonic(loginName));
+        // After the caption, which replaces a button's key with its own mnemonic.
+        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        button->setAccessibleName(tr("%1, jokers used").arg(loginName));
+    }
 
     const WindowIconResult icon = ReadWindowIcon(iconPath);
     if (icon.error.isEmpty())
@@ -372,6 +417,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // A page that was hidden while the window was resized gets its new size only when shown.
     if (watched == Panel3 && event->type() == QEvent::Resize)
         FormResize();
+    // A label draws no focus frame: a question panel sinks while it has focus.
+    if ((watched == Panel2 || watched == Panel6)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        auto *panel = static_cast<QLabel *>(watched);
+        panel->setFrameShadow(focused ? QFrame::Sunken : QFrame::Raised);
+        panel->setLineWidth(focused ? 2 : 1);
+    }
     // Enter checks with any modifier held; the key still reaches the entry.
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -450,9 +503,9 @@ void TForm1::SpeedButton7Click()
     showDictionary(m_dictionary->list().inverted());
 }
 
-void TForm1::ListBox1ContextPopup()
+void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
 {
-    m_ui.popupMenu(PopupMenu1, QCursor::pos());
+    m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
 void TForm1::showDictionary(DictionaryList list)
@@ -494,12 +547,14 @@ void TForm1::connectTests()
     for (QWidget *widget :
          std::initializer_list<QWidget *> { Panel2, SpeedButton1, SpeedButton3 }) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this, &TForm1::Panel2ContextPopup);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this] { Panel2ContextPopup(QCursor::pos()); });
     }
     for (QWidget *widget :
          std::initializer_list<QWidget *> { Panel6, SpeedButton2, SpeedButton6 }) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this, &TForm1::Panel6ContextPopup);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this] { Panel6ContextPopup(QCursor::pos()); });
     }
 
     // Keys 1 to 4 choose; a shortcut only fires while its button is shown and enabled.
@@ -510,6 +565,22 @@ void TForm1::connectTests()
         connect(shortcut, &QShortcut::activated, buttons.at(slot), &QPushButton::click);
         buttons.at(slot)->setToolTip(tr("Key %1 chooses this answer").arg(key));
     }
+}
+
+void TForm1::connectKeyboard()
+{
+    new KeyboardMenuKey(Panel2, [this](const QPoint &at) { Panel2ContextPopup(at); });
+    new KeyboardMenuKey(Panel6, [this](const QPoint &at) { Panel6ContextPopup(at); });
+    new KeyboardMenuKey(ListBox1, [this](const QPoint &at) { ListBox1ContextPopup(at); });
+
+    // Tab follows each page's reading order: the question, the answer controls, the statistics.
+    const auto chain = [](std::initializer_list<QWidget *> widgets) {
+        for (auto it = widgets.begin(); std::next(it) != widgets.end(); ++it)
+            QWidget::setTabOrder(*it, *std::next(it));
+    };
+    chain({ Button8, ListBox1 });
+    chain({ Panel2, Edit1, Button3, Button1, Memo1 });
+    chain({ Panel6, Button4, Button5, Button6, Button7, Memo2 });
 }
 
 void TForm1::SpeedButton1Click()
@@ -580,14 +651,14 @@ void TForm1::Button7Click()
     renderTests();
 }
 
-void TForm1::Panel2ContextPopup()
+void TForm1::Panel2ContextPopup(const QPoint &globalPos)
 {
-    PeekAnswer();
+    PeekAnswer(globalPos);
 }
 
-void TForm1::Panel6ContextPopup()
+void TForm1::Panel6ContextPopup(const QPoint &globalPos)
 {
-    PeekAnswer();
+    PeekAnswer(globalPos);
 }
 
 void TForm1::SpeedButton3Click()
@@ -600,15 +671,16 @@ void TForm1::refuseEmptyTest()
     m_ui.showMessage(tr("The dictionary has no word pairs."));
 }
 
-void TForm1::PeekAnswer()
+void TForm1::PeekAnswer(const QPoint &globalPos)
 {
     // Before any test there is no pair to peek at, and no joker to count.
     const std::optional<QString> answer = m_quiz.PeekAnswer();
     if (!answer)
         return;
     Addpair1->setText(EscapeMnemonic(*answer));
-    m_ui.popupMenu(PopupMenu1, QCursor::pos());
+    m_ui.popupMenu(PopupMenu1, globalPos);
     m_quiz.UseJoker();
+    renderJokers();
 }
 
 namespace {
@@ -642,8 +714,20 @@ void TForm1::renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines
 
 void TForm1::renderTests()
 {
+    renderWritePage();
+    renderChoicePage();
+    renderJokers();
+}
+
+void TForm1::renderWritePage()
+{
     const WritePage &write = m_quiz.writePage();
     Panel2->setText(write.questionCaption);
+    Panel2->setAccessibleName(write.questionCaption);
+    Panel2->setAccessibleDescription(QuestionPanelDescription(
+        StatisticsSummary(write.statistics, write.frame, StatisticsLines::count),
+        keyText(SpeedButton1)));
+    Edit1->setAccessibleName(EntryName(write.questionCaption));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
         Edit1->setText(write.entryText);
@@ -654,14 +738,34 @@ void TForm1::renderTests()
     Button1->setEnabled(write.nextEnabled);
     fillBackground(GroupBox2, frameBackground(write.frame));
     renderStatistics(Memo1, write.statistics, m_memo1Revisions);
+    Memo1->setAccessibleDescription(StatisticsSummary(write.statistics, write.frame, countLines));
+}
 
+void TForm1::renderChoicePage()
+{
     const ChoicePage &choice = m_quiz.choicePage();
     Panel6->setText(choice.questionCaption);
+    Panel6->setAccessibleName(choice.questionCaption);
+    Panel6->setAccessibleDescription(QuestionPanelDescription(
+        StatisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
+        keyText(SpeedButton2)));
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
-        buttons.at(slot)->setText(EscapeMnemonic(choice.choiceCaptions.at(slot)));
-        buttons.at(slot)->setEnabled(choice.choiceEnabled.at(slot));
+        QPushButton *button = buttons.at(slot);
+        const QString &caption = choice.choiceCaptions.at(slot);
+        button->setText(EscapeMnemonic(caption));
+        button->setEnabled(choice.choiceEnabled.at(slot));
+        button->setAccessibleName(caption);
+        button->setAccessibleDescription(ChoiceDescription(int(slot), choice.questionCaption));
     }
     fillBackground(GroupBox1, frameBackground(choice.frame));
     renderStatistics(Memo2, choice.statistics, m_memo2Revisions);
+    Memo2->setAccessibleDescription(StatisticsSummary(choice.statistics, choice.frame, countLines));
+}
+
+void TForm1::renderJokers()
+{
+    for (QToolButton *button : { SpeedButton3, SpeedButton6 })
+        button->setAccessibleDescription(
+            tr("Shows the jokers message: %1 (%2).").arg(m_quiz.ShowJokers(), keyText(button)));
 }

@@ -54,6 +54,7 @@ private:
     QWidget *buildChoicePage();
     QWidget *buildHelpPage();
     void connectTests();
+    void connectKeyboard();
     QGroupBox *buildStatisticsFrame(const char *frameName, const char *memoName,
                                     QPlainTextEdit *&memo);
 
@@ -61,7 +62,9 @@ private:
     void FormResize();
     void Button8Click();
     void SpeedButton7Click();
-    void ListBox1ContextPopup();
+    // The list's menu and the peek open at globalPos: the pointer, or the control when asked
+    // for from the keyboard.
+    void ListBox1ContextPopup(const QPoint &globalPos);
 
     void SpeedButton1Click();
     void Button3Click();
@@ -74,8 +77,8 @@ private:
     void Button5Click();
     void Button6Click();
     void Button7Click();
-    void Panel2ContextPopup();
-    void Panel6ContextPopup();
+    void Panel2ContextPopup(const QPoint &globalPos);
+    void Panel6ContextPopup(const QPoint &globalPos);
     void SpeedButton3Click();
 
     ArrangeInput arrangeInput() const;
@@ -85,8 +88,11 @@ private:
     void rebuildPairs();
     void showRating(const EffectivityRating &rating);
     void refuseEmptyTest();
-    void PeekAnswer();
+    void PeekAnswer(const QPoint &globalPos);
     void renderTests();
+    void renderWritePage();
+    void renderChoicePage();
+    void renderJokers();
     static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
                                  std::array<quint64, 6> &shownRevisions);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framecolour.h"
+
+#include <QString>
+
+class StatisticsLines;
+
+// What a screen reader reads out about the test pages besides the visible captions. The window
+// refreshes these texts each time it renders the quiz.
+
+// Whether the last answer was right or wrong (the frame's colour) and the first lineCount
+// statistics lines as one sentence, empty lines left out.
+QString StatisticsSummary(const StatisticsLines &lines, FrameColour frame, int lineCount);
+
+// A question panel: the state of the test and the keys that begin a test and peek.
+QString QuestionPanelDescription(const QString &summary, const QString &beginKey);
+
+// A choice button: which of the four it is, the question it answers and its key.
+QString ChoiceDescription(int slot, const QString &question);
+
+// The answer entry of the write test, named after the question it answers.
+QString EntryName(const QString &question);
