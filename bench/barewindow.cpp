@@ -212,6 +212,7 @@ QStringList readLines(const QString &path)
 int main(int argc, char *argv[])
 {
     const ProbeClock::time_point start = ProbeClock::now();
+    const double startCpu = ProcessCpuMilliseconds();
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
 
@@ -224,8 +225,10 @@ int main(int argc, char *argv[])
     long long rssBefore = 0;
     bool peakReset = false;
     ProbeClock::time_point loadStart;
+    double loadStartCpu = 0;
     auto listPainted = [&] {
         PrintFigure("load_ms", MillisecondsSince(loadStart));
+        PrintFigure("load_cpu_ms", ProcessCpuMilliseconds() - loadStartCpu);
         const long long peak = ProcessStatusKilobytes("VmHWM");
         PrintFigure("load_rss_before_kb", double(rssBefore));
         PrintFigure("load_peak_kb", double(peak));
@@ -240,10 +243,12 @@ int main(int argc, char *argv[])
         peakReset = ResetPeakMemory();
         new FirstPaintProbe(bare.list->viewport(), listPainted);
         loadStart = ProbeClock::now();
+        loadStartCpu = ProcessCpuMilliseconds();
         bare.model->setStringList(readLines(loadPath));
     };
     new FirstPaintProbe(&bare.window, [&] {
         PrintFigure("first_paint_ms", MillisecondsSince(start));
+        PrintFigure("first_paint_cpu_ms", ProcessCpuMilliseconds() - startCpu);
         PrintFigure("peak_kb", double(ProcessStatusKilobytes("VmHWM")));
         if (loadPath.isEmpty())
             QCoreApplication::quit();

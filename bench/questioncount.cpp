@@ -1,6 +1,7 @@
 // Runs a number of questions on a test of a given size, for counting under callgrind what one
 // question costs: instructions and simulated cache misses. Only the measured questions are
-// collected; everything before them runs uninstrumented.
+// collected; everything before them runs uninstrumented. Run natively, it prints the time per
+// question instead, for sizes beyond what the per-question benchmark covers.
 //
 //   valgrind --tool=callgrind --instr-atstart=no --cache-sim=yes
 //            glosso_questioncount write|choice PAIRS QUESTIONS
@@ -10,7 +11,7 @@
 #include "pairs.h"
 #include "quiz.h"
 
-#include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name)
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 namespace {
@@ -66,10 +68,15 @@ int main(int argc, char *argv[])
     CALLGRIND_START_INSTRUMENTATION;
     AskQuestions(quiz, write, warmUpQuestions);
     CALLGRIND_ZERO_STATS;
+    const auto start = std::chrono::steady_clock::now();
     AskQuestions(quiz, write, questions);
+    const std::chrono::duration<double, std::nano> elapsed
+        = std::chrono::steady_clock::now() - start;
     CALLGRIND_DUMP_STATS_AT("questions");
     CALLGRIND_STOP_INSTRUMENTATION;
 
+    if (!RUNNING_ON_VALGRIND)
+        std::printf("ns_per_question=%.1f\n", elapsed.count() / questions);
     std::printf("questions=%d total=%d\n", questions, quiz.totalCount());
     return 0;
 }

@@ -28,6 +28,7 @@ public:
     { }
 
     ProbeClock::time_point confirmedAt;
+    double confirmedCpu = 0;
 
     void showError(QWidget *, const QString &text) override
     {
@@ -43,6 +44,7 @@ public:
     std::optional<QString> getOpenFileName(QWidget *, const OpenFileRequest &) override
     {
         confirmedAt = ProbeClock::now();
+        confirmedCpu = ProcessCpuMilliseconds();
         return m_path;
     }
 
@@ -56,6 +58,7 @@ private:
 int main(int argc, char *argv[])
 {
     const ProbeClock::time_point start = ProbeClock::now();
+    const double startCpu = ProcessCpuMilliseconds();
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
@@ -76,6 +79,7 @@ int main(int argc, char *argv[])
     bool peakReset = false;
     auto listPainted = [&] {
         PrintFigure("load_ms", MillisecondsSince(ui.confirmedAt));
+        PrintFigure("load_cpu_ms", ProcessCpuMilliseconds() - ui.confirmedCpu);
         const long long peak = ProcessStatusKilobytes("VmHWM");
         PrintFigure("load_rss_before_kb", double(rssBefore));
         PrintFigure("load_peak_kb", double(peak));
@@ -93,6 +97,7 @@ int main(int argc, char *argv[])
     };
     new FirstPaintProbe(&form, [&] {
         PrintFigure("first_paint_ms", MillisecondsSince(start));
+        PrintFigure("first_paint_cpu_ms", ProcessCpuMilliseconds() - startCpu);
         PrintFigure("peak_kb", double(ProcessStatusKilobytes("VmHWM")));
         if (loadPath.isEmpty())
             QCoreApplication::quit();

@@ -5,10 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 
 double MillisecondsSince(ProbeClock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(ProbeClock::now() - start).count();
+}
+
+double ProcessCpuMilliseconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 long long ProcessStatusKilobytes(const char *field)

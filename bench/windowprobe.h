@@ -11,6 +11,9 @@ using ProbeClock = std::chrono::steady_clock;
 
 double MillisecondsSince(ProbeClock::time_point start);
 
+// User plus system CPU time of the process so far: steadier than wall time on a busy machine.
+double ProcessCpuMilliseconds();
+
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1 when it cannot be read.
 long long ProcessStatusKilobytes(const char *field);
 
