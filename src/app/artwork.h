@@ -3,9 +3,20 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The picture of both start buttons: START in white capitals on a bright green field of
-// 61x25 logical pixels, drawn sharp for the given device pixel ratio.
-QPixmap StartPicture(qreal devicePixelRatio);
+class QPainter;
+class QRectF;
+
+// Paints the start picture into rect: START in white capitals on a bright green field, the
+// lettering sized with the field's height.
+void PaintStartPicture(QPainter &painter, const QRectF &rect);
+
+// The picture of both start buttons at a logical size (61x25 as designed), drawn sharp for the
+// given device pixel ratio.
+QPixmap StartPicture(qreal devicePixelRatio, QSize logicalSize = QSize(61, 25));
+
+// The start picture as an icon that is drawn afresh at whatever size and pixel ratio it is
+// shown: a style that fits it inside a button's frame never resamples it.
+QIcon StartIcon();
 
 // The window icon used when "Glosso.ico" cannot be read.
 QIcon BuiltInIcon();

@@ -115,11 +115,8 @@ QLabel *questionPanel(const char *name)
 QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle style)
 {
     auto *button = speedButton(name, QString(), parent, QRect(4, 4, 61, 25));
-    // Drawn for plain and doubled pixel ratios; the icon picks the one the screen needs.
-    QIcon picture;
-    for (const qreal ratio : { 1.0, 2.0 })
-        picture.addPixmap(StartPicture(ratio));
-    button->setIcon(picture);
+    // Drawn at the screen's pixel ratio and at the size the style shows it, inside the frame.
+    button->setIcon(StartIcon());
     button->setIconSize(QSize(61, 25));
     button->setToolButtonStyle(style);
     return button;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIconEngine>
+
+// Draws the start picture at exactly the size and pixel ratio asked for. Icons made of fixed
+// pixmaps are scaled to fit when a style shows them smaller than they were drawn, which blurs
+// the lettering.
+class StartPictureEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    // size is in device pixels.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override;
+    QIconEngine *clone() const override;
+    QString key() const override;
+};
