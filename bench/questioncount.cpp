@@ -1,20 +1,27 @@
-// Runs a number of questions on a test of a given size, for counting under callgrind what one
-// question costs: instructions and simulated cache misses. Only the measured questions are
-// collected; everything before them runs uninstrumented. Run natively, it prints the time per
-// question instead, for sizes beyond what the per-question benchmark covers.
+// What one question costs at a given test size.
+//
+// With one size, under callgrind: instructions and simulated cache misses of the counted
+// questions only; everything before them runs uninstrumented.
 //
 //   valgrind --tool=callgrind --instr-atstart=no --cache-sim=yes
 //            glosso_questioncount write|choice PAIRS QUESTIONS
+//
+// With several sizes (comma-separated), natively: CPU time per question for each size, from
+// blocks of questions that take turns between the tests, so that a busy machine slows every
+// size alike. Prints ns_per_question_PAIRS=median of the blocks.
 
 #include "dictionaryfile.h"
 #include "generateddictionary.h"
 #include "pairs.h"
 #include "quiz.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -23,14 +30,14 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name)
-#define RUNNING_ON_VALGRIND 0
 #endif
 
 namespace {
 
 constexpr quint32 seed = 1234;
-// Enough questions to fill the simulated caches before counting starts.
+// Enough questions to fill the caches, real or simulated, before counting starts.
 constexpr int warmUpQuestions = 5'000;
+constexpr int blocks = 9;
 
 // The same question step as the per-question benchmark: one wrong answer, so that the test
 // keeps its size, and the next question.
@@ -44,39 +51,78 @@ void AskQuestions(Quiz &quiz, bool write, int questions)
     }
 }
 
+struct Test
+{
+    int pairCount = 0;
+    qstlist pairs;
+    std::unique_ptr<Quiz> quiz;
+    std::vector<double> blockNanoseconds;
+};
+
+std::unique_ptr<Test> StartTest(bool write, int pairCount)
+{
+    auto test = std::make_unique<Test>();
+    test->pairCount = pairCount;
+    test->pairs = BuildPairs(ParseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
+    test->quiz = std::make_unique<Quiz>(QRandomGenerator(seed));
+    if (write) {
+        test->quiz->BeginWriteTest(test->pairs);
+        test->quiz->setEntryText(QStringLiteral("?"));
+    } else {
+        test->quiz->BeginChoiceTest(test->pairs);
+    }
+    return test;
+}
+
+double CpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc != 4 || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "choice") != 0)) {
-        std::fprintf(stderr, "usage: %s write|choice PAIRS QUESTIONS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s write|choice PAIRS[,PAIRS...] QUESTIONS\n", argv[0]);
         return 2;
     }
     const bool write = std::strcmp(argv[1], "write") == 0;
-    const int pairCount = std::atoi(argv[2]);
     const int questions = std::atoi(argv[3]);
+    std::vector<std::unique_ptr<Test>> tests;
+    for (char *size = std::strtok(argv[2], ","); size; size = std::strtok(nullptr, ","))
+        tests.push_back(StartTest(write, std::atoi(size)));
 
-    const qstlist pairs = BuildPairs(ParseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
-    Quiz quiz { QRandomGenerator(seed) };
-    if (write) {
-        quiz.BeginWriteTest(pairs);
-        quiz.setEntryText(QStringLiteral("?"));
-    } else {
-        quiz.BeginChoiceTest(pairs);
+    if (tests.size() == 1) {
+        Quiz &quiz = *tests.front()->quiz;
+        CALLGRIND_START_INSTRUMENTATION;
+        AskQuestions(quiz, write, warmUpQuestions);
+        CALLGRIND_ZERO_STATS;
+        AskQuestions(quiz, write, questions);
+        CALLGRIND_DUMP_STATS_AT("questions");
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("questions=%d total=%d\n", questions, quiz.totalCount());
+        return 0;
     }
 
-    CALLGRIND_START_INSTRUMENTATION;
-    AskQuestions(quiz, write, warmUpQuestions);
-    CALLGRIND_ZERO_STATS;
-    const auto start = std::chrono::steady_clock::now();
-    AskQuestions(quiz, write, questions);
-    const std::chrono::duration<double, std::nano> elapsed
-        = std::chrono::steady_clock::now() - start;
-    CALLGRIND_DUMP_STATS_AT("questions");
-    CALLGRIND_STOP_INSTRUMENTATION;
-
-    if (!RUNNING_ON_VALGRIND)
-        std::printf("ns_per_question=%.1f\n", elapsed.count() / questions);
-    std::printf("questions=%d total=%d\n", questions, quiz.totalCount());
+    const int perBlock = std::max(1, questions / blocks);
+    for (int block = -1; block < blocks; ++block) {
+        for (const auto &test : tests) {
+            const double start = CpuNanoseconds();
+            AskQuestions(*test->quiz, write, block < 0 ? warmUpQuestions : perBlock);
+            if (block >= 0)
+                test->blockNanoseconds.push_back((CpuNanoseconds() - start) / perBlock);
+        }
+    }
+    for (const auto &test : tests)
+        std::printf("ns_per_question_%d=%.1f\n", test->pairCount, Median(test->blockNanoseconds));
     return 0;
 }
