@@ -414,12 +414,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // A page that was hidden while the window was resized gets its new size only when shown.
     if (watched == Panel3 && event->type() == QEvent::Resize)
         FormResize();
-    // A label draws no focus frame: a question panel sinks while it has focus.
+    // A label draws no focus frame: a question panel with focus gets a plain dark box.
     if ((watched == Panel2 || watched == Panel6)
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool focused = event->type() == QEvent::FocusIn;
         auto *panel = static_cast<QLabel *>(watched);
-        panel->setFrameShadow(focused ? QFrame::Sunken : QFrame::Raised);
+        panel->setFrameStyle(focused ? QFrame::Box | QFrame::Plain
+                                     : QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(focused ? 2 : 1);
     }
     // Enter checks with any modifier held; the key still reaches the entry.
@@ -569,6 +570,8 @@ void TForm1::connectKeyboard()
     new KeyboardMenuKey(Panel2, [this](const QPoint &at) { Panel2ContextPopup(at); });
     new KeyboardMenuKey(Panel6, [this](const QPoint &at) { Panel6ContextPopup(at); });
     new KeyboardMenuKey(ListBox1, [this](const QPoint &at) { ListBox1ContextPopup(at); });
+    Panel2->installEventFilter(this);
+    Panel6->installEventFilter(this);
 
     // Tab follows each page's reading order: the question, the answer controls, the statistics.
     const auto chain = [](std::initializer_list<QWidget *> widgets) {

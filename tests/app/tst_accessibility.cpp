@@ -85,6 +85,8 @@ private slots:
     void textsFollowTheQuiz();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
+    void questionShowsFocus_data();
+    void questionShowsFocus();
     void menusOpenFromTheKeyboard_data();
     void menusOpenFromTheKeyboard();
     void keysReachEveryAction_data();
@@ -436,6 +438,34 @@ void TestAccessibility::tabFollowsReadingOrder()
                || !widget->isEnabled());
     }
     QCOMPARE(chain, order.mid(1));
+}
+
+void TestAccessibility::questionShowsFocus_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("write question") << 1 << u"Panel2"_s;
+    QTest::newRow("choice question") << 2 << u"Panel6"_s;
+}
+
+// A question panel is a label, which styles draw no focus frame for; a keyboard user must still
+// see where the focus is, and the panel must look as before once the focus has left.
+void TestAccessibility::questionShowsFocus()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    showPage(page);
+    QWidget *panel = this->control(control);
+    this->control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = panel->grab().toImage();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel);
+    QVERIFY(panel->grab().toImage() != unfocused);
+
+    QTest::keyClick(panel, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(QApplication::focusWidget() != panel);
+    QCOMPARE(panel->grab().toImage(), unfocused);
 }
 
 void TestAccessibility::menusOpenFromTheKeyboard_data()
