@@ -551,6 +551,8 @@ void TestAccessibility::keysReachEveryAction_data()
         << 2 << 0 << QString() << begin << u"Button4.enabled"_s << QVariant(true);
     QTest::newRow("no test begins on the Options page")
         << 0 << 0 << u"ListBox1"_s << begin << u"Edit1.enabled"_s << QVariant();
+    QTest::newRow("begin write test from the statistics")
+        << 1 << 0 << u"Memo1"_s << begin << u"Edit1.enabled"_s << QVariant(true);
     QTest::newRow("begin write test from the tabs")
         << 1 << 2 << u"tabs"_s << begin << u"Button4.enabled"_s << QVariant(false);
     QTest::newRow("length hint while typing")
