@@ -33,7 +33,7 @@ const qstlist &Pairs(qsizetype count)
     return *found;
 }
 
-const QString &CurrentAnswer(const Quiz &quiz)
+QString CurrentAnswer(const Quiz &quiz)
 {
     return quiz.testPairs().at(quiz.currentIndex()).answer().toString();
 }

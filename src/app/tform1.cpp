@@ -205,7 +205,6 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     connectTests();
     connectKeyboard();
 
-    setWindowIcon(BuiltInIcon());
     move(205, 116); // the frame's corner
     resize(designedOuterSize); // shrunk by the frame once it is known
 
@@ -380,11 +379,14 @@ void TForm1::FormCreate()
         button->setAccessibleName(tr("%1, jokers used").arg(loginName));
     }
 
+    // The built-in icon is drawn only when it is needed.
     const WindowIconResult icon = ReadWindowIcon(iconPath);
-    if (icon.error.isEmpty())
+    if (icon.error.isEmpty()) {
         setWindowIcon(icon.icon);
-    else
+    } else {
+        setWindowIcon(BuiltInIcon());
         failures.append(icon.error);
+    }
 
     rebuildPairs();
 

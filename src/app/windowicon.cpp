@@ -1,5 +1,7 @@
 #include "windowicon.h"
 
+#include "readablefile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -15,14 +17,10 @@ WindowIconResult failure(const QString &format, const QString &path, const QStri
 
 WindowIconResult ReadWindowIcon(const QString &path)
 {
-    const QString cannotOpen = QStringLiteral("Cannot open file \"%1\". %2");
-    const QFileInfo info(path);
-    // Opening a FIFO would block until someone writes to it.
-    if (info.exists() && !info.isFile())
-        return failure(cannotOpen, path, QStringLiteral("It is not a regular file."));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(cannotOpen, path, file.errorString());
+    QString error;
+    if (!OpenForReading(file, error))
+        return { QIcon(), error };
 
     QImageReader reader(&file, "ico");
     reader.setAutoDetectImageFormat(false);

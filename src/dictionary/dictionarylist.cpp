@@ -7,7 +7,8 @@ DictionaryList DictionaryList::fromText(const QString &text)
     const QChar *const data = text.constData();
     const qsizetype size = text.size();
     // Short lines dominate real dictionaries: reserving one row per ~8 characters avoids
-    // most regrowth without a counting pass.
+    // most regrowth without a counting pass. The unused tail is never touched, so it costs
+    // no memory, while squeezing it would copy every start.
     list.m_starts.reserve(size / 8 + 2);
     list.m_starts.append(0);
     for (qsizetype i = 0; i < size; ++i) {
@@ -21,7 +22,6 @@ DictionaryList DictionaryList::fromText(const QString &text)
     // A last line without an end still counts; the sentinel then sits at the text's end.
     if (list.m_starts.constLast() < size)
         list.m_starts.append(size);
-    list.m_starts.squeeze();
     list.m_count = list.m_starts.size() - 1;
     return list;
 }

@@ -97,7 +97,7 @@ void TestAppParts::refusesWindowIcon_data()
     QTest::newRow("missing") << u"missing"_s << u"No such file or directory"_s;
     QTest::newRow("not an icon") << u"text"_s << u"is not a valid icon"_s;
     QTest::newRow("a PNG named .ico") << u"png"_s << u"is not a valid icon"_s;
-    QTest::newRow("folder") << u"folder"_s << u"not a regular file"_s;
+    QTest::newRow("folder") << u"folder"_s << u"It is a folder"_s;
     QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
 }
 
