@@ -2,13 +2,12 @@
 // shared state consistent, whatever the dictionary and whatever is clicked.
 #include "pairs.h"
 #include "quiz.h"
+#include "watchdog.h"
 
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -17,54 +16,6 @@ namespace {
 constexpr int sequenceCount = 10'000;
 constexpr int operationsPerSequence = 200;
 constexpr std::chrono::seconds stepLimit { 1 };
-
-// Aborts the process when a step has been running for longer than the limit: a hang would
-// otherwise only surface as a CTest timeout without saying where.
-class Watchdog
-{
-public:
-    Watchdog()
-        : m_thread([this] { watch(); })
-    { }
-    ~Watchdog()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    void beginStep(int sequence, int operation)
-    {
-        m_sequence = sequence;
-        m_operation = operation;
-        m_started = now();
-        m_busy = true;
-    }
-    void endStep() { m_busy = false; }
-
-private:
-    static qint64 now()
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void watch()
-    {
-        while (!m_stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const qint64 limit = std::chrono::milliseconds(stepLimit).count();
-            if (m_busy && now() - m_started > limit)
-                qFatal("sequence %d, operation %d did not return within a second", int(m_sequence),
-                       int(m_operation));
-        }
-    }
-
-    std::atomic<bool> m_stop { false };
-    std::atomic<bool> m_busy { false };
-    std::atomic<qint64> m_started { 0 };
-    std::atomic<int> m_sequence { 0 };
-    std::atomic<int> m_operation { 0 };
-    std::thread m_thread;
-};
 
 // Few distinct words, so that shared questions and answers, empty lines and the word "NULL"
 // turn up often.
@@ -256,10 +207,13 @@ void TestRandomOperations::everyStepReturnsAndKeepsStateConsistent()
     Watchdog watchdog;
     for (int sequence = 0; sequence < sequenceCount; ++sequence) {
         Session session(quint32(sequence) + 1);
+        // Named once per sequence: a seed is enough to replay it.
+        const QByteArray name = "a step of sequence " + QByteArray::number(sequence);
         for (int operation = 0; operation < operationsPerSequence; ++operation) {
-            watchdog.beginStep(sequence, operation);
-            session.step();
-            watchdog.endStep();
+            {
+                const Watchdog::Step step(watchdog, name, stepLimit);
+                session.step();
+            }
             const QString violation = session.violation();
             if (!violation.isEmpty())
                 QFAIL(
