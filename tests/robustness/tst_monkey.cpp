@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -208,7 +207,7 @@ public:
         m_event = event;
         for (;;) {
             const int kind = int(m_random.bounded(100));
-            const Watchdog::Step guard(watchdog, where("event"), eventLimit);
+            const Watchdog::Step guard(watchdog, where(), eventLimit);
             const bool done = kind < 34 ? click()
                 : kind < 44             ? rightClick()
                 : kind < 60             ? type()
@@ -257,10 +256,11 @@ private:
 
     void cover(const QString &what) { ++m_covered[what]; }
 
-    QByteArray where(const char *what) const
+    // Names the step for the watchdog: the seed and event replay it.
+    QByteArray where(const char *what = nullptr) const
     {
-        return QByteArray("seed ") + QByteArray::number(m_seed) + ", event "
-            + QByteArray::number(m_event) + ", " + what;
+        const QByteArray step = what ? QByteArray(what) : "event " + QByteArray::number(m_event);
+        return "seed " + QByteArray::number(m_seed) + ", " + step;
     }
 
     template<typename T = QWidget> T *control(const char *name) const
@@ -405,7 +405,9 @@ private:
         cover(m_did);
         const qsizetype popupsBefore = m_ui.recorded.popups.size();
         mouseClick(Qt::RightButton, *at);
-        m_peekViolation = checkPopup(QByteArrayView(name) == "ListBox1", popupsBefore);
+        if (const QString found = checkPopup(QByteArrayView(name) == "ListBox1", popupsBefore);
+            !found.isEmpty())
+            m_peekViolation = found;
         // The offscreen platform leaves the closed menu active, where a window manager would
         // give activation back to the window.
         if (QApplication::activeWindow() != m_form.get()) {
@@ -443,6 +445,8 @@ private:
     // Closes the really opened menu the way a user would, now and then by choosing its entry.
     void closePopup(QMenu *menu)
     {
+        if (!menu->isVisible())
+            m_peekViolation = u"the menu did not open"_s;
         switch (m_random.bounded(3)) {
         case 0:
             QTest::keyClick(menu, Qt::Key_Escape);
@@ -782,6 +786,12 @@ private:
             if (control("Edit1")->width() < 0
                 || control("Button1")->geometry().right() >= row->width())
                 return u"the answer row does not hold its controls"_s;
+        }
+        for (const char *name : { "SpeedButton3", "SpeedButton6" }) {
+            const QWidget *button = control(name);
+            if (button->isVisible()
+                && button->geometry().right() >= button->parentWidget()->width())
+                return u"%1 sticks out of its panel"_s.arg(QLatin1String(name));
         }
         const QWidget *choices = control("Panel8");
         if (choices->isVisible() && control("Button7")->geometry().right() >= choices->width())
