@@ -216,10 +216,7 @@ int main(int argc, char *argv[])
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
 
-    const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype loadAt = arguments.indexOf(QStringLiteral("--load"));
-    const QString loadPath
-        = loadAt > 0 && loadAt + 1 < arguments.size() ? arguments.at(loadAt + 1) : QString();
+    const QString loadPath = LoadPathArgument();
 
     BareWindow bare;
     long long rssBefore = 0;

@@ -63,10 +63,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
 
-    const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype loadAt = arguments.indexOf(QStringLiteral("--load"));
-    const QString loadPath
-        = loadAt > 0 && loadAt + 1 < arguments.size() ? arguments.at(loadAt + 1) : QString();
+    const QString loadPath = LoadPathArgument();
 
     ScriptedUiServices ui(loadPath);
     TForm1 form(ui, QRandomGenerator(seed));

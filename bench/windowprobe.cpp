@@ -1,6 +1,8 @@
 #include "windowprobe.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -77,4 +79,11 @@ void PrintFigure(const char *key, double value)
 {
     std::printf("%s=%.3f\n", key, value);
     std::fflush(stdout);
+}
+
+QString LoadPathArgument()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype loadAt = arguments.indexOf(QStringLiteral("--load"));
+    return loadAt > 0 && loadAt + 1 < arguments.size() ? arguments.at(loadAt + 1) : QString();
 }

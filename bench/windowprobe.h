@@ -23,6 +23,9 @@ bool ResetPeakMemory();
 // Offscreen unless the caller chose a platform: the figures must not depend on a display.
 void UseOffscreenPlatformByDefault();
 
+// The file named after --load on the command line; empty without one.
+QString LoadPathArgument();
+
 // Calls back once, after the widget's first paint has been delivered in full: the callback is
 // queued while the paint (or the update request that paints it) is running, so it runs only
 // once the whole window has been painted and flushed.
