@@ -1,5 +1,6 @@
 #include "accessibletexts.h"
 
+#include "displaytext.h"
 #include "pages.h"
 #include "statisticslines.h"
 
@@ -20,7 +21,7 @@ QString StatisticsSummary(const StatisticsLines &lines, FrameColour frame, int l
     QStringList shown;
     for (int index = 0; index < qMin(lineCount, StatisticsLines::count); ++index) {
         if (!lines.line(index).isEmpty())
-            shown.append(lines.line(index));
+            shown.append(DisplayText(lines.line(index)));
     }
     QString verdict;
     switch (frame) {

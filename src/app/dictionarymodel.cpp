@@ -1,5 +1,7 @@
 #include "dictionarymodel.h"
 
+#include "displaytext.h"
+
 #include <climits>
 
 void DictionaryModel::setList(DictionaryList list)
@@ -19,5 +21,5 @@ QVariant DictionaryModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return m_list.lineText(index.row());
+    return DisplayText(m_list.line(index.row()));
 }

@@ -6,6 +6,7 @@
 #include "dictionaryfile.h"
 #include "dictionarylistview.h"
 #include "dictionarymodel.h"
+#include "displaytext.h"
 #include "helptext.h"
 #include "keyboardmenukey.h"
 #include "loginname.h"
@@ -679,7 +680,7 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     const std::optional<QString> answer = m_quiz.PeekAnswer();
     if (!answer)
         return;
-    Addpair1->setText(EscapeMnemonic(*answer));
+    Addpair1->setText(EscapeMnemonic(DisplayText(*answer)));
     m_ui.popupMenu(PopupMenu1, globalPos);
     m_quiz.UseJoker();
     renderJokers();
@@ -709,7 +710,7 @@ void TForm1::renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines
     for (int index = 0; index < StatisticsLines::count; ++index) {
         if (lines.revision(index) == shownRevisions.at(index))
             continue;
-        SetMemoLine(memo, index, lines.line(index));
+        SetMemoLine(memo, index, DisplayText(lines.line(index)));
         shownRevisions.at(index) = lines.revision(index);
     }
 }
@@ -724,12 +725,12 @@ void TForm1::renderTests()
 void TForm1::renderWritePage()
 {
     const WritePage &write = m_quiz.writePage();
-    Panel2->setText(write.questionCaption);
-    Panel2->setAccessibleName(write.questionCaption);
+    Panel2->setText(DisplayText(write.questionCaption));
+    Panel2->setAccessibleName(DisplayText(write.questionCaption));
     Panel2->setAccessibleDescription(QuestionPanelDescription(
         StatisticsSummary(write.statistics, write.frame, StatisticsLines::count),
         keyText(SpeedButton1)));
-    Edit1->setAccessibleName(EntryName(write.questionCaption));
+    Edit1->setAccessibleName(EntryName(DisplayText(write.questionCaption)));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
         Edit1->setText(write.entryText);
@@ -746,8 +747,8 @@ void TForm1::renderWritePage()
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
-    Panel6->setText(choice.questionCaption);
-    Panel6->setAccessibleName(choice.questionCaption);
+    Panel6->setText(DisplayText(choice.questionCaption));
+    Panel6->setAccessibleName(DisplayText(choice.questionCaption));
     Panel6->setAccessibleDescription(QuestionPanelDescription(
         StatisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
         keyText(SpeedButton2)));
@@ -755,10 +756,11 @@ void TForm1::renderChoicePage()
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);
         const QString &caption = choice.choiceCaptions.at(slot);
-        button->setText(EscapeMnemonic(caption));
+        button->setText(EscapeMnemonic(DisplayText(caption)));
         button->setEnabled(choice.choiceEnabled.at(slot));
-        button->setAccessibleName(caption);
-        button->setAccessibleDescription(ChoiceDescription(int(slot), choice.questionCaption));
+        button->setAccessibleName(DisplayText(caption));
+        button->setAccessibleDescription(
+            ChoiceDescription(int(slot), DisplayText(choice.questionCaption)));
     }
     fillBackground(GroupBox1, frameBackground(choice.frame));
     renderStatistics(Memo2, choice.statistics, m_memo2Revisions);

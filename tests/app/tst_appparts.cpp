@@ -1,5 +1,6 @@
 #include "artwork.h"
 #include "dictionarymodel.h"
+#include "displaytext.h"
 #include "memolines.h"
 #include "mnemonic.h"
 #include "windowicon.h"
@@ -23,6 +24,8 @@ class TestAppParts : public QObject
 private slots:
     void escapesMnemonics_data();
     void escapesMnemonics();
+    void cutsOverlongDisplayText_data();
+    void cutsOverlongDisplayText();
     void drawsStartPicture_data();
     void drawsStartPicture();
     void readsWindowIcon();
@@ -32,6 +35,30 @@ private slots:
     void setsMemoLines_data();
     void setsMemoLines();
 };
+
+void TestAppParts::cutsOverlongDisplayText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const QString full(maxDisplayLength, u'x');
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("short") << u"Katze"_s << u"Katze"_s;
+    QTest::newRow("as long as shown") << full << full;
+    QTest::newRow("one more") << full + u'y' << full + ellipsis;
+    QTest::newRow("megabytes") << QString(3'000'000, u'z')
+                               << QString(maxDisplayLength, u'z') + ellipsis;
+    const QString beforeEmoji(maxDisplayLength - 1, u'x');
+    QTest::newRow("no half character")
+        << beforeEmoji + u"\U0001F600tail"_s << beforeEmoji + ellipsis;
+}
+
+void TestAppParts::cutsOverlongDisplayText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(DisplayText(text), shown);
+}
 
 void TestAppParts::escapesMnemonics_data()
 {

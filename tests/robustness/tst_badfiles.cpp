@@ -1,6 +1,7 @@
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.
 #include "dictionaryfile.h"
+#include "displaytext.h"
 #include "filesnapshot.h"
 #include "scripteduiservices.h"
 #include "tform1.h"
@@ -242,6 +243,14 @@ void TestBadFiles::readsOrRefuses()
             QVERIFY(shown(*form) == atStart);
     }
     qInfo("%s: read in %lld ms", step.constData(), static_cast<long long>(timer.elapsed()));
+    {
+        const Watchdog::Step guard(m_watchdog, step + " (shown)", stepLimit);
+        timer.start();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        qInfo("%s: shown in %lld ms", step.constData(), static_cast<long long>(timer.elapsed()));
+    }
 
     if (expected.reason.isEmpty()) {
         QCOMPARE(ui.recorded.errors, QStringList());
@@ -342,8 +351,9 @@ QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
     if (pairs.size() != expected.rows / 2)
         return u"%1 pairs instead of %2"_s.arg(pairs.size()).arg(expected.rows / 2);
     for (const qsizetype row : sampleRows(expected.rows)) {
+        // A row longer than any control can show is shown cut; the pairs keep it whole.
         const QString shownText = model->data(model->index(int(row), 0)).toString();
-        if (shownText != expected.row(row))
+        if (shownText != DisplayText(expected.row(row)))
             return u"row %1 reads \"%2\""_s.arg(row).arg(shownText.left(80));
         if (row / 2 >= pairs.size())
             continue;

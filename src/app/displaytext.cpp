@@ -1,0 +1,12 @@
+#include "displaytext.h"
+
+QString DisplayText(QStringView text)
+{
+    if (text.size() <= maxDisplayLength)
+        return text.toString();
+    qsizetype cut = maxDisplayLength;
+    // Never split a character outside the BMP.
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.first(cut).toString() + QChar(0x2026);
+}
