@@ -1,6 +1,7 @@
 #include "distinctanswers.h"
 
 #include "draw.h"
+#include "prefetch.h"
 
 #include <QSet>
 
@@ -19,6 +20,7 @@ bool IsExcluded(QStringView text, QStringView question, QStringView rightAnswer)
 
 void DistinctAnswers::start(const qstlist &pairs)
 {
+    m_tries.reset();
     m_texts.clear();
     QSet<QStringView> known;
     known.reserve(pairs.size());
@@ -30,8 +32,28 @@ void DistinctAnswers::start(const qstlist &pairs)
     }
 }
 
+void DistinctAnswers::prepare(QRandomGenerator &generator)
+{
+    // Few texts are all read on every question anyway.
+    if (m_texts.size() <= fewTexts)
+        return;
+    m_tries.advance(generator, m_texts.size());
+    for (const auto &positions : { m_tries.next(), m_tries.later() }) {
+        for (const qsizetype position : positions)
+            Prefetch(&m_texts.at(position));
+    }
+}
+
+void DistinctAnswers::fetchTexts() const
+{
+    for (const qsizetype position : m_tries.next()) {
+        if (position >= 0)
+            PrefetchText(m_texts.at(position));
+    }
+}
+
 QList<QStringView> DistinctAnswers::drawOthers(QRandomGenerator &generator, QStringView question,
-                                               QStringView rightAnswer, qsizetype wanted) const
+                                               QStringView rightAnswer, qsizetype wanted)
 {
     Q_ASSERT(wanted <= 3);
     if (m_texts.size() <= fewTexts)
@@ -56,13 +78,20 @@ QList<QStringView> DistinctAnswers::drawFromFew(QRandomGenerator &generator, QSt
 }
 
 QList<QStringView> DistinctAnswers::drawFromMany(QRandomGenerator &generator, QStringView question,
-                                                 QStringView rightAnswer, qsizetype wanted) const
+                                                 QStringView rightAnswer, qsizetype wanted)
 {
     QList<QStringView> taken;
-    while (taken.size() < wanted) {
-        const QStringView text = m_texts.at(Draw(generator, m_texts.size()));
-        if (!IsExcluded(text, question, rightAnswer) && !taken.contains(text))
-            taken.append(text);
+    const auto qualifies = [&](QStringView text) {
+        return !IsExcluded(text, question, rightAnswer) && !taken.contains(text);
+    };
+    for (qsizetype pick = 0; pick < wanted; ++pick) {
+        // The prepared try first, then fresh draws until one qualifies.
+        qsizetype position = m_tries.take(pick);
+        if (position < 0)
+            position = Draw(generator, m_texts.size());
+        while (!qualifies(m_texts.at(position)))
+            position = Draw(generator, m_texts.size());
+        taken.append(m_texts.at(position));
     }
     return taken;
 }

@@ -70,6 +70,7 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
     m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
     WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
+    m_nextPair.prepare(m_generator, m_state.pairs());
     return true;
 }
 
@@ -94,6 +95,7 @@ void Quiz::StartTest(const qstlist &dictPairs)
     // Both draws refer to the pairs they were built from; only the new test's is rebuilt.
     m_writeDraw = {};
     m_answers = {};
+    m_nextPair.reset();
 }
 
 void Quiz::setEntryText(const QString &text)
@@ -105,6 +107,7 @@ void Quiz::CheckAnswer()
 {
     if (!m_writePage.checkEnabled)
         return;
+    FetchPrepared();
     const qsizetype index = m_state.currentIndex();
     const bool right = ScoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
@@ -125,6 +128,7 @@ void Quiz::SkipQuestion()
         m_writePage.questionCaption = StartOver();
         return;
     }
+    FetchPrepared();
     DrawWriteQuestion();
     m_state.countSkip();
     WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
@@ -144,8 +148,10 @@ void Quiz::ShowFirstLetterHint()
 
 void Quiz::DrawWriteQuestion()
 {
-    m_state.setCurrentIndex(m_writeDraw.next(m_generator, m_state, m_writePage.questionCaption));
+    m_state.setCurrentIndex(
+        m_writeDraw.next(m_generator, m_state, m_writePage.questionCaption, m_nextPair.take()));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
+    m_nextPair.prepare(m_generator, m_state.pairs());
 }
 
 void Quiz::EndWriteTest()
@@ -158,6 +164,7 @@ void Quiz::ChooseAnswer(int slot)
 {
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
+    FetchPrepared();
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
     const bool right
         = ScoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
@@ -170,11 +177,17 @@ void Quiz::ChooseAnswer(int slot)
 
 void Quiz::DrawChoiceQuestion()
 {
-    // After a wrong answer the same question may come straight back.
+    // After a wrong answer the same question may come straight back. The candidate drawn ahead
+    // is taken when unanswered, which keeps the draw uniform (see PairCandidate).
+    const qsizetype candidate = m_nextPair.take();
     const IndexSet &unanswered = m_state.unanswered();
-    m_state.setCurrentIndex(unanswered.at(Draw(m_generator, unanswered.size())));
+    m_state.setCurrentIndex(candidate >= 0 && !m_state.pairs().at(candidate).answered
+                                ? candidate
+                                : unanswered.at(Draw(m_generator, unanswered.size())));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
     DrawChoices();
+    m_nextPair.prepare(m_generator, m_state.pairs());
+    m_answers.prepare(m_generator);
 }
 
 void Quiz::DrawChoices()
@@ -205,6 +218,12 @@ void Quiz::EndChoiceTest()
 {
     m_choicePage.questionCaption = StartOver();
     m_choicePage.choiceEnabled.fill(false);
+}
+
+void Quiz::FetchPrepared() const
+{
+    m_nextPair.fetchTexts(m_state.pairs());
+    m_answers.fetchTexts();
 }
 
 std::optional<QString> Quiz::PeekAnswer() const

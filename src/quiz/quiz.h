@@ -2,6 +2,7 @@
 
 #include "distinctanswers.h"
 #include "pages.h"
+#include "paircandidate.h"
 #include "qst.h"
 #include "teststate.h"
 #include "writequestiondraw.h"
@@ -59,11 +60,14 @@ private:
     void DrawChoiceQuestion();
     void DrawChoices();
     void EndChoiceTest();
+    // Starts fetching what the next question's draws were prepared to read.
+    void FetchPrepared() const;
 
     QRandomGenerator m_generator;
     TestState m_state;
     WriteQuestionDraw m_writeDraw;
     DistinctAnswers m_answers;
+    PairCandidate m_nextPair;
     WritePage m_writePage;
     ChoicePage m_choicePage;
 };

@@ -23,8 +23,13 @@ void WriteQuestionDraw::strike(const qst &pair, qsizetype index)
 }
 
 qsizetype WriteQuestionDraw::next(QRandomGenerator &generator, const TestState &state,
-                                  const QString &shown)
+                                  const QString &shown, qsizetype candidate)
 {
+    if (candidate >= 0) {
+        const qst &pair = state.pairs().at(candidate);
+        if (!pair.answered && pair.question() != shown)
+            return candidate;
+    }
     const IndexSet &unanswered = state.unanswered();
     Q_ASSERT(!unanswered.isEmpty());
     // The first try needs no count and mostly succeeds; after a miss the draws below are still

@@ -24,7 +24,10 @@ public:
     // To be told each pair answered right, after the state has struck it.
     void strike(const qst &pair, qsizetype index);
 
-    qsizetype next(QRandomGenerator &generator, const TestState &state, const QString &shown);
+    // The next question's pair. A candidate drawn ahead over all pairs (or -1) is taken when it
+    // qualifies, which keeps the draw uniform (see PairCandidate).
+    qsizetype next(QRandomGenerator &generator, const TestState &state, const QString &shown,
+                   qsizetype candidate);
 
 private:
     qsizetype drawRejecting(QRandomGenerator &generator, const TestState &state,

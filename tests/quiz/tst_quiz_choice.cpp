@@ -14,6 +14,8 @@ private slots:
     void answersToTheEnd();
     void choicesFollowTheRule_data();
     void choicesFollowTheRule();
+    void drawsUniformly_data();
+    void drawsUniformly();
     void rightSlotIsSpread();
     void emptyButtonsGiveNothingAway();
     void comparesClickedTextExactly_data();
@@ -129,6 +131,88 @@ void TestQuizChoice::choicesFollowTheRule()
         quiz.ChooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
         if (quiz.choicePage().questionCaption == u"Start over!"_s)
             QVERIFY(quiz.BeginChoiceTest(pairs));
+    }
+}
+
+void TestQuizChoice::drawsUniformly_data()
+{
+    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<int>("rightFirst"); // questions answered right before counting
+
+    const auto numbered = [](int count, auto question, auto answer) {
+        qstlist pairs;
+        for (int i = 0; i < count; ++i)
+            pairs.append(qst(question(i), answer(i)));
+        return pairs;
+    };
+    const auto q = [](int i) { return u"q%1"_s.arg(i); };
+    const auto a = [](int i) { return u"a%1"_s.arg(i); };
+    QTest::newRow("few answers") << numbered(6, q, a) << 0;
+    QTest::newRow("many answers") << numbered(12, q, a) << 0;
+    QTest::newRow("many answers, some pairs answered") << numbered(12, q, a) << 4;
+    QTest::newRow("each answer twice") << numbered(20, q, [&](int i) { return a(i % 10); }) << 0;
+    QTest::newRow("answers that are questions")
+        << numbered(10, q, [&](int i) { return q((i + 1) % 10); }) << 0;
+}
+
+// The question is uniform over the unanswered pairs, and each wrong choice over the different
+// answer texts that may stand beside it, however many pairs share a text.
+void TestQuizChoice::drawsUniformly()
+{
+    QFETCH(qstlist, pairs);
+    QFETCH(int, rightFirst);
+
+    Quiz quiz = SeededQuiz();
+    QVERIFY(quiz.BeginChoiceTest(pairs));
+    for (int i = 0; i < rightFirst; ++i)
+        quiz.ChooseAnswer(quiz.rightSlot());
+    // Only wrong answers from here on, so the unanswered pairs stay the same.
+    constexpr int questions = 60000;
+    QList<int> asked(pairs.size());
+    QHash<qsizetype, QHash<QString, int>> offered; // per pair asked: each wrong choice's count
+    for (int question = 0; question < questions; ++question) {
+        VerifyChoices(quiz);
+        if (QTest::currentTestFailed())
+            return;
+        const qsizetype index = quiz.currentIndex();
+        ++asked[index];
+        const ChoicePage &page = quiz.choicePage();
+        for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
+            if (slot != quiz.rightSlot() && page.choiceEnabled.at(slot))
+                ++offered[index][page.choiceCaptions.at(slot)];
+        }
+        quiz.ChooseAnswer(ChoiceSlot(quiz, false));
+    }
+
+    QSet<QString> texts;
+    for (const qst &pair : pairs)
+        texts.insert(pair.answer().toString());
+    const auto unanswered = std::count_if(quiz.testPairs().cbegin(), quiz.testPairs().cend(),
+                                          [](const qst &pair) { return !pair.answered; });
+    QCOMPARE(unanswered, pairs.size() - rightFirst);
+    for (qsizetype index = 0; index < pairs.size(); ++index) {
+        const qst &pair = quiz.testPairs().at(index);
+        if (pair.answered) {
+            QCOMPARE(asked.at(index), 0);
+            continue;
+        }
+        const double expectedAsked = double(questions) / double(unanswered);
+        QVERIFY2(asked.at(index) > 0.9 * expectedAsked && asked.at(index) < 1.1 * expectedAsked,
+                 qPrintable(u"pair %1 asked %2 times"_s.arg(index).arg(asked.at(index))));
+
+        QSet<QString> qualifying = texts;
+        qualifying.remove(pair.question().toString());
+        qualifying.remove(pair.answer().toString());
+        const double expected
+            = asked.at(index) * qMin(3.0, double(qualifying.size())) / double(qualifying.size());
+        for (const QString &text : std::as_const(qualifying)) {
+            const int count = offered.value(index).value(text);
+            QVERIFY2(count > 0.85 * expected && count < 1.15 * expected,
+                     qPrintable(
+                         u"%1 beside %2: %3 of %4 expected"_s.arg(text, pair.question().toString())
+                             .arg(count)
+                             .arg(expected)));
+        }
     }
 }
 

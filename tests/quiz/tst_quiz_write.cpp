@@ -1,6 +1,7 @@
 #include "quizfixtures.h"
 
 #include <QHash>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -190,26 +191,36 @@ void TestQuizWrite::comparesTypedTextExactly()
 void TestQuizWrite::drawsUniformlyOverEligiblePairs_data()
 {
     QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<int>("rightFirst"); // questions answered right before counting
 
-    QTest::newRow("different questions") << Pairs({ { u"a"_s, u"1"_s },
-                                                    { u"b"_s, u"2"_s },
-                                                    { u"c"_s, u"3"_s },
-                                                    { u"d"_s, u"4"_s },
-                                                    { u"e"_s, u"5"_s } });
-    QTest::newRow("a shared question") << Pairs(
-        { { u"a"_s, u"1"_s }, { u"a"_s, u"2"_s }, { u"b"_s, u"3"_s }, { u"c"_s, u"4"_s } });
+    const qstlist different = Pairs({ { u"a"_s, u"1"_s },
+                                      { u"b"_s, u"2"_s },
+                                      { u"c"_s, u"3"_s },
+                                      { u"d"_s, u"4"_s },
+                                      { u"e"_s, u"5"_s } });
+    QTest::newRow("different questions") << different << 0;
+    QTest::newRow("different questions, some answered") << different << 2;
+    QTest::newRow("a shared question")
+        << Pairs({ { u"a"_s, u"1"_s }, { u"a"_s, u"2"_s }, { u"b"_s, u"3"_s }, { u"c"_s, u"4"_s } })
+        << 0;
     qstlist dominant = Pairs({ { u"b"_s, u"x"_s }, { u"c"_s, u"y"_s } });
     for (int i = 0; i < 10; ++i)
         dominant.append(qst(u"a"_s, QString::number(i)));
-    QTest::newRow("one question dominates") << dominant;
+    QTest::newRow("one question dominates") << dominant << 0;
+    QTest::newRow("one question dominates, some answered") << dominant << 5;
 }
 
 void TestQuizWrite::drawsUniformlyOverEligiblePairs()
 {
     QFETCH(qstlist, pairs);
+    QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginWriteTest(pairs));
+    for (int i = 0; i < rightFirst; ++i) {
+        quiz.setEntryText(CurrentPair(quiz).answer().toString());
+        quiz.CheckAnswer();
+    }
     // Per question on display: how often each pair came next.
     QHash<QString, QList<int>> next;
     for (int skip = 0; skip < 40000; ++skip) {
@@ -223,15 +234,17 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs()
         ++counts[quiz.currentIndex()];
     }
     for (auto it = next.cbegin(); it != next.cend(); ++it) {
-        qsizetype eligible = 0;
-        for (const qst &pair : pairs)
-            eligible += pair.question().toString() != it.key() ? 1 : 0;
+        const auto isEligible = [&](const qst &pair) {
+            return !pair.answered && pair.question().toString() != it.key();
+        };
+        const auto eligible
+            = std::count_if(quiz.testPairs().cbegin(), quiz.testPairs().cend(), isEligible);
         int draws = 0;
         for (const int count : it.value())
             draws += count;
         const double expected = double(draws) / double(eligible);
         for (qsizetype index = 0; index < pairs.size(); ++index) {
-            if (pairs.at(index).question().toString() == it.key())
+            if (!isEligible(quiz.testPairs().at(index)))
                 continue;
             const int count = it.value().at(index);
             QVERIFY2(
