@@ -172,6 +172,7 @@ QVBoxLayout *fillingLayout(QWidget *parent)
 TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
+    , m_startupFiles(ReadStartupFilesInBackground(defaultDictionaryPath, iconPath))
     , m_dictionary(new DictionaryModel(this))
     , m_quiz(generator)
 {
@@ -363,8 +364,9 @@ void TForm1::FormCreate()
     // Each step runs on its own: a missing icon must not leave the pairs empty, nor a missing
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
+    const StartupFiles files = m_startupFiles.get();
 
-    const DictionaryReadResult read = ReadDictionaryFile(defaultDictionaryPath);
+    const DictionaryReadResult &read = files.dictionary;
     if (read.ok)
         m_dictionary->setList(read.list);
     else
@@ -381,7 +383,7 @@ void TForm1::FormCreate()
     }
 
     // The built-in icon is drawn only when it is needed.
-    const WindowIconResult icon = ReadWindowIcon(iconPath);
+    const WindowIconResult icon = WindowIconFromImages(files.icon);
     if (icon.error.isEmpty()) {
         setWindowIcon(icon.icon);
     } else {

@@ -4,11 +4,13 @@
 #include "effectivity.h"
 #include "qst.h"
 #include "quiz.h"
+#include "startupfiles.h"
 #include "uiservices.h"
 
 #include <QRandomGenerator>
 #include <QWidget>
 #include <array>
+#include <future>
 
 class DictionaryListView;
 class DictionaryModel;
@@ -97,6 +99,7 @@ private:
                                  std::array<quint64, 6> &shownRevisions);
 
     UiServices &m_ui;
+    std::future<StartupFiles> m_startupFiles; // read while the widgets are built
     DictionaryModel *m_dictionary = nullptr; // the dictionary list, as ListBox1 shows it
     qstlist m_dictPairs;
     QString m_openDialogPath; // the path confirmed last in OpenDialog1, shown when it reopens

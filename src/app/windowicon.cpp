@@ -5,34 +5,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixmap>
 
-namespace {
-
-WindowIconResult failure(const QString &format, const QString &path, const QString &reason)
+WindowIconImages ReadWindowIconImages(const QString &path)
 {
-    return { QIcon(), format.arg(QFileInfo(path).absoluteFilePath(), reason) };
-}
-
-} // namespace
-
-WindowIconResult ReadWindowIcon(const QString &path)
-{
+    WindowIconImages read;
     QFile file(path);
-    QString error;
-    if (!OpenForReading(file, error))
-        return { QIcon(), error };
+    if (!OpenForReading(file, read.error))
+        return read;
 
     QImageReader reader(&file, "ico");
     reader.setAutoDetectImageFormat(false);
-    QIcon icon;
     do {
         const QImage image = reader.read();
         if (image.isNull())
             break;
-        icon.addPixmap(QPixmap::fromImage(image));
+        read.images.append(image);
     } while (reader.jumpToNextImage());
-    if (icon.isNull())
-        return failure(QStringLiteral("File \"%1\" is not a valid icon. %2"), path,
-                       reader.errorString());
-    return { icon, QString() };
+    if (read.images.isEmpty()) {
+        read.error = QStringLiteral("File \"%1\" is not a valid icon. %2")
+                         .arg(QFileInfo(path).absoluteFilePath(), reader.errorString());
+    }
+    return read;
+}
+
+WindowIconResult WindowIconFromImages(const WindowIconImages &read)
+{
+    QIcon icon;
+    for (const QImage &image : read.images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return { icon, read.error };
+}
+
+WindowIconResult ReadWindowIcon(const QString &path)
+{
+    return WindowIconFromImages(ReadWindowIconImages(path));
 }

@@ -1,7 +1,15 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QString>
+
+struct WindowIconImages
+{
+    QList<QImage> images; // every image of the file; empty when not read
+    QString error; // names the full path and the reason when not read
+};
 
 struct WindowIconResult
 {
@@ -10,5 +18,11 @@ struct WindowIconResult
 };
 
 // Reads an icon file (all its sizes). A missing file, anything but a regular file and a file
-// that is not a valid icon are reported, never guessed around.
+// that is not a valid icon are reported, never guessed around. Safe on any thread.
+WindowIconImages ReadWindowIconImages(const QString &path);
+
+// The icon of images that were read; on the GUI thread only, as it makes pixmaps.
+WindowIconResult WindowIconFromImages(const WindowIconImages &read);
+
+// Both steps at once.
 WindowIconResult ReadWindowIcon(const QString &path);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dictionaryfile.h"
+#include "windowicon.h"
+
+#include <QString>
+#include <future>
+
+// The files the window reads when it opens: the default dictionary and the icon.
+struct StartupFiles
+{
+    DictionaryReadResult dictionary;
+    WindowIconImages icon;
+};
+
+StartupFiles ReadStartupFiles(const QString &dictionaryPath, const QString &iconPath);
+
+// Reads them beside the building of the window, which they do not need: loading Qt's image
+// plugins for the icon alone takes about a millisecond. Where no thread can be started, they
+// are read when the result is asked for.
+std::future<StartupFiles> ReadStartupFilesInBackground(const QString &dictionaryPath,
+                                                       const QString &iconPath);
