@@ -8,7 +8,7 @@ StartupFiles ReadStartupFiles(const QString &dictionaryPath, const QString &icon
 std::future<StartupFiles> ReadStartupFilesInBackground(const QString &dictionaryPath,
                                                        const QString &iconPath)
 {
-    // With both policies, a thread that cannot be started falls back to a deferred call.
+    // With both policies the library may run it deferred instead, as when no thread can start.
     return std::async(std::launch::async | std::launch::deferred, ReadStartupFiles, dictionaryPath,
                       iconPath);
 }

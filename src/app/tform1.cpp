@@ -13,6 +13,7 @@
 #include "memolines.h"
 #include "mnemonic.h"
 #include "pairs.h"
+#include "startupfiles.h"
 #include "windowicon.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <future>
 
 namespace {
 
@@ -172,10 +174,12 @@ QVBoxLayout *fillingLayout(QWidget *parent)
 TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
-    , m_startupFiles(ReadStartupFilesInBackground(defaultDictionaryPath, iconPath))
     , m_dictionary(new DictionaryModel(this))
     , m_quiz(generator)
 {
+    // Read while the widgets are built, which do not need them.
+    std::future<StartupFiles> startupFiles
+        = ReadStartupFilesInBackground(defaultDictionaryPath, iconPath);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Glosso"));
     setFont(pixelFont(11));
@@ -210,7 +214,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     move(205, 116); // the frame's corner
     resize(designedOuterSize); // shrunk by the frame once it is known
 
-    FormCreate();
+    FormCreate(startupFiles.get());
     renderTests();
 }
 
@@ -359,12 +363,11 @@ QGroupBox *TForm1::buildStatisticsFrame(const char *frameName, const char *memoN
     return frame;
 }
 
-void TForm1::FormCreate()
+void TForm1::FormCreate(const StartupFiles &files)
 {
     // Each step runs on its own: a missing icon must not leave the pairs empty, nor a missing
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
-    const StartupFiles files = m_startupFiles.get();
 
     const DictionaryReadResult &read = files.dictionary;
     if (read.ok)

@@ -4,13 +4,11 @@
 #include "effectivity.h"
 #include "qst.h"
 #include "quiz.h"
-#include "startupfiles.h"
 #include "uiservices.h"
 
 #include <QRandomGenerator>
 #include <QWidget>
 #include <array>
-#include <future>
 
 class DictionaryListView;
 class DictionaryModel;
@@ -29,6 +27,7 @@ class QTabWidget;
 class QToolButton;
 class StatisticsLines;
 struct ArrangeInput;
+struct StartupFiles;
 
 // The program's one window: the Options, Write Test, Multiple Choice Test and Help pages, a
 // status bar and a popup menu. Its handlers forward to the dictionary core or the quiz and then
@@ -60,7 +59,7 @@ private:
     QGroupBox *buildStatisticsFrame(const char *frameName, const char *memoName,
                                     QPlainTextEdit *&memo);
 
-    void FormCreate();
+    void FormCreate(const StartupFiles &files);
     void FormResize();
     void Button8Click();
     void SpeedButton7Click();
@@ -99,7 +98,6 @@ private:
                                  std::array<quint64, 6> &shownRevisions);
 
     UiServices &m_ui;
-    std::future<StartupFiles> m_startupFiles; // read while the widgets are built
     DictionaryModel *m_dictionary = nullptr; // the dictionary list, as ListBox1 shows it
     qstlist m_dictPairs;
     QString m_openDialogPath; // the path confirmed last in OpenDialog1, shown when it reopens

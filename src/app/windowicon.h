@@ -7,6 +7,7 @@
 
 struct WindowIconImages
 {
+    QString path; // the full path
     QList<QImage> images; // every image of the file; empty when not read
     QString error; // names the full path and the reason when not read
 };

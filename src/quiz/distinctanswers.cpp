@@ -86,7 +86,7 @@ QList<QStringView> DistinctAnswers::drawFromMany(QRandomGenerator &generator, QS
     };
     for (qsizetype pick = 0; pick < wanted; ++pick) {
         // The prepared try first, then fresh draws until one qualifies.
-        qsizetype position = m_tries.take(pick);
+        qsizetype position = m_tries.take(std::size_t(pick));
         if (position < 0)
             position = Draw(generator, m_texts.size());
         while (!qualifies(m_texts.at(position)))

@@ -31,6 +31,7 @@ private slots:
     void readsWindowIcon();
     void refusesWindowIcon_data();
     void refusesWindowIcon();
+    void refusesIconWithoutPixmaps();
     void modelServesDictionaryLines();
     void setsMemoLines_data();
     void setsMemoLines();
@@ -152,6 +153,15 @@ void TestAppParts::refusesWindowIcon()
     QVERIFY(result.icon.isNull());
     QVERIFY2(result.error.contains(u'"' + path + u'"'), qPrintable(result.error));
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+}
+
+void TestAppParts::refusesIconWithoutPixmaps()
+{
+    const QString path = u"/somewhere/Glosso.ico"_s;
+    const WindowIconResult result = WindowIconFromImages({ path, { QImage() }, QString() });
+    QVERIFY(result.icon.isNull());
+    QVERIFY2(result.error.contains(u'"' + path + u'"'), qPrintable(result.error));
+    QVERIFY2(result.error.contains(u"is not a valid icon"_s), qPrintable(result.error));
 }
 
 void TestAppParts::modelServesDictionaryLines()
