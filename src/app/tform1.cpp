@@ -3,7 +3,6 @@
 #include "accessibletexts.h"
 #include "arrangecontrols.h"
 #include "artwork.h"
-#include "dictionaryfile.h"
 #include "dictionarylistview.h"
 #include "dictionarymodel.h"
 #include "displaytext.h"
@@ -12,7 +11,6 @@
 #include "loginname.h"
 #include "memolines.h"
 #include "mnemonic.h"
-#include "pairs.h"
 #include "startupfiles.h"
 #include "windowicon.h"
 
@@ -20,7 +18,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -174,7 +171,7 @@ QVBoxLayout *fillingLayout(QWidget *parent)
 TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
-    , m_dictionary(new DictionaryModel(this))
+    , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
 {
     // Read while the widgets are built, which do not need them.
@@ -242,7 +239,7 @@ QWidget *TForm1::buildOptionsPage()
     Panel5 = panel("Panel5", palette().color(QPalette::Window));
     ListBox1 = named(new DictionaryListView, "ListBox1");
     ListBox1->setFont(pixelFont(11));
-    ListBox1->setModel(m_dictionary);
+    ListBox1->setModel(m_listModel);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     fillingLayout(Panel5)->addWidget(ListBox1);
 
@@ -369,13 +366,10 @@ void TForm1::FormCreate(const StartupFiles &files)
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
 
-    const DictionaryReadResult &read = files.dictionary;
-    if (read.ok)
-        m_dictionary->setList(read.list);
-    else
-        failures.append(read.error);
-
-    StatusBar1->showMessage(defaultStatus);
+    const DictionaryUpdate dictionary = m_dictionary.startWith(files.dictionary);
+    renderDictionary(dictionary);
+    if (!dictionary.error.isEmpty())
+        failures.append(dictionary.error);
 
     const QString loginName = GetLoginName();
     for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
@@ -393,8 +387,6 @@ void TForm1::FormCreate(const StartupFiles &files)
         setWindowIcon(BuiltInIcon());
         failures.append(icon.error);
     }
-
-    rebuildPairs();
 
     if (!failures.isEmpty())
         m_ui.showError(this, failures.join(QLatin1Char('\n')));
@@ -481,7 +473,7 @@ OpenFileRequest TForm1::openDialogRequest() const
 {
     OpenFileRequest request;
     request.directory = QDir::current().absoluteFilePath(QStringLiteral("Res"));
-    request.selectedFile = m_openDialogPath;
+    request.selectedFile = m_dictionary.lastConfirmedPath();
     // "*" rather than "*.*": here a file name needs no dot.
     request.nameFilters = QStringList { tr("Dictionary File (*.dct)"), tr("All Files (*)") };
     request.defaultSuffix = QStringLiteral("dct");
@@ -493,20 +485,15 @@ void TForm1::Button8Click()
     const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
     if (!chosen)
         return;
-    m_openDialogPath = *chosen;
-    DictionaryReadResult read = ReadDictionaryFile(*chosen);
-    if (!read.ok) {
-        m_ui.showError(this, read.error);
-        return;
-    }
-    showDictionary(std::move(read.list));
-    StatusBar1->showMessage(QFileInfo(*chosen).absoluteFilePath());
-    showRating(RateEffectivity(m_dictPairs.size()));
+    const DictionaryUpdate update = m_dictionary.LoadDictionary(*chosen);
+    renderDictionary(update);
+    if (!update.error.isEmpty())
+        m_ui.showError(this, update.error);
 }
 
 void TForm1::SpeedButton7Click()
 {
-    showDictionary(m_dictionary->list().inverted());
+    renderDictionary(m_dictionary.InvertDictionary());
 }
 
 void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
@@ -514,21 +501,16 @@ void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
     m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
-void TForm1::showDictionary(DictionaryList list)
+void TForm1::renderDictionary(const DictionaryUpdate &update)
 {
-    m_dictionary->setList(std::move(list));
-    rebuildPairs();
-}
-
-void TForm1::rebuildPairs()
-{
-    m_dictPairs = BuildPairs(m_dictionary->list());
-}
-
-void TForm1::showRating(const EffectivityRating &rating)
-{
-    ProgressBar1->setValue(rating.progress);
-    Label1->setText(rating.text);
+    if (update.rowsChanged)
+        m_listModel->setList(m_dictionary.list());
+    if (update.status)
+        StatusBar1->showMessage(*update.status);
+    if (update.rating) {
+        ProgressBar1->setValue(update.rating->progress);
+        Label1->setText(update.rating->text);
+    }
 }
 
 void TForm1::connectTests()
@@ -593,7 +575,7 @@ void TForm1::connectKeyboard()
 
 void TForm1::SpeedButton1Click()
 {
-    if (!m_quiz.BeginWriteTest(m_dictPairs))
+    if (!m_quiz.BeginWriteTest(m_dictionary.pairs()))
         refuseEmptyTest();
     renderTests();
 }
@@ -630,7 +612,7 @@ void TForm1::SpeedButton5Click()
 
 void TForm1::SpeedButton2Click()
 {
-    if (!m_quiz.BeginChoiceTest(m_dictPairs))
+    if (!m_quiz.BeginChoiceTest(m_dictionary.pairs()))
         refuseEmptyTest();
     renderTests();
 }

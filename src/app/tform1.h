@@ -1,8 +1,7 @@
 #pragma once
 
-#include "dictionarylist.h"
-#include "effectivity.h"
-#include "qst.h"
+#include "dictionary.h"
+#include "qstlist.h"
 #include "quiz.h"
 #include "uiservices.h"
 
@@ -42,7 +41,7 @@ public:
     TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent = nullptr);
 
     // The pairs every test draws from, built from the dictionary list.
-    const qstlist &dictPairs() const { return m_dictPairs; }
+    const qstlist &dictPairs() const { return m_dictionary.pairs(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,9 +84,7 @@ private:
     ArrangeInput arrangeInput() const;
     std::array<QPushButton *, 4> choiceButtons() const;
     OpenFileRequest openDialogRequest() const;
-    void showDictionary(DictionaryList list);
-    void rebuildPairs();
-    void showRating(const EffectivityRating &rating);
+    void renderDictionary(const DictionaryUpdate &update);
     void refuseEmptyTest();
     void PeekAnswer(const QPoint &globalPos);
     void renderTests();
@@ -98,9 +95,8 @@ private:
                                  std::array<quint64, 6> &shownRevisions);
 
     UiServices &m_ui;
-    DictionaryModel *m_dictionary = nullptr; // the dictionary list, as ListBox1 shows it
-    qstlist m_dictPairs;
-    QString m_openDialogPath; // the path confirmed last in OpenDialog1, shown when it reopens
+    Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
+    DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
     bool m_shownBefore = false;
     Quiz m_quiz; // the shared test state and both tests
     std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows

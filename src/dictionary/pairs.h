@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionarylist.h"
-#include "qst.h"
+#include "qstlist.h"
 
 // Pair k asks line 2k and expects line 2k+1; an unpaired last line is left out.
 qstlist BuildPairs(const DictionaryList &list);

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz.h"
 
 #include "draw.h"
 #include "hints.h"
+#include "questiondraws.h"
 #include "samewords.h"
 
 #include <algorithm>
@@ -62,15 +64,13 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
 {
     if (dictPairs.isEmpty())
         return false;
-    StartTest(dictPairs);
-    m_writeDraw.start(m_state);
+    m_state.start(dictPairs);
     m_choicePage.choiceEnabled.fill(false);
     EnableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
     m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
     WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
-    m_nextPair.prepare(m_generator, m_state.pairs());
     return true;
 }
 
@@ -78,8 +78,7 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
 {
     if (dictPairs.isEmpty())
         return false;
-    StartTest(dictPairs);
-    m_answers.start(m_state.pairs());
+    m_state.start(dictPairs);
     m_writePage.entryText.clear();
     EnableAnswering(m_writePage, false);
     m_writePage.nextEnabled = false;
@@ -87,15 +86,6 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
     // Every pair is unanswered yet, so this first draw excludes nothing.
     DrawChoiceQuestion();
     return true;
-}
-
-void Quiz::StartTest(const qstlist &dictPairs)
-{
-    m_state.start(dictPairs);
-    // Both draws refer to the pairs they were built from; only the new test's is rebuilt.
-    m_writeDraw = {};
-    m_answers = {};
-    m_nextPair.reset();
 }
 
 void Quiz::setEntryText(const QString &text)
@@ -107,13 +97,9 @@ void Quiz::CheckAnswer()
 {
     if (!m_writePage.checkEnabled)
         return;
-    FetchPrepared();
-    const qsizetype index = m_state.currentIndex();
     const bool right = ScoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
     m_writePage.frame = Frame(right);
-    if (right)
-        m_writeDraw.strike(m_state.pairs().at(index), index);
     if (m_state.isFinished())
         EndWriteTest();
     else
@@ -128,7 +114,6 @@ void Quiz::SkipQuestion()
         m_writePage.questionCaption = StartOver();
         return;
     }
-    FetchPrepared();
     DrawWriteQuestion();
     m_state.countSkip();
     WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
@@ -148,10 +133,9 @@ void Quiz::ShowFirstLetterHint()
 
 void Quiz::DrawWriteQuestion()
 {
-    m_state.setCurrentIndex(
-        m_writeDraw.next(m_generator, m_state, m_writePage.questionCaption, m_nextPair.take()));
+    m_state.setCurrentIndex(drawOtherQuestion(m_generator, m_state.pairs(), m_state.unanswered(),
+                                              m_writePage.questionCaption));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
-    m_nextPair.prepare(m_generator, m_state.pairs());
 }
 
 void Quiz::EndWriteTest()
@@ -164,7 +148,6 @@ void Quiz::ChooseAnswer(int slot)
 {
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
-    FetchPrepared();
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
     const bool right
         = ScoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
@@ -177,17 +160,10 @@ void Quiz::ChooseAnswer(int slot)
 
 void Quiz::DrawChoiceQuestion()
 {
-    // After a wrong answer the same question may come straight back. The candidate drawn ahead
-    // is taken when unanswered, which keeps the draw uniform (see PairCandidate).
-    const qsizetype candidate = m_nextPair.take();
-    const IndexSet &unanswered = m_state.unanswered();
-    m_state.setCurrentIndex(candidate >= 0 && !m_state.pairs().at(candidate).answered
-                                ? candidate
-                                : unanswered.at(Draw(m_generator, unanswered.size())));
+    // After a wrong answer the same question may come straight back.
+    m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
     DrawChoices();
-    m_nextPair.prepare(m_generator, m_state.pairs());
-    m_answers.prepare(m_generator);
 }
 
 void Quiz::DrawChoices()
@@ -196,8 +172,8 @@ void Quiz::DrawChoices()
     const int rightSlot = int(Draw(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
     const QStringView rightAnswer = m_state.currentPair().answer();
-    const QList<QStringView> drawn
-        = m_answers.drawOthers(m_generator, m_choicePage.questionCaption, rightAnswer, otherCount);
+    const QList<QStringView> drawn = drawOtherAnswers(
+        m_generator, m_state.pairs(), m_choicePage.questionCaption, rightAnswer, otherCount);
     std::array<std::optional<QStringView>, otherCount> others;
     std::copy(drawn.cbegin(), drawn.cend(), others.begin());
     // Where answers are short, the empty buttons are shuffled too: were they always the last
@@ -218,12 +194,6 @@ void Quiz::EndChoiceTest()
 {
     m_choicePage.questionCaption = StartOver();
     m_choicePage.choiceEnabled.fill(false);
-}
-
-void Quiz::FetchPrepared() const
-{
-    m_nextPair.fetchTexts(m_state.pairs());
-    m_answers.fetchTexts();
 }
 
 std::optional<QString> Quiz::PeekAnswer() const
@@ -257,6 +227,11 @@ const ChoicePage &Quiz::choicePage() const
 const qstlist &Quiz::testPairs() const
 {
     return m_state.pairs();
+}
+
+bool Quiz::isAnswered(qsizetype index) const
+{
+    return !m_state.unanswered().contains(index);
 }
 
 qsizetype Quiz::currentIndex() const

@@ -1,11 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "distinctanswers.h"
 #include "pages.h"
-#include "paircandidate.h"
-#include "qst.h"
+#include "qstlist.h"
 #include "teststate.h"
-#include "writequestiondraw.h"
 
 #include <QRandomGenerator>
 #include <QString>
@@ -18,8 +16,9 @@ class Quiz
 public:
     explicit Quiz(QRandomGenerator generator);
 
-    // Starting either test copies dictPairs and resets the counters; with no pairs the start
-    // is refused (false) and nothing changes.
+    // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
+    // test alone) and resets the counters; with no pairs the start is refused (false) and
+    // nothing changes.
     bool BeginWriteTest(const qstlist &dictPairs);
     bool BeginChoiceTest(const qstlist &dictPairs);
 
@@ -45,6 +44,7 @@ public:
 
     // The shared state, read-only, for tests and checks.
     const qstlist &testPairs() const;
+    bool isAnswered(qsizetype index) const; // answered right in the running test
     qsizetype currentIndex() const; // -1 before the first test
     int rightCount() const;
     int wrongCount() const;
@@ -53,21 +53,14 @@ public:
     int rightSlot() const;
 
 private:
-    // Takes over the shared state for a new test.
-    void StartTest(const qstlist &dictPairs);
     void DrawWriteQuestion();
     void EndWriteTest();
     void DrawChoiceQuestion();
     void DrawChoices();
     void EndChoiceTest();
-    // Starts fetching what the next question's draws were prepared to read.
-    void FetchPrepared() const;
 
     QRandomGenerator m_generator;
     TestState m_state;
-    WriteQuestionDraw m_writeDraw;
-    DistinctAnswers m_answers;
-    PairCandidate m_nextPair;
     WritePage m_writePage;
     ChoicePage m_choicePage;
 };

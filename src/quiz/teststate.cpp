@@ -1,11 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "teststate.h"
 
 void TestState::start(const qstlist &dictPairs)
 {
     m_pairs = dictPairs;
-    for (qst &pair : m_pairs)
-        pair.answered = false;
-    m_unanswered.fill(m_pairs.size());
+    m_unanswered.reset(m_pairs.size());
     m_currentIndex = -1;
     m_rightCount = 0;
     m_wrongCount = 0;
@@ -23,8 +22,7 @@ void TestState::countRight()
 {
     ++m_totalCount;
     ++m_rightCount;
-    Q_ASSERT(!currentPair().answered);
-    m_pairs[m_currentIndex].answered = true;
+    Q_ASSERT(m_unanswered.contains(m_currentIndex));
     m_unanswered.remove(m_currentIndex);
 }
 

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "indexset.h"
-#include "qst.h"
+#include "qstlist.h"
+#include "unansweredpairs.h"
 
-// The state both tests share: the working copy of the pairs, the pair being asked and the
-// counters. Starting either test resets all of it.
+// The state both tests share: the pairs the test began with, which of them are still open, the
+// pair being asked and the counters. Starting either test resets all of it.
 class TestState
 {
 public:
-    // Copies the pairs with every answered flag cleared and zeroes the counters; the test
+    // Takes the pairs (shared, never changed), opens every one and zeroes the counters; the test
     // then draws its first question.
     void start(const qstlist &dictPairs);
 
@@ -17,11 +18,12 @@ public:
     bool isFinished() const { return m_rightCount == m_pairs.size(); }
 
     const qstlist &pairs() const { return m_pairs; }
-    // The pairs not yet answered right.
-    const IndexSet &unanswered() const { return m_unanswered; }
+    // The pairs not yet answered right: the one record of right answers.
+    UnansweredPairs &unanswered() { return m_unanswered; }
+    const UnansweredPairs &unanswered() const { return m_unanswered; }
 
     qsizetype currentIndex() const { return m_currentIndex; }
-    const qst &currentPair() const { return m_pairs.at(m_currentIndex); }
+    qst currentPair() const { return m_pairs.at(m_currentIndex); }
     void setCurrentIndex(qsizetype index);
 
     // Each answer counts towards the total; a right one also strikes the current pair.
@@ -40,7 +42,7 @@ public:
 
 private:
     qstlist m_pairs;
-    IndexSet m_unanswered;
+    UnansweredPairs m_unanswered;
     qsizetype m_currentIndex = -1;
     int m_rightCount = 0;
     int m_wrongCount = 0;

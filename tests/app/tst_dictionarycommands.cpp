@@ -103,8 +103,7 @@ TestDictionaryCommands::Shown TestDictionaryCommands::shown() const
     for (int row = 0; row < model->rowCount(); ++row)
         s.rows.append(model->data(model->index(row, 0)).toString());
     for (const qst &pair : m_form->dictPairs())
-        s.pairs.append(pair.question().toString() + (pair.answered ? u"=(answered)"_s : u"="_s)
-                       + pair.answer().toString());
+        s.pairs.append(pair.question().toString() + u'=' + pair.answer().toString());
     s.status = m_form->findChild<QStatusBar *>(u"StatusBar1"_s)->currentMessage();
     s.rating = m_form->findChild<QLabel *>(u"Label1"_s)->text();
     s.bar = m_form->findChild<QProgressBar *>(u"ProgressBar1"_s)->value();

@@ -195,7 +195,7 @@ void TestForm1::startsWithShippedData()
     QVERIFY(rows >= 40);
     QCOMPARE(rows % 2, 0);
     QCOMPARE(form.dictPairs().size(), rows / 2);
-    QCOMPARE(form.dictPairs().constFirst().answer().toString(), u"Hund"_s);
+    QCOMPARE(form.dictPairs().at(0).answer().toString(), u"Hund"_s);
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(64, 64)));
 }
@@ -562,8 +562,8 @@ void TestForm1::dictionaryTextIsPlain()
     const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     QCOMPARE(model->data(model->index(0, 0)).toString(), u"<b>x</b>"_s);
     QCOMPARE(model->data(model->index(1, 0)).toString(), u"rock & roll"_s);
-    QCOMPARE(form.dictPairs().constFirst().question().toString(), u"<b>x</b>"_s);
-    QCOMPARE(form.dictPairs().constFirst().answer().toString(), u"rock & roll"_s);
+    QCOMPARE(form.dictPairs().at(0).question().toString(), u"<b>x</b>"_s);
+    QCOMPARE(form.dictPairs().at(0).answer().toString(), u"rock & roll"_s);
     // Every label of the window may come to show a dictionary word.
     for (const QLabel *label : form.findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));

@@ -56,7 +56,8 @@ void TestLoadTime::loadsAMillionLines()
     QCOMPARE(list->model()->rowCount(), lineCount);
     QVERIFY(list->verticalScrollBar()->maximum() > lineCount / 2); // laid out, not pending
     QCOMPARE(form.dictPairs().size(), lineCount / 2);
-    QCOMPARE(form.dictPairs().constLast().answer().toString(), u"Wort %1"_s.arg(lineCount / 2 - 1));
+    QCOMPARE(form.dictPairs().at(form.dictPairs().size() - 1).answer().toString(),
+             u"Wort %1"_s.arg(lineCount / 2 - 1));
 #if defined(QT_NO_DEBUG) && !defined(__SANITIZE_ADDRESS__)
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
 #endif
@@ -66,7 +67,7 @@ void TestLoadTime::loadsAMillionLines()
     QCoreApplication::processEvents();
     list->viewport()->repaint();
     qInfo("Inverse of %d lines, shown: %lld ms", lineCount, timer.elapsed());
-    QCOMPARE(form.dictPairs().constFirst().question().toString(), u"Wort 0"_s);
+    QCOMPARE(form.dictPairs().at(0).question().toString(), u"Wort 0"_s);
 
     // Typing into the list would search every row from the current one.
     list->setFocus();

@@ -389,7 +389,7 @@ void TestTestPages::loadAndInverseLeaveRunningTest()
     m_ui->fileAnswers.append(other);
     control<QPushButton>("Button8")->click();
     control<QToolButton>("SpeedButton7")->click();
-    QCOMPARE(m_form->dictPairs().constFirst().question().toString(), u"Sonne"_s);
+    QCOMPARE(m_form->dictPairs().at(0).question().toString(), u"Sonne"_s);
 
     QCOMPARE(control<QLabel>("Panel2")->text(), question);
     QCOMPARE(memoLines("Memo1"), statistics);

@@ -171,25 +171,22 @@ void TestDictionary::buildsPairs()
     for (int k = 0; k < pairCount; ++k) {
         QCOMPARE(pairs.at(k).question().toString(), lines.at(2 * k));
         QCOMPARE(pairs.at(k).answer().toString(), lines.at(2 * k + 1));
-        QVERIFY(!pairs.at(k).answered);
     }
 }
 
 void TestDictionary::pairsOutliveTheirList()
 {
     // Built at run time so that the text lives on the heap, where the sanitizer watches it.
-    qstlist pairs = BuildPairs(DictionaryList::fromText(u"dog\nHund\ncat\n"_s + u"Katze"_s));
-    const qst viewed = pairs.at(1);
-    pairs.clear();
-    QCOMPARE(viewed.question(), u"cat"_s);
-    QCOMPARE(viewed.answer(), u"Katze"_s);
-
-    qst owned(u"Ma"_s + u"us"_s, u"mouse"_s);
-    const qst copy = owned;
-    owned = qst();
-    QCOMPARE(copy.question(), u"Maus"_s);
-    QCOMPARE(copy.answer(), u"mouse"_s);
-    QVERIFY(owned.question().isEmpty() && owned.answer().isEmpty());
+    qstlist pairs;
+    {
+        const DictionaryList list = DictionaryList::fromText(u"dog\nHund\ncat\n"_s + u"Katze"_s);
+        pairs = BuildPairs(list);
+    }
+    const qstlist kept = pairs;
+    pairs = BuildPairs(DictionaryList::fromText(u"Maus\nmouse"_s));
+    QCOMPARE(kept.at(1).question(), u"cat"_s);
+    QCOMPARE(kept.at(1).answer(), u"Katze"_s);
+    QCOMPARE(pairs.at(0).answer(), u"mouse"_s);
 }
 
 void TestDictionary::readsFile()
@@ -284,8 +281,8 @@ void TestDictionary::invertsList()
 
     const qstlist pairs = BuildPairs(once);
     if (!pairs.isEmpty()) {
-        QCOMPARE(pairs.first().question().toString(), inverted.at(0));
-        QCOMPARE(pairs.first().answer().toString(), inverted.at(1));
+        QCOMPARE(pairs.at(0).question().toString(), inverted.at(0));
+        QCOMPARE(pairs.at(0).answer().toString(), inverted.at(1));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionarylist.h"
+#include "pairs.h"
 #include "quiz.h"
 
 #include <QRandomGenerator>
@@ -16,12 +18,36 @@ inline Quiz SeededQuiz(quint32 seed = 1234)
     return Quiz(QRandomGenerator(seed));
 }
 
-inline qstlist Pairs(std::initializer_list<std::pair<QString, QString>> texts)
+using TextPairs = QList<std::pair<QString, QString>>;
+
+// The pairs of a dictionary holding the texts in order, each line ended so that an empty
+// last answer still counts.
+inline qstlist Pairs(const TextPairs &texts)
 {
-    qstlist pairs;
+    QString text;
     for (const auto &[question, answer] : texts)
-        pairs.append(qst(question, answer));
-    return pairs;
+        text += question + u'\n' + answer + u'\n';
+    return BuildPairs(DictionaryList::fromText(text));
+}
+
+// count pairs, pair i asking question(i) and expecting answer(i).
+template<typename Question, typename Answer>
+qstlist NumberedPairs(int count, Question question, Answer answer)
+{
+    TextPairs texts;
+    for (int i = 0; i < count; ++i)
+        texts.append({ question(i), answer(i) });
+    return Pairs(texts);
+}
+
+// Two pairs asking b and c, then `count` pairs all asking a.
+inline TextPairs Dominated(int count)
+{
+    TextPairs texts { { QStringLiteral("b"), QStringLiteral("x") },
+                      { QStringLiteral("c"), QStringLiteral("y") } };
+    for (int i = 0; i < count; ++i)
+        texts.append({ QStringLiteral("a"), QString::number(i) });
+    return texts;
 }
 
 inline qstlist DogCat()
@@ -30,7 +56,7 @@ inline qstlist DogCat()
                    { QStringLiteral("cat"), QStringLiteral("Katze") } });
 }
 
-inline const qst &CurrentPair(const Quiz &quiz)
+inline qst CurrentPair(const Quiz &quiz)
 {
     return quiz.testPairs().at(quiz.currentIndex());
 }
@@ -114,13 +140,14 @@ inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &q
 // before unless every unanswered pair asks that same question.
 inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 {
-    const qst &pair = CurrentPair(quiz);
-    QVERIFY(!pair.answered);
+    const qst pair = CurrentPair(quiz);
+    QVERIFY(!quiz.isAnswered(quiz.currentIndex()));
     QCOMPARE(quiz.writePage().questionCaption, pair.question().toString());
     bool anotherQuestionLeft = false;
-    for (const qst &candidate : quiz.testPairs())
+    for (qsizetype index = 0; index < quiz.testPairs().size(); ++index)
         anotherQuestionLeft = anotherQuestionLeft
-            || (!candidate.answered && candidate.question().toString() != shownBefore);
+            || (!quiz.isAnswered(index)
+                && quiz.testPairs().question(index).toString() != shownBefore);
     if (anotherQuestionLeft)
         QVERIFY2(pair.question().toString() != shownBefore, qPrintable(pair.question().toString()));
 }
@@ -131,8 +158,8 @@ inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 inline void VerifyChoices(const Quiz &quiz)
 {
     const ChoicePage &page = quiz.choicePage();
-    const qst &pair = CurrentPair(quiz);
-    QVERIFY(!pair.answered);
+    const qst pair = CurrentPair(quiz);
+    QVERIFY(!quiz.isAnswered(quiz.currentIndex()));
     QCOMPARE(page.questionCaption, pair.question().toString());
     QCOMPARE(page.choiceCaptions.at(quiz.rightSlot()), pair.answer().toString());
     QVERIFY(page.choiceEnabled.at(quiz.rightSlot()));

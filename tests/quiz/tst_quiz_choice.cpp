@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -110,10 +111,9 @@ void TestQuizChoice::choicesFollowTheRule_data()
         << Pairs({ { u"NULL"_s, u"nichts"_s }, { u"nothing"_s, u"NULL"_s } });
     QTest::newRow("empty texts") << Pairs(
         { { QString(), u"x"_s }, { u"a"_s, QString() }, { u"b"_s, u"y"_s } });
-    qstlist many;
-    for (int i = 0; i < 40; ++i)
-        many.append(qst(QString::number(i), QString::number(i % 30 + 5)));
-    QTest::newRow("many answers, some also questions") << many;
+    QTest::newRow("many answers, some also questions") << NumberedPairs(
+        40, [](int i) { return QString::number(i); },
+        [](int i) { return QString::number(i % 30 + 5); });
 }
 
 void TestQuizChoice::choicesFollowTheRule()
@@ -139,24 +139,22 @@ void TestQuizChoice::drawsUniformly_data()
     QTest::addColumn<qstlist>("pairs");
     QTest::addColumn<int>("rightFirst"); // questions answered right before counting
 
-    const auto numbered = [](int count, auto question, auto answer) {
-        qstlist pairs;
-        for (int i = 0; i < count; ++i)
-            pairs.append(qst(question(i), answer(i)));
-        return pairs;
-    };
     const auto q = [](int i) { return u"q%1"_s.arg(i); };
     const auto a = [](int i) { return u"a%1"_s.arg(i); };
-    QTest::newRow("few answers") << numbered(6, q, a) << 0;
-    QTest::newRow("many answers") << numbered(12, q, a) << 0;
-    QTest::newRow("many answers, some pairs answered") << numbered(12, q, a) << 4;
-    QTest::newRow("each answer twice") << numbered(20, q, [&](int i) { return a(i % 10); }) << 0;
+    QTest::newRow("few answers") << NumberedPairs(6, q, a) << 0;
+    QTest::newRow("many answers") << NumberedPairs(12, q, a) << 0;
+    QTest::newRow("many answers, some pairs answered") << NumberedPairs(12, q, a) << 4;
+    QTest::newRow("each answer twice")
+        << NumberedPairs(20, q, [&](int i) { return a(i % 10); }) << 0;
+    QTest::newRow("one answer on most pairs")
+        << NumberedPairs(20, q, [&](int i) { return i < 12 ? a(0) : a(i); }) << 0;
     QTest::newRow("answers that are questions")
-        << numbered(10, q, [&](int i) { return q((i + 1) % 10); }) << 0;
+        << NumberedPairs(10, q, [&](int i) { return q((i + 1) % 10); }) << 0;
 }
 
-// The question is uniform over the unanswered pairs, and each wrong choice over the different
-// answer texts that may stand beside it, however many pairs share a text.
+// The question is uniform over the unanswered pairs. The first wrong choice is uniform over
+// all pairs, answered or not, whose answer may stand beside the question: an answer given by
+// two pairs comes twice as often.
 void TestQuizChoice::drawsUniformly()
 {
     QFETCH(qstlist, pairs);
@@ -169,30 +167,29 @@ void TestQuizChoice::drawsUniformly()
     // Only wrong answers from here on, so the unanswered pairs stay the same.
     constexpr int questions = 60000;
     QList<int> asked(pairs.size());
-    QHash<qsizetype, QHash<QString, int>> offered; // per pair asked: each wrong choice's count
+    QHash<qsizetype, QHash<QString, int>> offered; // per pair asked: the first wrong choices
     for (int question = 0; question < questions; ++question) {
         VerifyChoices(quiz);
         if (QTest::currentTestFailed())
             return;
         const qsizetype index = quiz.currentIndex();
         ++asked[index];
-        const ChoicePage &page = quiz.choicePage();
-        for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
-            if (slot != quiz.rightSlot() && page.choiceEnabled.at(slot))
-                ++offered[index][page.choiceCaptions.at(slot)];
-        }
+        // The wrong choices fill the other buttons in the order they were drawn.
+        const int firstOther = quiz.rightSlot() == 0 ? 1 : 0;
+        ++offered[index][quiz.choicePage().choiceCaptions.at(firstOther)];
         quiz.ChooseAnswer(ChoiceSlot(quiz, false));
     }
 
-    QSet<QString> texts;
+    QHash<QString, int> pairsGiving;
     for (const qst &pair : pairs)
-        texts.insert(pair.answer().toString());
-    const auto unanswered = std::count_if(quiz.testPairs().cbegin(), quiz.testPairs().cend(),
-                                          [](const qst &pair) { return !pair.answered; });
+        ++pairsGiving[pair.answer().toString()];
+    qsizetype unanswered = 0;
+    for (qsizetype index = 0; index < pairs.size(); ++index)
+        unanswered += quiz.isAnswered(index) ? 0 : 1;
     QCOMPARE(unanswered, pairs.size() - rightFirst);
     for (qsizetype index = 0; index < pairs.size(); ++index) {
-        const qst &pair = quiz.testPairs().at(index);
-        if (pair.answered) {
+        const qst pair = quiz.testPairs().at(index);
+        if (quiz.isAnswered(index)) {
             QCOMPARE(asked.at(index), 0);
             continue;
         }
@@ -200,27 +197,27 @@ void TestQuizChoice::drawsUniformly()
         QVERIFY2(asked.at(index) > 0.9 * expectedAsked && asked.at(index) < 1.1 * expectedAsked,
                  qPrintable(u"pair %1 asked %2 times"_s.arg(index).arg(asked.at(index))));
 
-        QSet<QString> qualifying = texts;
+        QHash<QString, int> qualifying = pairsGiving;
         qualifying.remove(pair.question().toString());
         qualifying.remove(pair.answer().toString());
-        const double expected
-            = asked.at(index) * qMin(3.0, double(qualifying.size())) / double(qualifying.size());
-        for (const QString &text : std::as_const(qualifying)) {
-            const int count = offered.value(index).value(text);
-            QVERIFY2(count > 0.85 * expected && count < 1.15 * expected,
-                     qPrintable(
-                         u"%1 beside %2: %3 of %4 expected"_s.arg(text, pair.question().toString())
-                             .arg(count)
-                             .arg(expected)));
+        const int qualifyingPairs = std::accumulate(qualifying.cbegin(), qualifying.cend(), 0);
+        for (auto it = qualifying.cbegin(); it != qualifying.cend(); ++it) {
+            const double expected = asked.at(index) * double(it.value()) / qualifyingPairs;
+            const int count = offered.value(index).value(it.key());
+            // Five standard deviations: a fixed seed passes, a skewed draw does not.
+            QVERIFY2(qAbs(count - expected) < 5 * std::sqrt(expected),
+                     qPrintable(u"%1 beside %2: %3 of %4 expected"_s
+                                    .arg(it.key(), pair.question().toString())
+                                    .arg(count)
+                                    .arg(expected)));
         }
     }
 }
 
 void TestQuizChoice::rightSlotIsSpread()
 {
-    qstlist pairs;
-    for (int i = 0; i < 12; ++i)
-        pairs.append(qst(u"q%1"_s.arg(i), u"a%1"_s.arg(i)));
+    const qstlist pairs = NumberedPairs(
+        12, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairs));
     constexpr int questions = 4000;

@@ -229,14 +229,7 @@ void TestQuizShared::degenerateDictionariesFinish_data()
         << Pairs({ { u"a"_s, u"b"_s }, { u"b"_s, u"a"_s } });
     QTest::newRow("empty texts") << Pairs(
         { { QString(), QString() }, { QString(), u"x"_s }, { u"y"_s, QString() } });
-    qstlist dominant = Pairs({ { u"b"_s, u"x"_s }, { u"c"_s, u"y"_s } });
-    for (int i = 0; i < 20; ++i)
-        dominant.append(qst(u"a"_s, QString::number(i)));
-    QTest::newRow("one question dominates") << dominant;
-    qstlist flagged = DogCat();
-    for (qst &pair : flagged)
-        pair.answered = true;
-    QTest::newRow("pairs flagged as answered") << flagged;
+    QTest::newRow("one question dominates") << Pairs(Dominated(20));
 }
 
 void TestQuizShared::degenerateDictionariesFinish()

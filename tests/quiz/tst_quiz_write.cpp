@@ -203,9 +203,7 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs_data()
     QTest::newRow("a shared question")
         << Pairs({ { u"a"_s, u"1"_s }, { u"a"_s, u"2"_s }, { u"b"_s, u"3"_s }, { u"c"_s, u"4"_s } })
         << 0;
-    qstlist dominant = Pairs({ { u"b"_s, u"x"_s }, { u"c"_s, u"y"_s } });
-    for (int i = 0; i < 10; ++i)
-        dominant.append(qst(u"a"_s, QString::number(i)));
+    const qstlist dominant = Pairs(Dominated(10));
     QTest::newRow("one question dominates") << dominant << 0;
     QTest::newRow("one question dominates, some answered") << dominant << 5;
 }
@@ -234,17 +232,19 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs()
         ++counts[quiz.currentIndex()];
     }
     for (auto it = next.cbegin(); it != next.cend(); ++it) {
-        const auto isEligible = [&](const qst &pair) {
-            return !pair.answered && pair.question().toString() != it.key();
+        const auto isEligible = [&](qsizetype index) {
+            return !quiz.isAnswered(index)
+                && quiz.testPairs().question(index).toString() != it.key();
         };
-        const auto eligible
-            = std::count_if(quiz.testPairs().cbegin(), quiz.testPairs().cend(), isEligible);
+        qsizetype eligible = 0;
+        for (qsizetype index = 0; index < pairs.size(); ++index)
+            eligible += isEligible(index) ? 1 : 0;
         int draws = 0;
         for (const int count : it.value())
             draws += count;
         const double expected = double(draws) / double(eligible);
         for (qsizetype index = 0; index < pairs.size(); ++index) {
-            if (!isEligible(quiz.testPairs().at(index)))
+            if (!isEligible(index))
                 continue;
             const int count = it.value().at(index);
             QVERIFY2(

@@ -357,9 +357,9 @@ QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
             return u"row %1 reads \"%2\""_s.arg(row).arg(shownText.left(80));
         if (row / 2 >= pairs.size())
             continue;
-        const qst &pair = pairs.at(row / 2);
+        const qst pair = pairs.at(row / 2);
         const QStringView pairText = row % 2 == 0 ? pair.question() : pair.answer();
-        if (pairText != expected.row(row) || pair.answered)
+        if (pairText != expected.row(row))
             return u"pair %1 does not hold row %2"_s.arg(row / 2).arg(row);
     }
     return {};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionaryfile.h"
+#include "dictionarylist.h"
+#include "effectivity.h"
+#include "qstlist.h"
+
+#include <QString>
+#include <optional>
+
+// What a dictionary command asks the window to show; whatever is unset stays as it is.
+struct DictionaryUpdate
+{
+    bool rowsChanged = false; // the list shows the dictionary's new lines
+    std::optional<QString> status; // the status bar's new text
+    std::optional<EffectivityRating> rating;
+    QString error; // why the command stopped, for an error box; empty when it did not
+};
+
+// The dictionary the program works on: its lines, the pairs every test draws from, the path
+// last confirmed for Load and the effectivity rating. Start-up, Load and Inverse go through
+// here; a running test keeps the pairs it began with.
+class Dictionary
+{
+public:
+    const DictionaryList &list() const { return m_list; }
+    const qstlist &pairs() const { return m_pairs; }
+    // The path confirmed last in the open dialog, whether or not it could be read.
+    const QString &lastConfirmedPath() const { return m_lastConfirmedPath; }
+
+    // Takes the default dictionary read at start-up, or reports why it could not be read.
+    DictionaryUpdate startWith(const DictionaryReadResult &read);
+    // Reads the file confirmed in the open dialog; on failure everything stays as it was,
+    // except that the path is remembered for the dialog.
+    DictionaryUpdate LoadDictionary(const QString &confirmedPath);
+    // Swaps the two lines of every pair and drops an unpaired last line.
+    DictionaryUpdate InvertDictionary();
+
+private:
+    void setList(const DictionaryList &list);
+
+    DictionaryList m_list;
+    qstlist m_pairs;
+    QString m_lastConfirmedPath;
+};

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionarylist.h"
+#include "qst.h"
+
+#include <iterator>
+
+// The pairs of a dictionary list: pair k asks line 2k and expects line 2k+1, and an unpaired
+// last line is left out.
+//
+// The pairs are read off the list rather than stored, so building them costs nothing and a
+// copy shares the list: a running test keeps the pairs it began with, whatever the dictionary
+// becomes after.
+class qstlist
+{
+public:
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = qst;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = qst;
+
+        const_iterator() = default;
+        const_iterator(const qstlist *pairs, qsizetype index)
+            : m_pairs(pairs)
+            , m_index(index)
+        { }
+        qst operator*() const { return m_pairs->at(m_index); }
+        const_iterator &operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        friend bool operator==(const const_iterator &, const const_iterator &) = default;
+
+    private:
+        const qstlist *m_pairs = nullptr;
+        qsizetype m_index = 0;
+    };
+
+    qstlist() = default;
+    explicit qstlist(const DictionaryList &list)
+        : m_list(list)
+    { }
+
+    qsizetype size() const { return m_list.count() / 2; }
+    bool isEmpty() const { return size() == 0; }
+    qst at(qsizetype index) const { return qst(question(index), answer(index)); }
+    QStringView question(qsizetype index) const { return m_list.line(2 * index); }
+    QStringView answer(qsizetype index) const { return m_list.line(2 * index + 1); }
+
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+private:
+    DictionaryList m_list;
+};

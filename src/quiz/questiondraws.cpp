@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "questiondraws.h"
+
+#include "draw.h"
+
+namespace {
+
+// Random tries before the qualifying pairs are listed. A try fails only as often as
+// non-qualifying pairs make up the whole, so listing is left to lists that are nearly all of
+// one text, where it costs one pass per question.
+constexpr int maxTries = 64;
+
+template<typename Qualifies>
+QList<qsizetype> qualifyingIndices(const QList<qsizetype> &indices, Qualifies qualifies)
+{
+    QList<qsizetype> found;
+    for (const qsizetype index : indices) {
+        if (qualifies(index))
+            found.append(index);
+    }
+    return found;
+}
+
+template<typename Qualifies>
+QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
+{
+    QList<qsizetype> found;
+    for (qsizetype index = 0; index < pairs.size(); ++index) {
+        if (qualifies(index))
+            found.append(index);
+    }
+    return found;
+}
+
+} // namespace
+
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
+                            UnansweredPairs &unanswered, QStringView shown)
+{
+    const auto asksAnother = [&](qsizetype index) { return pairs.question(index) != shown; };
+    for (int attempt = 0; attempt < maxTries; ++attempt) {
+        const qsizetype index = unanswered.draw(generator);
+        if (asksAnother(index))
+            return index;
+    }
+    const QList<qsizetype> others = qualifyingIndices(unanswered.members(), asksAnother);
+    if (others.isEmpty()) // only the question on display is left: ask it again
+        return unanswered.draw(generator);
+    return others.at(Draw(generator, others.size()));
+}
+
+QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
+                                    QStringView question, QStringView rightAnswer, qsizetype wanted)
+{
+    QList<QStringView> taken;
+    const auto qualifies = [&](qsizetype index) {
+        const QStringView answer = pairs.answer(index);
+        return answer != question && answer != rightAnswer && !taken.contains(answer);
+    };
+    while (taken.size() < wanted && !pairs.isEmpty()) {
+        qsizetype picked = -1;
+        for (int attempt = 0; attempt < maxTries && picked < 0; ++attempt) {
+            const qsizetype index = Draw(generator, pairs.size());
+            if (qualifies(index))
+                picked = index;
+        }
+        if (picked < 0) {
+            const QList<qsizetype> candidates = qualifyingPairs(pairs, qualifies);
+            if (candidates.isEmpty())
+                break;
+            picked = candidates.at(Draw(generator, candidates.size()));
+        }
+        taken.append(pairs.answer(picked));
+    }
+    return taken;
+}
