@@ -3,6 +3,7 @@
 #include "pairs.h"
 #include "quiz.h"
 
+#include <QHash>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,10 +19,13 @@ qstlist MakePairs(qsizetype count)
 // Most pairs ask the same question, the worst case for skipping the question on display.
 qstlist MakeDominatedPairs(qsizetype count)
 {
-    qstlist pairs = MakePairs(count);
-    for (qsizetype i = 0; i < count * 9 / 10; ++i)
-        pairs[i] = qst(QStringLiteral("bank"), pairs.at(i).answer().toString());
-    return pairs;
+    const qstlist pairs = MakePairs(count);
+    QString text;
+    for (qsizetype i = 0; i < count; ++i) {
+        text += i < count * 9 / 10 ? QStringLiteral("bank") : pairs.question(i).toString();
+        text += u'\n' + pairs.answer(i).toString() + u'\n';
+    }
+    return BuildPairs(DictionaryList::fromText(text));
 }
 
 const qstlist &Pairs(qsizetype count)

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Start-up, Load, Inverse and the rating, as the window asks for them.
+class TestDictionaryCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void startsWithTheDefault();
+    void startsEmptyWhenTheDefaultFails();
+    void loadsAndRates_data();
+    void loadsAndRates();
+    void failedLoadChangesNothingButThePath();
+    void inverts_data();
+    void inverts();
+    void testsKeepThePairsTheyBeganWith();
+
+private:
+    QString writeLines(const QString &name, const QStringList &lines) const;
+    static QStringList pairTexts(const qstlist &pairs);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(u"word %1"_s.arg(i));
+    return lines;
+}
+
+const QStringList dogCat { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
+
+} // namespace
+
+void TestDictionaryCommands::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+QString TestDictionaryCommands::writeLines(const QString &name, const QStringList &lines) const
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    const QByteArray bytes = lines.join(u'\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QStringList TestDictionaryCommands::pairTexts(const qstlist &pairs)
+{
+    QStringList texts;
+    for (const qst &pair : pairs)
+        texts.append(pair.question().toString() + u'=' + pair.answer().toString());
+    return texts;
+}
+
+void TestDictionaryCommands::startsWithTheDefault()
+{
+    Dictionary dictionary;
+    const DictionaryUpdate update
+        = dictionary.startWith(ReadDictionaryFile(writeLines(u"dic.dct"_s, dogCat)));
+    QVERIFY(update.rowsChanged);
+    QCOMPARE(update.status, u"Default Dictionary"_s);
+    // Only Load rates.
+    QVERIFY(!update.rating);
+    QCOMPARE(update.error, QString());
+    QCOMPARE(dictionary.list().lines(), dogCat);
+    QCOMPARE(pairTexts(dictionary.pairs()), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
+    QCOMPARE(dictionary.lastConfirmedPath(), QString());
+}
+
+void TestDictionaryCommands::startsEmptyWhenTheDefaultFails()
+{
+    Dictionary dictionary;
+    const QString missing = m_dir->filePath(u"Res/dic.dct"_s);
+    const DictionaryUpdate update = dictionary.startWith(ReadDictionaryFile(missing));
+    QVERIFY(!update.rowsChanged);
+    QCOMPARE(update.status, u"Default Dictionary"_s);
+    QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
+    QVERIFY(dictionary.list().isEmpty());
+    QVERIFY(dictionary.pairs().isEmpty());
+}
+
+void TestDictionaryCommands::loadsAndRates_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("rating");
+    QTest::newRow("10 lines") << 10 << 5 << 95 << u"Effectivity: High"_s;
+    // Twenty pairs is what the Help text recommends: still high.
+    QTest::newRow("40 lines") << 40 << 20 << 80 << u"Effectivity: High"_s;
+    QTest::newRow("42 lines") << 42 << 21 << 79 << u"Effectivity: High"_s;
+    QTest::newRow("80 lines") << 80 << 40 << 60 << u"Effectivity: Low"_s;
+    QTest::newRow("81 lines: the last is in no pair") << 81 << 40 << 60 << u"Effectivity: Low"_s;
+    QTest::newRow("250 lines: the bar shows empty") << 250 << 125 << 0 << u"Effectivity: Low"_s;
+    QTest::newRow("empty file") << 0 << 0 << 100 << u"Effectivity: High"_s;
+}
+
+void TestDictionaryCommands::loadsAndRates()
+{
+    QFETCH(int, lines);
+    QFETCH(int, pairs);
+    QFETCH(int, bar);
+    QFETCH(QString, rating);
+
+    Dictionary dictionary;
+    const QString path = writeLines(u"list.dct"_s, numberedLines(lines));
+    // A relative path is shown as the full one.
+    const QString relative = QDir::current().relativeFilePath(path);
+    const DictionaryUpdate update = dictionary.LoadDictionary(relative);
+
+    QCOMPARE(update.error, QString());
+    QVERIFY(update.rowsChanged);
+    QCOMPARE(update.status, path);
+    QVERIFY(update.rating);
+    QCOMPARE(update.rating->progress, bar);
+    QCOMPARE(update.rating->text, rating);
+    QCOMPARE(dictionary.list().lines(), numberedLines(lines));
+    QCOMPARE(dictionary.pairs().size(), pairs);
+    if (pairs > 0)
+        QCOMPARE(pairTexts(dictionary.pairs()).constLast(),
+                 u"word %1=word %2"_s.arg(2 * pairs - 2).arg(2 * pairs - 1));
+    QCOMPARE(dictionary.lastConfirmedPath(), relative);
+}
+
+void TestDictionaryCommands::failedLoadChangesNothingButThePath()
+{
+    Dictionary dictionary;
+    dictionary.LoadDictionary(writeLines(u"ten.dct"_s, numberedLines(10)));
+    const QStringList rows = dictionary.list().lines();
+    const QStringList pairs = pairTexts(dictionary.pairs());
+
+    const QString missing = m_dir->filePath(u"nowhere.dct"_s);
+    const DictionaryUpdate update = dictionary.LoadDictionary(missing);
+    QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
+    QVERIFY(update.error.contains(u"No such file or directory"_s));
+    QVERIFY(!update.rowsChanged);
+    QVERIFY(!update.status);
+    QVERIFY(!update.rating);
+    QCOMPARE(dictionary.list().lines(), rows);
+    QCOMPARE(pairTexts(dictionary.pairs()), pairs);
+    // The dialog reopens at the name confirmed last, readable or not.
+    QCOMPARE(dictionary.lastConfirmedPath(), missing);
+}
+
+void TestDictionaryCommands::inverts_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("pairs");
+
+    const QStringList five = dogCat + QStringList { u"Maus"_s };
+    QTest::newRow("four lines") << dogCat << 1
+                                << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }
+                                << QStringList { u"Hund=dog"_s, u"Katze=cat"_s };
+    QTest::newRow("four lines twice")
+        << dogCat << 2 << dogCat << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
+    QTest::newRow("five lines: the last goes")
+        << five << 1 << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }
+        << QStringList { u"Hund=dog"_s, u"Katze=cat"_s };
+    QTest::newRow("five lines twice")
+        << five << 2 << dogCat << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
+    QTest::newRow("one line") << QStringList { u"Maus"_s } << 1 << QStringList() << QStringList();
+    QTest::newRow("empty") << QStringList() << 1 << QStringList() << QStringList();
+}
+
+void TestDictionaryCommands::inverts()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, times);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, pairs);
+
+    Dictionary dictionary;
+    const QString path = writeLines(u"list.dct"_s, lines);
+    dictionary.LoadDictionary(path);
+    for (int i = 0; i < times; ++i) {
+        const DictionaryUpdate update = dictionary.InvertDictionary();
+        QVERIFY(update.rowsChanged);
+        // Inverse rates nothing and names no other file.
+        QVERIFY(!update.status);
+        QVERIFY(!update.rating);
+        QCOMPARE(update.error, QString());
+    }
+    QCOMPARE(dictionary.list().lines(), rows);
+    QCOMPARE(pairTexts(dictionary.pairs()), pairs);
+    QCOMPARE(dictionary.lastConfirmedPath(), path);
+}
+
+void TestDictionaryCommands::testsKeepThePairsTheyBeganWith()
+{
+    Dictionary dictionary;
+    dictionary.LoadDictionary(writeLines(u"list.dct"_s, dogCat));
+    const qstlist began = dictionary.pairs();
+
+    dictionary.InvertDictionary();
+    QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
+    dictionary.LoadDictionary(writeLines(u"other.dct"_s, { u"sun"_s, u"Sonne"_s }));
+    QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
+    QCOMPARE(pairTexts(dictionary.pairs()), QStringList { u"sun=Sonne"_s });
+}
+
+QTEST_GUILESS_MAIN(TestDictionaryCommands)
+#include "tst_dictionarycommands.moc"
