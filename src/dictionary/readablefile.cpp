@@ -1,8 +1,6 @@
 #include "readablefile.h"
 
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -16,18 +14,12 @@ QString openError(const QFile &file, const QString &reason)
 // gives the system's reason), else why it is refused.
 QString refusalReason(const QString &path)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), ec);
-    switch (status.type()) {
-    case std::filesystem::file_type::regular:
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::none:
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
         return {};
-    case std::filesystem::file_type::directory:
+    if (info.isDir())
         return QStringLiteral("It is a folder, not a file.");
-    default:
-        return QStringLiteral("It is not a regular file (a pipe, socket or device).");
-    }
+    return QStringLiteral("It is not a regular file (a pipe, socket or device).");
 }
 
 } // namespace
