@@ -1,14 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaryfile.h"
 
+#include "memoryroom.h"
 #include "readablefile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <new>
 
 DictionaryList ParseDictionaryBytes(QByteArrayView bytes, QString *encoding)
 {
     return DictionaryList::fromText(DecodeDictionaryBytes(bytes, encoding));
 }
+
+namespace {
+
+constexpr qint64 mebibyte = 1024 * 1024;
+
+QString readError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot read file \"%1\". %2")
+        .arg(QFileInfo(path).absoluteFilePath(), reason);
+}
+
+// The most memory reading these bytes takes at once: while decoding, the bytes and the text
+// (two bytes a character, at most one character a byte, half as many in UTF-16); then the text
+// and a start per line. The margin covers the decoders' own buffers.
+qint64 readingMemoryNeed(QByteArrayView bytes)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const qint64 text = utf16 ? bytes.size() : 2 * bytes.size();
+    const qint64 starts = qint64(sizeof(qsizetype)) * (DictionaryList::countLines(bytes) + 2);
+    const qint64 margin = bytes.size() / 8 + 16 * mebibyte;
+    return qMax(bytes.size() + text, text + starts) + margin;
+}
+
+// Why these bytes cannot be read in the memory left, or nothing. Under overcommit or a cgroup
+// a failed allocation is no error but a killed process, so this is asked before reading.
+QString memoryRefusal(QByteArrayView bytes)
+{
+    const qint64 room = MemoryRoom(MemoryFacts::ofThisProcess());
+    const qint64 need = readingMemoryNeed(bytes);
+    if (room < 0 || need <= room)
+        return {};
+    return QStringLiteral("It needs about %1 of memory, and only about %2 are free.")
+        .arg(MebibyteText(need), MebibyteText(room));
+}
+
+// Decodes and splits bytes that fit; release() gives back the bytes once they are decoded.
+template<typename Release>
+DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release)
+{
+    DictionaryReadResult result;
+    if (const QString refusal = memoryRefusal(bytes); !refusal.isEmpty()) {
+        result.error = readError(path, refusal);
+        return result;
+    }
+    const QString text = DecodeDictionaryBytes(bytes, &result.encoding);
+    release();
+    result.list = DictionaryList::fromText(text);
+    result.ok = true;
+    return result;
+}
+
+DictionaryReadResult readOpenFile(QFile &file, const QString &path)
+{
+    // Mapping spares a copy of large files; an empty file cannot be mapped. The mapped pages
+    // count as memory, so they go before the text is split.
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (uchar *mapped = file.map(0, size)) {
+            return readBytes(path, QByteArrayView(reinterpret_cast<const char *>(mapped), size),
+                             [&] { file.unmap(mapped); });
+        }
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        DictionaryReadResult result;
+        result.error = readError(path, file.errorString());
+        return result;
+    }
+    return readBytes(path, bytes, [&] { bytes = QByteArray(); });
+}
+
+} // namespace
 
 DictionaryReadResult ReadDictionaryFile(const QString &path)
 {
@@ -16,24 +91,11 @@ DictionaryReadResult ReadDictionaryFile(const QString &path)
     QFile file(path);
     if (!OpenForReading(file, result.error))
         return result;
-    // Mapping spares a copy of large files; an empty file cannot be mapped.
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (const uchar *mapped = file.map(0, size)) {
-            result.list = ParseDictionaryBytes(
-                QByteArrayView(reinterpret_cast<const char *>(mapped), size), &result.encoding);
-            file.unmap(const_cast<uchar *>(mapped));
-            result.ok = true;
-            return result;
-        }
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Cannot read file \"%1\". %2")
-                           .arg(QFileInfo(path).absoluteFilePath(), file.errorString());
+    try {
+        return readOpenFile(file, path);
+    } catch (const std::bad_alloc &) {
+        // What the estimate let through may still not fit; the caller's state is untouched.
+        result.error = readError(path, QStringLiteral("There is not enough memory to read it."));
         return result;
     }
-    result.list = ParseDictionaryBytes(bytes, &result.encoding);
-    result.ok = true;
-    return result;
 }

@@ -1,24 +1,43 @@
 #include "dictionarylist.h"
 
+namespace {
+
+// Calls back with the position just past each line end: CR LF, LF or CR.
+template<typename Char, typename Found>
+void forEachLineEnd(const Char *data, qsizetype size, Found found)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = char16_t(data[i]);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        if (c == u'\r' && i + 1 < size && char16_t(data[i + 1]) == u'\n')
+            ++i;
+        found(i + 1);
+    }
+}
+
+} // namespace
+
+qsizetype DictionaryList::countLines(QByteArrayView bytes)
+{
+    qsizetype ends = 0;
+    forEachLineEnd(bytes.data(), bytes.size(), [&ends](qsizetype) { ++ends; });
+    return ends + 1;
+}
+
 DictionaryList DictionaryList::fromText(const QString &text)
 {
     DictionaryList list;
     list.m_text = text;
-    const QChar *const data = text.constData();
+    const char16_t *const data = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype size = text.size();
-    // Short lines dominate real dictionaries: reserving one row per ~8 characters avoids
-    // most regrowth without a counting pass. The unused tail is never touched, so it costs
-    // no memory, while squeezing it would copy every start.
-    list.m_starts.reserve(size / 8 + 2);
+    // Counted first, so that the starts take exactly their room: on a big file they are a
+    // third of the memory, and growing them would briefly need twice that.
+    qsizetype ends = 0;
+    forEachLineEnd(data, size, [&ends](qsizetype) { ++ends; });
+    list.m_starts.reserve(ends + 2);
     list.m_starts.append(0);
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        list.m_starts.append(i + 1);
-    }
+    forEachLineEnd(data, size, [&list](qsizetype start) { list.m_starts.append(start); });
     // A last line without an end still counts; the sentinel then sits at the text's end.
     if (list.m_starts.constLast() < size)
         list.m_starts.append(size);

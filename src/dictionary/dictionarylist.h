@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -16,6 +17,9 @@ public:
 
     // Splits text at CR LF, LF or CR (each ends one line); the last line needs no end.
     static DictionaryList fromText(const QString &text);
+    // About how many lines bytes of a one-byte encoding hold, read off as fromText would; at
+    // least as many in any other encoding, where a byte of some other character may count.
+    static qsizetype countLines(QByteArrayView bytes);
 
     qsizetype count() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }

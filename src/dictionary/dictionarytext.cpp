@@ -129,5 +129,6 @@ QString DecodeDictionaryBytes(QByteArrayView bytes, QString *encoding)
             *encoding = u"UTF-8"_s;
         return text;
     }
+    text = QString(); // not held beside the second decoding
     return decodeSingleByte(bytes, encoding);
 }

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the system says about the memory this process may still take, in bytes; -1 where
+// nothing is known or nothing limits.
+struct MemoryFacts
+{
+    qint64 addressSpaceLimit = -1; // RLIMIT_AS
+    qint64 addressSpaceUsed = -1; // VmSize
+    qint64 groupLimit = -1; // the cgroup's memory.max (or memory.limit_in_bytes)
+    qint64 groupUsed = -1; // its memory.current (or memory.usage_in_bytes)
+    qint64 available = -1; // MemAvailable
+
+    // Reads them for this process.
+    static MemoryFacts ofThisProcess();
+};
+
+// The most the process can still allocate: the least of the room under each limit that is
+// known; -1 when none is.
+qint64 MemoryRoom(const MemoryFacts &facts);
+
+// A size in mebibytes, rounded up, as an error text gives it.
+QString MebibyteText(qint64 bytes);
