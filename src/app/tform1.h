@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary.h"
+#include "form1controls.h"
 #include "qstlist.h"
 #include "quiz.h"
 #include "uiservices.h"
@@ -9,29 +10,16 @@
 #include <QWidget>
 #include <array>
 
-class DictionaryListView;
 class DictionaryModel;
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QSplitter;
-class QStatusBar;
-class QTabWidget;
-class QToolButton;
+class QAbstractButton;
 class StatisticsLines;
 struct ArrangeInput;
 struct StartupFiles;
 
 // The program's one window: the Options, Write Test, Multiple Choice Test and Help pages, a
 // status bar and a popup menu. Its handlers forward to the dictionary core or the quiz and then
-// show their state.
-class TForm1 : public QWidget
+// show their state. Its controls are its own members, declared and built by Form1Controls.
+class TForm1 : public QWidget, private Form1Controls
 {
     Q_OBJECT
 
@@ -49,14 +37,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildOptionsPage();
-    QWidget *buildWritePage();
-    QWidget *buildChoicePage();
-    QWidget *buildHelpPage();
+    void connectOptions();
     void connectTests();
     void connectKeyboard();
-    QGroupBox *buildStatisticsFrame(const char *frameName, const char *memoName,
-                                    QPlainTextEdit *&memo);
 
     void FormCreate(const StartupFiles &files);
     void FormResize();
@@ -91,6 +74,8 @@ private:
     void renderWritePage();
     void renderChoicePage();
     void renderJokers();
+    // A button's key as a screen reader reads it out.
+    static QString keyText(const QAbstractButton *button);
     static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
                                  std::array<quint64, 6> &shownRevisions);
 
@@ -101,53 +86,4 @@ private:
     Quiz m_quiz; // the shared test state and both tests
     std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
     std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
-
-    QWidget *Panel1 = nullptr; // fills the window: the pages above the status bar
-    QTabWidget *PageControl1 = nullptr; // the four pages
-    QWidget *TabSheet1 = nullptr; // page "Options"
-    QGroupBox *GroupBox3 = nullptr; // frame "Options" filling the page
-    QFrame *Panel4 = nullptr; // left column of the Options page
-    QPushButton *Button8 = nullptr; // "Load": reads another dictionary
-    QLabel *Label1 = nullptr; // the effectivity rating
-    QProgressBar *ProgressBar1 = nullptr; // the effectivity bar
-    QToolButton *SpeedButton7 = nullptr; // "Inverse": swaps the two languages
-    QSplitter *Splitter5 = nullptr; // sizes Panel4 against the list
-    QFrame *Panel5 = nullptr; // holds the list
-    DictionaryListView *ListBox1 = nullptr; // the dictionary's lines
-
-    QWidget *TabSheet2 = nullptr; // page "Write Test"
-    QSplitter *Splitter1 = nullptr; // sizes Panel2 against the rest of the page
-    QLabel *Panel2 = nullptr; // the write test's question
-    QToolButton *SpeedButton1 = nullptr; // starts the write test
-    QToolButton *SpeedButton3 = nullptr; // login name: shows the jokers used
-    QSplitter *Splitter2 = nullptr; // sizes Panel3 against the statistics
-    QFrame *Panel3 = nullptr; // the answer row
-    QLineEdit *Edit1 = nullptr; // the typed translation
-    QPushButton *Button3 = nullptr; // "check": checks the typed translation
-    QToolButton *SpeedButton4 = nullptr; // "Length": hints the answer's length
-    QToolButton *SpeedButton5 = nullptr; // "First L": hints the answer's first letter
-    QPushButton *Button1 = nullptr; // "Next": skips the question
-    QGroupBox *GroupBox2 = nullptr; // frame "Statistics" of the write test
-    QPlainTextEdit *Memo1 = nullptr; // the write test's statistics lines
-
-    QWidget *TabSheet3 = nullptr; // page "Multiple Choice Test"
-    QSplitter *Splitter3 = nullptr; // sizes Panel6 against the rest of the page
-    QLabel *Panel6 = nullptr; // the multiple-choice question
-    QToolButton *SpeedButton2 = nullptr; // starts the multiple-choice test
-    QToolButton *SpeedButton6 = nullptr; // login name: shows the jokers used
-    QSplitter *Splitter4 = nullptr; // sizes Panel8 against the statistics
-    QFrame *Panel8 = nullptr; // the choice row
-    QPushButton *Button4 = nullptr; // "choice 1"
-    QPushButton *Button5 = nullptr; // "choice 2"
-    QPushButton *Button6 = nullptr; // "choice 3"
-    QPushButton *Button7 = nullptr; // "choice 4"
-    QGroupBox *GroupBox1 = nullptr; // frame "Statistics" of the multiple-choice test
-    QPlainTextEdit *Memo2 = nullptr; // the multiple-choice test's statistics lines
-
-    QWidget *TabSheet4 = nullptr; // page "Help"
-    QPlainTextEdit *Memo3 = nullptr; // the Help text
-
-    QStatusBar *StatusBar1 = nullptr; // names the dictionary shown
-    QMenu *PopupMenu1 = nullptr; // the list's menu and the peek at the answer
-    QAction *Addpair1 = nullptr; // the menu's one entry; it does nothing
 };

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's rendering: the quiz's state shown on the test pages.
+#include "accessibletexts.h"
+#include "background.h"
+#include "displaytext.h"
+#include "memolines.h"
+#include "mnemonic.h"
+#include "tform1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// The statistics lines holding the right, wrong and total counts.
+constexpr int countLines = 3;
+
+QColor frameBackground(FrameColour colour)
+{
+    switch (colour) {
+    case FrameColour::Right:
+        return QColor(0, 128, 0);
+    case FrameColour::Wrong:
+        return QColor(255, 0, 0);
+    case FrameColour::Plain:
+        break;
+    }
+    return lightGreen;
+}
+
+} // namespace
+
+QString TForm1::keyText(const QAbstractButton *button)
+{
+    return button->shortcut().toString(QKeySequence::NativeText);
+}
+
+void TForm1::renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
+                              std::array<quint64, 6> &shownRevisions)
+{
+    // Only the lines the last operation wrote: the user may have typed into the others.
+    for (int index = 0; index < StatisticsLines::count; ++index) {
+        if (lines.revision(index) == shownRevisions.at(index))
+            continue;
+        SetMemoLine(memo, index, DisplayText(lines.line(index)));
+        shownRevisions.at(index) = lines.revision(index);
+    }
+}
+
+void TForm1::renderTests()
+{
+    renderWritePage();
+    renderChoicePage();
+    renderJokers();
+}
+
+void TForm1::renderWritePage()
+{
+    const WritePage &write = m_quiz.writePage();
+    Panel2->setText(DisplayText(write.questionCaption));
+    Panel2->setAccessibleName(DisplayText(write.questionCaption));
+    Panel2->setAccessibleDescription(QuestionPanelDescription(
+        StatisticsSummary(write.statistics, write.frame, StatisticsLines::count),
+        keyText(SpeedButton1)));
+    Edit1->setAccessibleName(EntryName(DisplayText(write.questionCaption)));
+    // Keeps the cursor and the selection when the text did not change.
+    if (Edit1->text() != write.entryText)
+        Edit1->setText(write.entryText);
+    Edit1->setEnabled(write.entryEnabled);
+    Button3->setEnabled(write.checkEnabled);
+    SpeedButton4->setEnabled(write.lengthHintEnabled);
+    SpeedButton5->setEnabled(write.firstLetterHintEnabled);
+    Button1->setEnabled(write.nextEnabled);
+    fillBackground(GroupBox2, frameBackground(write.frame));
+    renderStatistics(Memo1, write.statistics, m_memo1Revisions);
+    Memo1->setAccessibleDescription(StatisticsSummary(write.statistics, write.frame, countLines));
+}
+
+void TForm1::renderChoicePage()
+{
+    const ChoicePage &choice = m_quiz.choicePage();
+    Panel6->setText(DisplayText(choice.questionCaption));
+    Panel6->setAccessibleName(DisplayText(choice.questionCaption));
+    Panel6->setAccessibleDescription(QuestionPanelDescription(
+        StatisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
+        keyText(SpeedButton2)));
+    const std::array<QPushButton *, 4> buttons = choiceButtons();
+    for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        QPushButton *button = buttons.at(slot);
+        const QString &caption = choice.choiceCaptions.at(slot);
+        button->setText(EscapeMnemonic(DisplayText(caption)));
+        button->setEnabled(choice.choiceEnabled.at(slot));
+        button->setAccessibleName(DisplayText(caption));
+        button->setAccessibleDescription(
+            ChoiceDescription(int(slot), DisplayText(choice.questionCaption)));
+    }
+    fillBackground(GroupBox1, frameBackground(choice.frame));
+    renderStatistics(Memo2, choice.statistics, m_memo2Revisions);
+    Memo2->setAccessibleDescription(StatisticsSummary(choice.statistics, choice.frame, countLines));
+}
+
+void TForm1::renderJokers()
+{
+    for (QToolButton *button : { SpeedButton3, SpeedButton6 })
+        button->setAccessibleDescription(
+            tr("Shows the jokers message: %1 (%2).").arg(m_quiz.ShowJokers(), keyText(button)));
+}
