@@ -4,7 +4,6 @@
 #include "keyboardmenukey.h"
 #include "tform1.h"
 
-#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,8 +18,10 @@ void TForm1::connectOptions()
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox1, &QListView::customContextMenuRequested, this,
-            [this] { ListBox1ContextPopup(QCursor::pos()); });
+    // A scroll area reports the position in its viewport.
+    connect(ListBox1, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
+        ListBox1ContextPopup(ListBox1->viewport()->mapToGlobal(pos));
+    });
 }
 
 void TForm1::connectTests()
@@ -45,14 +46,16 @@ void TForm1::connectTests()
     for (QWidget *widget :
          std::initializer_list<QWidget *> { Panel2, SpeedButton1, SpeedButton3 }) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this,
-                [this] { Panel2ContextPopup(QCursor::pos()); });
+        connect(
+            widget, &QWidget::customContextMenuRequested, this,
+            [this, widget](const QPoint &pos) { Panel2ContextPopup(widget->mapToGlobal(pos)); });
     }
     for (QWidget *widget :
          std::initializer_list<QWidget *> { Panel6, SpeedButton2, SpeedButton6 }) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this,
-                [this] { Panel6ContextPopup(QCursor::pos()); });
+        connect(
+            widget, &QWidget::customContextMenuRequested, this,
+            [this, widget](const QPoint &pos) { Panel6ContextPopup(widget->mapToGlobal(pos)); });
     }
 
     // Keys 1 to 4 choose; a shortcut only fires while its button is shown and enabled.
