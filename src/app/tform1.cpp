@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <future>
+#include <new>
 
 namespace {
 
@@ -181,9 +182,7 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
 
 void TForm1::SpeedButton1Click()
 {
-    if (!m_quiz.BeginWriteTest(m_dictionary.pairs()))
-        refuseEmptyTest();
-    renderTests();
+    beginTest(&Quiz::BeginWriteTest);
 }
 
 void TForm1::Button3Click()
@@ -218,9 +217,7 @@ void TForm1::SpeedButton5Click()
 
 void TForm1::SpeedButton2Click()
 {
-    if (!m_quiz.BeginChoiceTest(m_dictionary.pairs()))
-        refuseEmptyTest();
-    renderTests();
+    beginTest(&Quiz::BeginChoiceTest);
 }
 
 void TForm1::Button4Click()
@@ -262,9 +259,16 @@ void TForm1::SpeedButton3Click()
     m_ui.showMessage(m_quiz.ShowJokers());
 }
 
-void TForm1::refuseEmptyTest()
+void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &))
 {
-    m_ui.showMessage(tr("The dictionary has no word pairs."));
+    // A test that cannot get its memory leaves the last one as it was.
+    try {
+        if (!(m_quiz.*begin)(m_dictionary.pairs()))
+            m_ui.showMessage(tr("The dictionary has no word pairs."));
+    } catch (const std::bad_alloc &) {
+        m_ui.showError(this, tr("There is not enough memory to begin the test."));
+    }
+    renderTests();
 }
 
 void TForm1::PeekAnswer(const QPoint &globalPos)

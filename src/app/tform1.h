@@ -68,7 +68,8 @@ private:
     std::array<QPushButton *, 4> choiceButtons() const;
     OpenFileRequest openDialogRequest() const;
     void renderDictionary(const DictionaryUpdate &update);
-    void refuseEmptyTest();
+    // Begins a test on the dictionary's pairs, or says why it cannot begin.
+    void beginTest(bool (Quiz::*begin)(const qstlist &));
     void PeekAnswer(const QPoint &globalPos);
     void renderTests();
     void renderWritePage();

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teststate.h"
 
+#include <utility>
+
 void TestState::start(const qstlist &dictPairs)
 {
+    // What may fail to allocate comes first, so that a failure leaves the last test whole.
+    UnansweredPairs unanswered;
+    unanswered.reset(dictPairs.size());
+    m_unanswered = std::move(unanswered);
     m_pairs = dictPairs;
-    m_unanswered.reset(m_pairs.size());
     m_currentIndex = -1;
     m_rightCount = 0;
     m_wrongCount = 0;
