@@ -1,21 +1,20 @@
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.
+#include "control.h"
 #include "dictionaryfile.h"
 #include "displaytext.h"
+#include "fakeuiservices.h"
 #include "filesnapshot.h"
-#include "scripteduiservices.h"
 #include "tform1.h"
 #include "watchdog.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
+#include "writefile.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QListView>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <numeric>
@@ -68,11 +67,12 @@ QByteArray randomBinary()
     return bytes;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+QByteArray shippedIcon()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    QFile file(QStringLiteral(GLOSSO_DATA_DIR "/Glosso.ico"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the icon: %s", qPrintable(file.errorString()));
+    return file.readAll();
 }
 
 // The rows a few places of a list are checked at: both ends and the middle.
@@ -101,21 +101,9 @@ private slots:
     void readsOrRefuses();
 
 private:
-    // What Load may change, read off the window.
-    struct Shown
-    {
-        QStringList rows; // only when few
-        qsizetype rowCount = 0;
-        qsizetype pairCount = 0;
-        QString status;
-        QString rating;
-        int bar = 0;
-        bool operator==(const Shown &) const = default;
-    };
-    static Shown shown(const TForm1 &form);
     static void makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
                           const QString &target);
-    static void prepare(const QTemporaryDir &dir, Route route);
+    static void prepare(const WorkingFolder &folder, Route route);
     static QString verifyOutcome(const TForm1 &form, const Outcome &expected);
 
     Watchdog m_watchdog;
@@ -205,42 +193,42 @@ void TestBadFiles::readsOrRefuses()
     if (kind == Kind::Unreadable && ::geteuid() == 0)
         QSKIP("permissions do not bind root");
 
-    const QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    prepare(dir, route);
-    const QString path = dir.filePath(route == Route::Load ? u"bad.dct"_s : u"Res/dic.dct"_s);
+    const WorkingFolder folder;
+    prepare(folder, route);
+    const QString path
+        = folder.filePath(route == Route::Load ? u"bad.dct"_s : WorkingFolder::dictionaryName);
     makeEntry(kind, path, bytes, target);
 
     if (route == Route::StartUp && kind == Kind::Vanishing)
-        QVERIFY(QFile::remove(dir.filePath(u"Res/gone.dct"_s)));
-    ScriptedUiServices ui;
-    TreeSnapshot before = SnapshotTree(dir.path());
+        QVERIFY(QFile::remove(folder.filePath(u"Res/gone.dct"_s)));
+    FakeUiServices ui;
+    TreeSnapshot before = SnapshotTree(folder.path());
 
     const QByteArray step = QTest::currentDataTag();
     QElapsedTimer timer;
     std::unique_ptr<TForm1> form;
     {
-        const WorkingDirectory cwd(dir.path());
+        const WorkingDirectory cwd = folder.enter();
         const Watchdog::Step guard(m_watchdog, step + " (start-up)", stepLimit);
         timer.start();
         form = std::make_unique<TForm1>(ui, QRandomGenerator(1));
     }
     if (route == Route::Load) {
-        QCOMPARE(ui.recorded.errors, QStringList());
-        const Shown atStart = shown(*form);
+        QCOMPARE(ui.errors, QStringList());
+        const WindowState atStart = WindowState::of(*form);
         QCOMPARE(atStart.rows, defaultLines);
-        ui.recorded.fileAnswers.append(path);
+        ui.fileAnswers.append(path);
         ui.beforeAnswer = [&] {
             if (kind == Kind::Vanishing)
                 QFile::remove(path);
-            before = SnapshotTree(dir.path());
+            before = SnapshotTree(folder.path());
         };
         const Watchdog::Step guard(m_watchdog, step + " (Load)", stepLimit);
         timer.start();
-        form->findChild<QPushButton *>(u"Button8"_s)->click();
-        QCOMPARE(ui.recorded.openRequests.size(), 1);
+        control<QPushButton>(*form, "Button8")->click();
+        QCOMPARE(ui.openRequests.size(), 1);
         if (!expected.reason.isEmpty())
-            QVERIFY(shown(*form) == atStart);
+            QCOMPARE(WindowState::of(*form), atStart);
     }
     qInfo("%s: read in %lld ms", step.constData(), static_cast<long long>(timer.elapsed()));
     {
@@ -253,52 +241,38 @@ void TestBadFiles::readsOrRefuses()
     }
 
     if (expected.reason.isEmpty()) {
-        QCOMPARE(ui.recorded.errors, QStringList());
+        QCOMPARE(ui.errors, QStringList());
         const QString mismatch = verifyOutcome(*form, expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         if (route == Route::Load)
-            QCOMPARE(shown(*form).status, QFileInfo(path).absoluteFilePath());
+            QCOMPARE(WindowState::of(*form).status, QFileInfo(path).absoluteFilePath());
     } else {
         // One box, naming the file with its full path and the reason.
-        QCOMPARE(ui.recorded.errors.size(), 1);
-        const QString &error = ui.recorded.errors.constFirst();
+        QCOMPARE(ui.errors.size(), 1);
+        const QString &error = ui.errors.constFirst();
         QVERIFY2(!error.contains(u'\n'), qPrintable(error));
         QVERIFY2(error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
                  qPrintable(error));
         QVERIFY2(error.contains(expected.reason), qPrintable(error));
         if (route == Route::StartUp)
-            QCOMPARE(shown(*form).rowCount, 0);
+            QCOMPARE(WindowState::of(*form).rowCount, 0);
     }
-    QCOMPARE(ui.recorded.messages, QStringList());
+    QCOMPARE(ui.messages, QStringList());
 
     form.reset();
-    const QString changes = DescribeChanges(before, SnapshotTree(dir.path()));
+    const QString changes = DescribeChanges(before, SnapshotTree(folder.path()));
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
-}
-
-TestBadFiles::Shown TestBadFiles::shown(const TForm1 &form)
-{
-    Shown s;
-    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
-    s.rowCount = model->rowCount();
-    for (int row = 0; row < qMin(model->rowCount(), 100); ++row)
-        s.rows.append(model->data(model->index(row, 0)).toString());
-    s.pairCount = form.dictPairs().size();
-    s.status = form.findChild<QStatusBar *>(u"StatusBar1"_s)->currentMessage();
-    s.rating = form.findChild<QLabel *>(u"Label1"_s)->text();
-    s.bar = form.findChild<QProgressBar *>(u"ProgressBar1"_s)->value();
-    return s;
 }
 
 // A working directory with its icon, so that the only box can come from the dictionary; the
 // default dictionary is a good one when the bad file comes through Load.
-void TestBadFiles::prepare(const QTemporaryDir &dir, Route route)
+void TestBadFiles::prepare(const WorkingFolder &folder, Route route)
 {
-    QDir(dir.path()).mkdir(u"Res"_s);
-    if (!QFile::copy(QStringLiteral(GLOSSO_DATA_DIR "/Glosso.ico"), dir.filePath(u"Glosso.ico"_s)))
-        qFatal("cannot copy the icon");
+    folder.writeIcon(shippedIcon());
     if (route == Route::Load)
-        writeFile(dir.filePath(u"Res/dic.dct"_s), defaultLines.join(u'\n').toUtf8());
+        folder.writeDictionary(defaultLines);
+    else
+        folder.makeFolder(u"Res"_s);
 }
 
 void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
@@ -344,7 +318,7 @@ void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &b
 // Empty when the window shows exactly the expected rows and the pairs built from them.
 QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
 {
-    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
+    const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     if (model->rowCount() != expected.rows)
         return u"%1 rows instead of %2"_s.arg(model->rowCount()).arg(expected.rows);
     const qstlist &pairs = form.dictPairs();
