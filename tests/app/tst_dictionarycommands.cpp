@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,8 +38,6 @@ private slots:
     void loadsAndRates_data();
     void loadsAndRates();
     void cancelChangesNothing();
-    void refusesWhatCannotBeRead_data();
-    void refusesWhatCannotBeRead();
     void dialogOpensInResThenAtTheLastPath();
     void inverts_data();
     void inverts();
@@ -142,43 +138,6 @@ void TestDictionaryCommands::cancelChangesNothing()
     QCOMPARE(shown(), loaded);
     QCOMPARE(m_ui->openRequests.size(), 3);
     QCOMPARE(m_ui->errors, QStringList());
-}
-
-void TestDictionaryCommands::refusesWhatCannotBeRead_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing name") << u"missing"_s << u"No such file or directory"_s;
-    QTest::newRow("folder") << u"folder"_s << u"folder"_s;
-    QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
-    QTest::newRow("no read permission") << u"unreadable"_s << u"Permission denied"_s;
-}
-
-void TestDictionaryCommands::refusesWhatCannotBeRead()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, reason);
-    const QString path = m_folder->filePath(u"bad.dct"_s);
-    if (kind == u"folder") {
-        m_folder->makeFolder(u"bad.dct"_s);
-    } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind root");
-        m_folder->writeLines(u"bad.dct"_s, numberedLines(4));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    }
-
-    load(m_folder->writeLines(u"ten.dct"_s, numberedLines(10)));
-    const WindowState before = shown();
-    load(path);
-
-    QCOMPARE(m_ui->errors.size(), 1);
-    const QString &error = m_ui->errors.constFirst();
-    QVERIFY2(error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'), qPrintable(error));
-    QVERIFY2(error.contains(reason), qPrintable(error));
-    QCOMPARE(shown(), before);
 }
 
 void TestDictionaryCommands::dialogOpensInResThenAtTheLastPath()

@@ -32,7 +32,7 @@ constexpr qsizetype emptyLineCount = 5'000'000;
 constexpr auto stepLimit = std::chrono::seconds(60);
 
 enum class Route { Load, StartUp };
-enum class Kind { Bytes, Folder, Fifo, DeviceLink, Unreadable, Vanishing };
+enum class Kind { Bytes, Missing, Folder, Fifo, DeviceLink, Unreadable, Vanishing };
 
 // What the user should see: an error box giving the reason, or these rows.
 struct Outcome
@@ -43,6 +43,9 @@ struct Outcome
 };
 
 const QStringList defaultLines { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
+// Loaded before the bad file, so that a refusal that resets the window would show.
+const QStringList loadedLines { u"sun"_s,   u"Sonne"_s, u"moon"_s,   u"Mond"_s, u"star"_s,
+                                u"Stern"_s, u"sky"_s,   u"Himmel"_s, u"sea"_s,  u"Meer"_s };
 
 Outcome refusal(const QString &reason)
 {
@@ -152,6 +155,7 @@ void TestBadFiles::readsOrRefuses_data()
           "e\r\nstreet\r\n"_ba,
           {},
           rows({ u"Käse"_s, u"cheese"_s, u"Straße"_s, u"street"_s }) },
+        { "missing name", Kind::Missing, {}, {}, refusal(u"No such file or directory"_s) },
         { "folder", Kind::Folder, {}, {}, refusal(u"It is a folder"_s) },
         { "FIFO", Kind::Fifo, {}, {}, refusal(u"not a regular file"_s) },
         { "link to /dev/zero",
@@ -215,8 +219,14 @@ void TestBadFiles::readsOrRefuses()
     }
     if (route == Route::Load) {
         QCOMPARE(ui.errors, QStringList());
-        const WindowState atStart = WindowState::of(*form);
-        QCOMPARE(atStart.rows, defaultLines);
+        QCOMPARE(WindowState::of(*form).rows, defaultLines);
+        const QString loadedPath = folder.filePath(u"loaded.dct"_s);
+        ui.fileAnswers.append(loadedPath);
+        control<QPushButton>(*form, "Button8")->click();
+        const WindowState loaded = WindowState::of(*form);
+        QCOMPARE(loaded.rows, loadedLines);
+        QCOMPARE(loaded.status, loadedPath);
+
         ui.fileAnswers.append(path);
         ui.beforeAnswer = [&] {
             if (kind == Kind::Vanishing)
@@ -226,9 +236,9 @@ void TestBadFiles::readsOrRefuses()
         const Watchdog::Step guard(m_watchdog, step + " (Load)", stepLimit);
         timer.start();
         control<QPushButton>(*form, "Button8")->click();
-        QCOMPARE(ui.openRequests.size(), 1);
+        QCOMPARE(ui.openRequests.size(), 2);
         if (!expected.reason.isEmpty())
-            QCOMPARE(WindowState::of(*form), atStart);
+            QCOMPARE(WindowState::of(*form), loaded);
     }
     qInfo("%s: read in %lld ms", step.constData(), static_cast<long long>(timer.elapsed()));
     {
@@ -264,15 +274,17 @@ void TestBadFiles::readsOrRefuses()
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }
 
-// A working directory with its icon, so that the only box can come from the dictionary; the
-// default dictionary is a good one when the bad file comes through Load.
+// A working directory with its icon, so that the only box can come from the dictionary; when
+// the bad file comes through Load, the default dictionary and the one loaded first are good.
 void TestBadFiles::prepare(const WorkingFolder &folder, Route route)
 {
     folder.writeIcon(shippedIcon());
-    if (route == Route::Load)
+    if (route == Route::Load) {
         folder.writeDictionary(defaultLines);
-    else
+        folder.writeLines(u"loaded.dct"_s, loadedLines);
+    } else {
         folder.makeFolder(u"Res"_s);
+    }
 }
 
 void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
@@ -282,6 +294,9 @@ void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &b
     switch (kind) {
     case Kind::Bytes:
         writeFile(path, bytes);
+        break;
+    case Kind::Missing:
+        // Through Load a name never made; at start-up a Res folder without its dictionary.
         break;
     case Kind::Folder:
         if (!QDir().mkdir(path))
