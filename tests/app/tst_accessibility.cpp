@@ -1,35 +1,28 @@
 #include "accessibletexts.h"
+#include "control.h"
 #include "fakeuiservices.h"
 #include "loginname.h"
 #include "statisticslines.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QString accessibleText(QWidget *widget, QAccessible::Text text)
 {
@@ -93,12 +86,9 @@ private slots:
     void keysReachEveryAction();
 
 private:
-    template<typename T = QWidget> T *control(const QString &name) const
+    template<typename T = QWidget> T *control(QAnyStringView name) const
     {
-        T *widget = m_form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return ::control<T>(*m_form, name);
     }
     void showPage(int index);
     void begin(int page);
@@ -106,7 +96,7 @@ private:
     QString focusName() const;
     QVariant probe(const QString &what) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkingFolder> m_folder;
     std::unique_ptr<FakeUiServices> m_ui;
     std::unique_ptr<TForm1> m_form;
     // Distinct answers of one length and first letter, so that the hints read the same for
@@ -119,11 +109,9 @@ private:
 
 void TestAccessibility::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QDir(m_dir->path()).mkdir(u"Res"_s);
-    writeFile(m_dir->filePath(u"Res/dic.dct"_s), "cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba);
+    m_folder = std::make_unique<WorkingFolder>("cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba);
     m_ui = std::make_unique<FakeUiServices>();
-    WorkingDirectory cwd(m_dir->path());
+    const WorkingDirectory cwd = m_folder->enter();
     m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(11));
     m_ui->errors.clear(); // no icon here, on purpose
     m_form->show();
@@ -135,7 +123,7 @@ void TestAccessibility::cleanup()
 {
     m_form.reset();
     m_ui.reset();
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void TestAccessibility::showPage(int index)
@@ -176,11 +164,9 @@ QVariant TestAccessibility::probe(const QString &what) const
 {
     if (what == u"messages")
         return m_ui->messages;
+    if (what == u"ListBox1.first")
+        return WindowState::of(*m_form).rows.value(0);
     const QStringList parts = what.split(u'.');
-    if (parts.at(1) == u"first") {
-        const QAbstractItemModel *model = control<QListView>(parts.at(0))->model();
-        return model->index(0, 0).data();
-    }
     return control(parts.at(0))->property(qPrintable(parts.at(1)));
 }
 

@@ -1,32 +1,20 @@
+#include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCursor>
-#include <QFile>
-#include <QLabel>
 #include <QListView>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString writeLines(const QString &path, const QStringList &lines)
-{
-    QFile file(path);
-    const QByteArray bytes = lines.join(u'\n').toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 QStringList numberedLines(int count)
 {
@@ -50,29 +38,18 @@ private slots:
     void loadsAndRates_data();
     void loadsAndRates();
     void cancelChangesNothing();
-    void refusesWhatCannotBeRead_data();
-    void refusesWhatCannotBeRead();
     void dialogOpensInResThenAtTheLastPath();
     void inverts_data();
     void inverts();
     void listMenuShowsPopupMenu();
 
 private:
-    // What Load, Inverse and the menu may change, read off the window.
-    struct Shown
-    {
-        QStringList rows;
-        QStringList pairs;
-        QString status;
-        QString rating;
-        int bar = 0;
-        bool operator==(const Shown &) const = default;
-    };
-    Shown shown() const;
+    // What Load, Inverse and the menu may change.
+    WindowState shown() const { return WindowState::of(*m_form); }
     void load(const QString &path);
     void cancelLoad();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkingFolder> m_folder;
     std::unique_ptr<FakeUiServices> m_ui;
     std::unique_ptr<TForm1> m_form;
 };
@@ -80,11 +57,10 @@ private:
 void TestDictionaryCommands::init()
 {
     // A working directory whose default dictionary holds dog, Hund, cat, Katze.
-    m_dir = std::make_unique<QTemporaryDir>();
-    QDir(m_dir->path()).mkdir(u"Res"_s);
-    writeLines(m_dir->filePath(u"Res/dic.dct"_s), { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s });
+    m_folder = std::make_unique<WorkingFolder>(
+        QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s });
     m_ui = std::make_unique<FakeUiServices>();
-    WorkingDirectory cwd(m_dir->path());
+    const WorkingDirectory cwd = m_folder->enter();
     m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(1));
     m_ui->errors.clear(); // the icon is missing on purpose
 }
@@ -93,34 +69,20 @@ void TestDictionaryCommands::cleanup()
 {
     m_form.reset();
     m_ui.reset();
-    m_dir.reset();
-}
-
-TestDictionaryCommands::Shown TestDictionaryCommands::shown() const
-{
-    Shown s;
-    const QAbstractItemModel *model = m_form->findChild<QListView *>(u"ListBox1"_s)->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        s.rows.append(model->data(model->index(row, 0)).toString());
-    for (const qst &pair : m_form->dictPairs())
-        s.pairs.append(pair.question().toString() + u'=' + pair.answer().toString());
-    s.status = m_form->findChild<QStatusBar *>(u"StatusBar1"_s)->currentMessage();
-    s.rating = m_form->findChild<QLabel *>(u"Label1"_s)->text();
-    s.bar = m_form->findChild<QProgressBar *>(u"ProgressBar1"_s)->value();
-    return s;
+    m_folder.reset();
 }
 
 void TestDictionaryCommands::load(const QString &path)
 {
     m_ui->fileAnswers.append(path);
-    WorkingDirectory cwd(m_dir->path());
-    m_form->findChild<QPushButton *>(u"Button8"_s)->click();
+    const WorkingDirectory cwd = m_folder->enter();
+    control<QPushButton>(*m_form, "Button8")->click();
 }
 
 void TestDictionaryCommands::cancelLoad()
 {
     m_ui->fileAnswers.clear();
-    m_form->findChild<QPushButton *>(u"Button8"_s)->click();
+    control<QPushButton>(*m_form, "Button8")->click();
 }
 
 void TestDictionaryCommands::loadsAndRates_data()
@@ -146,13 +108,13 @@ void TestDictionaryCommands::loadsAndRates()
     QFETCH(int, bar);
     QFETCH(QString, rating);
 
-    const QString path = writeLines(m_dir->filePath(u"list.dct"_s), numberedLines(lines));
+    const QString path = m_folder->writeLines(u"list.dct"_s, numberedLines(lines));
     load(path);
 
     QCOMPARE(m_ui->errors, QStringList());
-    const Shown s = shown();
+    const WindowState s = shown();
     QCOMPARE(s.rows, numberedLines(lines));
-    QCOMPARE(s.pairs.size(), pairs);
+    QCOMPARE(s.pairCount, pairs);
     if (pairs > 0)
         QCOMPARE(s.pairs.last(), u"word %1=word %2"_s.arg(2 * pairs - 2).arg(2 * pairs - 1));
     QCOMPARE(s.status, QFileInfo(path).absoluteFilePath());
@@ -162,68 +124,31 @@ void TestDictionaryCommands::loadsAndRates()
 
 void TestDictionaryCommands::cancelChangesNothing()
 {
-    const Shown atStart = shown();
+    const WindowState atStart = shown();
     QCOMPARE(atStart.rows, (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
     QCOMPARE(atStart.status, u"Default Dictionary"_s);
     QCOMPARE(atStart.rating, u"Effectivity"_s);
     QCOMPARE(atStart.bar, 0);
     cancelLoad();
-    QVERIFY(shown() == atStart);
+    QCOMPARE(shown(), atStart);
 
-    load(writeLines(m_dir->filePath(u"ten.dct"_s), numberedLines(10)));
-    const Shown loaded = shown();
+    load(m_folder->writeLines(u"ten.dct"_s, numberedLines(10)));
+    const WindowState loaded = shown();
     cancelLoad();
-    QVERIFY(shown() == loaded);
+    QCOMPARE(shown(), loaded);
     QCOMPARE(m_ui->openRequests.size(), 3);
     QCOMPARE(m_ui->errors, QStringList());
 }
 
-void TestDictionaryCommands::refusesWhatCannotBeRead_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing name") << u"missing"_s << u"No such file or directory"_s;
-    QTest::newRow("folder") << u"folder"_s << u"folder"_s;
-    QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
-    QTest::newRow("no read permission") << u"unreadable"_s << u"Permission denied"_s;
-}
-
-void TestDictionaryCommands::refusesWhatCannotBeRead()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, reason);
-    const QString path = m_dir->filePath(u"bad.dct"_s);
-    if (kind == u"folder") {
-        QVERIFY(QDir(m_dir->path()).mkdir(u"bad.dct"_s));
-    } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind root");
-        writeLines(path, numberedLines(4));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    }
-
-    load(writeLines(m_dir->filePath(u"ten.dct"_s), numberedLines(10)));
-    const Shown before = shown();
-    load(path);
-
-    QCOMPARE(m_ui->errors.size(), 1);
-    const QString &error = m_ui->errors.constFirst();
-    QVERIFY2(error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'), qPrintable(error));
-    QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY(shown() == before);
-}
-
 void TestDictionaryCommands::dialogOpensInResThenAtTheLastPath()
 {
-    const QString missing = m_dir->filePath(u"nowhere.dct"_s);
+    const QString missing = m_folder->filePath(u"nowhere.dct"_s);
     load(missing);
-    load(m_dir->filePath(u"also-nowhere.dct"_s));
+    load(m_folder->filePath(u"also-nowhere.dct"_s));
 
     QCOMPARE(m_ui->openRequests.size(), 2);
     const OpenFileRequest &first = m_ui->openRequests.at(0);
-    QCOMPARE(first.directory, QDir(m_dir->path()).absoluteFilePath(u"Res"_s));
+    QCOMPARE(first.directory, m_folder->filePath(u"Res"_s));
     QCOMPARE(first.selectedFile, QString());
     QCOMPARE(first.nameFilters, (QStringList { u"Dictionary File (*.dct)"_s, u"All Files (*)"_s }));
     QCOMPARE(first.defaultSuffix, u"dct"_s);
@@ -260,12 +185,12 @@ void TestDictionaryCommands::inverts()
     QFETCH(QStringList, rows);
     QFETCH(QStringList, pairs);
 
-    load(writeLines(m_dir->filePath(u"list.dct"_s), lines));
-    const Shown loaded = shown();
+    load(m_folder->writeLines(u"list.dct"_s, lines));
+    const WindowState loaded = shown();
     for (int i = 0; i < times; ++i)
-        m_form->findChild<QToolButton *>(u"SpeedButton7"_s)->click();
+        control<QToolButton>(*m_form, "SpeedButton7")->click();
 
-    const Shown s = shown();
+    const WindowState s = shown();
     QCOMPARE(s.rows, rows);
     QCOMPARE(s.pairs, pairs);
     // Inverse rates nothing and names no other file.
@@ -278,7 +203,7 @@ void TestDictionaryCommands::listMenuShowsPopupMenu()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    auto *list = m_form->findChild<QListView *>(u"ListBox1"_s);
+    auto *list = control<QListView>(*m_form, "ListBox1");
     const QPoint pointer = list->viewport()->mapToGlobal(QPoint(20, 5));
     QCursor::setPos(pointer);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 5), pointer);
@@ -289,9 +214,9 @@ void TestDictionaryCommands::listMenuShowsPopupMenu()
     QCOMPARE(m_ui->popups.constFirst().globalPos, QCursor::pos());
 
     // Its one entry does nothing.
-    const Shown before = shown();
-    m_form->findChild<QAction *>(u"Addpair1"_s)->trigger();
-    QVERIFY(shown() == before);
+    const WindowState before = shown();
+    control<QAction>(*m_form, "Addpair1")->trigger();
+    QCOMPARE(shown(), before);
     QCOMPARE(m_ui->errors, QStringList());
     QCOMPARE(m_ui->messages, QStringList());
 }

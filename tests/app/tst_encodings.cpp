@@ -1,14 +1,13 @@
+#include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -73,35 +72,26 @@ void TestEncodings::loadsAndAnswersByTyping()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"words.dct"_s);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    const WorkingFolder folder;
+    const QString path = folder.writeFile(u"words.dct"_s, bytes);
     FakeUiServices ui;
-    WorkingDirectory cwd(dir.path());
+    const WorkingDirectory cwd = folder.enter();
     TForm1 form(ui, QRandomGenerator(3));
     ui.errors.clear(); // this folder has no default dictionary, on purpose
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     ui.fileAnswers.append(path);
-    form.findChild<QPushButton *>(u"Button8"_s)->click();
+    control<QPushButton>(form, "Button8")->click();
     QVERIFY2(ui.errors.isEmpty(), qPrintable(ui.errors.join(u'\n')));
-    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
-    QStringList shown;
-    for (int row = 0; row < model->rowCount(); ++row)
-        shown.append(model->index(row, 0).data().toString());
-    QCOMPARE(shown, lines);
+    QCOMPARE(WindowState::of(form).rows, lines);
 
     QHash<QString, QString> answers;
     for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
         answers.insert(lines.at(i), lines.at(i + 1));
-    auto *question = form.findChild<QLabel *>(u"Panel2"_s);
-    auto *edit = form.findChild<QLineEdit *>(u"Edit1"_s);
-    form.findChild<QToolButton *>(u"SpeedButton1"_s)->click();
+    auto *question = control<QLabel>(form, "Panel2");
+    auto *edit = control<QLineEdit>(form, "Edit1");
+    control<QToolButton>(form, "SpeedButton1")->click();
     for (qsizetype asked = 0; asked < answers.size(); ++asked) {
         QVERIFY2(answers.contains(question->text()), qPrintable(question->text()));
         edit->selectAll();

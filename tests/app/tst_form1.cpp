@@ -1,9 +1,11 @@
+#include "control.h"
 #include "fakeuiservices.h"
 #include "loginname.h"
 #include "mnemonic.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "workingfolder.h"
 
+#include <QBuffer>
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
@@ -16,7 +18,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -29,29 +30,20 @@ enum class IconFile { Missing, Valid, Invalid };
 
 const QColor iconColour(Qt::blue);
 
-void writeFile(const QString &path, const QByteArray &bytes)
+// The bytes of the icon file, none when it is missing.
+std::optional<QByteArray> iconBytes(IconFile icon)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// A working directory holding the given default dictionary (none: no Res folder) and icon.
-void prepare(const QTemporaryDir &dir, const std::optional<QByteArray> &dictionary, IconFile icon)
-{
-    if (dictionary) {
-        QDir(dir.path()).mkdir(u"Res"_s);
-        writeFile(dir.filePath(u"Res/dic.dct"_s), *dictionary);
-    }
-    const QString iconPath = dir.filePath(u"Glosso.ico"_s);
-    if (icon == IconFile::Valid) {
-        QImage image(16, 16, QImage::Format_ARGB32);
-        image.fill(iconColour);
-        if (!QImageWriter(iconPath, "ico").write(image))
-            qFatal("cannot write the icon");
-    } else if (icon == IconFile::Invalid) {
-        writeFile(iconPath, "not an icon");
-    }
+    if (icon == IconFile::Invalid)
+        return "not an icon"_ba;
+    if (icon == IconFile::Missing)
+        return std::nullopt;
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(iconColour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "ico").write(image))
+        qFatal("cannot write the icon");
+    return buffer.data();
 }
 
 QString captionOf(const QWidget *widget)
@@ -91,10 +83,11 @@ private slots:
     void dictionaryTextIsPlain();
 
 private:
-    // A window started in an empty working directory, so that only its design shows.
+    // A window started in an empty working directory, so that only its design shows, or with
+    // the given default dictionary (none: no Res folder) and icon.
     struct Started
     {
-        QTemporaryDir dir;
+        WorkingFolder folder;
         FakeUiServices ui;
         std::unique_ptr<TForm1> form;
     };
@@ -102,17 +95,13 @@ private:
                                           IconFile icon = IconFile::Missing)
     {
         auto started = std::make_unique<Started>();
-        prepare(started->dir, dictionary, icon);
-        WorkingDirectory cwd(started->dir.path());
+        if (dictionary)
+            started->folder.writeDictionary(*dictionary);
+        if (const std::optional<QByteArray> bytes = iconBytes(icon))
+            started->folder.writeIcon(*bytes);
+        const WorkingDirectory cwd = started->folder.enter();
         started->form = std::make_unique<TForm1>(started->ui, QRandomGenerator(1));
         return started;
-    }
-    template<typename T = QWidget> static T *control(const TForm1 &form, const char *name)
-    {
-        T *widget = form.findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
     }
 };
 
@@ -179,7 +168,7 @@ void TestForm1::startsUp()
     const QStringList lines = started->ui.errors.constFirst().split(u'\n');
     QCOMPARE(lines.size(), failures.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString fullPath = QDir(started->dir.path()).absoluteFilePath(failures.at(i).at(0));
+        const QString fullPath = started->folder.filePath(failures.at(i).at(0));
         QVERIFY2(lines.at(i).contains(u'"' + fullPath + u'"'), qPrintable(lines.at(i)));
         QVERIFY2(lines.at(i).contains(failures.at(i).at(1)), qPrintable(lines.at(i)));
     }

@@ -1,11 +1,11 @@
 #include "artwork.h"
+#include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "workingfolder.h"
 
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -89,14 +89,14 @@ private slots:
 private:
     void showPage(int index);
 
-    QTemporaryDir m_dir;
+    WorkingFolder m_folder;
     FakeUiServices m_ui;
     std::unique_ptr<TForm1> m_form;
 };
 
 void TestHiDpi::initTestCase()
 {
-    WorkingDirectory cwd(m_dir.path());
+    const WorkingDirectory cwd = m_folder.enter();
     m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(3));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -109,7 +109,7 @@ void TestHiDpi::cleanupTestCase()
 
 void TestHiDpi::showPage(int index)
 {
-    m_form->findChild<QTabWidget *>(u"PageControl1"_s)->setCurrentIndex(index);
+    control<QTabWidget>(*m_form, "PageControl1")->setCurrentIndex(index);
     QCoreApplication::processEvents();
 }
 
@@ -134,8 +134,7 @@ void TestHiDpi::startPictureIsSharp()
     if (ratio != 1.0 && ratio != 2.0)
         QSKIP("a fractional ratio leaves the picture's place between device pixels");
     showPage(page);
-    auto *start = m_form->findChild<QToolButton *>(button);
-    QVERIFY(start);
+    auto *start = control<QToolButton>(*m_form, button);
 
     // The icon draws the picture for the ratio it is asked for, at the size asked for.
     const QPixmap asked = start->icon().pixmap(start->iconSize(), ratio);
@@ -159,7 +158,7 @@ void TestHiDpi::startPictureIsSharp()
 
 void TestHiDpi::keepsProportions_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry"); // logical pixels, in the parent
 
     QTest::newRow("start button") << u"SpeedButton1"_s << QRect(4, 4, 61, 25);
@@ -176,11 +175,9 @@ void TestHiDpi::keepsProportions_data()
 // and the splitters see the same widths and heights on every screen.
 void TestHiDpi::keepsProportions()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    const QWidget *widget = m_form->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(control(*m_form, name)->geometry(), geometry);
 }
 
 void TestHiDpi::windowKeepsItsSize()
@@ -189,7 +186,7 @@ void TestHiDpi::windowKeepsItsSize()
     QCOMPARE(m_form->grab().size(), m_form->size() * m_form->devicePixelRatioF());
     for (const auto &[name, height] : { std::pair { "Panel2", 33 }, std::pair { "Panel3", 40 },
                                         std::pair { "Panel6", 33 }, std::pair { "Panel8", 40 } })
-        QCOMPARE(m_form->findChild<QWidget *>(QLatin1String(name))->height(), height);
+        QCOMPARE(control(*m_form, name)->height(), height);
 }
 
 QTEST_MAIN(TestHiDpi)

@@ -1,13 +1,12 @@
+#include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "workingfolder.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,29 +24,24 @@ private slots:
 void TestLoadTime::loadsAMillionLines()
 {
     constexpr int lineCount = 1'000'000;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"million.dct"_s);
-    {
-        QByteArray bytes;
-        bytes.reserve(lineCount * 12);
-        for (int i = 0; i < lineCount; ++i)
-            bytes += (i % 2 ? "Wort " : "word ") + QByteArray::number(i / 2) + '\n';
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    QByteArray bytes;
+    bytes.reserve(lineCount * 12);
+    for (int i = 0; i < lineCount; ++i)
+        bytes += (i % 2 ? "Wort " : "word ") + QByteArray::number(i / 2) + '\n';
+    const WorkingFolder folder;
+    const QString path = folder.writeFile(u"million.dct"_s, bytes);
 
     FakeUiServices ui;
-    WorkingDirectory cwd(dir.path());
+    const WorkingDirectory cwd = folder.enter();
     TForm1 form(ui, QRandomGenerator(1));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *list = form.findChild<QListView *>(u"ListBox1"_s);
+    auto *list = control<QListView>(form, "ListBox1");
     ui.fileAnswers.append(path);
 
     QElapsedTimer timer;
     timer.start();
-    form.findChild<QPushButton *>(u"Button8"_s)->click();
+    control<QPushButton>(form, "Button8")->click();
     QCoreApplication::processEvents();
     list->viewport()->repaint();
     const qint64 elapsed = timer.elapsed();
@@ -63,7 +57,7 @@ void TestLoadTime::loadsAMillionLines()
 #endif
 
     timer.restart();
-    form.findChild<QToolButton *>(u"SpeedButton7"_s)->click();
+    control<QToolButton>(form, "SpeedButton7")->click();
     QCoreApplication::processEvents();
     list->viewport()->repaint();
     qInfo("Inverse of %d lines, shown: %lld ms", lineCount, timer.elapsed());

@@ -1,8 +1,10 @@
+#include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
 
-#include <QFile>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -22,13 +23,6 @@ namespace {
 const QColor lightGreen(164, 247, 159);
 const QColor rightGreen(0, 128, 0);
 const QColor wrongRed(255, 0, 0);
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 } // namespace
 
@@ -54,14 +48,11 @@ private slots:
 
 private:
     void startWindow(const QByteArray &dictionary);
-    template<typename T = QWidget> T *control(const char *name) const
+    template<typename T = QWidget> T *control(QAnyStringView name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return ::control<T>(*m_form, name);
     }
-    QStringList memoLines(const char *name) const;
+    WindowState state() const { return WindowState::of(*m_form); }
     QColor background(const char *name) const
     {
         return control(name)->palette().color(QPalette::Window);
@@ -70,9 +61,8 @@ private:
     void type(const QString &text);
     void rightClick(const char *name);
     QString answerTo(const QString &question) const { return m_answers.value(question); }
-    QStringList enabled(const QStringList &names) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkingFolder> m_folder;
     std::unique_ptr<FakeUiServices> m_ui;
     std::unique_ptr<TForm1> m_form;
     QHash<QString, QString> m_answers; // question to answer
@@ -88,29 +78,22 @@ void TestTestPages::cleanup()
 {
     m_form.reset();
     m_ui.reset();
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void TestTestPages::startWindow(const QByteArray &dictionary)
 {
     m_form.reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    if (!dictionary.isNull()) {
-        QDir(m_dir->path()).mkdir(u"Res"_s);
-        writeFile(m_dir->filePath(u"Res/dic.dct"_s), dictionary);
-    }
+    m_folder = std::make_unique<WorkingFolder>();
+    if (!dictionary.isNull())
+        m_folder->writeDictionary(dictionary);
     m_ui = std::make_unique<FakeUiServices>();
-    WorkingDirectory cwd(m_dir->path());
+    const WorkingDirectory cwd = m_folder->enter();
     m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(7));
     m_ui->errors.clear(); // no icon here, on purpose
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-QStringList TestTestPages::memoLines(const char *name) const
-{
-    return control<QPlainTextEdit>(name)->toPlainText().split(u'\n');
 }
 
 void TestTestPages::showPage(int index)
@@ -133,16 +116,6 @@ void TestTestPages::rightClick(const char *name)
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
                             widget->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(widget, &click);
-}
-
-QStringList TestTestPages::enabled(const QStringList &names) const
-{
-    QStringList result;
-    for (const QString &name : names) {
-        if (m_form->findChild<QWidget *>(name)->isEnabled())
-            result.append(name);
-    }
-    return result;
 }
 
 const QStringList writeControls { u"Edit1"_s, u"Button3"_s, u"SpeedButton4"_s, u"SpeedButton5"_s,
@@ -176,17 +149,17 @@ void TestTestPages::writeTestRunsToTheEnd()
     showPage(1);
 
     control<QToolButton>("SpeedButton1")->click();
-    QCOMPARE(enabled(writeControls + choiceButtons), writeControls);
+    QCOMPARE(state().answerable, writeControls);
     QCOMPARE(edit->text(), u"type your translation here"_s);
     const QString first = question->text();
     QVERIFY2(m_answers.contains(first), qPrintable(first));
-    QCOMPARE(memoLines("Memo1"),
+    QCOMPARE(state().writeStatistics,
              (QStringList { u"Right:0"_s, u"Wrong:0"_s, u"Total:0"_s, {}, {}, {} }));
 
     type(answerTo(first));
     check();
     QCOMPARE(background("GroupBox2"), rightGreen);
-    QCOMPARE(memoLines("Memo1"),
+    QCOMPARE(state().writeStatistics,
              (QStringList { u"Right: 1"_s,
                             u"Wrong: 0"_s,
                             u"Total: 1"_s,
@@ -203,7 +176,7 @@ void TestTestPages::writeTestRunsToTheEnd()
     type(wrong);
     check();
     QCOMPARE(background("GroupBox2"), wrongRed);
-    QCOMPARE(memoLines("Memo1"),
+    QCOMPARE(state().writeStatistics,
              (QStringList { u"Right: 1"_s, u"Wrong: 1"_s, u"Total: 2"_s, u"Word: "_s + second,
                             u"Right Translation: "_s + answerTo(second),
                             u"Wrong Translation: "_s + wrong }));
@@ -212,9 +185,9 @@ void TestTestPages::writeTestRunsToTheEnd()
     type(answerTo(second));
     check();
     QCOMPARE(question->text(), u"Start over!"_s);
-    QCOMPARE(memoLines("Memo1").mid(0, 3),
+    QCOMPARE(state().writeStatistics.mid(0, 3),
              (QStringList { u"Right: 2"_s, u"Wrong: 1"_s, u"Total: 3"_s }));
-    QCOMPARE(enabled(writeControls + choiceButtons), QStringList { u"Button1"_s });
+    QCOMPARE(state().answerable, QStringList { u"Button1"_s });
     control<QPushButton>("Button1")->click();
     QCOMPARE(question->text(), u"Start over!"_s);
     QCOMPARE(m_ui->messages, QStringList());
@@ -237,10 +210,10 @@ void TestTestPages::hintsAndNext()
 
     type(answerTo(first));
     QTest::keyClick(edit, Qt::Key_Return);
-    const QStringList afterAnswer = memoLines("Memo1");
+    const QStringList afterAnswer = state().writeStatistics;
     control<QPushButton>("Button1")->click();
     QVERIFY(control<QLabel>("Panel2")->text() != u"Start over!"_s);
-    QCOMPARE(memoLines("Memo1"),
+    QCOMPARE(state().writeStatistics,
              (QStringList { u"Right:1"_s, u"Wrong:0"_s, u"Total:2"_s } + afterAnswer.mid(3)));
     QCOMPARE(background("GroupBox2"), rightGreen);
 }
@@ -252,12 +225,12 @@ void TestTestPages::choiceTestRunsByKeys()
     auto *question = control<QLabel>("Panel6");
     QCOMPARE(control<QLineEdit>("Edit1")->text(), QString());
     // Two pairs offer one other answer: two buttons stay empty and disabled.
-    QCOMPARE(enabled(writeControls + choiceButtons).size(), 2);
+    QCOMPARE(state().answerable.size(), 2);
 
     const auto keyFor = [&](bool right) {
         const QString answer = answerTo(question->text());
         for (int slot = 0; slot < 4; ++slot) {
-            auto *button = control<QPushButton>(qPrintable(choiceButtons.at(slot)));
+            auto *button = control<QPushButton>(choiceButtons.at(slot));
             if (button->isEnabled() && (button->text() == answer) == right)
                 return Qt::Key(Qt::Key_1 + slot);
         }
@@ -267,21 +240,21 @@ void TestTestPages::choiceTestRunsByKeys()
     const QString first = question->text();
     QTest::keyClick(m_form.get(), keyFor(false));
     QCOMPARE(background("GroupBox1"), wrongRed);
-    QCOMPARE(memoLines("Memo2").mid(0, 4),
+    QCOMPARE(state().choiceStatistics.mid(0, 4),
              (QStringList { u"Right: 0"_s, u"Wrong: 1"_s, u"Total: 1"_s, u"Word: "_s + first }));
 
     // On another page the keys choose nothing.
     showPage(1);
     QTest::keyClick(m_form.get(), keyFor(true));
-    QCOMPARE(memoLines("Memo2").at(2), u"Total: 1"_s);
+    QCOMPARE(state().choiceStatistics.at(2), u"Total: 1"_s);
     showPage(2);
 
     while (question->text() != u"Start over!"_s)
         QTest::keyClick(m_form.get(), keyFor(true));
     QCOMPARE(background("GroupBox1"), rightGreen);
-    QCOMPARE(memoLines("Memo2").mid(0, 3),
+    QCOMPARE(state().choiceStatistics.mid(0, 3),
              (QStringList { u"Right: 2"_s, u"Wrong: 1"_s, u"Total: 3"_s }));
-    QCOMPARE(enabled(writeControls + choiceButtons), QStringList());
+    QCOMPARE(state().answerable, QStringList());
 }
 
 void TestTestPages::peeksAndJokers()
@@ -318,7 +291,7 @@ void TestTestPages::emptyDictionaryIsRefused()
         m_ui->messages.clear();
         control<QToolButton>(start)->click();
         QCOMPARE(m_ui->messages, QStringList { u"The dictionary has no word pairs."_s });
-        QCOMPARE(enabled(writeControls + choiceButtons), QStringList());
+        QCOMPARE(state().answerable, QStringList());
         QCOMPARE(control<QLabel>("Panel2")->text(), u"unknown word"_s);
         QCOMPARE(control<QLabel>("Panel6")->text(), u"unknown word"_s);
     }
@@ -331,14 +304,14 @@ void TestTestPages::statisticsKeepWhatTheUserTyped()
     auto *memo = control<QPlainTextEdit>("Memo1");
     memo->setPlainText(u"a\nb\nc\nd\nmy note"_s);
     control<QPushButton>("Button1")->click();
-    QCOMPARE(memoLines("Memo1"),
+    QCOMPARE(state().writeStatistics,
              (QStringList { u"Right:0"_s, u"Wrong:0"_s, u"Total:1"_s, u"d"_s, u"my note"_s }));
 
     memo->clear();
     const QString shown = control<QLabel>("Panel2")->text();
     type(answerTo(shown));
     QTest::keyClick(control("Edit1"), Qt::Key_Return);
-    QCOMPARE(memoLines("Memo1"),
+    QCOMPARE(state().writeStatistics,
              (QStringList { u"Right: 1"_s,
                             u"Wrong: 0"_s,
                             u"Total: 2"_s,
@@ -366,7 +339,7 @@ void TestTestPages::wordsStayPlainText()
     control<QToolButton>("SpeedButton2")->click();
     QPushButton *right = nullptr;
     for (const QString &name : choiceButtons) {
-        auto *button = m_form->findChild<QPushButton *>(name);
+        auto *button = control<QPushButton>(name);
         if (button->isEnabled())
             right = button;
     }
@@ -374,7 +347,7 @@ void TestTestPages::wordsStayPlainText()
     QCOMPARE(right->text(), u"rock && roll"_s);
     right->click();
     QCOMPARE(background("GroupBox1"), rightGreen);
-    QCOMPARE(memoLines("Memo2").at(4), u"Right Translation: rock & roll"_s);
+    QCOMPARE(state().choiceStatistics.at(4), u"Right Translation: rock & roll"_s);
 }
 
 void TestTestPages::loadAndInverseLeaveRunningTest()
@@ -382,18 +355,17 @@ void TestTestPages::loadAndInverseLeaveRunningTest()
     showPage(1);
     control<QToolButton>("SpeedButton1")->click();
     const QString question = control<QLabel>("Panel2")->text();
-    const QStringList statistics = memoLines("Memo1");
+    const QStringList statistics = state().writeStatistics;
 
-    const QString other = m_dir->filePath(u"other.dct"_s);
-    writeFile(other, "sun\nSonne\n");
+    const QString other = m_folder->writeFile(u"other.dct"_s, "sun\nSonne\n");
     m_ui->fileAnswers.append(other);
     control<QPushButton>("Button8")->click();
     control<QToolButton>("SpeedButton7")->click();
     QCOMPARE(m_form->dictPairs().at(0).question().toString(), u"Sonne"_s);
 
     QCOMPARE(control<QLabel>("Panel2")->text(), question);
-    QCOMPARE(memoLines("Memo1"), statistics);
-    QCOMPARE(enabled(writeControls), writeControls);
+    QCOMPARE(state().writeStatistics, statistics);
+    QCOMPARE(state().answerable, writeControls);
     rightClick("Panel2");
     QCOMPARE(m_ui->popups.constLast().captions, QStringList { answerTo(question) });
     type(answerTo(question));

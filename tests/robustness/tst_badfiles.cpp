@@ -1,21 +1,20 @@
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.
+#include "control.h"
 #include "dictionaryfile.h"
 #include "displaytext.h"
+#include "fakeuiservices.h"
 #include "filesnapshot.h"
-#include "scripteduiservices.h"
 #include "tform1.h"
 #include "watchdog.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
+#include "writefile.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QListView>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <numeric>
@@ -33,7 +32,7 @@ constexpr qsizetype emptyLineCount = 5'000'000;
 constexpr auto stepLimit = std::chrono::seconds(60);
 
 enum class Route { Load, StartUp };
-enum class Kind { Bytes, Folder, Fifo, DeviceLink, Unreadable, Vanishing };
+enum class Kind { Bytes, Missing, Folder, Fifo, DeviceLink, Unreadable, Vanishing };
 
 // What the user should see: an error box giving the reason, or these rows.
 struct Outcome
@@ -44,6 +43,9 @@ struct Outcome
 };
 
 const QStringList defaultLines { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
+// Loaded before the bad file, so that a refusal that resets the window would show.
+const QStringList loadedLines { u"sun"_s,   u"Sonne"_s, u"moon"_s,   u"Mond"_s, u"star"_s,
+                                u"Stern"_s, u"sky"_s,   u"Himmel"_s, u"sea"_s,  u"Meer"_s };
 
 Outcome refusal(const QString &reason)
 {
@@ -68,11 +70,12 @@ QByteArray randomBinary()
     return bytes;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+QByteArray shippedIcon()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    QFile file(QStringLiteral(GLOSSO_DATA_DIR "/Glosso.ico"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the icon: %s", qPrintable(file.errorString()));
+    return file.readAll();
 }
 
 // The rows a few places of a list are checked at: both ends and the middle.
@@ -101,21 +104,9 @@ private slots:
     void readsOrRefuses();
 
 private:
-    // What Load may change, read off the window.
-    struct Shown
-    {
-        QStringList rows; // only when few
-        qsizetype rowCount = 0;
-        qsizetype pairCount = 0;
-        QString status;
-        QString rating;
-        int bar = 0;
-        bool operator==(const Shown &) const = default;
-    };
-    static Shown shown(const TForm1 &form);
     static void makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
                           const QString &target);
-    static void prepare(const QTemporaryDir &dir, Route route);
+    static void prepare(const WorkingFolder &folder, Route route);
     static QString verifyOutcome(const TForm1 &form, const Outcome &expected);
 
     Watchdog m_watchdog;
@@ -164,6 +155,7 @@ void TestBadFiles::readsOrRefuses_data()
           "e\r\nstreet\r\n"_ba,
           {},
           rows({ u"Käse"_s, u"cheese"_s, u"Straße"_s, u"street"_s }) },
+        { "missing name", Kind::Missing, {}, {}, refusal(u"No such file or directory"_s) },
         { "folder", Kind::Folder, {}, {}, refusal(u"It is a folder"_s) },
         { "FIFO", Kind::Fifo, {}, {}, refusal(u"not a regular file"_s) },
         { "link to /dev/zero",
@@ -205,42 +197,48 @@ void TestBadFiles::readsOrRefuses()
     if (kind == Kind::Unreadable && ::geteuid() == 0)
         QSKIP("permissions do not bind root");
 
-    const QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    prepare(dir, route);
-    const QString path = dir.filePath(route == Route::Load ? u"bad.dct"_s : u"Res/dic.dct"_s);
+    const WorkingFolder folder;
+    prepare(folder, route);
+    const QString path
+        = folder.filePath(route == Route::Load ? u"bad.dct"_s : WorkingFolder::dictionaryName);
     makeEntry(kind, path, bytes, target);
 
     if (route == Route::StartUp && kind == Kind::Vanishing)
-        QVERIFY(QFile::remove(dir.filePath(u"Res/gone.dct"_s)));
-    ScriptedUiServices ui;
-    TreeSnapshot before = SnapshotTree(dir.path());
+        QVERIFY(QFile::remove(folder.filePath(u"Res/gone.dct"_s)));
+    FakeUiServices ui;
+    TreeSnapshot before = SnapshotTree(folder.path());
 
     const QByteArray step = QTest::currentDataTag();
     QElapsedTimer timer;
     std::unique_ptr<TForm1> form;
     {
-        const WorkingDirectory cwd(dir.path());
+        const WorkingDirectory cwd = folder.enter();
         const Watchdog::Step guard(m_watchdog, step + " (start-up)", stepLimit);
         timer.start();
         form = std::make_unique<TForm1>(ui, QRandomGenerator(1));
     }
     if (route == Route::Load) {
-        QCOMPARE(ui.recorded.errors, QStringList());
-        const Shown atStart = shown(*form);
-        QCOMPARE(atStart.rows, defaultLines);
-        ui.recorded.fileAnswers.append(path);
+        QCOMPARE(ui.errors, QStringList());
+        QCOMPARE(WindowState::of(*form).rows, defaultLines);
+        const QString loadedPath = folder.filePath(u"loaded.dct"_s);
+        ui.fileAnswers.append(loadedPath);
+        control<QPushButton>(*form, "Button8")->click();
+        const WindowState loaded = WindowState::of(*form);
+        QCOMPARE(loaded.rows, loadedLines);
+        QCOMPARE(loaded.status, loadedPath);
+
+        ui.fileAnswers.append(path);
         ui.beforeAnswer = [&] {
             if (kind == Kind::Vanishing)
                 QFile::remove(path);
-            before = SnapshotTree(dir.path());
+            before = SnapshotTree(folder.path());
         };
         const Watchdog::Step guard(m_watchdog, step + " (Load)", stepLimit);
         timer.start();
-        form->findChild<QPushButton *>(u"Button8"_s)->click();
-        QCOMPARE(ui.recorded.openRequests.size(), 1);
+        control<QPushButton>(*form, "Button8")->click();
+        QCOMPARE(ui.openRequests.size(), 2);
         if (!expected.reason.isEmpty())
-            QVERIFY(shown(*form) == atStart);
+            QCOMPARE(WindowState::of(*form), loaded);
     }
     qInfo("%s: read in %lld ms", step.constData(), static_cast<long long>(timer.elapsed()));
     {
@@ -253,52 +251,40 @@ void TestBadFiles::readsOrRefuses()
     }
 
     if (expected.reason.isEmpty()) {
-        QCOMPARE(ui.recorded.errors, QStringList());
+        QCOMPARE(ui.errors, QStringList());
         const QString mismatch = verifyOutcome(*form, expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         if (route == Route::Load)
-            QCOMPARE(shown(*form).status, QFileInfo(path).absoluteFilePath());
+            QCOMPARE(WindowState::of(*form).status, QFileInfo(path).absoluteFilePath());
     } else {
         // One box, naming the file with its full path and the reason.
-        QCOMPARE(ui.recorded.errors.size(), 1);
-        const QString &error = ui.recorded.errors.constFirst();
+        QCOMPARE(ui.errors.size(), 1);
+        const QString &error = ui.errors.constFirst();
         QVERIFY2(!error.contains(u'\n'), qPrintable(error));
         QVERIFY2(error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
                  qPrintable(error));
         QVERIFY2(error.contains(expected.reason), qPrintable(error));
         if (route == Route::StartUp)
-            QCOMPARE(shown(*form).rowCount, 0);
+            QCOMPARE(WindowState::of(*form).rowCount, 0);
     }
-    QCOMPARE(ui.recorded.messages, QStringList());
+    QCOMPARE(ui.messages, QStringList());
 
     form.reset();
-    const QString changes = DescribeChanges(before, SnapshotTree(dir.path()));
+    const QString changes = DescribeChanges(before, SnapshotTree(folder.path()));
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }
 
-TestBadFiles::Shown TestBadFiles::shown(const TForm1 &form)
+// A working directory with its icon, so that the only box can come from the dictionary; when
+// the bad file comes through Load, the default dictionary and the one loaded first are good.
+void TestBadFiles::prepare(const WorkingFolder &folder, Route route)
 {
-    Shown s;
-    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
-    s.rowCount = model->rowCount();
-    for (int row = 0; row < qMin(model->rowCount(), 100); ++row)
-        s.rows.append(model->data(model->index(row, 0)).toString());
-    s.pairCount = form.dictPairs().size();
-    s.status = form.findChild<QStatusBar *>(u"StatusBar1"_s)->currentMessage();
-    s.rating = form.findChild<QLabel *>(u"Label1"_s)->text();
-    s.bar = form.findChild<QProgressBar *>(u"ProgressBar1"_s)->value();
-    return s;
-}
-
-// A working directory with its icon, so that the only box can come from the dictionary; the
-// default dictionary is a good one when the bad file comes through Load.
-void TestBadFiles::prepare(const QTemporaryDir &dir, Route route)
-{
-    QDir(dir.path()).mkdir(u"Res"_s);
-    if (!QFile::copy(QStringLiteral(GLOSSO_DATA_DIR "/Glosso.ico"), dir.filePath(u"Glosso.ico"_s)))
-        qFatal("cannot copy the icon");
-    if (route == Route::Load)
-        writeFile(dir.filePath(u"Res/dic.dct"_s), defaultLines.join(u'\n').toUtf8());
+    folder.writeIcon(shippedIcon());
+    if (route == Route::Load) {
+        folder.writeDictionary(defaultLines);
+        folder.writeLines(u"loaded.dct"_s, loadedLines);
+    } else {
+        folder.makeFolder(u"Res"_s);
+    }
 }
 
 void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &bytes,
@@ -308,6 +294,9 @@ void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &b
     switch (kind) {
     case Kind::Bytes:
         writeFile(path, bytes);
+        break;
+    case Kind::Missing:
+        // Through Load a name never made; at start-up a Res folder without its dictionary.
         break;
     case Kind::Folder:
         if (!QDir().mkdir(path))
@@ -344,7 +333,7 @@ void TestBadFiles::makeEntry(Kind kind, const QString &path, const QByteArray &b
 // Empty when the window shows exactly the expected rows and the pairs built from them.
 QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
 {
-    const QAbstractItemModel *model = form.findChild<QListView *>(u"ListBox1"_s)->model();
+    const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     if (model->rowCount() != expected.rows)
         return u"%1 rows instead of %2"_s.arg(model->rowCount()).arg(expected.rows);
     const qstlist &pairs = form.dictPairs();

@@ -1,24 +1,25 @@
 // Random user sessions against the real window: clicks, typing, keys, right-clicks, page
 // switches, resizes and loads must never crash or hang it, and what the user can see must stay
 // consistent after every event.
+#include "control.h"
+#include "fakeuiservices.h"
 #include "mnemonic.h"
-#include "scripteduiservices.h"
 #include "tform1.h"
 #include "watchdog.h"
-#include "workingdirectory.h"
+#include "windowstate.h"
+#include "workingfolder.h"
+#include "writefile.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -98,13 +99,6 @@ void dropOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const
     qtestHandler(type, context, text);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // Every control the monkey clicks, by name.
 const char *const clickable[]
     = { "Button1",      "Button3",      "Button4",      "Button5",      "Button6",
@@ -157,11 +151,11 @@ Counts countsOf(const QStringList &lines)
 class Session
 {
 public:
-    Session(quint32 seed, const QString &filesDir, QMap<QString, int> &covered)
+    Session(quint32 seed, const WorkingFolder &files, QMap<QString, int> &covered)
         : m_covered(covered)
         , m_seed(seed)
         , m_random(seed)
-        , m_files(filesDir)
+        , m_files(files)
     {
         m_ui.closePopup = [this](QMenu *menu) { closePopup(menu); };
         m_ui.beforeAnswer = [this] {
@@ -174,16 +168,15 @@ public:
     QString open(Watchdog &watchdog)
     {
         const GoodFile &start = goodFiles().at(m_random.bounded(goodFiles().size()));
-        writeFile(m_files.filePath(u"Res/dic.dct"_s), start.bytes);
+        m_files.writeDictionary(start.bytes);
         {
-            const WorkingDirectory cwd(m_files.path());
+            const WorkingDirectory cwd = m_files.enter();
             const Watchdog::Step step(watchdog, where("start-up"), eventLimit);
             m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(m_seed));
         }
         // The working directory has no icon, on purpose: exactly that is reported.
-        if (m_ui.recorded.errors.size() != 1
-            || !m_ui.recorded.errors.constFirst().contains(u"Glosso.ico"_s))
-            return u"start-up reported %1"_s.arg(m_ui.recorded.errors.join(u" | "_s));
+        if (m_ui.errors.size() != 1 || !m_ui.errors.constFirst().contains(u"Glosso.ico"_s))
+            return u"start-up reported %1"_s.arg(m_ui.errors.join(u" | "_s));
         m_expect.errors = 1;
         m_expect.rows = start.rows;
         m_expect.status = u"Default Dictionary"_s;
@@ -265,10 +258,7 @@ private:
 
     template<typename T = QWidget> T *control(const char *name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return ::control<T>(*m_form, name);
     }
 
     QWindow *window() const { return m_form->windowHandle(); }
@@ -403,7 +393,7 @@ private:
             return false;
         m_did = u"right-click on %1"_s.arg(QLatin1String(name));
         cover(m_did);
-        const qsizetype popupsBefore = m_ui.recorded.popups.size();
+        const qsizetype popupsBefore = m_ui.popups.size();
         mouseClick(Qt::RightButton, *at);
         if (const QString found = checkPopup(QByteArrayView(name) == "ListBox1", popupsBefore);
             !found.isEmpty())
@@ -421,7 +411,7 @@ private:
     // The list shows the menu as it is; a question panel peeks once a test has started.
     QString checkPopup(bool list, qsizetype popupsBefore)
     {
-        const QList<FakeUiServices::Popup> &popups = m_ui.recorded.popups;
+        const QList<FakeUiServices::Popup> &popups = m_ui.popups;
         if (!list && m_expect.last == Test::None)
             return popups.size() == popupsBefore ? QString() : u"a peek before any test"_s;
         if (popups.size() != popupsBefore + 1 || popups.constLast().captions.size() != 1)
@@ -625,31 +615,29 @@ private:
             ++m_expect.errors;
         }
         if (!path.isEmpty())
-            m_ui.recorded.fileAnswers.append(path);
+            m_ui.fileAnswers.append(path);
         m_did = path.isEmpty() ? u"Load, cancelled"_s
                                : u"Load of %1"_s.arg(QFileInfo(path).fileName());
         cover(m_did);
-        const qsizetype errorsBefore = m_ui.recorded.errors.size();
+        const qsizetype errorsBefore = m_ui.errors.size();
         mouseClick(Qt::LeftButton, at);
-        if (!m_ui.recorded.fileAnswers.isEmpty())
+        if (!m_ui.fileAnswers.isEmpty())
             m_peekViolation = u"the dialog was not asked"_s;
-        else if (!good && !path.isEmpty() && m_ui.recorded.errors.size() > errorsBefore
-                 && !m_ui.recorded.errors.constLast().contains(u'"' + path + u'"'))
-            m_peekViolation
-                = u"the box does not name the file: "_s + m_ui.recorded.errors.constLast();
+        else if (!good && !path.isEmpty() && m_ui.errors.size() > errorsBefore
+                 && !m_ui.errors.constLast().contains(u'"' + path + u'"'))
+            m_peekViolation = u"the box does not name the file: "_s + m_ui.errors.constLast();
         return true;
     }
 
     QString listViolation() const
     {
-        const qsizetype rows = control<QListView>("ListBox1")->model()->rowCount();
-        if (rows != m_expect.rows)
-            return u"the list shows %1 rows, not %2"_s.arg(rows).arg(m_expect.rows);
-        if (m_form->dictPairs().size() != rows / 2)
-            return u"%1 pairs from %2 rows"_s.arg(m_form->dictPairs().size()).arg(rows);
-        const QString status = control<QStatusBar>("StatusBar1")->currentMessage();
-        if (status != m_expect.status)
-            return u"the status bar reads %1"_s.arg(status);
+        const WindowState shown = WindowState::of(*m_form);
+        if (shown.rowCount != m_expect.rows)
+            return u"the list shows %1 rows, not %2"_s.arg(shown.rowCount).arg(m_expect.rows);
+        if (shown.pairCount != shown.rowCount / 2)
+            return u"%1 pairs from %2 rows"_s.arg(shown.pairCount).arg(shown.rowCount);
+        if (shown.status != m_expect.status)
+            return u"the status bar reads %1"_s.arg(shown.status);
         return {};
     }
 
@@ -657,7 +645,7 @@ private:
     {
         if (!m_peekViolation.isEmpty())
             return std::exchange(m_peekViolation, QString());
-        const FakeUiServices &seen = m_ui.recorded;
+        const FakeUiServices &seen = m_ui;
         if (seen.errors.size() != m_expect.errors)
             return u"%1 error boxes, not %2; last: %3"_s.arg(seen.errors.size())
                 .arg(m_expect.errors)
@@ -802,8 +790,8 @@ private:
     QMap<QString, int> &m_covered; // how often each kind of event happened, over all sessions
     const quint32 m_seed;
     QRandomGenerator m_random;
-    const QDir m_files;
-    ScriptedUiServices m_ui;
+    const WorkingFolder &m_files;
+    FakeUiServices m_ui;
     std::unique_ptr<TForm1> m_form;
     Expectation m_expect;
     QString m_vanishing; // a file to delete while the dialog answers
@@ -827,7 +815,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QTemporaryDir m_files; // the working directory, and every file Load is given
+    WorkingFolder m_files; // the working directory, and every file Load is given
     Watchdog m_watchdog;
     QMap<QString, int> m_covered;
 };
@@ -835,11 +823,9 @@ private:
 void TestMonkey::initTestCase()
 {
     qtestHandler = qInstallMessageHandler(dropOffscreenNotes);
-    QVERIFY(m_files.isValid());
-    QVERIFY(QDir(m_files.path()).mkdir(u"Res"_s));
     for (const GoodFile &file : goodFiles())
-        writeFile(m_files.filePath(file.name), file.bytes);
-    QVERIFY(QDir(m_files.path()).mkdir(u"folder.dct"_s));
+        m_files.writeFile(file.name, file.bytes);
+    m_files.makeFolder(u"folder.dct"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(m_files.filePath(u"fifo.dct"_s)).constData(), 0600), 0);
     QVERIFY(QFile::link(u"/dev/zero"_s, m_files.filePath(u"zero.dct"_s)));
 }
@@ -854,7 +840,7 @@ void TestMonkey::randomSession_data()
 void TestMonkey::randomSession()
 {
     QFETCH(quint32, seed);
-    Session session(seed, m_files.path(), m_covered);
+    Session session(seed, m_files, m_covered);
     const QString opened = session.open(m_watchdog);
     QVERIFY2(opened.isEmpty(), qPrintable(opened));
     for (int event = 1; event <= eventsPerSession; ++event) {

@@ -1,19 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDir>
-#include <QtGlobal>
+#include <QString>
 
 // Runs a scope in another working directory, where the window looks for its files.
 class WorkingDirectory
 {
 public:
-    explicit WorkingDirectory(const QString &path)
-        : m_previous(QDir::currentPath())
-    {
-        if (!QDir::setCurrent(path))
-            qFatal("cannot enter %s", qPrintable(path));
-    }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
+    explicit WorkingDirectory(const QString &path);
+    ~WorkingDirectory();
 
     WorkingDirectory(const WorkingDirectory &) = delete;
     WorkingDirectory &operator=(const WorkingDirectory &) = delete;

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "uiservices.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Records every box, popup and dialog the window asks for and answers the file dialog from a
+// script, so that no test blocks on a modal window. Two hooks script more: one runs after the
+// user has confirmed a name but before the window reads it, the other makes popups really open
+// until it closes them, as a user would.
+class FakeUiServices final : public UiServices
+{
+public:
+    struct Popup
+    {
+        QStringList captions;
+        QPoint globalPos;
+    };
+
+    QStringList errors;
+    QStringList messages;
+    QList<Popup> popups;
+    QList<OpenFileRequest> openRequests;
+    QList<std::optional<QString>> fileAnswers; // taken in order; cancel once none are left
+
+    std::function<void()> beforeAnswer; // runs inside the dialog, just before it answers
+    std::function<void(QMenu *)> closePopup; // closes an open popup; empty: never opened
+
+    void showError(QWidget *parent, const QString &text) override;
+    void showMessage(const QString &text) override;
+    void popupMenu(QMenu *menu, const QPoint &globalPos) override;
+    std::optional<QString> getOpenFileName(QWidget *parent,
+                                           const OpenFileRequest &request) override;
+};
