@@ -26,8 +26,8 @@ QStringList numberedLines(int count)
 
 } // namespace
 
-// Load, the effectivity rating, Inverse and the list's menu, driven through the window.
-class TestDictionaryCommands : public QObject
+// The Options page's wiring: Load with its dialog, the rating, Inverse and the list's menu.
+class TestOptionsPage : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<TForm1> m_form;
 };
 
-void TestDictionaryCommands::init()
+void TestOptionsPage::init()
 {
     // A working directory whose default dictionary holds dog, Hund, cat, Katze.
     m_folder = std::make_unique<WorkingFolder>(
@@ -65,43 +65,38 @@ void TestDictionaryCommands::init()
     m_ui->errors.clear(); // the icon is missing on purpose
 }
 
-void TestDictionaryCommands::cleanup()
+void TestOptionsPage::cleanup()
 {
     m_form.reset();
     m_ui.reset();
     m_folder.reset();
 }
 
-void TestDictionaryCommands::load(const QString &path)
+void TestOptionsPage::load(const QString &path)
 {
     m_ui->fileAnswers.append(path);
     const WorkingDirectory cwd = m_folder->enter();
     control<QPushButton>(*m_form, "Button8")->click();
 }
 
-void TestDictionaryCommands::cancelLoad()
+void TestOptionsPage::cancelLoad()
 {
     m_ui->fileAnswers.clear();
     control<QPushButton>(*m_form, "Button8")->click();
 }
 
-void TestDictionaryCommands::loadsAndRates_data()
+void TestOptionsPage::loadsAndRates_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("rating");
+    // The rating's rules are the dictionary's; here only that both of its texts reach the page.
     QTest::newRow("10 lines") << 10 << 5 << 95 << u"Effectivity: High"_s;
-    // Twenty pairs is what the Help text recommends: still high.
-    QTest::newRow("40 lines") << 40 << 20 << 80 << u"Effectivity: High"_s;
-    QTest::newRow("42 lines") << 42 << 21 << 79 << u"Effectivity: High"_s;
-    QTest::newRow("80 lines") << 80 << 40 << 60 << u"Effectivity: Low"_s;
-    QTest::newRow("81 lines") << 81 << 40 << 60 << u"Effectivity: Low"_s;
     QTest::newRow("250 lines: the bar shows empty") << 250 << 125 << 0 << u"Effectivity: Low"_s;
-    QTest::newRow("empty file") << 0 << 0 << 100 << u"Effectivity: High"_s;
 }
 
-void TestDictionaryCommands::loadsAndRates()
+void TestOptionsPage::loadsAndRates()
 {
     QFETCH(int, lines);
     QFETCH(int, pairs);
@@ -122,7 +117,7 @@ void TestDictionaryCommands::loadsAndRates()
     QCOMPARE(s.rating, rating);
 }
 
-void TestDictionaryCommands::cancelChangesNothing()
+void TestOptionsPage::cancelChangesNothing()
 {
     const WindowState atStart = shown();
     QCOMPARE(atStart.rows, (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
@@ -140,7 +135,7 @@ void TestDictionaryCommands::cancelChangesNothing()
     QCOMPARE(m_ui->errors, QStringList());
 }
 
-void TestDictionaryCommands::dialogOpensInResThenAtTheLastPath()
+void TestOptionsPage::dialogOpensInResThenAtTheLastPath()
 {
     const QString missing = m_folder->filePath(u"nowhere.dct"_s);
     load(missing);
@@ -156,29 +151,23 @@ void TestDictionaryCommands::dialogOpensInResThenAtTheLastPath()
     QCOMPARE(m_ui->openRequests.at(1).selectedFile, missing);
 }
 
-void TestDictionaryCommands::inverts_data()
+void TestOptionsPage::inverts_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("times");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("pairs");
 
+    // The rules of Inverse are the dictionary's; here only that the list and pairs follow.
     const QStringList four { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
-    QTest::newRow("four lines") << four << 1
-                                << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }
-                                << QStringList { u"Hund=dog"_s, u"Katze=cat"_s };
-    QTest::newRow("four lines twice")
-        << four << 2 << four << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
     QTest::newRow("five lines: the last goes")
         << (four + QStringList { u"Maus"_s }) << 1
         << QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }
         << QStringList { u"Hund=dog"_s, u"Katze=cat"_s };
-    QTest::newRow("five lines twice") << (four + QStringList { u"Maus"_s }) << 2 << four
-                                      << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
-    QTest::newRow("one line") << QStringList { u"Maus"_s } << 1 << QStringList() << QStringList();
+    QTest::newRow("twice") << four << 2 << four << QStringList { u"dog=Hund"_s, u"cat=Katze"_s };
 }
 
-void TestDictionaryCommands::inverts()
+void TestOptionsPage::inverts()
 {
     QFETCH(QStringList, lines);
     QFETCH(int, times);
@@ -199,7 +188,7 @@ void TestDictionaryCommands::inverts()
     QCOMPARE(s.bar, loaded.bar);
 }
 
-void TestDictionaryCommands::listMenuShowsPopupMenu()
+void TestOptionsPage::listMenuShowsPopupMenu()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -221,5 +210,5 @@ void TestDictionaryCommands::listMenuShowsPopupMenu()
     QCOMPARE(m_ui->messages, QStringList());
 }
 
-QTEST_MAIN(TestDictionaryCommands)
-#include "tst_dictionarycommands.moc"
+QTEST_MAIN(TestOptionsPage)
+#include "tst_optionspage.moc"
