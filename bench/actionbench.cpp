@@ -212,7 +212,7 @@ int main(int argc, char *argv[])
 {
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationName(applicationTitle());
 
     const QString loadPath = LoadPathArgument();
     if (loadPath.isEmpty()) {

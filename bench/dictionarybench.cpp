@@ -37,7 +37,7 @@ const QString &DictionaryPath()
 
 const DictionaryList &Dictionary()
 {
-    static const DictionaryList list = ParseDictionaryBytes(DictionaryBytes());
+    static const DictionaryList list = parseDictionaryBytes(DictionaryBytes());
     return list;
 }
 
@@ -45,7 +45,7 @@ void BM_ParseDictionaryBytes(benchmark::State &state)
 {
     const QByteArray &bytes = DictionaryBytes();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ParseDictionaryBytes(bytes));
+        benchmark::DoNotOptimize(parseDictionaryBytes(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ParseDictionaryBytes)->Unit(benchmark::kMillisecond);

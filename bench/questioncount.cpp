@@ -63,7 +63,7 @@ std::unique_ptr<Test> StartTest(bool write, int pairCount)
 {
     auto test = std::make_unique<Test>();
     test->pairCount = pairCount;
-    test->pairs = BuildPairs(ParseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
+    test->pairs = BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
     test->quiz = std::make_unique<Quiz>(QRandomGenerator(seed));
     if (write) {
         test->quiz->BeginWriteTest(test->pairs);

@@ -13,7 +13,7 @@ constexpr quint32 seed = 1234;
 // Pairs built the way the program builds them, each with a question and an answer of its own.
 qstlist MakePairs(qsizetype count)
 {
-    return BuildPairs(ParseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
+    return BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
 
 // Most pairs ask the same question, the worst case for skipping the question on display.

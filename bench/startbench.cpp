@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     const double startCpu = ProcessCpuMilliseconds();
     UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationName(applicationTitle());
 
     const QString loadPath = LoadPathArgument();
 

@@ -16,12 +16,12 @@ QString translated(const char *text)
 
 } // namespace
 
-QString StatisticsSummary(const StatisticsLines &lines, FrameColour frame, int lineCount)
+QString statisticsSummary(const StatisticsLines &lines, FrameColour frame, int lineCount)
 {
     QStringList shown;
     for (int index = 0; index < qMin(lineCount, StatisticsLines::count); ++index) {
         if (!lines.line(index).isEmpty())
-            shown.append(DisplayText(lines.line(index)));
+            shown.append(displayText(lines.line(index)));
     }
     QString verdict;
     switch (frame) {
@@ -39,20 +39,20 @@ QString StatisticsSummary(const StatisticsLines &lines, FrameColour frame, int l
     return verdict.isEmpty() ? counts : verdict + u' ' + counts;
 }
 
-QString QuestionPanelDescription(const QString &summary, const QString &beginKey)
+QString questionPanelDescription(const QString &summary, const QString &beginKey)
 {
     return translated("%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and "
                       "counts a joker.")
         .arg(summary, beginKey);
 }
 
-QString ChoiceDescription(int slot, const QString &question)
+QString choiceDescription(int slot, const QString &question)
 {
     return translated("Choice %1 of %2 for \"%3\"; key %1 chooses it.")
         .arg(QString::number(slot + 1), QString::number(ChoicePage::choiceCount), question);
 }
 
-QString EntryName(const QString &question)
+QString entryName(const QString &question)
 {
     return translated("Translation of \"%1\"").arg(question);
 }

@@ -11,13 +11,13 @@ class StatisticsLines;
 
 // Whether the last answer was right or wrong (the frame's colour) and the first lineCount
 // statistics lines as one sentence, empty lines left out.
-QString StatisticsSummary(const StatisticsLines &lines, FrameColour frame, int lineCount);
+QString statisticsSummary(const StatisticsLines &lines, FrameColour frame, int lineCount);
 
 // A question panel: the state of the test and the keys that begin a test and peek.
-QString QuestionPanelDescription(const QString &summary, const QString &beginKey);
+QString questionPanelDescription(const QString &summary, const QString &beginKey);
 
 // A choice button: which of the four it is, the question it answers and its key.
-QString ChoiceDescription(int slot, const QString &question);
+QString choiceDescription(int slot, const QString &question);
 
 // The answer entry of the write test, named after the question it answers.
-QString EntryName(const QString &question);
+QString entryName(const QString &question);

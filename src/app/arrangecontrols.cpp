@@ -7,7 +7,7 @@ constexpr int nameButtonMargin = 22;
 constexpr int gap = 5;
 } // namespace
 
-int MinimumPanel3Width(const ArrangeInput &in)
+int minimumPanel3Width(const ArrangeInput &in)
 {
     return in.button1Width + in.speedButton5Width + in.button3Width + answerRowReserve
         + in.speedButton4Width;
@@ -16,7 +16,7 @@ int MinimumPanel3Width(const ArrangeInput &in)
 ControlLayout ArrangeControls(const ArrangeInput &in)
 {
     ControlLayout out;
-    out.edit1 = { edit1Left, in.panel3Width - MinimumPanel3Width(in) };
+    out.edit1 = { edit1Left, in.panel3Width - minimumPanel3Width(in) };
     out.button3Left = out.edit1.width + 15;
     out.speedButton4Left = out.button3Left + in.button3Width + gap;
     out.speedButton5Left = out.speedButton4Left + in.speedButton4Width + gap;

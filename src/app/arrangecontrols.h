@@ -43,4 +43,4 @@ struct ControlLayout
 ControlLayout ArrangeControls(const ArrangeInput &in);
 
 // The narrowest answer row in which Edit1 keeps a width of at least zero.
-int MinimumPanel3Width(const ArrangeInput &in);
+int minimumPanel3Width(const ArrangeInput &in);

@@ -39,24 +39,24 @@ QPixmap drawn(QSize logicalSize, qreal devicePixelRatio,
 
 } // namespace
 
-void PaintStartPicture(QPainter &painter, const QRectF &rect)
+void paintStartPicture(QPainter &painter, const QRectF &rect)
 {
     const int pixelSize
         = qRound(designedStartLettering * rect.height() / designedStartSize.height());
     paintLettering(painter, rect, QStringLiteral("START"), pixelSize);
 }
 
-QPixmap StartPicture(qreal devicePixelRatio, QSize logicalSize)
+QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize)
 {
-    return drawn(logicalSize, devicePixelRatio, PaintStartPicture);
+    return drawn(logicalSize, devicePixelRatio, paintStartPicture);
 }
 
-QIcon StartIcon()
+QIcon startIcon()
 {
     return QIcon(new StartPictureEngine);
 }
 
-QIcon BuiltInIcon()
+QIcon builtInIcon()
 {
     QIcon icon;
     for (const int side : { 16, 32, 48 }) {

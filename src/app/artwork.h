@@ -8,15 +8,15 @@ class QRectF;
 
 // Paints the start picture into rect: START in white capitals on a bright green field, the
 // lettering sized with the field's height.
-void PaintStartPicture(QPainter &painter, const QRectF &rect);
+void paintStartPicture(QPainter &painter, const QRectF &rect);
 
 // The picture of both start buttons at a logical size (61x25 as designed), drawn sharp for the
 // given device pixel ratio.
-QPixmap StartPicture(qreal devicePixelRatio, QSize logicalSize = QSize(61, 25));
+QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize = QSize(61, 25));
 
 // The start picture as an icon that is drawn afresh at whatever size and pixel ratio it is
 // shown: a style that fits it inside a button's frame never resamples it.
-QIcon StartIcon();
+QIcon startIcon();
 
 // The window icon used when "Glosso.ico" cannot be read.
-QIcon BuiltInIcon();
+QIcon builtInIcon();

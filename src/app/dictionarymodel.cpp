@@ -21,5 +21,5 @@ QVariant DictionaryModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return DisplayText(m_list.line(index.row()));
+    return displayText(m_list.line(index.row()));
 }

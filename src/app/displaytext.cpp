@@ -1,6 +1,6 @@
 #include "displaytext.h"
 
-QString DisplayText(QStringView text)
+QString displayText(QStringView text)
 {
     if (text.size() <= maxDisplayLength)
         return text.toString();

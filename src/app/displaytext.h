@@ -9,4 +9,4 @@ inline constexpr qsizetype maxDisplayLength = 1000;
 // A text as a control shows it: a line longer than any control can show is cut and marked
 // with an ellipsis, since laying out a line of megabytes would freeze every paint. The full
 // text stays in the core, where answers are compared.
-QString DisplayText(QStringView text);
+QString displayText(QStringView text);

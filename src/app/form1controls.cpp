@@ -96,7 +96,7 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
 {
     auto *button = speedButton(name, QString(), parent, QRect(4, 4, 61, 25));
     // Drawn at the screen's pixel ratio and at the size the style shows it, inside the frame.
-    button->setIcon(StartIcon());
+    button->setIcon(startIcon());
     button->setIconSize(QSize(61, 25));
     button->setToolButtonStyle(style);
     button->setAccessibleName(translated("Begin test"));
@@ -261,7 +261,7 @@ QWidget *choicePage(Form1Controls &c)
 QWidget *helpPage(Form1Controls &c)
 {
     c.TabSheet4 = named(new QWidget, "TabSheet4");
-    c.Memo3 = named(new QPlainTextEdit(HelpLines().join(QLatin1Char('\n'))), "Memo3");
+    c.Memo3 = named(new QPlainTextEdit(helpLines().join(QLatin1Char('\n'))), "Memo3");
     c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.Memo3->setAccessibleName(translated("Help"));
     c.Memo3->setTabChangesFocus(true);

@@ -1,6 +1,6 @@
 #include "helptext.h"
 
-QStringList HelpLines()
+QStringList helpLines()
 {
     return {
         QStringLiteral("Glosso v. 0.4"),

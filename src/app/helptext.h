@@ -3,4 +3,4 @@
 #include <QStringList>
 
 // The Help page, one entry per line; some lines keep a leading or trailing space.
-QStringList HelpLines();
+QStringList helpLines();

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // The display name stays unset: Qt would append it to the window caption.
-    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationName(applicationTitle());
 
     QtUiServices ui;
     TForm1 form(ui, clockSeededGenerator());

@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-void SetMemoLine(QPlainTextEdit *memo, int index, const QString &text)
+void setMemoLine(QPlainTextEdit *memo, int index, const QString &text)
 {
     QTextDocument *document = memo->document();
     QTextCursor cursor(document);

@@ -6,4 +6,4 @@ class QPlainTextEdit;
 
 // Replaces the text of one line of a memo, adding empty lines first when the user has removed
 // some; every other line keeps whatever it holds.
-void SetMemoLine(QPlainTextEdit *memo, int index, const QString &text);
+void setMemoLine(QPlainTextEdit *memo, int index, const QString &text);

@@ -4,4 +4,4 @@
 
 // A caption for a button or menu entry that shows the text as written: every '&' is doubled
 // so that none becomes a shortcut marker.
-QString EscapeMnemonic(const QString &text);
+QString escapeMnemonic(const QString &text);

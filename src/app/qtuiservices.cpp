@@ -9,7 +9,7 @@ namespace {
 // Texts carry file names and dictionary words: never let them be read as markup.
 void execBox(QMessageBox::Icon icon, QWidget *parent, const QString &text)
 {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

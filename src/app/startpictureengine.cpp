@@ -8,7 +8,7 @@
 
 void StartPictureEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
 {
-    PaintStartPicture(*painter, rect);
+    paintStartPicture(*painter, rect);
 }
 
 QPixmap StartPictureEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
@@ -23,7 +23,7 @@ QPixmap StartPictureEngine::scaledPixmap(const QSize &size, QIcon::Mode, QIcon::
     QPixmap pixmap(size);
     pixmap.setDevicePixelRatio(scale);
     QPainter painter(&pixmap);
-    PaintStartPicture(painter, QRectF(QPointF(0, 0), pixmap.deviceIndependentSize()));
+    paintStartPicture(painter, QRectF(QPointF(0, 0), pixmap.deviceIndependentSize()));
     return pixmap;
 }
 

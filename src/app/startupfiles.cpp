@@ -1,14 +1,14 @@
 #include "startupfiles.h"
 
-StartupFiles ReadStartupFiles(const QString &dictionaryPath, const QString &iconPath)
+StartupFiles readStartupFiles(const QString &dictionaryPath, const QString &iconPath)
 {
-    return { ReadDictionaryFile(dictionaryPath), ReadWindowIconImages(iconPath) };
+    return { ReadDictionaryFile(dictionaryPath), readWindowIconImages(iconPath) };
 }
 
-std::future<StartupFiles> ReadStartupFilesInBackground(const QString &dictionaryPath,
+std::future<StartupFiles> readStartupFilesInBackground(const QString &dictionaryPath,
                                                        const QString &iconPath)
 {
     // With both policies the library may run it deferred instead, as when no thread can start.
-    return std::async(std::launch::async | std::launch::deferred, ReadStartupFiles, dictionaryPath,
+    return std::async(std::launch::async | std::launch::deferred, readStartupFiles, dictionaryPath,
                       iconPath);
 }

@@ -13,10 +13,10 @@ struct StartupFiles
     WindowIconImages icon;
 };
 
-StartupFiles ReadStartupFiles(const QString &dictionaryPath, const QString &iconPath);
+StartupFiles readStartupFiles(const QString &dictionaryPath, const QString &iconPath);
 
 // Reads them beside the building of the window, which they do not need: loading Qt's image
 // plugins for the icon alone takes about a millisecond. Where the library runs it deferred, as
 // when no thread can be started, they are read when the result is asked for.
-std::future<StartupFiles> ReadStartupFilesInBackground(const QString &dictionaryPath,
+std::future<StartupFiles> readStartupFilesInBackground(const QString &dictionaryPath,
                                                        const QString &iconPath);

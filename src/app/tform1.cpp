@@ -37,12 +37,12 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
 {
     // Read while the widgets are built, which do not need them.
     std::future<StartupFiles> startupFiles
-        = ReadStartupFilesInBackground(defaultDictionaryPath, iconPath);
+        = readStartupFilesInBackground(defaultDictionaryPath, iconPath);
     // The controls become this window's members, under the names its handlers use.
     Form1Controls::operator=(buildForm1Controls(this));
     ListBox1->setModel(m_listModel);
     // The resize rule would give Edit1 a negative width in a narrower row.
-    Panel3->setMinimumWidth(MinimumPanel3Width(arrangeInput()));
+    Panel3->setMinimumWidth(minimumPanel3Width(arrangeInput()));
     Panel3->installEventFilter(this);
     connectOptions();
     connectTests();
@@ -65,18 +65,18 @@ void TForm1::FormCreate(const StartupFiles &files)
 
     const QString loginName = GetLoginName();
     for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
-        button->setText(EscapeMnemonic(loginName));
+        button->setText(escapeMnemonic(loginName));
         // After the caption, which replaces a button's key with its own mnemonic.
         button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
         button->setAccessibleName(tr("%1, jokers used").arg(loginName));
     }
 
     // The built-in icon is drawn only when it is needed.
-    const WindowIconResult icon = WindowIconFromImages(files.icon);
+    const WindowIconResult icon = windowIconFromImages(files.icon);
     if (icon.error.isEmpty()) {
         setWindowIcon(icon.icon);
     } else {
-        setWindowIcon(BuiltInIcon());
+        setWindowIcon(builtInIcon());
         failures.append(icon.error);
     }
 
@@ -277,8 +277,8 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     const std::optional<QString> answer = m_quiz.PeekAnswer();
     if (!answer)
         return;
-    Addpair1->setText(EscapeMnemonic(DisplayText(*answer)));
+    Addpair1->setText(escapeMnemonic(displayText(*answer)));
     m_ui.popupMenu(PopupMenu1, globalPos);
-    m_quiz.UseJoker();
+    m_quiz.useJoker();
     renderJokers();
 }

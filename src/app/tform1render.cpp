@@ -46,7 +46,7 @@ void TForm1::renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines
     for (int index = 0; index < StatisticsLines::count; ++index) {
         if (lines.revision(index) == shownRevisions.at(index))
             continue;
-        SetMemoLine(memo, index, DisplayText(lines.line(index)));
+        setMemoLine(memo, index, displayText(lines.line(index)));
         shownRevisions.at(index) = lines.revision(index);
     }
 }
@@ -61,12 +61,12 @@ void TForm1::renderTests()
 void TForm1::renderWritePage()
 {
     const WritePage &write = m_quiz.writePage();
-    Panel2->setText(DisplayText(write.questionCaption));
-    Panel2->setAccessibleName(DisplayText(write.questionCaption));
-    Panel2->setAccessibleDescription(QuestionPanelDescription(
-        StatisticsSummary(write.statistics, write.frame, StatisticsLines::count),
+    Panel2->setText(displayText(write.questionCaption));
+    Panel2->setAccessibleName(displayText(write.questionCaption));
+    Panel2->setAccessibleDescription(questionPanelDescription(
+        statisticsSummary(write.statistics, write.frame, StatisticsLines::count),
         keyText(SpeedButton1)));
-    Edit1->setAccessibleName(EntryName(DisplayText(write.questionCaption)));
+    Edit1->setAccessibleName(entryName(displayText(write.questionCaption)));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
         Edit1->setText(write.entryText);
@@ -77,30 +77,30 @@ void TForm1::renderWritePage()
     Button1->setEnabled(write.nextEnabled);
     fillBackground(GroupBox2, frameBackground(write.frame));
     renderStatistics(Memo1, write.statistics, m_memo1Revisions);
-    Memo1->setAccessibleDescription(StatisticsSummary(write.statistics, write.frame, countLines));
+    Memo1->setAccessibleDescription(statisticsSummary(write.statistics, write.frame, countLines));
 }
 
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
-    Panel6->setText(DisplayText(choice.questionCaption));
-    Panel6->setAccessibleName(DisplayText(choice.questionCaption));
-    Panel6->setAccessibleDescription(QuestionPanelDescription(
-        StatisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
+    Panel6->setText(displayText(choice.questionCaption));
+    Panel6->setAccessibleName(displayText(choice.questionCaption));
+    Panel6->setAccessibleDescription(questionPanelDescription(
+        statisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
         keyText(SpeedButton2)));
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);
         const QString &caption = choice.choiceCaptions.at(slot);
-        button->setText(EscapeMnemonic(DisplayText(caption)));
+        button->setText(escapeMnemonic(displayText(caption)));
         button->setEnabled(choice.choiceEnabled.at(slot));
-        button->setAccessibleName(DisplayText(caption));
+        button->setAccessibleName(displayText(caption));
         button->setAccessibleDescription(
-            ChoiceDescription(int(slot), DisplayText(choice.questionCaption)));
+            choiceDescription(int(slot), displayText(choice.questionCaption)));
     }
     fillBackground(GroupBox1, frameBackground(choice.frame));
     renderStatistics(Memo2, choice.statistics, m_memo2Revisions);
-    Memo2->setAccessibleDescription(StatisticsSummary(choice.statistics, choice.frame, countLines));
+    Memo2->setAccessibleDescription(statisticsSummary(choice.statistics, choice.frame, countLines));
 }
 
 void TForm1::renderJokers()

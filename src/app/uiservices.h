@@ -9,7 +9,7 @@ class QMenu;
 class QWidget;
 
 // The name the program runs under and the caption of every box it shows.
-inline QString ApplicationTitle()
+inline QString applicationTitle()
 {
     return QStringLiteral("eGlosso");
 }

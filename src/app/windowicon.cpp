@@ -9,19 +9,19 @@
 
 namespace {
 
-QString NotAnIcon(const QString &absolutePath, const QString &reason)
+QString notAnIcon(const QString &absolutePath, const QString &reason)
 {
     return QStringLiteral("File \"%1\" is not a valid icon. %2").arg(absolutePath, reason);
 }
 
 } // namespace
 
-WindowIconImages ReadWindowIconImages(const QString &path)
+WindowIconImages readWindowIconImages(const QString &path)
 {
     WindowIconImages read;
     read.path = QFileInfo(path).absoluteFilePath();
     QFile file(path);
-    if (!OpenForReading(file, read.error))
+    if (!openForReading(file, read.error))
         return read;
 
     QImageReader reader(&file, "ico");
@@ -33,22 +33,22 @@ WindowIconImages ReadWindowIconImages(const QString &path)
         read.images.append(image);
     } while (reader.jumpToNextImage());
     if (read.images.isEmpty())
-        read.error = NotAnIcon(read.path, reader.errorString());
+        read.error = notAnIcon(read.path, reader.errorString());
     return read;
 }
 
-WindowIconResult WindowIconFromImages(const WindowIconImages &read)
+WindowIconResult windowIconFromImages(const WindowIconImages &read)
 {
     QIcon icon;
     for (const QImage &image : read.images)
         icon.addPixmap(QPixmap::fromImage(image));
     // Images that make no pixmap leave the icon null, which must not pass as read.
     if (icon.isNull() && read.error.isEmpty())
-        return { icon, NotAnIcon(read.path, QStringLiteral("Its images cannot be shown.")) };
+        return { icon, notAnIcon(read.path, QStringLiteral("Its images cannot be shown.")) };
     return { icon, read.error };
 }
 
-WindowIconResult ReadWindowIcon(const QString &path)
+WindowIconResult readWindowIcon(const QString &path)
 {
-    return WindowIconFromImages(ReadWindowIconImages(path));
+    return windowIconFromImages(readWindowIconImages(path));
 }

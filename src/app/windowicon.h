@@ -20,10 +20,10 @@ struct WindowIconResult
 
 // Reads an icon file (all its sizes). A missing file, anything but a regular file and a file
 // that is not a valid icon are reported, never guessed around. Safe on any thread.
-WindowIconImages ReadWindowIconImages(const QString &path);
+WindowIconImages readWindowIconImages(const QString &path);
 
 // The icon of images that were read; on the GUI thread only, as it makes pixmaps.
-WindowIconResult WindowIconFromImages(const WindowIconImages &read);
+WindowIconResult windowIconFromImages(const WindowIconImages &read);
 
 // Both steps at once.
-WindowIconResult ReadWindowIcon(const QString &path);
+WindowIconResult readWindowIcon(const QString &path);

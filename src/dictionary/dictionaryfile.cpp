@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <new>
 
-DictionaryList ParseDictionaryBytes(QByteArrayView bytes, QString *encoding)
+DictionaryList parseDictionaryBytes(QByteArrayView bytes, QString *encoding)
 {
-    return DictionaryList::fromText(DecodeDictionaryBytes(bytes, encoding));
+    return DictionaryList::fromText(decodeDictionaryBytes(bytes, encoding));
 }
 
 namespace {
@@ -39,12 +39,12 @@ qint64 readingMemoryNeed(QByteArrayView bytes)
 // a failed allocation is no error but a killed process, so this is asked before reading.
 QString memoryRefusal(QByteArrayView bytes)
 {
-    const qint64 room = MemoryRoom(MemoryFacts::ofThisProcess());
+    const qint64 room = memoryRoom(MemoryFacts::ofThisProcess());
     const qint64 need = readingMemoryNeed(bytes);
     if (room < 0 || need <= room)
         return {};
     return QStringLiteral("It needs about %1 of memory, and only about %2 are free.")
-        .arg(MebibyteText(need), MebibyteText(room));
+        .arg(mebibyteText(need), mebibyteText(room));
 }
 
 // Decodes and splits bytes that fit; release() gives back the bytes once they are decoded.
@@ -56,7 +56,7 @@ DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Releas
         result.error = readError(path, refusal);
         return result;
     }
-    const QString text = DecodeDictionaryBytes(bytes, &result.encoding);
+    const QString text = decodeDictionaryBytes(bytes, &result.encoding);
     release();
     result.list = DictionaryList::fromText(text);
     result.ok = true;
@@ -89,7 +89,7 @@ DictionaryReadResult ReadDictionaryFile(const QString &path)
 {
     DictionaryReadResult result;
     QFile file(path);
-    if (!OpenForReading(file, result.error))
+    if (!openForReading(file, result.error))
         return result;
     try {
         return readOpenFile(file, path);

@@ -15,7 +15,7 @@ struct DictionaryReadResult
 };
 
 // Decodes and splits into lines; the file reader goes through here too.
-DictionaryList ParseDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);
+DictionaryList parseDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);
 
 // Reads a whole dictionary file without ever writing to it. Anything but a regular file
 // is refused before it is opened, so a FIFO cannot block the program.

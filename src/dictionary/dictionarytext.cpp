@@ -95,7 +95,7 @@ QString decodeSingleByte(QByteArrayView bytes, QString *encoding)
 
 } // namespace
 
-QString DecodeDictionaryBytes(QByteArrayView bytes, QString *encoding)
+QString decodeDictionaryBytes(QByteArrayView bytes, QString *encoding)
 {
     struct Mark
     {

@@ -8,4 +8,4 @@
 // - otherwise valid UTF-8 is UTF-8;
 // - otherwise the single-byte code page is detected, falling back to Windows-1252.
 // A NUL character ends the text (for UTF-16 after decoding, so its zero bytes are no end).
-QString DecodeDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);
+QString decodeDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);

@@ -108,7 +108,7 @@ MemoryFacts MemoryFacts::ofThisProcess()
     return facts;
 }
 
-qint64 MemoryRoom(const MemoryFacts &facts)
+qint64 memoryRoom(const MemoryFacts &facts)
 {
     qint64 room = -1;
     const auto limitBy = [&room](qint64 limit, qint64 used) {
@@ -123,7 +123,7 @@ qint64 MemoryRoom(const MemoryFacts &facts)
     return room;
 }
 
-QString MebibyteText(qint64 bytes)
+QString mebibyteText(qint64 bytes)
 {
     constexpr qint64 mebibyte = 1024 * 1024;
     return QStringLiteral("%1 MiB").arg((qMax<qint64>(0, bytes) + mebibyte - 1) / mebibyte);

@@ -20,7 +20,7 @@ struct MemoryFacts
 
 // The most the process can still allocate: the least of the room under each limit that is
 // known; -1 when none is.
-qint64 MemoryRoom(const MemoryFacts &facts);
+qint64 memoryRoom(const MemoryFacts &facts);
 
 // A size in mebibytes, rounded up, as an error text gives it.
-QString MebibyteText(qint64 bytes);
+QString mebibyteText(qint64 bytes);

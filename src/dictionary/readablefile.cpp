@@ -24,7 +24,7 @@ QString refusalReason(const QString &path)
 
 } // namespace
 
-bool OpenForReading(QFile &file, QString &error)
+bool openForReading(QFile &file, QString &error)
 {
     if (const QString reason = refusalReason(file.fileName()); !reason.isEmpty()) {
         error = openError(file, reason);

@@ -6,4 +6,4 @@
 // Opens file (its name already set) for reading only. Anything but a regular file is refused
 // before it is opened, as a FIFO would block the program. On failure returns false and sets
 // error to a message naming the full path and the reason.
-bool OpenForReading(QFile &file, QString &error);
+bool openForReading(QFile &file, QString &error);

@@ -4,14 +4,14 @@
 
 namespace {
 
-QTextBoundaryFinder GraphemeFinder(QStringView text)
+QTextBoundaryFinder graphemeFinder(QStringView text)
 {
     return QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
 }
 
-qsizetype CharacterCount(QStringView text)
+qsizetype characterCount(QStringView text)
 {
-    QTextBoundaryFinder finder = GraphemeFinder(text);
+    QTextBoundaryFinder finder = graphemeFinder(text);
     qsizetype count = 0;
     while (finder.toNextBoundary() > 0)
         ++count;
@@ -20,16 +20,16 @@ qsizetype CharacterCount(QStringView text)
 
 } // namespace
 
-QString LengthHint(QStringView answer)
+QString lengthHint(QStringView answer)
 {
-    const qsizetype length = CharacterCount(answer);
+    const qsizetype length = characterCount(answer);
     return QStringLiteral(" *").repeated(length) + u' ' + QString::number(length)
         + QStringLiteral(" symbols");
 }
 
-QString FirstLetterHint(QStringView answer)
+QString firstLetterHint(QStringView answer)
 {
-    QTextBoundaryFinder finder = GraphemeFinder(answer);
+    QTextBoundaryFinder finder = graphemeFinder(answer);
     const qsizetype end = finder.toNextBoundary();
     return end > 0 ? answer.first(end).toString() : QString();
 }

@@ -5,5 +5,5 @@
 
 // The write test's hints. Characters are counted as a reader sees them (grapheme clusters), so
 // a letter with a combining accent or a character outside the BMP counts once.
-QString LengthHint(QStringView answer);
-QString FirstLetterHint(QStringView answer);
+QString lengthHint(QStringView answer);
+QString firstLetterHint(QStringView answer);

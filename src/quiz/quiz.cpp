@@ -10,13 +10,13 @@
 
 namespace {
 
-QString StartOver()
+QString startOver()
 {
     return QStringLiteral("Start over!");
 }
 
 // The entry, the check button and both hints; Next stays enabled when a write test ends.
-void EnableAnswering(WritePage &page, bool enabled)
+void enableAnswering(WritePage &page, bool enabled)
 {
     page.entryEnabled = enabled;
     page.checkEnabled = enabled;
@@ -24,12 +24,12 @@ void EnableAnswering(WritePage &page, bool enabled)
     page.firstLetterHintEnabled = enabled;
 }
 
-FrameColour Frame(bool right)
+FrameColour frameColour(bool right)
 {
     return right ? FrameColour::Right : FrameColour::Wrong;
 }
 
-void WriteCounters(StatisticsLines &lines, const TestState &state, const QString &separator)
+void writeCounters(StatisticsLines &lines, const TestState &state, const QString &separator)
 {
     lines.setLine(0, QStringLiteral("Right") + separator + QString::number(state.rightCount()));
     lines.setLine(1, QStringLiteral("Wrong") + separator + QString::number(state.wrongCount()));
@@ -38,16 +38,16 @@ void WriteCounters(StatisticsLines &lines, const TestState &state, const QString
 
 // Scores the given text against the current pair, as typed or clicked, and writes all six
 // lines; true when it was right.
-bool ScoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
+bool scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
                  const QString &given)
 {
     const QString rightAnswer = state.currentPair().answer().toString();
-    const bool right = SameWords(given, rightAnswer);
+    const bool right = sameWords(given, rightAnswer);
     if (right)
         state.countRight();
     else
         state.countWrong();
-    WriteCounters(lines, state, QStringLiteral(": "));
+    writeCounters(lines, state, QStringLiteral(": "));
     lines.setLine(3, QStringLiteral("Word: ") + shownQuestion);
     lines.setLine(4, QStringLiteral("Right Translation: ") + (right ? given : rightAnswer));
     lines.setLine(5, right ? QString() : QStringLiteral("Wrong Translation: ") + given);
@@ -66,11 +66,11 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
         return false;
     m_state.start(dictPairs);
     m_choicePage.choiceEnabled.fill(false);
-    EnableAnswering(m_writePage, true);
+    enableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
     m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
-    WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
+    writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
     return true;
 }
 
@@ -80,11 +80,11 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
         return false;
     m_state.start(dictPairs);
     m_writePage.entryText.clear();
-    EnableAnswering(m_writePage, false);
+    enableAnswering(m_writePage, false);
     m_writePage.nextEnabled = false;
     m_choicePage.choiceEnabled.fill(true);
     // Every pair is unanswered yet, so this first draw excludes nothing.
-    DrawChoiceQuestion();
+    drawChoiceQuestion();
     return true;
 }
 
@@ -97,11 +97,11 @@ void Quiz::CheckAnswer()
 {
     if (!m_writePage.checkEnabled)
         return;
-    const bool right = ScoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
+    const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
-    m_writePage.frame = Frame(right);
+    m_writePage.frame = frameColour(right);
     if (m_state.isFinished())
-        EndWriteTest();
+        endWriteTest();
     else
         DrawWriteQuestion();
 }
@@ -111,24 +111,24 @@ void Quiz::SkipQuestion()
     if (!m_writePage.nextEnabled)
         return;
     if (m_state.isFinished()) {
-        m_writePage.questionCaption = StartOver();
+        m_writePage.questionCaption = startOver();
         return;
     }
     DrawWriteQuestion();
     m_state.countSkip();
-    WriteCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
+    writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
 }
 
 void Quiz::ShowLengthHint()
 {
     if (m_writePage.lengthHintEnabled)
-        m_writePage.entryText = LengthHint(m_state.currentPair().answer());
+        m_writePage.entryText = lengthHint(m_state.currentPair().answer());
 }
 
 void Quiz::ShowFirstLetterHint()
 {
     if (m_writePage.firstLetterHintEnabled)
-        m_writePage.entryText = FirstLetterHint(m_state.currentPair().answer());
+        m_writePage.entryText = firstLetterHint(m_state.currentPair().answer());
 }
 
 void Quiz::DrawWriteQuestion()
@@ -138,10 +138,10 @@ void Quiz::DrawWriteQuestion()
     m_writePage.questionCaption = m_state.currentPair().question().toString();
 }
 
-void Quiz::EndWriteTest()
+void Quiz::endWriteTest()
 {
-    m_writePage.questionCaption = StartOver();
-    EnableAnswering(m_writePage, false);
+    m_writePage.questionCaption = startOver();
+    enableAnswering(m_writePage, false);
 }
 
 void Quiz::ChooseAnswer(int slot)
@@ -150,15 +150,15 @@ void Quiz::ChooseAnswer(int slot)
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
     const bool right
-        = ScoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
-    m_choicePage.frame = Frame(right);
+        = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
+    m_choicePage.frame = frameColour(right);
     if (m_state.isFinished())
-        EndChoiceTest();
+        endChoiceTest();
     else
-        DrawChoiceQuestion();
+        drawChoiceQuestion();
 }
 
-void Quiz::DrawChoiceQuestion()
+void Quiz::drawChoiceQuestion()
 {
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
@@ -190,9 +190,9 @@ void Quiz::DrawChoices()
     }
 }
 
-void Quiz::EndChoiceTest()
+void Quiz::endChoiceTest()
 {
-    m_choicePage.questionCaption = StartOver();
+    m_choicePage.questionCaption = startOver();
     m_choicePage.choiceEnabled.fill(false);
 }
 
@@ -203,7 +203,7 @@ std::optional<QString> Quiz::PeekAnswer() const
     return m_state.currentPair().answer().toString();
 }
 
-void Quiz::UseJoker()
+void Quiz::useJoker()
 {
     if (m_state.hasStarted())
         m_state.countJoker();

@@ -35,7 +35,7 @@ public:
     // The answer of the current pair for the peek popup; nothing before the first test.
     std::optional<QString> PeekAnswer() const;
     // Counts one joker once the peek popup has closed; nothing before the first test.
-    void UseJoker();
+    void useJoker();
     // The jokers message text.
     QString ShowJokers() const;
 
@@ -54,10 +54,10 @@ public:
 
 private:
     void DrawWriteQuestion();
-    void EndWriteTest();
-    void DrawChoiceQuestion();
+    void endWriteTest();
+    void drawChoiceQuestion();
     void DrawChoices();
-    void EndChoiceTest();
+    void endChoiceTest();
 
     QRandomGenerator m_generator;
     TestState m_state;

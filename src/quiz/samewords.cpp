@@ -2,7 +2,7 @@
 
 #include <QString>
 
-bool SameWords(QStringView typed, QStringView expected)
+bool sameWords(QStringView typed, QStringView expected)
 {
     if (typed == expected)
         return true;

@@ -4,4 +4,4 @@
 
 // Whether a typed answer is the expected one: exact in case and spacing, but a letter typed
 // composed matches the same letter stored decomposed (as some editors save it).
-bool SameWords(QStringView typed, QStringView expected);
+bool sameWords(QStringView typed, QStringView expected);

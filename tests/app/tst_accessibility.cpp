@@ -215,7 +215,7 @@ void TestAccessibility::summarisesStatistics()
     QFETCH(FrameColour, frame);
     QFETCH(int, lineCount);
     QFETCH(QString, summary);
-    QCOMPARE(StatisticsSummary(linesOf(lines), frame, lineCount), summary);
+    QCOMPARE(statisticsSummary(linesOf(lines), frame, lineCount), summary);
 }
 
 void TestAccessibility::describesChoices_data()
@@ -235,7 +235,7 @@ void TestAccessibility::describesChoices()
     QFETCH(int, slot);
     QFETCH(QString, question);
     QFETCH(QString, description);
-    QCOMPARE(ChoiceDescription(slot, question), description);
+    QCOMPARE(choiceDescription(slot, question), description);
 }
 
 void TestAccessibility::namesFixedControls_data()
@@ -347,7 +347,7 @@ void TestAccessibility::textsFollowTheQuiz()
     for (int slot = 0; slot < 4; ++slot) {
         auto *button = control<QPushButton>(u"Button"_s + QString::number(slot + 4));
         QVERIFY(button->isEnabled());
-        QCOMPARE(descriptionOf(button), ChoiceDescription(slot, asked));
+        QCOMPARE(descriptionOf(button), choiceDescription(slot, asked));
         names.append(nameOf(button));
         if (nameOf(button) == m_answers.value(asked))
             rightButton = button->objectName();
@@ -367,7 +367,7 @@ void TestAccessibility::textsFollowTheQuiz()
     const QString next = choiceQuestion->text();
     for (int slot = 0; slot < 4; ++slot) {
         auto *button = control<QPushButton>(u"Button"_s + QString::number(slot + 4));
-        QCOMPARE(descriptionOf(button), ChoiceDescription(slot, next));
+        QCOMPARE(descriptionOf(button), choiceDescription(slot, next));
     }
 }
 

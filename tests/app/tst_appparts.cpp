@@ -58,7 +58,7 @@ void TestAppParts::cutsOverlongDisplayText()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(DisplayText(text), shown);
+    QCOMPARE(displayText(text), shown);
 }
 
 void TestAppParts::escapesMnemonics_data()
@@ -75,7 +75,7 @@ void TestAppParts::escapesMnemonics()
 {
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    QCOMPARE(EscapeMnemonic(text), caption);
+    QCOMPARE(escapeMnemonic(text), caption);
 }
 
 void TestAppParts::drawsStartPicture_data()
@@ -88,7 +88,7 @@ void TestAppParts::drawsStartPicture_data()
 void TestAppParts::drawsStartPicture()
 {
     QFETCH(qreal, ratio);
-    const QPixmap picture = StartPicture(ratio);
+    const QPixmap picture = startPicture(ratio);
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(61, 25));
     QCOMPARE(picture.size(), QSize(61, 25) * ratio);
 
@@ -113,7 +113,7 @@ void TestAppParts::readsWindowIcon()
     small.fill(Qt::blue);
     QVERIFY2(writer.write(small), qPrintable(writer.errorString()));
 
-    const WindowIconResult result = ReadWindowIcon(path);
+    const WindowIconResult result = readWindowIcon(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.icon.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
@@ -149,7 +149,7 @@ void TestAppParts::refusesWindowIcon()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
 
-    const WindowIconResult result = ReadWindowIcon(path);
+    const WindowIconResult result = readWindowIcon(path);
     QVERIFY(result.icon.isNull());
     QVERIFY2(result.error.contains(u'"' + path + u'"'), qPrintable(result.error));
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
@@ -158,7 +158,7 @@ void TestAppParts::refusesWindowIcon()
 void TestAppParts::refusesIconWithoutPixmaps()
 {
     const QString path = u"/somewhere/Glosso.ico"_s;
-    const WindowIconResult result = WindowIconFromImages({ path, { QImage() }, QString() });
+    const WindowIconResult result = windowIconFromImages({ path, { QImage() }, QString() });
     QVERIFY(result.icon.isNull());
     QVERIFY2(result.error.contains(u'"' + path + u'"'), qPrintable(result.error));
     QVERIFY2(result.error.contains(u"is not a valid icon"_s), qPrintable(result.error));
@@ -208,7 +208,7 @@ void TestAppParts::setsMemoLines()
     QFETCH(QString, text);
     QFETCH(QStringList, after);
     QPlainTextEdit memo(before);
-    SetMemoLine(&memo, index, text);
+    setMemoLine(&memo, index, text);
     QStringList lines;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
         lines.append(block.text());

@@ -88,7 +88,7 @@ void TestArrangeControls::arranges()
 
 void TestArrangeControls::minimumRowLeavesEdit1NoNegativeWidth()
 {
-    const int minimum = MinimumPanel3Width(designed(685, 0));
+    const int minimum = minimumPanel3Width(designed(685, 0));
     QCOMPARE(minimum, 231);
     QCOMPARE(ArrangeControls(designed(685, minimum)).edit1.width, 0);
 }

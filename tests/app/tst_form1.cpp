@@ -151,7 +151,7 @@ void TestForm1::startsUp()
     QCOMPARE(control<QStatusBar>(form, "StatusBar1")->currentMessage(), u"Default Dictionary"_s);
 
     // Every step ran: the names are there whatever failed before.
-    const QString name = EscapeMnemonic(GetLoginName());
+    const QString name = escapeMnemonic(GetLoginName());
     QVERIFY(!name.isEmpty());
     QCOMPARE(control<QToolButton>(form, "SpeedButton3")->text(), name);
     QCOMPARE(control<QToolButton>(form, "SpeedButton6")->text(), name);
@@ -222,7 +222,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Panel2", "QLabel", u"unknown word"_s, u"Source word"_s, true, layout, 19, true);
     row("SpeedButton1", "QToolButton", QString(), u"Begin test"_s, true, { 4, 4, 61, 25 }, 19,
         true);
-    row("SpeedButton3", "QToolButton", EscapeMnemonic(GetLoginName()), QString(), true,
+    row("SpeedButton3", "QToolButton", escapeMnemonic(GetLoginName()), QString(), true,
         { 552, 4, 61, 25 }, 16, true);
     row("Splitter1", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel3", "QFrame", QString(), QString(), true, layout, 16);
@@ -237,7 +237,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Memo1", "QPlainTextEdit", QString(), QString(), true, layout, 19);
     row("Panel6", "QLabel", u"unknown word"_s, QString(), true, layout, 19, true);
     row("SpeedButton2", "QToolButton", QString(), QString(), true, { 4, 4, 61, 25 }, 19, true);
-    row("SpeedButton6", "QToolButton", EscapeMnemonic(GetLoginName()), QString(), true,
+    row("SpeedButton6", "QToolButton", escapeMnemonic(GetLoginName()), QString(), true,
         { 592, 4, 61, 25 }, 16, true);
     row("Splitter3", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel8", "QFrame", QString(), QString(), true, layout, 16);

@@ -52,7 +52,7 @@ bool isDrawnPicture(const QImage &image, const QRect &area, qreal ratio)
     const QSize smallest = area.size() / ratio;
     for (int grownWidth = 0; grownWidth <= 3; ++grownWidth) {
         for (int grownHeight = 0; grownHeight <= 3; ++grownHeight) {
-            const QImage picture = StartPicture(ratio, smallest + QSize(grownWidth, grownHeight))
+            const QImage picture = startPicture(ratio, smallest + QSize(grownWidth, grownHeight))
                                        .toImage()
                                        .convertToFormat(QImage::Format_RGB32);
             for (int dy = 0; dy <= picture.height() - area.height(); ++dy) {
@@ -146,7 +146,7 @@ void TestHiDpi::startPictureIsSharp()
     // not resampled from another size, nor blown up from plain pixels.
     const QImage shown = start->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), start->size() * ratio);
-    const QRect field = boundsOf(shown, StartPicture(ratio).toImage().pixel(0, 0));
+    const QRect field = boundsOf(shown, startPicture(ratio).toImage().pixel(0, 0));
     QVERIFY2(field.width() >= 50 * ratio && field.height() >= 20 * ratio,
              qPrintable(u"%1x%2"_s.arg(field.width()).arg(field.height())));
     QVERIFY2(isDrawnPicture(shown, field, ratio),

@@ -78,7 +78,7 @@ void TestDictionary::parsesLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    QCOMPARE(ParseDictionaryBytes(bytes).lines(), lines);
+    QCOMPARE(parseDictionaryBytes(bytes).lines(), lines);
 }
 
 namespace {
@@ -141,7 +141,7 @@ void TestDictionary::decodesEncodings()
     QFETCH(QString, encoding);
 
     QString detected;
-    QCOMPARE(DecodeDictionaryBytes(bytes, &detected), text);
+    QCOMPARE(decodeDictionaryBytes(bytes, &detected), text);
     QCOMPARE(detected.toUpper(), encoding.toUpper());
 }
 

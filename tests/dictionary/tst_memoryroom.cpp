@@ -82,7 +82,7 @@ void TestMemoryRoom::takesTheLeastRoom()
     facts.groupLimit = groupLimit;
     facts.groupUsed = groupUsed;
     facts.available = available;
-    QCOMPARE(MemoryRoom(facts), room);
+    QCOMPARE(memoryRoom(facts), room);
 }
 
 void TestMemoryRoom::readsItsOwnAddressSpaceLimit()
@@ -96,7 +96,7 @@ void TestMemoryRoom::readsItsOwnAddressSpaceLimit()
     QVERIFY(lowered.isSet());
     const MemoryFacts facts = MemoryFacts::ofThisProcess();
     QCOMPARE(facts.addressSpaceLimit, limit);
-    const qint64 room = MemoryRoom(facts);
+    const qint64 room = memoryRoom(facts);
     QVERIFY2(room > 400 * mebibyte && room <= 512 * mebibyte, qPrintable(QString::number(room)));
 }
 

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const DictionaryList list = ParseDictionaryBytes(
+    const DictionaryList list = parseDictionaryBytes(
         QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     const qstlist pairs = BuildPairs(list);
     if (pairs.size() != list.count() / 2)

@@ -106,7 +106,7 @@ void TestQuizShared::refusesEmptyDictionary()
         QVERIFY(quiz.BeginWriteTest(DogCat()));
     if (running == Running::ChoiceTest)
         QVERIFY(quiz.BeginChoiceTest(DogCat()));
-    quiz.UseJoker();
+    quiz.useJoker();
     const QString before = Describe(quiz);
     const qsizetype pairs = quiz.testPairs().size();
 
@@ -120,13 +120,13 @@ void TestQuizShared::countsJokers()
 {
     Quiz quiz = SeededQuiz();
     QCOMPARE(quiz.PeekAnswer(), std::nullopt);
-    quiz.UseJoker();
+    quiz.useJoker();
     QCOMPARE(quiz.ShowJokers(), u"Jokers used:0"_s);
 
     QVERIFY(quiz.BeginWriteTest(DogCat()));
     for (int peek = 0; peek < 2; ++peek) {
         QCOMPARE(quiz.PeekAnswer(), CurrentPair(quiz).answer().toString());
-        quiz.UseJoker();
+        quiz.useJoker();
     }
     QCOMPARE(quiz.ShowJokers(), u"Jokers used:2"_s);
     QCOMPARE(quiz.totalCount(), 0);
@@ -174,7 +174,7 @@ void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
         }
     }
     QCOMPARE(quiz.PeekAnswer(), lastAnswer);
-    quiz.UseJoker();
+    quiz.useJoker();
     QCOMPARE(quiz.ShowJokers(), u"Jokers used:1"_s);
 }
 
@@ -256,7 +256,7 @@ void TestQuizShared::pagesOutliveTheirDictionary()
     // Pairs built from a dictionary may point into its text, which goes with the last pair;
     // a page text sharing it would read freed memory once the next test drops those pairs.
     const auto pairsOf
-        = [](const char *text) { return BuildPairs(ParseDictionaryBytes(QByteArrayView(text))); };
+        = [](const char *text) { return BuildPairs(parseDictionaryBytes(QByteArrayView(text))); };
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairsOf("moon\nMond\n")));
     const int rightSlot = quiz.rightSlot();

@@ -147,7 +147,7 @@ void TestBadFiles::readsOrRefuses_data()
           Kind::Bytes,
           randomBinary(),
           {},
-          rows(ParseDictionaryBytes(randomBinary()).lines()) },
+          rows(parseDictionaryBytes(randomBinary()).lines()) },
         // Not UTF-8, so read as a single-byte code page.
         { "invalid UTF-8",
           Kind::Bytes,
@@ -342,7 +342,7 @@ QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
     for (const qsizetype row : sampleRows(expected.rows)) {
         // A row longer than any control can show is shown cut; the pairs keep it whole.
         const QString shownText = model->data(model->index(int(row), 0)).toString();
-        if (shownText != DisplayText(expected.row(row)))
+        if (shownText != displayText(expected.row(row)))
             return u"row %1 reads \"%2\""_s.arg(row).arg(shownText.left(80));
         if (row / 2 >= pairs.size())
             continue;

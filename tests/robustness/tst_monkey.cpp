@@ -374,7 +374,7 @@ private:
         for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
             auto *button = control<QPushButton>(name);
             for (const QString &answer : answers) {
-                if (button->isEnabled() && button->text() == EscapeMnemonic(answer))
+                if (button->isEnabled() && button->text() == escapeMnemonic(answer))
                     return button;
             }
         }
@@ -426,7 +426,7 @@ private:
         cover(u"peek"_s);
         m_expect.menuCaption = shownCaption;
         for (const QString &answer : m_expect.answersTo.values() + QStringList { u"NULL"_s }) {
-            if (shownCaption == EscapeMnemonic(answer))
+            if (shownCaption == escapeMnemonic(answer))
                 return {};
         }
         return u"the peek shows %1, no answer of this test"_s.arg(shownCaption);
@@ -744,7 +744,7 @@ private:
             auto *button = control<QPushButton>(name);
             bool known = false;
             for (const QString &answer : m_expect.answersTo)
-                known = known || button->text() == EscapeMnemonic(answer);
+                known = known || button->text() == escapeMnemonic(answer);
             if (button->isEnabled() && !known)
                 return u"%1 offers %2, no answer of this test"_s.arg(QLatin1String(name),
                                                                      button->text());

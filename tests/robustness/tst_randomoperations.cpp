@@ -88,7 +88,7 @@ public:
             break;
         case 8:
             if (m_quiz.PeekAnswer())
-                m_quiz.UseJoker();
+                m_quiz.useJoker();
             break;
         case 9:
         case 10:
