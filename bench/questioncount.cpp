@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one question costs at a given test size.
 //
 // With one size, under callgrind: instructions and simulated cache misses of the counted

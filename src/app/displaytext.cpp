@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "displaytext.h"
 
 QString displayText(QStringView text)

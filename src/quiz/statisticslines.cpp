@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "statisticslines.h"
 
 void StatisticsLines::setLine(int index, const QString &text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions against the real window: clicks, typing, keys, right-clicks, page
 // switches, resizes and loads must never crash or hang it, and what the user can see must stay
 // consistent after every event.
