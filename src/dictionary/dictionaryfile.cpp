@@ -23,24 +23,28 @@ QString readError(const QString &path, const QString &reason)
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
-// The most memory reading these bytes takes at once: while decoding, the bytes and the text
-// (two bytes a character, at most one character a byte, half as many in UTF-16); then the text
-// and a start per line. The margin covers the decoders' own buffers.
+// The most memory reading a file takes at once: while decoding, its bytes and the text (two
+// bytes a character, at most one character a byte, half as many in UTF-16); then the text and
+// a start per line. The margin covers the decoders' own buffers.
+qint64 readingMemoryNeed(qint64 size, bool utf16, qint64 lines)
+{
+    const qint64 text = utf16 ? size : 2 * size;
+    const qint64 starts = qint64(sizeof(qsizetype)) * (lines + 2);
+    const qint64 margin = size / 8 + 16 * mebibyte;
+    return qMax(size + text, text + starts) + margin;
+}
+
 qint64 readingMemoryNeed(QByteArrayView bytes)
 {
     const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    const qint64 text = utf16 ? bytes.size() : 2 * bytes.size();
-    const qint64 starts = qint64(sizeof(qsizetype)) * (DictionaryList::countLines(bytes) + 2);
-    const qint64 margin = bytes.size() / 8 + 16 * mebibyte;
-    return qMax(bytes.size() + text, text + starts) + margin;
+    return readingMemoryNeed(bytes.size(), utf16, DictionaryList::countLines(bytes));
 }
 
-// Why these bytes cannot be read in the memory left, or nothing. Under overcommit or a cgroup
-// a failed allocation is no error but a killed process, so this is asked before reading.
-QString memoryRefusal(QByteArrayView bytes)
+// Why reading cannot take this much memory, or nothing. Under overcommit or a cgroup a failed
+// allocation is no error but a killed process, so this is asked before reading.
+QString memoryRefusal(qint64 need)
 {
     const qint64 room = memoryRoom(MemoryFacts::ofThisProcess());
-    const qint64 need = readingMemoryNeed(bytes);
     if (room < 0 || need <= room)
         return {};
     return QStringLiteral("It needs about %1 of memory, and only about %2 are free.")
@@ -52,7 +56,7 @@ template<typename Release>
 DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release)
 {
     DictionaryReadResult result;
-    if (const QString refusal = memoryRefusal(bytes); !refusal.isEmpty()) {
+    if (const QString refusal = memoryRefusal(readingMemoryNeed(bytes)); !refusal.isEmpty()) {
         result.error = readError(path, refusal);
         return result;
     }
@@ -74,9 +78,16 @@ DictionaryReadResult readOpenFile(QFile &file, const QString &path)
                              [&] { file.unmap(mapped); });
         }
     }
+    // Not mapped (as when the address space is short): the lines are known only once read, so
+    // what reading takes without them must fit first.
+    DictionaryReadResult result;
+    if (const QString refusal = memoryRefusal(readingMemoryNeed(size, false, 0));
+        !refusal.isEmpty()) {
+        result.error = readError(path, refusal);
+        return result;
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        DictionaryReadResult result;
         result.error = readError(path, file.errorString());
         return result;
     }
