@@ -6,16 +6,19 @@
 #include "workingfolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -70,13 +73,52 @@ QString writeBigDictionary(const WorkingFolder &folder, const QString &name)
     return path;
 }
 
+const char *const groupVariable = "GLOSSO_MEMORY_LIMIT_GROUP";
+
+// A new memory cgroup below this process's own, limited to 200 MiB; empty where the system
+// does not let it be made (no root, no writable hierarchy).
+QString makeLimitedGroup()
+{
+    QFile own(u"/proc/self/cgroup"_s);
+    if (!own.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : own.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() != 3)
+            continue;
+        const bool v1 = fields.at(1).split(',').contains("memory");
+        if (!v1 && !fields.at(1).isEmpty())
+            continue;
+        const QString folder = (v1 ? u"/sys/fs/cgroup/memory"_s : u"/sys/fs/cgroup"_s)
+            + QString::fromUtf8(fields.at(2)) + u"/glosso-test-%1"_s.arg(getpid());
+        if (!QDir().mkdir(folder))
+            continue;
+        QFile limit(folder + (v1 ? u"/memory.limit_in_bytes"_s : u"/memory.max"_s));
+        if (limit.open(QIODevice::WriteOnly) && limit.write(QByteArray::number(200 * mebibyte)) > 0
+            && limit.flush())
+            return folder;
+        QDir().rmdir(folder);
+    }
+    return {};
+}
+
+// Charges start when the process moves in, so the group's limit leaves room for the window's
+// own work, not for reading the big file.
+bool joinGroup(const QString &folder)
+{
+    QFile procs(folder + u"/cgroup.procs"_s);
+    return procs.open(QIODevice::WriteOnly) && procs.write(QByteArray::number(getpid())) > 0
+        && procs.flush();
+}
+
 int fail(const QString &why)
 {
     std::fprintf(stderr, "FAIL: %s\n", qPrintable(why));
     return 1;
 }
 
-// The child's side: "load" refuses a Load, "start" the default dictionary at start-up.
+// The child's side: "load" refuses a Load, "start" the default dictionary at start-up, both
+// under an address-space limit; "group" refuses a Load under a cgroup's limit.
 int runScenario(int argc, char **argv, const QByteArray &scenario)
 {
     QApplication app(argc, argv);
@@ -107,8 +149,12 @@ int runScenario(int argc, char **argv, const QByteArray &scenario)
 
     TForm1 form(ui, QRandomGenerator(1));
     ui.errors.clear(); // the missing icon
-    if (!limitAddressSpace())
+    if (scenario == "group") {
+        if (!joinGroup(qEnvironmentVariable(groupVariable)))
+            return fail(u"cannot join the cgroup"_s);
+    } else if (!limitAddressSpace()) {
         return fail(u"cannot limit the address space"_s);
+    }
     const WindowState before = WindowState::of(form);
     ui.fileAnswers.append(big);
     control<QPushButton>(form, "Button8")->click();
@@ -139,13 +185,26 @@ void TestMemoryLimit::refusesWhatWillNotFit_data()
     QTest::addColumn<QByteArray>("scenario");
     QTest::newRow("Load") << "load"_ba;
     QTest::newRow("start-up") << "start"_ba;
+    // Past a cgroup's limit the kernel kills the process: only refusing first can pass.
+    QTest::newRow("Load in a cgroup") << "group"_ba;
 }
 
 void TestMemoryLimit::refusesWhatWillNotFit()
 {
     QFETCH(QByteArray, scenario);
+    QString group;
+    if (scenario == "group") {
+        group = makeLimitedGroup();
+        if (group.isEmpty())
+            QSKIP("no memory cgroup can be made here");
+    }
+    const auto removeGroup = qScopeGuard([&group] {
+        if (!group.isEmpty())
+            QDir().rmdir(group);
+    });
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(groupVariable), group);
     environment.insert(QString::fromLatin1(scenarioVariable), QString::fromLatin1(scenario));
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
