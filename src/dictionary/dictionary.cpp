@@ -4,17 +4,19 @@
 #include "pairs.h"
 
 #include <QFileInfo>
+#include <new>
+#include <utility>
 
 DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
 {
     DictionaryUpdate update;
     update.status = QStringLiteral("Default Dictionary");
-    if (read.ok) {
-        setList(read.list);
-        update.rowsChanged = true;
-    } else {
+    if (!read.ok) {
         update.error = read.error;
+        return update;
     }
+    update.error = takeList(read.list);
+    update.rowsChanged = update.error.isEmpty();
     return update;
 }
 
@@ -27,7 +29,9 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath)
         update.error = read.error;
         return update;
     }
-    setList(read.list);
+    update.error = takeList(read.list);
+    if (!update.error.isEmpty())
+        return update;
     update.rowsChanged = true;
     update.status = QFileInfo(confirmedPath).absoluteFilePath();
     update.rating = RateEffectivity(m_pairs.size());
@@ -36,14 +40,23 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath)
 
 DictionaryUpdate Dictionary::InvertDictionary()
 {
-    setList(m_list.inverted());
+    m_list = m_list.inverted();
+    m_pairs = m_pairs.inverted();
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;
 }
 
-void Dictionary::setList(const DictionaryList &list)
+QString Dictionary::takeList(const DictionaryList &list)
 {
-    m_list = list;
-    m_pairs = BuildPairs(m_list);
+    // The pairs are built first, so that a failure leaves the dictionary as it was.
+    try {
+        qstlist pairs = BuildPairs(list);
+        m_list = list;
+        m_pairs = std::move(pairs);
+        return {};
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("There is not enough memory to index the dictionary's %1 pairs.")
+            .arg(list.count() / 2);
+    }
 }

@@ -38,7 +38,8 @@ public:
     DictionaryUpdate InvertDictionary();
 
 private:
-    void setList(const DictionaryList &list);
+    // Takes the list and its pairs, or leaves everything as it was and says why not.
+    QString takeList(const DictionaryList &list);
 
     DictionaryList m_list;
     qstlist m_pairs;

@@ -24,14 +24,15 @@ QString readError(const QString &path, const QString &reason)
 }
 
 // The most memory reading a file takes at once: while decoding, its bytes and the text (two
-// bytes a character, at most one character a byte, half as many in UTF-16); then the text and
-// a start per line. The margin covers the decoders' own buffers.
+// bytes a character, at most one character a byte, half as many in UTF-16); then the text, a
+// start per line and the pairs' two indexes (eight bytes a pair each). The margin covers the
+// decoders' own buffers.
 qint64 readingMemoryNeed(qint64 size, bool utf16, qint64 lines)
 {
     const qint64 text = utf16 ? size : 2 * size;
-    const qint64 starts = qint64(sizeof(qsizetype)) * (lines + 2);
+    const qint64 perLine = qint64(sizeof(qsizetype)) * (lines + 2) + 8 * lines;
     const qint64 margin = size / 8 + 16 * mebibyte;
-    return qMax(size + text, text + starts) + margin;
+    return qMax(size + text, text + perLine) + margin;
 }
 
 qint64 readingMemoryNeed(QByteArrayView bytes)

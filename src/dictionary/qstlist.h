@@ -3,15 +3,18 @@
 
 #include "dictionarylist.h"
 #include "qst.h"
+#include "textindex.h"
 
 #include <iterator>
+#include <memory>
 
 // The pairs of a dictionary list: pair k asks line 2k and expects line 2k+1, and an unpaired
 // last line is left out.
 //
-// The pairs are read off the list rather than stored, so building them costs nothing and a
-// copy shares the list: a running test keeps the pairs it began with, whatever the dictionary
-// becomes after.
+// The pairs are read off the list rather than stored, and a copy shares the list and its
+// indexes: a running test keeps the pairs it began with, whatever the dictionary becomes after.
+// The pairs are indexed by question and by answer, so that every pair asking a question is
+// found at once; inverting swaps the two indexes.
 class qstlist
 {
 public:
@@ -49,9 +52,8 @@ public:
     };
 
     qstlist() = default;
-    explicit qstlist(const DictionaryList &list)
-        : m_list(list)
-    { }
+    // Builds both indexes, which takes O(n log n) once per dictionary.
+    explicit qstlist(const DictionaryList &list);
 
     qsizetype size() const { return m_list.count() / 2; }
     bool isEmpty() const { return size() == 0; }
@@ -64,6 +66,20 @@ public:
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
 
+    // Every pair asking exactly this question, in increasing order, given to found.
+    template<typename Found> void forEachPairAsking(QStringView question, Found found) const
+    {
+        if (m_questions)
+            m_questions->forEachPairWith(
+                question, [this](qsizetype pair) { return this->question(pair); }, found);
+    }
+
+    // Rows 2k and 2k+1 of the list change places: each pair asks its answer and expects its
+    // question. Nothing is indexed anew.
+    qstlist inverted() const;
+
 private:
     DictionaryList m_list;
+    std::shared_ptr<const TextIndex> m_questions;
+    std::shared_ptr<const TextIndex> m_answers;
 };

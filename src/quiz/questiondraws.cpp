@@ -50,12 +50,13 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
 }
 
 QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
-                                    QStringView question, QStringView rightAnswer, qsizetype wanted)
+                                    QStringView question, const QList<QStringView> &excluded,
+                                    qsizetype wanted)
 {
     QList<QStringView> taken;
     const auto qualifies = [&](qsizetype index) {
         const QStringView answer = pairs.answer(index);
-        return answer != question && answer != rightAnswer && !taken.contains(answer);
+        return answer != question && !excluded.contains(answer) && !taken.contains(answer);
     };
     while (taken.size() < wanted && !pairs.isEmpty()) {
         qsizetype picked = -1;

@@ -18,8 +18,8 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
                             UnansweredPairs &unanswered, QStringView shown);
 
 // Up to `wanted` different answers of the pairs, none equal to the question on display or to
-// the right answer; each pick is uniform over the pairs whose answer qualifies. Fewer only when
-// the pairs give no more such answers.
+// one of the excluded texts (the right answers); each pick is uniform over the pairs whose
+// answer qualifies. Fewer only when the pairs give no more such answers.
 QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
-                                    QStringView question, QStringView rightAnswer,
+                                    QStringView question, const QList<QStringView> &excluded,
                                     qsizetype wanted);

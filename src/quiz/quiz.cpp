@@ -36,13 +36,27 @@ void writeCounters(StatisticsLines &lines, const TestState &state, const QString
     lines.setLine(2, QStringLiteral("Total") + separator + QString::number(state.totalCount()));
 }
 
+// Whether the text is the current pair's answer, or that of any other pair asking the same
+// question: a word with several translations takes each of them.
+bool isRightAnswer(const TestState &state, QStringView given)
+{
+    const qst current = state.currentPair();
+    if (sameWords(given, current.answer()))
+        return true;
+    bool found = false;
+    state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
+        found = found || sameWords(given, state.pairs().answer(pair));
+    });
+    return found;
+}
+
 // Scores the given text against the current pair, as typed or clicked, and writes all six
 // lines; true when it was right.
 bool scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
                  const QString &given)
 {
     const QString rightAnswer = state.currentPair().answer().toString();
-    const bool right = sameWords(given, rightAnswer);
+    const bool right = isRightAnswer(state, given);
     if (right)
         state.countRight();
     else
@@ -171,9 +185,15 @@ void Quiz::DrawChoices()
     constexpr int otherCount = ChoicePage::choiceCount - 1;
     const int rightSlot = int(Draw(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
-    const QStringView rightAnswer = m_state.currentPair().answer();
+    const qst current = m_state.currentPair();
+    const QStringView rightAnswer = current.answer();
+    // No other button may hold a translation the dictionary gives the question.
+    QList<QStringView> translations;
+    m_state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
+        translations.append(m_state.pairs().answer(pair));
+    });
     const QList<QStringView> drawn = drawOtherAnswers(
-        m_generator, m_state.pairs(), m_choicePage.questionCaption, rightAnswer, otherCount);
+        m_generator, m_state.pairs(), m_choicePage.questionCaption, translations, otherCount);
     std::array<std::optional<QStringView>, otherCount> others;
     std::copy(drawn.cbegin(), drawn.cend(), others.begin());
     // Where answers are short, the empty buttons are shuffled too: were they always the last

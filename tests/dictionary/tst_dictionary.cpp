@@ -31,6 +31,8 @@ private slots:
     void readsFileInChunksWhenNotMappable();
     void invertsList_data();
     void invertsList();
+    void findsPairsAsking_data();
+    void findsPairsAsking();
     void ratesEffectivity_data();
     void ratesEffectivity();
 
@@ -285,6 +287,48 @@ void TestDictionary::invertsList()
         QCOMPARE(pairs.at(0).question().toString(), inverted.at(0));
         QCOMPARE(pairs.at(0).answer().toString(), inverted.at(1));
     }
+}
+
+void TestDictionary::findsPairsAsking_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QList<qsizetype>>("pairs");
+
+    const QStringList dogs { u"Hund"_s,  u"dog"_s,  u"Katze"_s, u"cat"_s, u"Hund"_s,
+                             u"hound"_s, u"hund"_s, u"dog"_s,   u"Hund"_s };
+    QTest::newRow("one pair") << dogs << false << u"Katze"_s << QList<qsizetype> { 1 };
+    QTest::newRow("several, exact in case")
+        << dogs << false << u"Hund"_s << QList<qsizetype> { 0, 2 };
+    QTest::newRow("none") << dogs << false << u"dog"_s << QList<qsizetype>();
+    QTest::newRow("an answer is no question") << dogs << false << u"cat"_s << QList<qsizetype>();
+    QTest::newRow("inverted: by the former answers")
+        << dogs << true << u"dog"_s << QList<qsizetype> { 0, 3 };
+    QTest::newRow("inverted: the former questions are answers")
+        << dogs << true << u"Hund"_s << QList<qsizetype>();
+    QTest::newRow("empty texts") << QStringList { u""_s, u"x"_s, u""_s, u"y"_s } << false << u""_s
+                                 << QList<qsizetype> { 0, 1 };
+    QStringList many;
+    for (int i = 0; i < 2000; ++i)
+        many << QString::number(i % 500) << QString::number(i);
+    QTest::newRow("many") << many << false << u"7"_s << QList<qsizetype> { 7, 507, 1007, 1507 };
+}
+
+void TestDictionary::findsPairsAsking()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, inverted);
+    QFETCH(QString, question);
+    QFETCH(QList<qsizetype>, pairs);
+
+    const qstlist built = BuildPairs(DictionaryList::fromText(lines.join(u'\n')));
+    const qstlist searched = inverted ? built.inverted() : built;
+    QList<qsizetype> found;
+    searched.forEachPairAsking(question, [&found](qsizetype pair) { found.append(pair); });
+    QCOMPARE(found, pairs);
+    for (const qsizetype pair : found)
+        QCOMPARE(searched.question(pair), question);
 }
 
 void TestDictionary::ratesEffectivity_data()

@@ -154,8 +154,8 @@ inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 }
 
 // The choice rule: the right answer once, at the right slot; the other captions different from
-// each other, the question and the right answer, as many as the pairs allow; the rest empty
-// and disabled.
+// each other, the question and every answer of a pair asking it, as many as the pairs allow; the
+// rest empty and disabled.
 inline void VerifyChoices(const Quiz &quiz)
 {
     const ChoicePage &page = quiz.choicePage();
@@ -169,7 +169,11 @@ inline void VerifyChoices(const Quiz &quiz)
     for (const qst &other : quiz.testPairs())
         possible.insert(other.answer().toString());
     possible.remove(pair.question().toString());
-    possible.remove(pair.answer().toString());
+    // No translation the dictionary gives the question stands beside the right answer.
+    for (const qst &other : quiz.testPairs()) {
+        if (other.question() == pair.question())
+            possible.remove(other.answer().toString());
+    }
 
     QSet<QString> shown;
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {

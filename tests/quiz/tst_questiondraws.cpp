@@ -151,7 +151,7 @@ void TestQuestionDraws::otherAnswers_data()
 {
     QTest::addColumn<qstlist>("pairs");
     QTest::addColumn<QString>("question");
-    QTest::addColumn<QString>("rightAnswer");
+    QTest::addColumn<QStringList>("rightAnswers");
     // How many pairs give each answer that may be picked first.
     QTest::addColumn<Weights>("weights");
     QTest::addColumn<int>("picked"); // how many answers each draw gives
@@ -163,26 +163,33 @@ void TestQuestionDraws::otherAnswers_data()
     const qstlist mostly = Pairs(mostlyX);
     // Random tries nearly always hit the right answer, so the picks are exact.
     QTest::newRow("the right answer on nearly all pairs")
-        << mostly << u"q0"_s << u"x"_s << Weights { { u"y"_s, 1 }, { u"z"_s, 1 }, { u"w"_s, 1 } }
-        << 3;
+        << mostly << u"q0"_s << QStringList { u"x"_s }
+        << Weights { { u"y"_s, 1 }, { u"z"_s, 1 }, { u"w"_s, 1 } } << 3;
     QTest::newRow("another answer on nearly all pairs")
-        << mostly << u"r"_s << u"y"_s << Weights { { u"x"_s, 300 }, { u"z"_s, 1 }, { u"w"_s, 1 } }
-        << 3;
+        << mostly << u"r"_s << QStringList { u"y"_s }
+        << Weights { { u"x"_s, 300 }, { u"z"_s, 1 }, { u"w"_s, 1 } } << 3;
     QTest::newRow("an answer that is the question is left out")
         << Pairs({ { u"a"_s, u"b"_s }, { u"b"_s, u"c"_s }, { u"c"_s, u"a"_s }, { u"d"_s, u"e"_s } })
-        << u"a"_s << u"b"_s << Weights { { u"c"_s, 1 }, { u"e"_s, 1 } } << 2;
+        << u"a"_s << QStringList { u"b"_s } << Weights { { u"c"_s, 1 }, { u"e"_s, 1 } } << 2;
     QTest::newRow("fewer than three others")
-        << Pairs({ { u"a"_s, u"1"_s }, { u"b"_s, u"1"_s }, { u"c"_s, u"2"_s } }) << u"c"_s << u"2"_s
-        << Weights { { u"1"_s, 2 } } << 1;
-    QTest::newRow("no other answer")
-        << Pairs({ { u"a"_s, u"1"_s }, { u"b"_s, u"1"_s } }) << u"a"_s << u"1"_s << Weights() << 0;
+        << Pairs({ { u"a"_s, u"1"_s }, { u"b"_s, u"1"_s }, { u"c"_s, u"2"_s } }) << u"c"_s
+        << QStringList { u"2"_s } << Weights { { u"1"_s, 2 } } << 1;
+    QTest::newRow("every translation of the question is left out")
+        << Pairs({ { u"Hund"_s, u"dog"_s },
+                   { u"Hund"_s, u"hound"_s },
+                   { u"Katze"_s, u"cat"_s },
+                   { u"Maus"_s, u"mouse"_s } })
+        << u"Hund"_s << QStringList { u"dog"_s, u"hound"_s }
+        << Weights { { u"cat"_s, 1 }, { u"mouse"_s, 1 } } << 2;
+    QTest::newRow("no other answer") << Pairs({ { u"a"_s, u"1"_s }, { u"b"_s, u"1"_s } }) << u"a"_s
+                                     << QStringList { u"1"_s } << Weights() << 0;
 }
 
 void TestQuestionDraws::otherAnswers()
 {
     QFETCH(qstlist, pairs);
     QFETCH(QString, question);
-    QFETCH(QString, rightAnswer);
+    QFETCH(QStringList, rightAnswers);
     QFETCH(Weights, weights);
     QFETCH(int, picked);
 
@@ -190,10 +197,10 @@ void TestQuestionDraws::otherAnswers()
     int totalWeight = 0;
     for (const int weight : std::as_const(weights))
         totalWeight += weight;
+    const QList<QStringView> excluded(rightAnswers.cbegin(), rightAnswers.cend());
     QHash<QString, int> first;
     for (int i = 0; i < draws; ++i) {
-        const QList<QStringView> others
-            = drawOtherAnswers(generator, pairs, question, rightAnswer, 3);
+        const QList<QStringView> others = drawOtherAnswers(generator, pairs, question, excluded, 3);
         QCOMPARE(others.size(), picked);
         QSet<QStringView> distinct(others.cbegin(), others.cend());
         QCOMPARE(distinct.size(), others.size());

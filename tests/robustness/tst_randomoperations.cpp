@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -18,17 +19,30 @@ constexpr int sequenceCount = 10'000;
 constexpr int operationsPerSequence = 200;
 constexpr std::chrono::seconds stepLimit { 1 };
 
-// Few distinct words, so that shared questions and answers, empty lines and the word "NULL"
-// turn up often.
-DictionaryList randomDictionary(QRandomGenerator &random)
+// The words a dictionary is made of.
+enum class Vocabulary {
+    // Few distinct words, so that shared questions and answers, empty lines and the word "NULL"
+    // turn up often.
+    Mixed,
+    // Two questions with several translations each.
+    RepeatedQuestions,
+};
+
+DictionaryList randomDictionary(QRandomGenerator &random, Vocabulary vocabulary)
 {
-    static const QStringList words {
+    static const QStringList mixed {
         u"a"_s, u"b"_s, u"c"_s, u"NULL"_s, u""_s, u"a "_s, u"Größe"_s
     };
+    static const QStringList questions { u"Hund"_s, u"Katze"_s };
+    static const QStringList answers { u"dog"_s, u"hound"_s, u"cat"_s, u"puss"_s };
     const int lineCount = int(random.bounded(14));
     QStringList lines;
-    for (int i = 0; i < lineCount; ++i)
+    for (int i = 0; i < lineCount; ++i) {
+        const QStringList &words = vocabulary == Vocabulary::Mixed ? mixed
+            : i % 2 == 0                                           ? questions
+                                                                   : answers;
         lines.append(words.at(random.bounded(words.size())));
+    }
     return DictionaryList::fromText(lines.join(u'\n'));
 }
 
@@ -45,17 +59,18 @@ struct Expectation
 class Session
 {
 public:
-    explicit Session(quint32 seed)
+    Session(quint32 seed, Vocabulary vocabulary)
         : m_random(seed)
         , m_quiz(QRandomGenerator(seed ^ 0x9e3779b9u))
+        , m_vocabulary(vocabulary)
     {
-        m_list = randomDictionary(m_random);
+        m_list = randomDictionary(m_random, m_vocabulary);
         m_pairs = BuildPairs(m_list);
     }
 
     void step()
     {
-        const int kinds = 14;
+        const int kinds = 15;
         switch (m_random.bounded(kinds)) {
         case 0:
             begin(Active::Write);
@@ -100,10 +115,13 @@ public:
             break;
         case 12:
             m_list = m_list.inverted();
-            m_pairs = BuildPairs(m_list);
+            m_pairs = m_pairs.inverted();
+            break;
+        case 13:
+            typeAndCheck(anotherTranslation());
             break;
         default:
-            m_list = randomDictionary(m_random);
+            m_list = randomDictionary(m_random, m_vocabulary);
             m_pairs = BuildPairs(m_list);
             break;
         }
@@ -151,6 +169,38 @@ private:
         return m_quiz.testPairs().at(index).answer().toString();
     }
 
+    // The answer of a random pair of the test asking the current question.
+    QString anotherTranslation()
+    {
+        const qsizetype index = m_quiz.currentIndex();
+        if (index < 0 || index >= m_quiz.testPairs().size())
+            return {};
+        const QList<qsizetype> asking = pairsAsking(m_quiz.testPairs().question(index));
+        return m_quiz.testPairs()
+            .answer(asking.at(m_random.bounded(int(asking.size()))))
+            .toString();
+    }
+
+    // Found by looking at every pair, not through the pairs' index.
+    QList<qsizetype> pairsAsking(QStringView question) const
+    {
+        QList<qsizetype> found;
+        for (qsizetype pair = 0; pair < m_quiz.testPairs().size(); ++pair) {
+            if (m_quiz.testPairs().question(pair) == question)
+                found.append(pair);
+        }
+        return found;
+    }
+
+    // Right: the answer of any pair asking the current question.
+    bool isTranslation(const QString &text) const
+    {
+        const qstlist &pairs = m_quiz.testPairs();
+        const QList<qsizetype> asking = pairsAsking(pairs.question(m_quiz.currentIndex()));
+        return std::any_of(asking.cbegin(), asking.cend(),
+                           [&](qsizetype pair) { return pairs.answer(pair) == text; });
+    }
+
     void begin(Active test)
     {
         const bool started = test == Active::Write ? m_quiz.BeginWriteTest(m_pairs)
@@ -167,7 +217,7 @@ private:
             return;
         m_quiz.setEntryText(text);
         const qsizetype index = m_quiz.currentIndex();
-        const bool right = text == m_quiz.testPairs().at(index).answer().toString();
+        const bool right = isTranslation(text);
         m_quiz.CheckAnswer();
         if (right)
             m_expect.answeredRight.insert(index);
@@ -179,8 +229,14 @@ private:
         if (!page.choiceEnabled.at(slot))
             return;
         const qsizetype index = m_quiz.currentIndex();
-        const bool right
-            = page.choiceCaptions.at(slot) == m_quiz.testPairs().at(index).answer().toString();
+        const bool right = isTranslation(page.choiceCaptions.at(slot));
+        const bool offersAnother = std::any_of(
+            page.choiceCaptions.cbegin(), page.choiceCaptions.cend(), [&](const QString &caption) {
+                return caption != page.choiceCaptions.at(m_quiz.rightSlot()) && !caption.isEmpty()
+                    && isTranslation(caption);
+            });
+        if (offersAnother)
+            qFatal("a translation of the question stands beside the right answer");
         m_quiz.ChooseAnswer(slot);
         if (right)
             m_expect.answeredRight.insert(index);
@@ -188,6 +244,7 @@ private:
 
     QRandomGenerator m_random;
     Quiz m_quiz;
+    Vocabulary m_vocabulary;
     DictionaryList m_list;
     qstlist m_pairs;
     Expectation m_expect;
@@ -195,19 +252,31 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Vocabulary)
+
 class TestRandomOperations : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void everyStepReturnsAndKeepsStateConsistent_data();
     void everyStepReturnsAndKeepsStateConsistent();
 };
 
+void TestRandomOperations::everyStepReturnsAndKeepsStateConsistent_data()
+{
+    QTest::addColumn<Vocabulary>("vocabulary");
+    QTest::newRow("mixed words") << Vocabulary::Mixed;
+    // Each translation is right, the test still ends, and none is counted twice.
+    QTest::newRow("repeated questions") << Vocabulary::RepeatedQuestions;
+}
+
 void TestRandomOperations::everyStepReturnsAndKeepsStateConsistent()
 {
+    QFETCH(Vocabulary, vocabulary);
     Watchdog watchdog;
     for (int sequence = 0; sequence < sequenceCount; ++sequence) {
-        Session session(quint32(sequence) + 1);
+        Session session(quint32(sequence) + 1, vocabulary);
         // Named once per sequence: a seed is enough to replay it.
         const QByteArray name = "a step of sequence " + QByteArray::number(sequence);
         for (int operation = 0; operation < operationsPerSequence; ++operation) {

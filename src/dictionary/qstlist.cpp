@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qstlist.h"
+
+#include <future>
+
+qstlist::qstlist(const DictionaryList &list)
+    : m_list(list)
+{
+    const qsizetype count = size();
+    const auto buildAnswers = [this, count] {
+        return TextIndex::build(count, [this](qsizetype pair) { return answer(pair); });
+    };
+    // The two indexes take the same time and share nothing: on a big list one is built beside
+    // the other, which halves the wait; on a small one a thread would cost more than it saves.
+    constexpr qsizetype worthAThread = 100'000;
+    std::future<TextIndex> answers = std::async(
+        count >= worthAThread ? std::launch::async | std::launch::deferred : std::launch::deferred,
+        buildAnswers);
+    m_questions = std::make_shared<const TextIndex>(
+        TextIndex::build(count, [this](qsizetype pair) { return question(pair); }));
+    m_answers = std::make_shared<const TextIndex>(answers.get());
+}
+
+qstlist qstlist::inverted() const
+{
+    qstlist result;
+    result.m_list = m_list.inverted();
+    result.m_questions = m_answers;
+    result.m_answers = m_questions;
+    return result;
+}
