@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "answerdifference.h"
 #include "framecolour.h"
 #include "statisticslines.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // Every visible fact of the Write Test page.
 struct WritePage
 {
     QString questionCaption = QStringLiteral("unknown word");
     StatisticsLines statistics;
+    // The last wrong answer against the right one, while lines 4 and 5 carry its marks.
+    std::optional<AnswerDifference> difference;
     FrameColour frame = FrameColour::Plain;
     QString entryText = QStringLiteral("type your translation here");
     bool entryEnabled = false;

@@ -29,6 +29,20 @@ FrameColour frameColour(bool right)
     return right ? FrameColour::Right : FrameColour::Wrong;
 }
 
+QString rightTranslationLabel()
+{
+    return QStringLiteral("Right Translation: ");
+}
+
+QString wrongTranslationLabel()
+{
+    return QStringLiteral("Wrong Translation: ");
+}
+
+// Line 4 shows the current pair's answer, line 5 what was typed.
+constexpr int rightTranslationLine = 4;
+constexpr int wrongTranslationLine = 5;
+
 void writeCounters(StatisticsLines &lines, const TestState &state, const QString &separator)
 {
     lines.setLine(0, QStringLiteral("Right") + separator + QString::number(state.rightCount()));
@@ -63,9 +77,28 @@ bool scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQ
         state.countWrong();
     writeCounters(lines, state, QStringLiteral(": "));
     lines.setLine(3, QStringLiteral("Word: ") + shownQuestion);
-    lines.setLine(4, QStringLiteral("Right Translation: ") + (right ? given : rightAnswer));
-    lines.setLine(5, right ? QString() : QStringLiteral("Wrong Translation: ") + given);
+    lines.setLine(rightTranslationLine, rightTranslationLabel() + (right ? given : rightAnswer));
+    lines.setLine(wrongTranslationLine, right ? QString() : wrongTranslationLabel() + given);
     return right;
+}
+
+// Marks what the typed text got wrong on the two lines a wrong answer has just written.
+void markDifference(WritePage &page, QStringView rightAnswer)
+{
+    page.difference = compareAnswers(rightAnswer, page.entryText);
+    if (!page.difference)
+        return;
+    page.statistics.markLine(rightTranslationLine, rightTranslationLabel().size(),
+                             AnswerDifference::ranges(page.difference->expected));
+    page.statistics.markLine(wrongTranslationLine, wrongTranslationLabel().size(),
+                             AnswerDifference::ranges(page.difference->typed));
+}
+
+// A new test starts without the last test's marks; the lines keep their text.
+void clearMarks(WritePage &page)
+{
+    page.difference.reset();
+    page.statistics.clearMarks();
 }
 
 } // namespace
@@ -79,6 +112,7 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
     if (dictPairs.isEmpty())
         return false;
     m_state.start(dictPairs);
+    clearMarks(m_writePage);
     m_choicePage.choiceEnabled.fill(false);
     enableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
@@ -93,6 +127,7 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
     if (dictPairs.isEmpty())
         return false;
     m_state.start(dictPairs);
+    clearMarks(m_writePage);
     m_writePage.entryText.clear();
     enableAnswering(m_writePage, false);
     m_writePage.nextEnabled = false;
@@ -111,8 +146,14 @@ void Quiz::CheckAnswer()
 {
     if (!m_writePage.checkEnabled)
         return;
+    // Another translation may be right too, but line 4 shows this one.
+    const QString shownAnswer = m_state.currentPair().answer().toString();
     const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
+    if (right)
+        m_writePage.difference.reset();
+    else
+        markDifference(m_writePage, shownAnswer);
     m_writePage.frame = frameColour(right);
     if (m_state.isFinished())
         endWriteTest();

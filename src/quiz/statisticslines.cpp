@@ -5,4 +5,25 @@ void StatisticsLines::setLine(int index, const QString &text)
 {
     m_lines.at(index) = text;
     ++m_revisions.at(index);
+    if (!m_marks.at(index).ranges.isEmpty()) {
+        m_marks.at(index) = {};
+        ++m_marksRevision;
+    }
+}
+
+void StatisticsLines::markLine(int index, qsizetype labelLength, const QList<MarkedRange> &ranges)
+{
+    m_marks.at(index) = { labelLength, ranges };
+    ++m_marksRevision;
+}
+
+void StatisticsLines::clearMarks()
+{
+    bool marked = false;
+    for (Marks &marks : m_marks) {
+        marked = marked || !marks.ranges.isEmpty();
+        marks = {};
+    }
+    if (marked)
+        ++m_marksRevision;
 }
