@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibletexts.h"
 
+#include "answerdifference.h"
 #include "displaytext.h"
 #include "pages.h"
 #include "statisticslines.h"
@@ -13,6 +14,50 @@ namespace {
 QString translated(const char *text)
 {
     return QCoreApplication::translate("AccessibleTexts", text);
+}
+
+using Letters = QList<AnswerDifference::Letter>;
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return translated("%1 and %2")
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+// The letters' numbers; a run of three or more reads as "3 to 7".
+QString numbers(const Letters &letters)
+{
+    QStringList items;
+    for (qsizetype first = 0; first < letters.size();) {
+        qsizetype last = first;
+        while (last + 1 < letters.size()
+               && letters.at(last + 1).number == letters.at(last).number + 1)
+            ++last;
+        if (last - first >= 2) {
+            items.append(translated("%1 to %2")
+                             .arg(QString::number(letters.at(first).number),
+                                  QString::number(letters.at(last).number)));
+        } else {
+            for (qsizetype index = first; index <= last; ++index)
+                items.append(QString::number(letters.at(index).number));
+        }
+        first = last + 1;
+    }
+    return listed(items);
+}
+
+// The letters themselves, a space named so that it is heard.
+QString spoken(const Letters &letters)
+{
+    if (letters.isEmpty())
+        return translated("nothing");
+    QStringList items;
+    for (const AnswerDifference::Letter &letter : letters)
+        items.append(letter.text.trimmed().isEmpty() ? translated("space") : letter.text);
+    return items.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -56,4 +101,43 @@ QString choiceDescription(int slot, const QString &question)
 QString entryName(const QString &question)
 {
     return translated("Translation of \"%1\"").arg(question);
+}
+
+QString differenceDescription(const AnswerDifference &difference)
+{
+    QString only;
+    switch (difference.kind) {
+    case AnswerDifference::Kind::CaseOnly:
+        only = translated("Differs only in capital letters.");
+        break;
+    case AnswerDifference::Kind::AccentsOnly:
+        only = translated("Differs only in accents.");
+        break;
+    case AnswerDifference::Kind::SpacesOnly:
+        only = translated("Differs only in spaces.");
+        break;
+    case AnswerDifference::Kind::None:
+    case AnswerDifference::Kind::Letters:
+        break;
+    }
+    const Letters &expected = difference.expected;
+    const Letters &typed = difference.typed;
+    QString where;
+    if (!expected.isEmpty()) {
+        where = (expected.size() == 1 ? translated("Wrong at letter %1: typed %2; expected %3.")
+                                      : translated("Wrong at letters %1: typed %2; expected %3."))
+                    .arg(numbers(expected), spoken(typed), spoken(expected));
+    } else if (!typed.isEmpty()) {
+        where = (typed.size() == 1 ? translated("Extra letter typed at %1: %2.")
+                                   : translated("Extra letters typed at %1: %2."))
+                    .arg(numbers(typed), spoken(typed));
+    }
+    return joinedSentences(only, where);
+}
+
+QString joinedSentences(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + u' ' + second;
 }

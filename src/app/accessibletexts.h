@@ -6,6 +6,7 @@
 #include <QString>
 
 class StatisticsLines;
+struct AnswerDifference;
 
 // What a screen reader reads out about the test pages besides the visible captions. The window
 // refreshes these texts each time it renders the quiz.
@@ -22,3 +23,11 @@ QString choiceDescription(int slot, const QString &question);
 
 // The answer entry of the write test, named after the question it answers.
 QString entryName(const QString &question);
+
+// What a wrong typed answer got wrong, letter by letter, e.g. "Wrong at letters 3 and 4: typed
+// o, s, s; expected ö, ß.", led by what alone it differs in when that is case, accents or
+// spaces; empty when nothing differs.
+QString differenceDescription(const AnswerDifference &difference);
+
+// Two sentences of a description, either of which may be empty.
+QString joinedSentences(const QString &first, const QString &second);

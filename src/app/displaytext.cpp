@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displaytext.h"
 
-QString displayText(QStringView text)
+qsizetype shownLength(QStringView text)
 {
     if (text.size() <= maxDisplayLength)
-        return text.toString();
+        return text.size();
     qsizetype cut = maxDisplayLength;
     // Never split a character outside the BMP.
     if (text.at(cut - 1).isHighSurrogate())
         --cut;
-    return text.first(cut).toString() + QChar(0x2026);
+    return cut;
+}
+
+QString displayText(QStringView text)
+{
+    const qsizetype shown = shownLength(text);
+    if (shown == text.size())
+        return text.toString();
+    return text.first(shown).toString() + QChar(0x2026);
 }

@@ -11,3 +11,6 @@ inline constexpr qsizetype maxDisplayLength = 1000;
 // with an ellipsis, since laying out a line of megabytes would freeze every paint. The full
 // text stays in the core, where answers are compared.
 QString displayText(QStringView text);
+
+// How many leading code units of the text displayText keeps before its ellipsis.
+qsizetype shownLength(QStringView text);

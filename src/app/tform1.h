@@ -3,6 +3,7 @@
 
 #include "dictionary.h"
 #include "form1controls.h"
+#include "memomarks.h"
 #include "qstlist.h"
 #include "quiz.h"
 #include "uiservices.h"
@@ -87,5 +88,6 @@ private:
     bool m_shownBefore = false;
     Quiz m_quiz; // the shared test state and both tests
     std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
+    MemoMarks m_memo1Marks; // the marks of a wrong answer on them
     std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
 };

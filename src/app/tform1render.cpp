@@ -77,7 +77,14 @@ void TForm1::renderWritePage()
     Button1->setEnabled(write.nextEnabled);
     fillBackground(GroupBox2, frameBackground(write.frame));
     renderStatistics(Memo1, write.statistics, m_memo1Revisions);
-    Memo1->setAccessibleDescription(statisticsSummary(write.statistics, write.frame, countLines));
+    m_memo1Marks.render(Memo1, write.statistics);
+    // The focused entry says it too: a change there is what a screen reader reads out.
+    const QString difference
+        = write.difference ? differenceDescription(*write.difference) : QString();
+    if (Edit1->accessibleDescription() != difference)
+        Edit1->setAccessibleDescription(difference);
+    Memo1->setAccessibleDescription(
+        joinedSentences(statisticsSummary(write.statistics, write.frame, countLines), difference));
 }
 
 void TForm1::renderChoicePage()
