@@ -329,13 +329,18 @@ void TestAccessibility::textsFollowTheQuiz()
                           + u", Right Translation: "_s + m_answers.value(first) + u". "_s));
 
     answerInEntry(u"wrong"_s);
-    QCOMPARE(descriptionOf(memo1), u"Last answer wrong. Right: 1, Wrong: 1, Total: 2."_s);
+    // A wrong typed answer also tells which letters were wrong; the entry says only that.
+    const QString wrongLetters = descriptionOf(entry);
+    QVERIFY2(wrongLetters.startsWith(u"Wrong at letter"_s), qPrintable(wrongLetters));
+    QCOMPARE(descriptionOf(memo1),
+             u"Last answer wrong. Right: 1, Wrong: 1, Total: 2. "_s + wrongLetters);
     QVERIFY(describes(writeQuestion, u"Wrong Translation: wrong."_s));
 
     // The user's own edits to the memo do not change what the quiz counted.
     memo1->setFocus();
     QTest::keyClicks(memo1, u"scribble"_s);
-    QCOMPARE(descriptionOf(memo1), u"Last answer wrong. Right: 1, Wrong: 1, Total: 2."_s);
+    QCOMPARE(descriptionOf(memo1),
+             u"Last answer wrong. Right: 1, Wrong: 1, Total: 2. "_s + wrongLetters);
 
     begin(2);
     const QString asked = choiceQuestion->text();
