@@ -152,19 +152,20 @@ void TestAnswerMarks::marksFollowTheAnswers()
     QCOMPARE(descriptionOf(entry), said);
     QCOMPARE(descriptionOf(memo), u"Last answer wrong. Right: 0, Wrong: 1, Total: 2. "_s + said);
 
-    // The user's note on another line shifts the marks with their letters.
+    // The user's note on a line above shifts the marks with their letters, and a skip, which
+    // rewrites the first three lines only, leaves them there.
     QTextCursor note(memo->document());
     note.insertText(u"note\n"_s);
     QCOMPARE(marksOn(memo), (QStringList { u"5@21 öß"_s, u"6@21 oss"_s }));
-    note.movePosition(QTextCursor::Start);
-    note.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
-    note.removeSelectedText();
-
-    // A skip rewrites the counts only; the marks stay with the answers they mark.
     control<QPushButton>("Button1")->click();
+    QCOMPARE(marksOn(memo), (QStringList { u"5@21 öß"_s, u"6@21 oss"_s }));
+    QCOMPARE(descriptionOf(entry), said);
+    // Without the line the note pushed down, the memo reads as the quiz wrote it.
+    note.setPosition(memo->document()->findBlockByNumber(3).position());
+    note.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    note.removeSelectedText();
     QCOMPARE(statistics().mid(3), wrongLines.mid(3));
     QCOMPARE(marksOn(memo), (QStringList { u"4@21 öß"_s, u"5@21 oss"_s }));
-    QCOMPARE(descriptionOf(entry), said);
 
     skipTo(u"house"_s);
     answer(u"haus"_s);
