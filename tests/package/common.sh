@@ -105,6 +105,14 @@ check_tree()
     [ "$release" = "$version" ] ||
       fail "newest release in the metainfo is '$release', the project is $version"
   fi
+
+  local manual="$share/man/man1/glosso.1.gz"
+  if [ ! -f "$manual" ]; then
+    fail "no manual page man1/glosso.1.gz"
+  else
+    zcat "$manual" | grep -q "^\\.TH GLOSSO 1 .* \"glosso $version\"" ||
+      fail "manual page is not for glosso $version: $(zcat "$manual" | grep '^\.TH')"
+  fi
 }
 
 # check_mime ROOT PREFIX LOOKUP: builds the MIME database of the tree under ROOT, as a desktop
