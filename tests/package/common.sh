@@ -4,6 +4,7 @@
 
 # Pinned on purpose: the id names the launcher files, and changing it orphans what users have.
 app_id="org.example.glosso"
+mime_type="text/x-glosso-dictionary"
 icon_sizes=(16 22 24 32 48 64 128 256 512)
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 failures=0
@@ -65,7 +66,10 @@ check_tree()
     exec="$(desktop_value "$entry" Exec)"
     path="$(desktop_value "$entry" Path)"
     icon="$(desktop_value "$entry" Icon)"
-    [ "$exec" = glosso ] || fail "Exec is '$exec', not glosso"
+    [ "$exec" = "glosso %f" ] || fail "Exec is '$exec', not 'glosso %f'"
+    # Only the dictionary type: text/plain would offer Glosso for every text file.
+    [ "$(desktop_value "$entry" MimeType)" = "$mime_type;" ] ||
+      fail "MimeType is '$(desktop_value "$entry" MimeType)', not $mime_type;"
     [ "$icon" = "$app_id" ] || fail "Icon is '$icon', not $app_id"
     # The program finds its files in its working folder, which is Path.
     [ "$path" = "$prefix/share/glosso" ] || fail "Path is '$path', not $prefix/share/glosso"
@@ -94,9 +98,67 @@ check_tree()
     appstreamcli validate-tree --no-net "$root$prefix" >/dev/null 2>&1 ||
       fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$root$prefix" 2>&1)"
     grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+    grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" ||
+      fail "metainfo provides no mediatype $mime_type"
     local release
     release="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)"
     [ "$release" = "$version" ] ||
       fail "newest release in the metainfo is '$release', the project is $version"
   fi
+
+  local manual="$share/man/man1/glosso.1.gz"
+  if [ ! -f "$manual" ]; then
+    fail "no manual page man1/glosso.1.gz"
+  else
+    zcat "$manual" | grep -q "^\\.TH GLOSSO 1 .* \"glosso $version\"" ||
+      fail "manual page is not for glosso $version: $(zcat "$manual" | grep '^\.TH')"
+  fi
+}
+
+# check_mime ROOT PREFIX LOOKUP: builds the MIME database of the tree under ROOT, as a desktop
+# does after an install, then asks Qt (LOOKUP: glosso_mimelookup), seeing only that tree,
+# about dictionary names and others.
+check_mime()
+{
+  local root="$1" prefix="$2" lookup="$3"
+  local mime="$root$prefix/share/mime"
+  if [ ! -f "$mime/packages/$app_id.xml" ]; then
+    fail "no MIME package mime/packages/$app_id.xml"
+    return
+  fi
+  local home out
+  home="$(mktemp -d)"
+  # Both see the tree alone. update-mime-database warns about a bad package on stderr, and
+  # still succeeds.
+  local env=(env LC_ALL=C.UTF-8 LANGUAGE= XDG_DATA_DIRS="$root$prefix/share"
+    XDG_DATA_HOME="$home")
+  if ! out="$("${env[@]}" update-mime-database "$mime" 2>&1)" || [ -n "$out" ]; then
+    fail "update-mime-database: $out"
+    rm -rf "$home"
+    return
+  fi
+  # Stated, not implied: Qt and GLib would take any text/* type for text/plain anyway.
+  grep -qx "$mime_type text/plain" "$mime/subclasses" ||
+    fail "$mime_type is not declared a subclass of text/plain"
+
+  # Dictionaries by any case of the extension, and names that only look like one.
+  local dictionaries=(words.dct Words.DCT "my words.dct")
+  local others=(words.txt words.dct.bak dct.txt words.dctx)
+  local name line got_type comment
+  for name in "${dictionaries[@]}" "${others[@]}"; do
+    line="$("${env[@]}" "$lookup" "$name")" || true
+    got_type="$(cut -f2 <<<"$line")"
+    comment="$(cut -f3 <<<"$line")"
+    if [ "$(cut -f1 <<<"$line")" != "$name" ]; then
+      fail "no answer from $lookup for $name: '$line'"
+    elif [[ " ${others[*]} " == *" $name "* ]]; then
+      [ "$got_type" != "$mime_type" ] || fail "Qt takes $name for $mime_type"
+    elif [ "$got_type" != "$mime_type" ]; then
+      fail "Qt takes $name for '$got_type', not $mime_type"
+    else
+      # Without a comment Qt falls back to the type's name.
+      [ -n "$comment" ] && [ "$comment" != "$mime_type" ] || fail "$mime_type has no comment"
+    fi
+  done
+  rm -rf "$home"
 }
