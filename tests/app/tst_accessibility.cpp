@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
@@ -77,6 +78,11 @@ private slots:
     void namesFixedControls_data();
     void namesFixedControls();
     void textsFollowTheQuiz();
+    void readsOutTheRating();
+    void entryTakesTheFocus_data();
+    void entryTakesTheFocus();
+    void choiceKeysWorkAtOnce_data();
+    void choiceKeysWorkAtOnce();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void questionShowsFocus_data();
@@ -270,6 +276,9 @@ void TestAccessibility::namesFixedControls_data()
     QTest::newRow("choice statistics") << u"Memo2"_s << u"Statistics of the multiple choice test"_s
                                        << u"No answers yet."_s << QString();
     QTest::newRow("help") << u"Memo3"_s << u"Help"_s << QString() << QString();
+    QTest::newRow("list") << u"ListBox1"_s << u"Dictionary lines"_s << QString() << QString();
+    // Not rated before the first Load.
+    QTest::newRow("rating bar") << u"ProgressBar1"_s << u"Effectivity"_s << QString() << QString();
     QTest::newRow("write question")
         << u"Panel2"_s << u"unknown word"_s
         << u"No answers yet. Ctrl+B begins a test. Shift+F10 or the menu key peeks at the answer "
@@ -370,6 +379,115 @@ void TestAccessibility::textsFollowTheQuiz()
         auto *button = control<QPushButton>(u"Button"_s + QString::number(slot + 4));
         QCOMPARE(descriptionOf(button), choiceDescription(slot, next));
     }
+}
+
+// The bar draws no text: a screen reader reads its value and, as the label shows it, the rating.
+void TestAccessibility::readsOutTheRating()
+{
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines.append(u"word %1"_s.arg(i));
+    m_ui->fileAnswers.append(m_folder->writeLines(u"ten.dct"_s, lines));
+    control<QPushButton>(u"Button8"_s)->click();
+
+    QWidget *bar = control(u"ProgressBar1"_s);
+    QCOMPARE(nameOf(bar), u"Effectivity"_s);
+    QCOMPARE(descriptionOf(bar), u"Effectivity: High"_s);
+    QCOMPARE(descriptionOf(bar), control<QLabel>(u"Label1"_s)->text());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(face->valueInterface());
+    QCOMPARE(face->valueInterface()->currentValue().toInt(), 95);
+}
+
+void TestAccessibility::entryTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("focus"); // where the focus is before
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("entry"); // the entry has the focus after, its text all selected
+
+    QTest::newRow("click from the tabs") << u"tabs"_s << u"click"_s << true;
+    QTest::newRow("Ctrl+B from the tabs") << u"tabs"_s << u"Ctrl+B"_s << true;
+    QTest::newRow("Ctrl+B from the question") << u"Panel2"_s << u"Ctrl+B"_s << true;
+    QTest::newRow("Ctrl+B from the statistics") << u"Memo1"_s << u"Ctrl+B"_s << true;
+    QTest::newRow("page shown while the test runs") << u"ListBox1"_s << u"show page"_s << true;
+    QTest::newRow("page shown before any test") << u"ListBox1"_s << u"show page only"_s << false;
+    // The write test's entry is disabled once the choice test has begun.
+    QTest::newRow("page shown while the choice test runs")
+        << u"ListBox1"_s << u"show page after choice"_s << false;
+}
+
+// Beginning the write test, or coming back to it, leaves the keyboard in the entry, where
+// typing replaces the text.
+void TestAccessibility::entryTakesTheFocus()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, how);
+    QFETCH(bool, entry);
+    auto *edit = control<QLineEdit>(u"Edit1"_s);
+
+    if (how.startsWith(u"show page")) {
+        if (how != u"show page only")
+            begin(1);
+        if (how == u"show page after choice")
+            begin(2);
+        // Text typed, then the cursor moved, so that no selection is left over.
+        edit->setText(u"half"_s);
+        edit->setCursorPosition(2);
+        showPage(0);
+    } else {
+        showPage(1);
+    }
+    if (focus == u"tabs")
+        control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
+    else
+        control(focus)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), focus);
+
+    if (how == u"click")
+        control<QToolButton>(u"SpeedButton1"_s)->click();
+    else if (how == u"Ctrl+B")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    else
+        showPage(1);
+
+    if (!entry) {
+        QVERIFY(focusName() != u"Edit1");
+        return;
+    }
+    QTRY_COMPARE(focusName(), u"Edit1"_s);
+    QVERIFY(!edit->text().isEmpty());
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, u"Kat"_s);
+    QCOMPARE(edit->text(), u"Kat"_s);
+}
+
+void TestAccessibility::choiceKeysWorkAtOnce_data()
+{
+    QTest::addColumn<QString>("focus"); // where the focus is before the page is shown
+    QTest::newRow("from the tabs") << u"tabs"_s;
+    QTest::newRow("from the write test's entry") << u"Edit1"_s;
+    QTest::newRow("from the write statistics") << u"Memo1"_s;
+    QTest::newRow("from the list") << u"ListBox1"_s;
+}
+
+// However the choice page is reached, the first key after Ctrl+B answers.
+void TestAccessibility::choiceKeysWorkAtOnce()
+{
+    QFETCH(QString, focus);
+    begin(1);
+    showPage(focus == u"ListBox1" ? 0 : 1);
+    if (focus == u"tabs")
+        control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
+    else
+        control(focus)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), focus);
+
+    showPage(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    QTRY_VERIFY(control(u"Button5"_s)->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QTRY_VERIFY2(descriptionOf(control(u"Memo2"_s)).contains(u"Total: 1"_s),
+                 qPrintable(descriptionOf(control(u"Memo2"_s))));
 }
 
 void TestAccessibility::tabFollowsReadingOrder_data()
