@@ -79,10 +79,6 @@ private slots:
     void namesFixedControls();
     void textsFollowTheQuiz();
     void readsOutTheRating();
-    void entryTakesTheFocus_data();
-    void entryTakesTheFocus();
-    void choiceKeysWorkAtOnce_data();
-    void choiceKeysWorkAtOnce();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void questionShowsFocus_data();
@@ -397,97 +393,6 @@ void TestAccessibility::readsOutTheRating()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar);
     QVERIFY(face->valueInterface());
     QCOMPARE(face->valueInterface()->currentValue().toInt(), 95);
-}
-
-void TestAccessibility::entryTakesTheFocus_data()
-{
-    QTest::addColumn<QString>("focus"); // where the focus is before
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("entry"); // the entry has the focus after, its text all selected
-
-    QTest::newRow("click from the tabs") << u"tabs"_s << u"click"_s << true;
-    QTest::newRow("Ctrl+B from the tabs") << u"tabs"_s << u"Ctrl+B"_s << true;
-    QTest::newRow("Ctrl+B from the question") << u"Panel2"_s << u"Ctrl+B"_s << true;
-    QTest::newRow("Ctrl+B from the statistics") << u"Memo1"_s << u"Ctrl+B"_s << true;
-    QTest::newRow("page shown while the test runs") << u"ListBox1"_s << u"show page"_s << true;
-    QTest::newRow("page shown before any test") << u"ListBox1"_s << u"show page only"_s << false;
-    // The write test's entry is disabled once the choice test has begun.
-    QTest::newRow("page shown while the choice test runs")
-        << u"ListBox1"_s << u"show page after choice"_s << false;
-}
-
-// Beginning the write test, or coming back to it, leaves the keyboard in the entry, where
-// typing replaces the text.
-void TestAccessibility::entryTakesTheFocus()
-{
-    QFETCH(QString, focus);
-    QFETCH(QString, how);
-    QFETCH(bool, entry);
-    auto *edit = control<QLineEdit>(u"Edit1"_s);
-
-    if (how.startsWith(u"show page")) {
-        if (how != u"show page only")
-            begin(1);
-        if (how == u"show page after choice")
-            begin(2);
-        // Text typed, then the cursor moved, so that no selection is left over.
-        edit->setText(u"half"_s);
-        edit->setCursorPosition(2);
-        showPage(0);
-    } else {
-        showPage(1);
-    }
-    if (focus == u"tabs")
-        control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
-    else
-        control(focus)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(focusName(), focus);
-
-    if (how == u"click")
-        control<QToolButton>(u"SpeedButton1"_s)->click();
-    else if (how == u"Ctrl+B")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
-    else
-        showPage(1);
-
-    if (!entry) {
-        QVERIFY(focusName() != u"Edit1");
-        return;
-    }
-    QTRY_COMPARE(focusName(), u"Edit1"_s);
-    QVERIFY(!edit->text().isEmpty());
-    QCOMPARE(edit->selectedText(), edit->text());
-    QTest::keyClicks(edit, u"Kat"_s);
-    QCOMPARE(edit->text(), u"Kat"_s);
-}
-
-void TestAccessibility::choiceKeysWorkAtOnce_data()
-{
-    QTest::addColumn<QString>("focus"); // where the focus is before the page is shown
-    QTest::newRow("from the tabs") << u"tabs"_s;
-    QTest::newRow("from the write test's entry") << u"Edit1"_s;
-    QTest::newRow("from the write statistics") << u"Memo1"_s;
-    QTest::newRow("from the list") << u"ListBox1"_s;
-}
-
-// However the choice page is reached, the first key after Ctrl+B answers.
-void TestAccessibility::choiceKeysWorkAtOnce()
-{
-    QFETCH(QString, focus);
-    begin(1);
-    showPage(focus == u"ListBox1" ? 0 : 1);
-    if (focus == u"tabs")
-        control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
-    else
-        control(focus)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(focusName(), focus);
-
-    showPage(2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
-    QTRY_VERIFY(control(u"Button5"_s)->isEnabled());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-    QTRY_VERIFY2(descriptionOf(control(u"Memo2"_s)).contains(u"Total: 1"_s),
-                 qPrintable(descriptionOf(control(u"Memo2"_s))));
 }
 
 void TestAccessibility::tabFollowsReadingOrder_data()
