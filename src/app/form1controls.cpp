@@ -171,12 +171,15 @@ QWidget *optionsPage(Form1Controls &c, const QWidget *form)
     c.ProgressBar1->setRange(0, 100);
     c.ProgressBar1->setValue(0);
     c.ProgressBar1->setTextVisible(false);
+    // The bar shows no text, so a screen reader would read out an unnamed number.
+    c.ProgressBar1->setAccessibleName(translated("Effectivity"));
     c.SpeedButton7
         = speedButton("SpeedButton7", translated("Inverse"), c.Panel4, QRect(16, 88, 113, 33));
 
     c.Panel5 = panel("Panel5", form->palette().color(QPalette::Window));
     c.ListBox1 = named(new DictionaryListView, "ListBox1");
     c.ListBox1->setFont(pixelFont(11));
+    c.ListBox1->setAccessibleName(translated("Dictionary lines"));
     fillingLayout(c.Panel5)->addWidget(c.ListBox1);
 
     c.Splitter5 = splitter("Splitter5", Qt::Horizontal, 8, c.Panel4, 151, c.Panel5);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandline.h"
+#include "datafolder.h"
 #include "qtuiservices.h"
 #include "tform1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <array>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -17,16 +21,33 @@ QRandomGenerator clockSeededGenerator()
     return QRandomGenerator(seed.data(), qsizetype(seed.size()));
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     // The display name stays unset: Qt would append it to the window caption.
     QApplication::setApplicationName(applicationTitle());
+    QApplication::setApplicationVersion(programVersion());
+    // Before QApplication, so that --help, --version and a wrong option need no display.
+    CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    if (commandLine.exitCode) {
+        std::fputs(qPrintable(commandLine.standardOutput), stdout);
+        std::fputs(qPrintable(commandLine.standardError), stderr);
+        return *commandLine.exitCode;
+    }
 
+    QApplication app(argc, argv);
+    commandLine.startup.dataFolder = installedDataFolder(QApplication::applicationDirPath());
     QtUiServices ui;
-    TForm1 form(ui, clockSeededGenerator());
+    TForm1 form(ui, clockSeededGenerator(), commandLine.startup);
     form.show();
     return QApplication::exec();
 }

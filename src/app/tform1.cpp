@@ -3,15 +3,18 @@
 
 #include "arrangecontrols.h"
 #include "artwork.h"
+#include "datafolder.h"
 #include "dictionarylistview.h"
 #include "dictionarymodel.h"
 #include "displaytext.h"
+#include "filedrop.h"
 #include "loginname.h"
 #include "mnemonic.h"
 #include "startupfiles.h"
 #include "windowicon.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,17 +31,28 @@ namespace {
 const QString defaultDictionaryPath = QStringLiteral("Res/dic.dct");
 const QString iconPath = QStringLiteral("Glosso.ico");
 
+QString fixedFilePath(const QString &relativePath, const QString &dataFolder)
+{
+    return locateFixedFile(relativePath, QDir::currentPath(), dataFolder,
+                           [](const QString &path) { return QFileInfo::exists(path); });
+}
+
 } // namespace
 
-TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
+TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
+               QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
 {
-    // Read while the widgets are built, which do not need them.
+    // Read while the widgets are built, which do not need them. A file named at start is read
+    // in place of the default, which is read only if that file fails.
+    const QString dictionaryPath = startup.dictionaryFile.isEmpty()
+        ? fixedFilePath(defaultDictionaryPath, startup.dataFolder)
+        : startup.dictionaryFile;
     std::future<StartupFiles> startupFiles
-        = readStartupFilesInBackground(defaultDictionaryPath, iconPath);
+        = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup.dataFolder));
     // The controls become this window's members, under the names its handlers use.
     Form1Controls::operator=(buildForm1Controls(this));
     ListBox1->setModel(m_listModel);
@@ -48,18 +62,24 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent)
     connectOptions();
     connectTests();
     connectKeyboard();
+    new FileDrop(this, [this](const QString &path) { loadFile(path); });
 
-    FormCreate(startupFiles.get());
+    FormCreate(startup, startupFiles.get());
     renderTests();
 }
 
-void TForm1::FormCreate(const StartupFiles &files)
+void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files)
 {
     // Each step runs on its own: a missing icon must not leave the pairs empty, nor a missing
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
 
-    const DictionaryUpdate dictionary = m_dictionary.startWith(files.dictionary);
+    const auto readDefault = [&startup] {
+        return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup.dataFolder));
+    };
+    const DictionaryUpdate dictionary = startup.dictionaryFile.isEmpty()
+        ? m_dictionary.startWith(files.dictionary)
+        : m_dictionary.startWithFile(startup.dictionaryFile, files.dictionary, readDefault);
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
@@ -151,9 +171,13 @@ OpenFileRequest TForm1::openDialogRequest() const
 void TForm1::Button8Click()
 {
     const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
-    if (!chosen)
-        return;
-    const DictionaryUpdate update = m_dictionary.LoadDictionary(*chosen);
+    if (chosen)
+        loadFile(*chosen);
+}
+
+void TForm1::loadFile(const QString &path)
+{
+    const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
     renderDictionary(update);
     if (!update.error.isEmpty())
         m_ui.showError(this, update.error);
@@ -178,12 +202,22 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
     if (update.rating) {
         ProgressBar1->setValue(update.rating->progress);
         Label1->setText(update.rating->text);
+        ProgressBar1->setAccessibleDescription(update.rating->text);
     }
 }
 
 void TForm1::SpeedButton1Click()
 {
     beginTest(&Quiz::BeginWriteTest);
+    focusEntry();
+}
+
+void TForm1::focusEntry()
+{
+    if (!m_quiz.writePage().entryEnabled)
+        return;
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
 }
 
 void TForm1::Button3Click()

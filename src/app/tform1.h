@@ -6,6 +6,7 @@
 #include "memomarks.h"
 #include "qstlist.h"
 #include "quiz.h"
+#include "startuprequest.h"
 #include "uiservices.h"
 
 #include <QRandomGenerator>
@@ -27,8 +28,11 @@ class TForm1 : public QWidget, private Form1Controls
 
 public:
     // Builds every control, then runs FormCreate against the current working directory. The
-    // generator, seeded once by the caller, serves every draw of the tests.
-    TForm1(UiServices &ui, QRandomGenerator generator, QWidget *parent = nullptr);
+    // generator, seeded once by the caller, serves every draw of the tests. The request names
+    // a dictionary to start with and where else the fixed files may be; empty, it changes
+    // nothing.
+    TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup = {},
+           QWidget *parent = nullptr);
 
     // The pairs every test draws from, built from the dictionary list.
     const qstlist &dictPairs() const { return m_dictionary.pairs(); }
@@ -43,7 +47,7 @@ private:
     void connectTests();
     void connectKeyboard();
 
-    void FormCreate(const StartupFiles &files);
+    void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();
     void Button8Click();
     void SpeedButton7Click();
@@ -69,7 +73,11 @@ private:
     ArrangeInput arrangeInput() const;
     std::array<QPushButton *, 4> choiceButtons() const;
     OpenFileRequest openDialogRequest() const;
+    // Load and a dropped file: the file read, shown and any failure reported the same way.
+    void loadFile(const QString &path);
     void renderDictionary(const DictionaryUpdate &update);
+    // Typing replaces the entry's text at once, while a write test runs.
+    void focusEntry();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
     void beginTest(bool (Quiz::*begin)(const qstlist &));
     void PeekAnswer(const QPoint &globalPos);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QToolButton>
 
 void TForm1::connectOptions()
@@ -30,6 +31,10 @@ void TForm1::connectTests()
     connect(Edit1, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_quiz.setEntryText(text); });
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl1->widget(index) == TabSheet2)
+            focusEntry();
+    });
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);

@@ -20,10 +20,27 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
     return update;
 }
 
+DictionaryUpdate Dictionary::startWithFile(const QString &path, const DictionaryReadResult &read,
+                                           const std::function<DictionaryReadResult()> &readDefault)
+{
+    // A full path, since the dialog shows it as it was confirmed.
+    const DictionaryUpdate named = LoadDictionary(QFileInfo(path).absoluteFilePath(), read);
+    if (named.error.isEmpty())
+        return named;
+    DictionaryUpdate update = startWith(readDefault());
+    update.error = update.error.isEmpty() ? named.error : named.error + u'\n' + update.error;
+    return update;
+}
+
 DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath)
 {
+    return LoadDictionary(confirmedPath, ReadDictionaryFile(confirmedPath));
+}
+
+DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
+                                            const DictionaryReadResult &read)
+{
     m_lastConfirmedPath = confirmedPath;
-    const DictionaryReadResult read = ReadDictionaryFile(confirmedPath);
     DictionaryUpdate update;
     if (!read.ok) {
         update.error = read.error;

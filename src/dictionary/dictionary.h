@@ -7,6 +7,7 @@
 #include "qstlist.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What a dictionary command asks the window to show; whatever is unset stays as it is.
@@ -31,9 +32,16 @@ public:
 
     // Takes the default dictionary read at start-up, or reports why it could not be read.
     DictionaryUpdate startWith(const DictionaryReadResult &read);
+    // Starts with a file the user named instead of the default: shown as Load shows it and
+    // remembered for the dialog. When it cannot be taken, the default dictionary (read only
+    // then) is taken as at a plain start, and the error names the file first.
+    DictionaryUpdate startWithFile(const QString &path, const DictionaryReadResult &read,
+                                   const std::function<DictionaryReadResult()> &readDefault);
     // Reads the file confirmed in the open dialog; on failure everything stays as it was,
     // except that the path is remembered for the dialog.
     DictionaryUpdate LoadDictionary(const QString &confirmedPath);
+    // The same for a file already read.
+    DictionaryUpdate LoadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
     // Swaps the two lines of every pair and drops an unpaired last line.
     DictionaryUpdate InvertDictionary();
 

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
@@ -77,6 +78,7 @@ private slots:
     void namesFixedControls_data();
     void namesFixedControls();
     void textsFollowTheQuiz();
+    void readsOutTheRating();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void questionShowsFocus_data();
@@ -270,6 +272,9 @@ void TestAccessibility::namesFixedControls_data()
     QTest::newRow("choice statistics") << u"Memo2"_s << u"Statistics of the multiple choice test"_s
                                        << u"No answers yet."_s << QString();
     QTest::newRow("help") << u"Memo3"_s << u"Help"_s << QString() << QString();
+    QTest::newRow("list") << u"ListBox1"_s << u"Dictionary lines"_s << QString() << QString();
+    // Not rated before the first Load.
+    QTest::newRow("rating bar") << u"ProgressBar1"_s << u"Effectivity"_s << QString() << QString();
     QTest::newRow("write question")
         << u"Panel2"_s << u"unknown word"_s
         << u"No answers yet. Ctrl+B begins a test. Shift+F10 or the menu key peeks at the answer "
@@ -375,6 +380,24 @@ void TestAccessibility::textsFollowTheQuiz()
         auto *button = control<QPushButton>(u"Button"_s + QString::number(slot + 4));
         QCOMPARE(descriptionOf(button), choiceDescription(slot, next));
     }
+}
+
+// The bar draws no text: a screen reader reads its value and, as the label shows it, the rating.
+void TestAccessibility::readsOutTheRating()
+{
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines.append(u"word %1"_s.arg(i));
+    m_ui->fileAnswers.append(m_folder->writeLines(u"ten.dct"_s, lines));
+    control<QPushButton>(u"Button8"_s)->click();
+
+    QWidget *bar = control(u"ProgressBar1"_s);
+    QCOMPARE(nameOf(bar), u"Effectivity"_s);
+    QCOMPARE(descriptionOf(bar), u"Effectivity: High"_s);
+    QCOMPARE(descriptionOf(bar), control<QLabel>(u"Label1"_s)->text());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(face->valueInterface());
+    QCOMPARE(face->valueInterface()->currentValue().toInt(), 95);
 }
 
 void TestAccessibility::tabFollowsReadingOrder_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork.h"
+#include "datafolder.h"
 #include "dictionarymodel.h"
 #include "displaytext.h"
 #include "memolines.h"
@@ -36,7 +37,59 @@ private slots:
     void modelServesDictionaryLines();
     void setsMemoLines_data();
     void setsMemoLines();
+    void findsInstalledDataFolder_data();
+    void findsInstalledDataFolder();
+    void locatesFixedFiles_data();
+    void locatesFixedFiles();
 };
+
+void TestAppParts::findsInstalledDataFolder_data()
+{
+    QTest::addColumn<QString>("executableDir");
+    QTest::addColumn<QString>("dataFolder");
+    QTest::newRow("/usr") << u"/usr/bin"_s << u"/usr/share/glosso"_s;
+    QTest::newRow("/usr/local") << u"/usr/local/bin"_s << u"/usr/local/share/glosso"_s;
+    QTest::newRow("trailing slash") << u"/opt/glosso/bin/"_s << u"/opt/glosso/share/glosso"_s;
+    // A build tree is no prefix: it keeps to its working folder.
+    QTest::newRow("build tree") << u"/work/build/src/app"_s << QString();
+    QTest::newRow("binary folder") << u"/home/me/binaries"_s << QString();
+    QTest::newRow("unknown") << QString() << QString();
+}
+
+void TestAppParts::findsInstalledDataFolder()
+{
+    QFETCH(QString, executableDir);
+    QFETCH(QString, dataFolder);
+    QCOMPARE(installedDataFolder(executableDir), dataFolder);
+}
+
+void TestAppParts::locatesFixedFiles_data()
+{
+    QTest::addColumn<QString>("dataFolder");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("located");
+
+    const QString data = u"/usr/share/glosso"_s;
+    const QString inWork = u"/home/me/Res/dic.dct"_s;
+    const QString inData = u"/usr/share/glosso/Res/dic.dct"_s;
+    QTest::newRow("working folder first")
+        << data << QStringList { inWork, inData } << u"Res/dic.dct"_s;
+    QTest::newRow("working folder only") << data << QStringList { inWork } << u"Res/dic.dct"_s;
+    QTest::newRow("data folder when the working folder lacks it")
+        << data << QStringList { inData } << inData;
+    // The failure then names the file in the working folder, as it always did.
+    QTest::newRow("neither") << data << QStringList() << u"Res/dic.dct"_s;
+    QTest::newRow("not installed") << QString() << QStringList { inData } << u"Res/dic.dct"_s;
+}
+
+void TestAppParts::locatesFixedFiles()
+{
+    QFETCH(QString, dataFolder);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, located);
+    const auto exists = [&existing](const QString &path) { return existing.contains(path); };
+    QCOMPARE(locateFixedFile(u"Res/dic.dct"_s, u"/home/me"_s, dataFolder, exists), located);
+}
 
 void TestAppParts::cutsOverlongDisplayText_data()
 {

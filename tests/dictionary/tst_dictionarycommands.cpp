@@ -18,6 +18,8 @@ private slots:
 
     void startsWithTheDefault();
     void startsEmptyWhenTheDefaultFails();
+    void startsWithANamedFile_data();
+    void startsWithANamedFile();
     void loadsAndRates_data();
     void loadsAndRates();
     void failedLoadChangesNothingButThePath();
@@ -94,6 +96,73 @@ void TestDictionaryCommands::startsEmptyWhenTheDefaultFails()
     QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
     QVERIFY(dictionary.list().isEmpty());
     QVERIFY(dictionary.pairs().isEmpty());
+}
+
+void TestDictionaryCommands::startsWithANamedFile_data()
+{
+    QTest::addColumn<bool>("named"); // the named file exists
+    QTest::addColumn<bool>("relative"); // it is named relative to the working folder
+    QTest::addColumn<bool>("fallback"); // the default dictionary exists
+    QTest::newRow("named file") << true << false << true;
+    QTest::newRow("named relative to the working folder") << true << true << true;
+    QTest::newRow("named file missing: the default") << false << false << true;
+    QTest::newRow("named relative and missing") << false << true << true;
+    QTest::newRow("both missing") << false << false << false;
+}
+
+// A file named at start is shown as Load shows it; when it fails, start-up goes on as without it.
+void TestDictionaryCommands::startsWithANamedFile()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, relative);
+    QFETCH(bool, fallback);
+
+    const QString fullPath = m_dir->filePath(u"words.dct"_s);
+    if (named)
+        writeLines(u"words.dct"_s, numberedLines(10));
+    const QString defaultPath = m_dir->filePath(u"Res/dic.dct"_s);
+    if (fallback) {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"Res"_s));
+        writeLines(u"Res/dic.dct"_s, dogCat);
+    }
+    const QString path = relative ? QDir::current().relativeFilePath(fullPath) : fullPath;
+    int defaultReads = 0;
+    const auto readDefault = [&] {
+        ++defaultReads;
+        return ReadDictionaryFile(defaultPath);
+    };
+
+    Dictionary dictionary;
+    const DictionaryUpdate update
+        = dictionary.startWithFile(path, ReadDictionaryFile(path), readDefault);
+
+    // The dialog reopens at the named file, by its full path, whether or not it was read.
+    QCOMPARE(dictionary.lastConfirmedPath(), fullPath);
+    if (named) {
+        QCOMPARE(update.error, QString());
+        QVERIFY(update.rowsChanged);
+        QCOMPARE(update.status, fullPath);
+        QVERIFY(update.rating);
+        QCOMPARE(update.rating->progress, 95);
+        QCOMPARE(update.rating->text, u"Effectivity: High"_s);
+        QCOMPARE(dictionary.list().lines(), numberedLines(10));
+        QCOMPARE(defaultReads, 0);
+        return;
+    }
+    QCOMPARE(defaultReads, 1);
+    const QStringList errors = update.error.split(u'\n');
+    QCOMPARE(errors.size(), fallback ? 1 : 2);
+    QVERIFY2(errors.at(0).contains(u'"' + fullPath + u'"'), qPrintable(update.error));
+    QVERIFY(errors.at(0).contains(u"No such file or directory"_s));
+    if (!fallback)
+        QVERIFY2(errors.at(1).contains(u'"' + defaultPath + u'"'), qPrintable(update.error));
+    QCOMPARE(update.status, u"Default Dictionary"_s);
+    QVERIFY(!update.rating);
+    QCOMPARE(update.rowsChanged, fallback);
+    QCOMPARE(dictionary.list().lines(), fallback ? dogCat : QStringList());
+    const QStringList pairs
+        = fallback ? QStringList { u"dog=Hund"_s, u"cat=Katze"_s } : QStringList();
+    QCOMPARE(pairTexts(dictionary.pairs()), pairs);
 }
 
 void TestDictionaryCommands::loadsAndRates_data()

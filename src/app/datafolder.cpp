@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "datafolder.h"
+
+#include <QDir>
+
+QString installedDataFolder(const QString &executableDir)
+{
+    if (executableDir.isEmpty() || QDir(executableDir).dirName() != QLatin1String("bin"))
+        return {};
+    return QDir::cleanPath(executableDir + QLatin1String("/../share/glosso"));
+}
+
+QString locateFixedFile(const QString &relativePath, const QString &workingDir,
+                        const QString &dataFolder,
+                        const std::function<bool(const QString &path)> &exists)
+{
+    if (dataFolder.isEmpty() || exists(QDir(workingDir).filePath(relativePath)))
+        return relativePath;
+    const QString installed = QDir(dataFolder).filePath(relativePath);
+    return exists(installed) ? installed : relativePath;
+}

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandline.h"
+#include "control.h"
+#include "fakeuiservices.h"
+#include "tform1.h"
+#include "windowstate.h"
+#include "workingfolder.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString usageLine = u"Usage: glosso [options] [FILE]"_s;
+
+const QStringList dogCat { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(u"word %1"_s.arg(i));
+    return lines;
+}
+
+QByteArray iconBytes()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "ico").write(image))
+        qFatal("cannot write the icon");
+    return buffer.data();
+}
+
+} // namespace
+
+// The command line: read by the real program where it ends before any window, and the named
+// file through the same parse and the window, as the program starts it.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parses_data();
+    void parses();
+    void programAnswersWithoutDisplay_data();
+    void programAnswersWithoutDisplay();
+    void startsWithTheNamedFile_data();
+    void startsWithTheNamedFile();
+    void findsTheInstalledFiles_data();
+    void findsTheInstalledFiles();
+};
+
+void TestCommandLine::parses_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<int>("exitCode"); // -1: the window opens
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("nothing") << QStringList() << -1 << QString();
+    QTest::newRow("a file") << QStringList { u"words.dct"_s } << -1 << u"words.dct"_s;
+    QTest::newRow("a file after Qt's options")
+        << QStringList { u"-platform"_s, u"offscreen"_s, u"-style=fusion"_s, u"--reverse"_s,
+                         u"~/words.dct"_s }
+        << -1 << u"~/words.dct"_s;
+    QTest::newRow("Qt's options after the file")
+        << QStringList { u"words.dct"_s, u"-style"_s, u"fusion"_s } << -1 << u"words.dct"_s;
+    QTest::newRow("a file that looks like an option")
+        << QStringList { u"--"_s, u"-odd.dct"_s } << -1 << u"-odd.dct"_s;
+    QTest::newRow("help") << QStringList { u"-h"_s } << 0 << QString();
+    QTest::newRow("help beside a file")
+        << QStringList { u"words.dct"_s, u"--help"_s } << 0 << QString();
+    QTest::newRow("version") << QStringList { u"-v"_s } << 0 << QString();
+    QTest::newRow("unknown option") << QStringList { u"--bogus"_s } << 1 << QString();
+    QTest::newRow("unknown single-dash word") << QStringList { u"-hv"_s } << 1 << QString();
+    QTest::newRow("Qt's option without its value")
+        << QStringList { u"-platform"_s } << 1 << QString();
+    QTest::newRow("two files") << QStringList { u"a.dct"_s, u"b.dct"_s } << 1 << QString();
+}
+
+void TestCommandLine::parses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+
+    const CommandLine line = parseCommandLine(QStringList { u"/usr/bin/glosso"_s } + arguments);
+    QCOMPARE(line.exitCode.value_or(-1), exitCode);
+    QCOMPARE(line.startup.dictionaryFile, file);
+    // Whatever ends the program says something, and only on its own stream.
+    QCOMPARE(line.standardOutput.isEmpty(), exitCode != 0);
+    QCOMPARE(line.standardError.isEmpty(), exitCode != 1);
+}
+
+void TestCommandLine::programAnswersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // standard output, whole
+    QTest::addColumn<QString>("errorStart"); // how standard error begins
+
+    const QString help = usageLine
+        + u"\n"
+          "A vocabulary trainer: drills the word pairs of a dictionary file.\n"
+          "\n"
+          "Options:\n"
+          "  -h, --help     Displays help on commandline options.\n"
+          "  -v, --version  Displays version information.\n"
+          "\n"
+          "Arguments:\n"
+          "  FILE           The dictionary to open instead of the default one.\n"_s;
+    const QString version = u"glosso " GLOSSO_PROJECT_VERSION "\n"_s;
+    QTest::newRow("--help") << QStringList { u"--help"_s } << 0 << help << QString();
+    QTest::newRow("--version") << QStringList { u"--version"_s } << 0 << version << QString();
+    QTest::newRow("--version after Qt's options")
+        << QStringList { u"-platform"_s, u"offscreen"_s, u"-reverse"_s, u"--version"_s } << 0
+        << version << QString();
+    QTest::newRow("unknown option") << QStringList { u"--bogus"_s } << 1 << QString()
+                                    << u"glosso: Unknown option 'bogus'.\n\n"_s + help;
+    QTest::newRow("two files") << QStringList { u"a.dct"_s, u"b.dct"_s } << 1 << QString()
+                               << u"glosso: Only one FILE can be opened.\n\n"_s + help;
+}
+
+// No display is reachable and the platform named is none: had the program started its GUI, it
+// would abort instead of answering.
+void TestCommandLine::programAnswersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errorStart);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
+    environment.insert(u"LANG"_s, u"C"_s);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLOSSO_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), output);
+    if (errorStart.isEmpty())
+        QCOMPARE(standardError, QString());
+    else
+        QVERIFY2(standardError.startsWith(errorStart), qPrintable(standardError));
+}
+
+void TestCommandLine::startsWithTheNamedFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("defaultExists");
+    QTest::newRow("full path") << true << false << true;
+    QTest::newRow("relative path") << true << true << true;
+    QTest::newRow("missing: the default") << false << false << true;
+    QTest::newRow("missing and no default") << false << true << false;
+}
+
+// As main starts the window: the command line parsed, then the window given what it named.
+void TestCommandLine::startsWithTheNamedFile()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, relative);
+    QFETCH(bool, defaultExists);
+
+    WorkingFolder folder;
+    if (defaultExists)
+        folder.writeDictionary(dogCat);
+    folder.writeIcon("not an icon"_ba);
+    const QString fullPath = folder.filePath(u"words/ten.dct"_s);
+    if (exists)
+        folder.writeLines(u"words/ten.dct"_s, numberedLines(10));
+    const WorkingDirectory cwd = folder.enter();
+
+    const CommandLine line
+        = parseCommandLine({ u"glosso"_s, relative ? u"words/ten.dct"_s : fullPath });
+    QVERIFY(!line.exitCode);
+    FakeUiServices ui;
+    TForm1 form(ui, QRandomGenerator(1), line.startup);
+    const WindowState shown = WindowState::of(form);
+
+    // One box for every failure of start-up; the icon always fails here.
+    QCOMPARE(ui.errors.size(), 1);
+    const QStringList failures = ui.errors.constFirst().split(u'\n');
+    QVERIFY2(failures.constLast().contains(folder.filePath(WorkingFolder::iconName)),
+             qPrintable(ui.errors.constFirst()));
+    if (exists) {
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(shown.rows, numberedLines(10));
+        QCOMPARE(shown.status, fullPath);
+        QCOMPARE(shown.rating, u"Effectivity: High"_s);
+        QCOMPARE(shown.bar, 95);
+    } else {
+        QCOMPARE(failures.size(), defaultExists ? 2 : 3);
+        QVERIFY2(failures.constFirst().contains(u'"' + fullPath + u'"'), qPrintable(failures[0]));
+        QVERIFY(failures.constFirst().contains(u"No such file or directory"_s));
+        if (!defaultExists)
+            QVERIFY(failures.at(1).contains(folder.filePath(WorkingFolder::dictionaryName)));
+        QCOMPARE(shown.rows, defaultExists ? dogCat : QStringList());
+        QCOMPARE(shown.status, u"Default Dictionary"_s);
+        QCOMPARE(shown.rating, u"Effectivity"_s);
+        QCOMPARE(shown.bar, 0);
+    }
+
+    // Load reopens at the named file, whether or not it could be read.
+    control<QPushButton>(form, "Button8")->click();
+    QCOMPARE(ui.openRequests.size(), 1);
+    QCOMPARE(ui.openRequests.constFirst().selectedFile, fullPath);
+}
+
+void TestCommandLine::findsTheInstalledFiles_data()
+{
+    QTest::addColumn<bool>("inWorkingFolder"); // the working folder has both files
+    QTest::addColumn<bool>("inDataFolder");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("working folder first") << true << true << dogCat << 0;
+    QTest::newRow("installed files from anywhere")
+        << false << true << QStringList { u"sun"_s, u"Sonne"_s } << 0;
+    QTest::newRow("neither: as without an installation") << false << false << QStringList() << 2;
+}
+
+// The installed data folder serves when the working folder lacks the fixed files.
+void TestCommandLine::findsTheInstalledFiles()
+{
+    QFETCH(bool, inWorkingFolder);
+    QFETCH(bool, inDataFolder);
+    QFETCH(QStringList, rows);
+    QFETCH(int, failures);
+
+    const QByteArray icon = iconBytes();
+    WorkingFolder work;
+    if (inWorkingFolder) {
+        work.writeDictionary(dogCat);
+        work.writeIcon(icon);
+    }
+    WorkingFolder data;
+    if (inDataFolder) {
+        data.writeDictionary({ u"sun"_s, u"Sonne"_s });
+        data.writeIcon(icon);
+    }
+    const WorkingDirectory cwd = work.enter();
+
+    CommandLine line = parseCommandLine({ u"glosso"_s });
+    line.startup.dataFolder = data.path();
+    FakeUiServices ui;
+    const TForm1 form(ui, QRandomGenerator(1), line.startup);
+
+    const WindowState shown = WindowState::of(form);
+    QCOMPARE(shown.rows, rows);
+    QCOMPARE(shown.status, u"Default Dictionary"_s);
+    if (failures == 0) {
+        QCOMPARE(ui.errors, QStringList());
+        return;
+    }
+    // The failures name the working folder's files, as they always did.
+    QCOMPARE(ui.errors.size(), 1);
+    const QStringList lines = ui.errors.constFirst().split(u'\n');
+    QCOMPARE(lines.size(), failures);
+    QVERIFY(lines.at(0).contains(work.filePath(WorkingFolder::dictionaryName)));
+    QVERIFY(lines.at(1).contains(work.filePath(WorkingFolder::iconName)));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
