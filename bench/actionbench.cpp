@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // User actions through the real window on a big dictionary: for each action, the time from the
 // user's click or key press until the window has repainted, and the part of it spent before

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the window figures: the program's own control tree, built by the same
 // buildForm1Controls() and fitted to the same outer size, with no behaviour at all. It reads no

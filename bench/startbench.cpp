@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real window until its first paint, and optionally a Load through the dialog
 // seam until the list shows the new dictionary. Prints key=value figures.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Glosso developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # CPack settings for the Debian package; scripts/package builds it.
 set(CPACK_PACKAGE_NAME glosso)

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Glosso developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, from the install code in CMakeLists.txt.
 foreach(var glosso_data_subdir glosso_applications_dir)

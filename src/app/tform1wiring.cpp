@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's wiring: what each control does when clicked, keyed or resized.
 #include "dictionarylistview.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control tree as buildForm1Controls() declares it: the bare window the start-up figures
 // are measured against builds only that tree, so the program's window must start with exactly

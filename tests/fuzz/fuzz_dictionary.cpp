@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the same path a dictionary file takes: decode, split, pair,
 // invert, and checks what must hold for any input.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Glosso developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by check-install and check-deb: checks an install tree the way a desktop sees it.
 # Sourced, not run.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what QMimeDatabase makes of each file name given, one tab-separated line each: the
 // name, its type and the type's comment. Only the name is matched, so no file need exist.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.

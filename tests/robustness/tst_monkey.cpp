@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions against the real window: clicks, typing, keys, right-clicks, page
 // switches, resizes and loads must never crash or hang it, and what the user can see must stay

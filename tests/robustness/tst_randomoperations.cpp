@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions against the test engine: every step must return quickly and leave the
 // shared state consistent, whatever the dictionary and whatever is clicked.
