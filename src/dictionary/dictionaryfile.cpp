@@ -36,10 +36,9 @@ qint64 readingMemoryNeed(qint64 size, bool utf16, qint64 lines)
     return qMax(size + text, text + perLine) + margin;
 }
 
-qint64 readingMemoryNeed(QByteArrayView bytes)
+bool isUtf16(QByteArrayView bytes)
 {
-    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    return readingMemoryNeed(bytes.size(), utf16, DictionaryList::countLines(bytes));
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
 // Why reading cannot take this much memory, or nothing. Under overcommit or a cgroup a failed
@@ -58,13 +57,17 @@ template<typename Release>
 DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release)
 {
     DictionaryReadResult result;
-    if (const QString refusal = memoryRefusal(readingMemoryNeed(bytes)); !refusal.isEmpty()) {
+    const qsizetype lines = DictionaryList::countLines(bytes);
+    if (const QString refusal
+        = memoryRefusal(readingMemoryNeed(bytes.size(), isUtf16(bytes), lines));
+        !refusal.isEmpty()) {
         result.error = readError(path, refusal);
         return result;
     }
     const QString text = decodeDictionaryBytes(bytes, &result.encoding);
     release();
-    result.list = DictionaryList::fromText(text);
+    // At most as many lines as counted: fewer after a NUL, or in UTF-16.
+    result.list = DictionaryList::fromText(text, lines);
     result.ok = true;
     return result;
 }

@@ -2,44 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionarylist.h"
 
-namespace {
-
-// Calls back with the position just past each line end: CR LF, LF or CR.
-template<typename Char, typename Found>
-void forEachLineEnd(const Char *data, qsizetype size, Found found)
-{
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = char16_t(data[i]);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        if (c == u'\r' && i + 1 < size && char16_t(data[i + 1]) == u'\n')
-            ++i;
-        found(i + 1);
-    }
-}
-
-} // namespace
+#include <algorithm>
+#include <cstring>
 
 qsizetype DictionaryList::countLines(QByteArrayView bytes)
 {
-    qsizetype ends = 0;
-    forEachLineEnd(bytes.data(), bytes.size(), [&ends](qsizetype) { ++ends; });
+    // Line feeds are counted in one vectorised pass; carriage returns are rare in most files,
+    // and count only where no line feed follows.
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    qsizetype ends = std::count(begin, end, '\n');
+    for (auto cr = static_cast<const char *>(std::memchr(begin, '\r', size_t(end - begin))); cr;
+         cr = static_cast<const char *>(std::memchr(cr + 1, '\r', size_t(end - cr - 1)))) {
+        if (cr + 1 == end || cr[1] != '\n')
+            ++ends;
+    }
     return ends + 1;
 }
 
-DictionaryList DictionaryList::fromText(const QString &text)
+DictionaryList DictionaryList::fromText(const QString &text, qsizetype expectedLines)
 {
     DictionaryList list;
     list.m_text = text;
-    const char16_t *const data = reinterpret_cast<const char16_t *>(text.constData());
+    const QChar *const data = text.constData();
     const qsizetype size = text.size();
-    // Counted first, so that the starts take exactly their room: on a big file they are a
-    // third of the memory, and growing them would briefly need twice that.
-    qsizetype ends = 0;
-    forEachLineEnd(data, size, [&ends](qsizetype) { ++ends; });
-    list.m_starts.reserve(ends + 2);
+    // On a big file the starts are a third of the memory: reserved for the lines counted before
+    // decoding, they take their room once instead of growing through twice that.
+    list.m_starts.reserve(expectedLines > 0 ? expectedLines + 1 : size / 8 + 2);
     list.m_starts.append(0);
-    forEachLineEnd(data, size, [&list](qsizetype start) { list.m_starts.append(start); });
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        list.m_starts.append(i + 1);
+    }
     // A last line without an end still counts; the sentinel then sits at the text's end.
     if (list.m_starts.constLast() < size)
         list.m_starts.append(size);

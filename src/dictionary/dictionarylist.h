@@ -17,10 +17,11 @@ class DictionaryList
 public:
     DictionaryList() = default;
 
-    // Splits text at CR LF, LF or CR (each ends one line); the last line needs no end.
-    static DictionaryList fromText(const QString &text);
-    // About how many lines bytes of a one-byte encoding hold, read off as fromText would; at
-    // least as many in any other encoding, where a byte of some other character may count.
+    // Splits text at CR LF, LF or CR (each ends one line); the last line needs no end. An upper
+    // bound of the lines, when known, sizes the line starts at once.
+    static DictionaryList fromText(const QString &text, qsizetype expectedLines = -1);
+    // How many lines bytes in UTF-8 or a one-byte encoding hold, read off as fromText would; in
+    // UTF-16 at least as many, as a byte of another character may count.
     static qsizetype countLines(QByteArrayView bytes);
 
     qsizetype count() const { return m_count; }

@@ -83,6 +83,13 @@ void TestDictionary::parsesLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(parseDictionaryBytes(bytes).lines(), lines);
+    // The count taken before decoding sizes the line starts and the memory check: never
+    // fewer lines than there are, and at most the one after a final line end more (or, past a
+    // NUL, the lines it cuts off).
+    const qsizetype counted = DictionaryList::countLines(bytes);
+    QVERIFY2(counted >= lines.size(), qPrintable(QString::number(counted)));
+    if (!bytes.contains('\0'))
+        QVERIFY2(counted <= lines.size() + 1, qPrintable(QString::number(counted)));
 }
 
 namespace {
