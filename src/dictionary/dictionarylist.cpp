@@ -9,6 +9,8 @@ qsizetype DictionaryList::countLines(QByteArrayView bytes)
 {
     // Line feeds are counted in one vectorised pass; carriage returns are rare in most files,
     // and count only where no line feed follows.
+    if (bytes.isEmpty()) // memchr must not see the null pointer of no bytes
+        return 1;
     const char *const begin = bytes.data();
     const char *const end = begin + bytes.size();
     qsizetype ends = std::count(begin, end, '\n');
