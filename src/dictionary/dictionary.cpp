@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <new>
-#include <utility>
 
 DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
 {
@@ -58,7 +57,6 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
 
 DictionaryUpdate Dictionary::InvertDictionary()
 {
-    m_list = m_list.inverted();
     m_pairs = m_pairs.inverted();
     DictionaryUpdate update;
     update.rowsChanged = true;
@@ -67,11 +65,9 @@ DictionaryUpdate Dictionary::InvertDictionary()
 
 QString Dictionary::takeList(const DictionaryList &list)
 {
-    // The pairs are built first, so that a failure leaves the dictionary as it was.
+    // Nothing is replaced until the new pairs are built: a failure leaves the dictionary whole.
     try {
-        qstlist pairs = BuildPairs(list);
-        m_list = list;
-        m_pairs = std::move(pairs);
+        m_pairs = BuildPairs(list);
         return {};
     } catch (const std::bad_alloc &) {
         return QStringLiteral("There is not enough memory to index the dictionary's %1 pairs.")

@@ -26,7 +26,7 @@ struct DictionaryUpdate
 class Dictionary
 {
 public:
-    const DictionaryList &list() const { return m_list; }
+    const DictionaryList &list() const { return m_pairs.list(); }
     const qstlist &pairs() const { return m_pairs; }
     // The path confirmed last in the open dialog, whether or not it could be read.
     const QString &lastConfirmedPath() const { return m_lastConfirmedPath; }
@@ -50,7 +50,6 @@ private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
     QString takeList(const DictionaryList &list);
 
-    DictionaryList m_list;
-    qstlist m_pairs;
+    qstlist m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
 };

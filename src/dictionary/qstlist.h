@@ -56,6 +56,9 @@ public:
     // Builds both indexes, which takes O(n log n) once per dictionary.
     explicit qstlist(const DictionaryList &list);
 
+    // The lines the pairs are read off.
+    const DictionaryList &list() const { return m_list; }
+
     qsizetype size() const { return m_list.count() / 2; }
     bool isEmpty() const { return size() == 0; }
     qst at(qsizetype index) const { return qst(question(index), answer(index)); }

@@ -12,17 +12,6 @@ namespace {
 constexpr int maxTries = 64;
 
 template<typename Qualifies>
-QList<qsizetype> qualifyingIndices(const QList<qsizetype> &indices, Qualifies qualifies)
-{
-    QList<qsizetype> found;
-    for (const qsizetype index : indices) {
-        if (qualifies(index))
-            found.append(index);
-    }
-    return found;
-}
-
-template<typename Qualifies>
 QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
 {
     QList<qsizetype> found;
@@ -44,7 +33,8 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
         if (asksAnother(index))
             return index;
     }
-    const QList<qsizetype> others = qualifyingIndices(unanswered.members(), asksAnother);
+    QList<qsizetype> others = unanswered.members();
+    others.removeIf([&](qsizetype index) { return !asksAnother(index); });
     if (others.isEmpty()) // only the question on display is left: ask it again
         return unanswered.draw(generator);
     return others.at(Draw(generator, others.size()));

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibletexts.h"
-#include "control.h"
-#include "fakeuiservices.h"
+#include "activewindow.h"
 #include "loginname.h"
 #include "statisticslines.h"
 #include "tform1.h"
@@ -92,17 +91,15 @@ private slots:
 private:
     template<typename T = QWidget> T *control(QAnyStringView name) const
     {
-        return ::control<T>(*m_form, name);
+        return m_window->control<T>(name);
     }
-    void showPage(int index);
-    void begin(int page);
+    void showPage(int index) { m_window->showPage(index); }
+    void begin(int page) { m_window->begin(page); }
     void answerInEntry(const QString &text);
-    QString focusName() const;
+    static QString focusName() { return ActiveWindow::focusName(); }
     QVariant probe(const QString &what) const;
 
-    std::unique_ptr<WorkingFolder> m_folder;
-    std::unique_ptr<FakeUiServices> m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<ActiveWindow> m_window;
     // Distinct answers of one length and first letter, so that the hints read the same for
     // every question; one holds an ampersand.
     const QHash<QString, QString> m_answers { { u"cat"_s, u"Kat"_s },
@@ -113,34 +110,13 @@ private:
 
 void TestAccessibility::init()
 {
-    m_folder = std::make_unique<WorkingFolder>("cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba);
-    m_ui = std::make_unique<FakeUiServices>();
-    const WorkingDirectory cwd = m_folder->enter();
-    m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(11));
-    m_ui->errors.clear(); // no icon here, on purpose
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window = std::make_unique<ActiveWindow>("cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba, 11);
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
 }
 
 void TestAccessibility::cleanup()
 {
-    m_form.reset();
-    m_ui.reset();
-    m_folder.reset();
-}
-
-void TestAccessibility::showPage(int index)
-{
-    control<QTabWidget>(u"PageControl1"_s)->setCurrentIndex(index);
-    QCoreApplication::processEvents();
-}
-
-// Begins the test of a page (1: write, 2: multiple choice) and stays on that page.
-void TestAccessibility::begin(int page)
-{
-    showPage(page);
-    control<QToolButton>(page == 1 ? u"SpeedButton1"_s : u"SpeedButton2"_s)->click();
+    m_window.reset();
 }
 
 void TestAccessibility::answerInEntry(const QString &text)
@@ -152,24 +128,14 @@ void TestAccessibility::answerInEntry(const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-QString TestAccessibility::focusName() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return u"(none)"_s;
-    if (qobject_cast<const QTabBar *>(focus))
-        return u"tabs"_s;
-    return focus->objectName();
-}
-
 // "Control.property", or "messages": the boxes shown so far, or "ListBox1.first": the list's
 // first row.
 QVariant TestAccessibility::probe(const QString &what) const
 {
     if (what == u"messages")
-        return m_ui->messages;
+        return m_window->ui().messages;
     if (what == u"ListBox1.first")
-        return WindowState::of(*m_form).rows.value(0);
+        return WindowState::of(m_window->form()).rows.value(0);
     const QStringList parts = what.split(u'.');
     return control(parts.at(0))->property(qPrintable(parts.at(1)));
 }
@@ -389,7 +355,7 @@ void TestAccessibility::readsOutTheRating()
     QStringList lines;
     for (int i = 0; i < 10; ++i)
         lines.append(u"word %1"_s.arg(i));
-    m_ui->fileAnswers.append(m_folder->writeLines(u"ten.dct"_s, lines));
+    m_window->ui().fileAnswers.append(m_window->folder().writeLines(u"ten.dct"_s, lines));
     control<QPushButton>(u"Button8"_s)->click();
 
     QWidget *bar = control(u"ProgressBar1"_s);
@@ -516,7 +482,8 @@ void TestAccessibility::menusOpenFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), widget);
     auto *list = this->control<QListView>(u"ListBox1"_s);
     list->setCurrentIndex(list->model()->index(3, 0));
-    QCursor::setPos(m_form->mapToGlobal(QPoint(m_form->width() - 3, m_form->height() - 3)));
+    QCursor::setPos(m_window->form().mapToGlobal(
+        QPoint(m_window->form().width() - 3, m_window->form().height() - 3)));
     const auto *question = this->control<QLabel>(page == 2 ? u"Panel6"_s : u"Panel2"_s);
     const QString answer = m_answers.value(question->text());
 
@@ -530,11 +497,11 @@ void TestAccessibility::menusOpenFromTheKeyboard()
     }
 
     if (control == u"Edit1") {
-        QCOMPARE(m_ui->popups.size(), 0);
+        QCOMPARE(m_window->ui().popups.size(), 0);
         return;
     }
-    QCOMPARE(m_ui->popups.size(), 1);
-    const FakeUiServices::Popup popup = m_ui->popups.constFirst();
+    QCOMPARE(m_window->ui().popups.size(), 1);
+    const FakeUiServices::Popup popup = m_window->ui().popups.constFirst();
     QCOMPARE(popup.captions, QStringList { peeks ? answer : u"Add pair"_s });
     QVERIFY(popup.globalPos != QCursor::pos());
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -610,7 +577,7 @@ void TestAccessibility::keysReachEveryAction()
     const QVariant before = this->probe(probe);
 
     const QKeyCombination combination = key[0];
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get(),
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m_window->form(),
                     combination.key(), combination.keyboardModifiers());
     if (after.isValid()) {
         QTRY_COMPARE(this->probe(probe), after);

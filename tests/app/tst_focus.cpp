@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
+#include "activewindow.h"
 #include "tform1.h"
 #include "workingfolder.h"
 
@@ -32,58 +31,25 @@ private slots:
 private:
     template<typename T = QWidget> T *control(QAnyStringView name) const
     {
-        return ::control<T>(*m_form, name);
+        return m_window->control<T>(name);
     }
-    void showPage(int index);
-    void begin(int page);
-    QString focusName() const;
+    void showPage(int index) { m_window->showPage(index); }
+    void begin(int page) { m_window->begin(page); }
+    static QString focusName() { return ActiveWindow::focusName(); }
     QString descriptionOf(QWidget *widget) const;
 
-    std::unique_ptr<WorkingFolder> m_folder;
-    std::unique_ptr<FakeUiServices> m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<ActiveWindow> m_window;
 };
 
 void TestFocus::init()
 {
-    m_folder = std::make_unique<WorkingFolder>("cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba);
-    m_ui = std::make_unique<FakeUiServices>();
-    const WorkingDirectory cwd = m_folder->enter();
-    m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(11));
-    m_ui->errors.clear(); // no icon here, on purpose
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window = std::make_unique<ActiveWindow>("cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba, 11);
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
 }
 
 void TestFocus::cleanup()
 {
-    m_form.reset();
-    m_ui.reset();
-    m_folder.reset();
-}
-
-void TestFocus::showPage(int index)
-{
-    control<QTabWidget>(u"PageControl1"_s)->setCurrentIndex(index);
-    QCoreApplication::processEvents();
-}
-
-// Begins the test of a page (1: write, 2: multiple choice) and stays on that page.
-void TestFocus::begin(int page)
-{
-    showPage(page);
-    control<QToolButton>(page == 1 ? u"SpeedButton1"_s : u"SpeedButton2"_s)->click();
-}
-
-QString TestFocus::focusName() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return u"(none)"_s;
-    if (qobject_cast<const QTabBar *>(focus))
-        return u"tabs"_s;
-    return focus->objectName();
+    m_window.reset();
 }
 
 QString TestFocus::descriptionOf(QWidget *widget) const
