@@ -12,11 +12,6 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("AccessibleTexts", text);
-}
-
 using Letters = QList<AnswerDifference::Letter>;
 
 // "a", "a and b", "a, b and c".
@@ -24,7 +19,7 @@ QString listed(const QStringList &items)
 {
     if (items.size() < 2)
         return items.value(0);
-    return translated("%1 and %2")
+    return QCoreApplication::translate("AccessibleTexts", "%1 and %2")
         .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
@@ -38,7 +33,7 @@ QString numbers(const Letters &letters)
                && letters.at(last + 1).number == letters.at(last).number + 1)
             ++last;
         if (last - first >= 2) {
-            items.append(translated("%1 to %2")
+            items.append(QCoreApplication::translate("AccessibleTexts", "%1 to %2")
                              .arg(QString::number(letters.at(first).number),
                                   QString::number(letters.at(last).number)));
         } else {
@@ -54,10 +49,12 @@ QString numbers(const Letters &letters)
 QString spoken(const Letters &letters)
 {
     if (letters.isEmpty())
-        return translated("nothing");
+        return QCoreApplication::translate("AccessibleTexts", "nothing");
     QStringList items;
     for (const AnswerDifference::Letter &letter : letters)
-        items.append(letter.text.trimmed().isEmpty() ? translated("space") : letter.text);
+        items.append(letter.text.trimmed().isEmpty()
+                         ? QCoreApplication::translate("AccessibleTexts", "space")
+                         : letter.text);
     return items.join(QStringLiteral(", "));
 }
 
@@ -73,35 +70,39 @@ QString statisticsSummary(const StatisticsLines &lines, FrameColour frame, int l
     QString verdict;
     switch (frame) {
     case FrameColour::Right:
-        verdict = translated("Last answer right.");
+        verdict = QCoreApplication::translate("AccessibleTexts", "Last answer right.");
         break;
     case FrameColour::Wrong:
-        verdict = translated("Last answer wrong.");
+        verdict = QCoreApplication::translate("AccessibleTexts", "Last answer wrong.");
         break;
     case FrameColour::Plain:
         break;
     }
-    const QString counts
-        = shown.isEmpty() ? translated("No answers yet.") : shown.join(QStringLiteral(", ")) + u'.';
+    const QString counts = shown.isEmpty()
+        ? QCoreApplication::translate("AccessibleTexts", "No answers yet.")
+        : shown.join(QStringLiteral(", ")) + u'.';
     return verdict.isEmpty() ? counts : verdict + u' ' + counts;
 }
 
 QString questionPanelDescription(const QString &summary, const QString &beginKey)
 {
-    return translated("%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and "
-                      "counts a joker.")
+    return QCoreApplication::translate(
+               "AccessibleTexts",
+               "%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and "
+               "counts a joker.")
         .arg(summary, beginKey);
 }
 
 QString choiceDescription(int slot, const QString &question)
 {
-    return translated("Choice %1 of %2 for \"%3\"; key %1 chooses it.")
+    return QCoreApplication::translate("AccessibleTexts",
+                                       "Choice %1 of %2 for \"%3\"; key %1 chooses it.")
         .arg(QString::number(slot + 1), QString::number(ChoicePage::choiceCount), question);
 }
 
 QString entryName(const QString &question)
 {
-    return translated("Translation of \"%1\"").arg(question);
+    return QCoreApplication::translate("AccessibleTexts", "Translation of \"%1\"").arg(question);
 }
 
 QString differenceDescription(const AnswerDifference &difference)
@@ -109,13 +110,13 @@ QString differenceDescription(const AnswerDifference &difference)
     QString only;
     switch (difference.kind) {
     case AnswerDifference::Kind::CaseOnly:
-        only = translated("Differs only in capital letters.");
+        only = QCoreApplication::translate("AccessibleTexts", "Differs only in capital letters.");
         break;
     case AnswerDifference::Kind::AccentsOnly:
-        only = translated("Differs only in accents.");
+        only = QCoreApplication::translate("AccessibleTexts", "Differs only in accents.");
         break;
     case AnswerDifference::Kind::SpacesOnly:
-        only = translated("Differs only in spaces.");
+        only = QCoreApplication::translate("AccessibleTexts", "Differs only in spaces.");
         break;
     case AnswerDifference::Kind::None:
     case AnswerDifference::Kind::Letters:
@@ -125,12 +126,17 @@ QString differenceDescription(const AnswerDifference &difference)
     const Letters &typed = difference.typed;
     QString where;
     if (!expected.isEmpty()) {
-        where = (expected.size() == 1 ? translated("Wrong at letter %1: typed %2; expected %3.")
-                                      : translated("Wrong at letters %1: typed %2; expected %3."))
+        where = (expected.size() == 1
+                     ? QCoreApplication::translate("AccessibleTexts",
+                                                   "Wrong at letter %1: typed %2; expected %3.")
+                     : QCoreApplication::translate("AccessibleTexts",
+                                                   "Wrong at letters %1: typed %2; expected %3."))
                     .arg(numbers(expected), spoken(typed), spoken(expected));
     } else if (!typed.isEmpty()) {
-        where = (typed.size() == 1 ? translated("Extra letter typed at %1: %2.")
-                                   : translated("Extra letters typed at %1: %2."))
+        where = (typed.size() == 1 ? QCoreApplication::translate("AccessibleTexts",
+                                                                 "Extra letter typed at %1: %2.")
+                                   : QCoreApplication::translate("AccessibleTexts",
+                                                                 "Extra letters typed at %1: %2."))
                     .arg(numbers(typed), spoken(typed));
     }
     return joinedSentences(only, where);

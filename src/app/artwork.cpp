@@ -4,6 +4,7 @@
 
 #include "startpictureengine.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <functional>
@@ -14,15 +15,20 @@ const QColor brightGreen(0, 200, 0);
 constexpr QSize designedStartSize(61, 25);
 constexpr int designedStartLettering = 18; // pixels, for the designed height
 
+QFont letteringFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(qMax(1, pixelSize));
+    font.setBold(true);
+    return font;
+}
+
 void paintLettering(QPainter &painter, const QRectF &rect, const QString &text, int pixelSize)
 {
     painter.save();
     painter.fillRect(rect, brightGreen);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(qMax(1, pixelSize));
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(letteringFont(pixelSize));
     painter.setPen(Qt::white);
     painter.drawText(rect, Qt::AlignCenter, text);
     painter.restore();
@@ -41,11 +47,22 @@ QPixmap drawn(QSize logicalSize, qreal devicePixelRatio,
 
 } // namespace
 
+QString startLettering()
+{
+    //: Capitals on the start buttons' picture; keep it as short as START.
+    return QCoreApplication::translate("Artwork", "START");
+}
+
+QFont designedStartLetteringFont()
+{
+    return letteringFont(designedStartLettering);
+}
+
 void paintStartPicture(QPainter &painter, const QRectF &rect)
 {
     const int pixelSize
         = qRound(designedStartLettering * rect.height() / designedStartSize.height());
-    paintLettering(painter, rect, QStringLiteral("START"), pixelSize);
+    paintLettering(painter, rect, startLettering(), pixelSize);
 }
 
 QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize)

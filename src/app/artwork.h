@@ -8,6 +8,10 @@
 class QPainter;
 class QRectF;
 
+// The word on the start picture, START in English, and its font at the designed size.
+QString startLettering();
+QFont designedStartLetteringFont();
+
 // Paints the start picture into rect: START in white capitals on a bright green field, the
 // lettering sized with the field's height.
 void paintStartPicture(QPainter &painter, const QRectF &rect);

@@ -28,12 +28,18 @@ QList<QCommandLineOption> qtOptions()
     return options;
 }
 
+// A text of Qt's own parser, in Qt's translation: the program's catalogue leaves it out.
+QString qtText(const char *text)
+{
+    return QCoreApplication::translate("QCommandLineParser", text);
+}
+
 // Qt's help text with the usage line naming the program, not the path it was started by.
 QString helpText(const QCommandLineParser &parser)
 {
     const QString text = parser.helpText();
-    return QCoreApplication::translate("QCommandLineParser", "Usage: %1")
-               .arg(programName + QLatin1String(" [options] [FILE]"))
+    return qtText("Usage: %1")
+               .arg(programName + QLatin1Char(' ') + qtText("[options]") + QLatin1String(" [FILE]"))
         + text.mid(text.indexOf(QLatin1Char('\n')));
 }
 
@@ -51,12 +57,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "A vocabulary trainer: drills the word pairs of a dictionary file."));
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") },
-        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") },
-        QCoreApplication::translate("QCommandLineParser", "Displays version information."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+                                  qtText("Displays help on commandline options."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+                                     qtText("Displays version information."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOptions(qtOptions());

@@ -4,6 +4,7 @@
 
 #include "artwork.h"
 #include "background.h"
+#include "dictionary.h"
 #include "dictionarylistview.h"
 #include "helptext.h"
 
@@ -23,19 +24,12 @@
 #include <QWindow>
 #include <array>
 
-const QString Form1Controls::defaultStatus = QStringLiteral("Default Dictionary");
-
 namespace {
 
 const QColor moneyGreen(192, 220, 192);
 const QColor silver(192, 192, 192);
 const QPoint designedPosition(205, 116); // the frame's corner
 const QSize designedOuterSize(685, 353);
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Form1Controls", text);
-}
 
 template<typename T> T *named(T *widget, const char *name)
 {
@@ -80,7 +74,7 @@ QPushButton *pushButton(const char *name, const QString &text, QWidget *parent,
 // A question panel: its caption is the question, centred, never read as markup.
 QLabel *questionPanel(const char *name)
 {
-    auto *label = named(new QLabel(QStringLiteral("unknown word")), name);
+    auto *label = named(new QLabel(QCoreApplication::translate("Quiz", "unknown word")), name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(pixelFont(19, true));
@@ -100,7 +94,7 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
     button->setIcon(startIcon());
     button->setIconSize(QSize(61, 25));
     button->setToolButtonStyle(style);
-    button->setAccessibleName(translated("Begin test"));
+    button->setAccessibleName(Form1Controls::tr("Begin test"));
     return button;
 }
 
@@ -138,7 +132,7 @@ QVBoxLayout *fillingLayout(QWidget *parent)
 
 QGroupBox *statisticsFrame(const char *frameName, const char *memoName, QPlainTextEdit *&memo)
 {
-    auto *frame = named(new QGroupBox(translated("Statistics")), frameName);
+    auto *frame = named(new QGroupBox(Form1Controls::tr("Statistics")), frameName);
     frame->setFont(pixelFont(16));
     fillBackground(frame, lightGreen);
     // The caption takes the frame's window-text colour; the statistics use the text colour.
@@ -158,13 +152,13 @@ QGroupBox *statisticsFrame(const char *frameName, const char *memoName, QPlainTe
 QWidget *optionsPage(Form1Controls &c, const QWidget *form)
 {
     c.TabSheet1 = named(new QWidget, "TabSheet1");
-    c.GroupBox3 = named(new QGroupBox(translated("Options")), "GroupBox3");
+    c.GroupBox3 = named(new QGroupBox(Form1Controls::tr("Options")), "GroupBox3");
     fillBackground(c.GroupBox3, lightGreen);
     fillingLayout(c.TabSheet1)->addWidget(c.GroupBox3);
 
     c.Panel4 = panel("Panel4", moneyGreen);
-    c.Button8 = pushButton("Button8", translated("Load"), c.Panel4, QRect(8, 8, 137, 25));
-    c.Label1 = named(new QLabel(translated("Effectivity"), c.Panel4), "Label1");
+    c.Button8 = pushButton("Button8", Form1Controls::tr("Load"), c.Panel4, QRect(8, 8, 137, 25));
+    c.Label1 = named(new QLabel(Form1Controls::tr("Effectivity"), c.Panel4), "Label1");
     c.Label1->setTextFormat(Qt::PlainText);
     c.Label1->setGeometry(8, 40, 137, 21);
     c.ProgressBar1 = named(new QProgressBar(c.Panel4), "ProgressBar1");
@@ -173,14 +167,14 @@ QWidget *optionsPage(Form1Controls &c, const QWidget *form)
     c.ProgressBar1->setValue(0);
     c.ProgressBar1->setTextVisible(false);
     // The bar shows no text, so a screen reader would read out an unnamed number.
-    c.ProgressBar1->setAccessibleName(translated("Effectivity"));
-    c.SpeedButton7
-        = speedButton("SpeedButton7", translated("Inverse"), c.Panel4, QRect(16, 88, 113, 33));
+    c.ProgressBar1->setAccessibleName(Form1Controls::tr("Effectivity"));
+    c.SpeedButton7 = speedButton("SpeedButton7", Form1Controls::tr("Inverse"), c.Panel4,
+                                 QRect(16, 88, 113, 33));
 
     c.Panel5 = panel("Panel5", form->palette().color(QPalette::Window));
     c.ListBox1 = named(new DictionaryListView, "ListBox1");
     c.ListBox1->setFont(pixelFont(11));
-    c.ListBox1->setAccessibleName(translated("Dictionary lines"));
+    c.ListBox1->setAccessibleName(Form1Controls::tr("Dictionary lines"));
     fillingLayout(c.Panel5)->addWidget(c.ListBox1);
 
     c.Splitter5 = splitter("Splitter5", Qt::Horizontal, 8, c.Panel4, 151, c.Panel5);
@@ -193,31 +187,33 @@ QWidget *writePage(Form1Controls &c)
     c.TabSheet2 = named(new QWidget, "TabSheet2");
 
     c.Panel2 = questionPanel("Panel2");
-    c.Panel2->setToolTip(translated("Source word"));
+    c.Panel2->setToolTip(Form1Controls::tr("Source word"));
     c.SpeedButton1 = startButton("SpeedButton1", c.Panel2, Qt::ToolButtonTextUnderIcon);
-    c.SpeedButton1->setToolTip(translated("Begin test"));
+    c.SpeedButton1->setToolTip(Form1Controls::tr("Begin test"));
     c.SpeedButton3 = nameButton("SpeedButton3", c.Panel2, 552);
 
     c.Panel3 = panel("Panel3", lightGreen);
-    c.Edit1 = named(new QLineEdit(translated("type your translation here"), c.Panel3), "Edit1");
+    c.Edit1 = named(
+        new QLineEdit(QCoreApplication::translate("Quiz", "type your translation here"), c.Panel3),
+        "Edit1");
     c.Edit1->setGeometry(8, 5, 169, 27);
-    c.Edit1->setToolTip(translated("Type your translation here"));
-    c.Button3 = pushButton("Button3", translated("check"), c.Panel3, QRect(184, 8, 49, 25));
-    c.Button3->setToolTip(translated("Check the answer"));
+    c.Edit1->setToolTip(Form1Controls::tr("Type your translation here"));
+    c.Button3 = pushButton("Button3", Form1Controls::tr("check"), c.Panel3, QRect(184, 8, 49, 25));
+    c.Button3->setToolTip(Form1Controls::tr("Check the answer"));
     c.SpeedButton4
-        = speedButton("SpeedButton4", translated("Length"), c.Panel3, QRect(240, 8, 49, 25));
-    c.SpeedButton5
-        = speedButton("SpeedButton5", translated("First L"), c.Panel3, QRect(304, 8, 49, 25));
-    c.SpeedButton5->setAccessibleName(translated("First letter"));
-    c.Button1 = pushButton("Button1", translated("Next"), c.Panel3, QRect(368, 8, 49, 25));
-    c.Button1->setToolTip(translated("Next question"));
+        = speedButton("SpeedButton4", Form1Controls::tr("Length"), c.Panel3, QRect(240, 8, 49, 25));
+    c.SpeedButton5 = speedButton("SpeedButton5", Form1Controls::tr("First L"), c.Panel3,
+                                 QRect(304, 8, 49, 25));
+    c.SpeedButton5->setAccessibleName(Form1Controls::tr("First letter"));
+    c.Button1 = pushButton("Button1", Form1Controls::tr("Next"), c.Panel3, QRect(368, 8, 49, 25));
+    c.Button1->setToolTip(Form1Controls::tr("Next question"));
     // Nothing to answer before a test begins.
     for (QWidget *control : std::initializer_list<QWidget *> { c.Edit1, c.Button3, c.SpeedButton4,
                                                                c.SpeedButton5, c.Button1 })
         control->setEnabled(false);
 
     c.GroupBox2 = statisticsFrame("GroupBox2", "Memo1", c.Memo1);
-    c.Memo1->setAccessibleName(translated("Statistics of the write test"));
+    c.Memo1->setAccessibleName(Form1Controls::tr("Statistics of the write test"));
 
     c.Splitter2 = splitter("Splitter2", Qt::Vertical, 8, c.Panel3, 40, c.GroupBox2);
     c.Splitter1 = splitter("Splitter1", Qt::Vertical, 8, c.Panel2, 33, c.Splitter2);
@@ -234,21 +230,25 @@ QWidget *choicePage(Form1Controls &c)
     c.SpeedButton6 = nameButton("SpeedButton6", c.Panel6, 592);
 
     c.Panel8 = panel("Panel8", lightGreen);
-    c.Button4 = pushButton("Button4", translated("choice 1"), c.Panel8, QRect(8, 6, 97, 27));
-    c.Button5 = pushButton("Button5", translated("choice 2"), c.Panel8, QRect(112, 6, 105, 27));
-    c.Button6 = pushButton("Button6", translated("choice 3"), c.Panel8, QRect(224, 6, 97, 27));
-    c.Button7 = pushButton("Button7", translated("choice 4"), c.Panel8, QRect(328, 6, 89, 27));
+    c.Button4 = pushButton("Button4", QCoreApplication::translate("Quiz", "choice 1"), c.Panel8,
+                           QRect(8, 6, 97, 27));
+    c.Button5 = pushButton("Button5", QCoreApplication::translate("Quiz", "choice 2"), c.Panel8,
+                           QRect(112, 6, 105, 27));
+    c.Button6 = pushButton("Button6", QCoreApplication::translate("Quiz", "choice 3"), c.Panel8,
+                           QRect(224, 6, 97, 27));
+    c.Button7 = pushButton("Button7", QCoreApplication::translate("Quiz", "choice 4"), c.Panel8,
+                           QRect(328, 6, 89, 27));
     const std::array<QPushButton *, 4> choices { c.Button4, c.Button5, c.Button6, c.Button7 };
     for (std::size_t slot = 0; slot < choices.size(); ++slot) {
         QPushButton *button = choices.at(slot);
         button->setFont(pixelFont(16, true));
         button->setEnabled(false);
         // The window gives each button the key its slot names.
-        button->setToolTip(translated("Key %1 chooses this answer").arg(slot + 1));
+        button->setToolTip(Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1));
     }
 
     c.GroupBox1 = statisticsFrame("GroupBox1", "Memo2", c.Memo2);
-    c.Memo2->setAccessibleName(translated("Statistics of the multiple choice test"));
+    c.Memo2->setAccessibleName(Form1Controls::tr("Statistics of the multiple choice test"));
     // The frame takes no input, yet its statistics stay as readable as on the other page.
     QPalette palette = c.Memo2->palette();
     for (const QPalette::ColorRole role : { QPalette::Text, QPalette::Base })
@@ -265,9 +265,9 @@ QWidget *choicePage(Form1Controls &c)
 QWidget *helpPage(Form1Controls &c)
 {
     c.TabSheet4 = named(new QWidget, "TabSheet4");
-    c.Memo3 = named(new QPlainTextEdit(helpLines().join(QLatin1Char('\n'))), "Memo3");
+    c.Memo3 = named(new QPlainTextEdit(helpText()), "Memo3");
     c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.Memo3->setAccessibleName(translated("Help"));
+    c.Memo3->setAccessibleName(Form1Controls::tr("Help"));
     c.Memo3->setTabChangesFocus(true);
     fillingLayout(c.TabSheet4)->addWidget(c.Memo3);
     return c.TabSheet4;
@@ -286,7 +286,7 @@ Form1Controls buildForm1Controls(QWidget *form)
 {
     Form1Controls c;
     form->setObjectName(QStringLiteral("Form1"));
-    form->setWindowTitle(translated("Glosso"));
+    form->setWindowTitle(Form1Controls::tr("Glosso"));
     form->setFont(pixelFont(11));
 
     c.Panel1 = named(new QWidget, "Panel1");
@@ -294,22 +294,22 @@ Form1Controls buildForm1Controls(QWidget *form)
 
     c.PageControl1 = named(new QTabWidget, "PageControl1");
     c.PageControl1->setFont(pixelFont(16));
-    c.PageControl1->addTab(optionsPage(c, form), translated("Options"));
-    c.PageControl1->addTab(writePage(c), translated("Write Test"));
-    c.PageControl1->addTab(choicePage(c), translated("Multiple Choice Test"));
-    c.PageControl1->addTab(helpPage(c), translated("Help"));
+    c.PageControl1->addTab(optionsPage(c, form), Form1Controls::tr("Options"));
+    c.PageControl1->addTab(writePage(c), Form1Controls::tr("Write Test"));
+    c.PageControl1->addTab(choicePage(c), Form1Controls::tr("Multiple Choice Test"));
+    c.PageControl1->addTab(helpPage(c), Form1Controls::tr("Help"));
     c.PageControl1->setCurrentIndex(0);
 
     c.StatusBar1 = named(new QStatusBar, "StatusBar1");
     c.StatusBar1->setFixedHeight(19);
-    c.StatusBar1->showMessage(Form1Controls::defaultStatus);
+    c.StatusBar1->showMessage(Dictionary::tr("Default Dictionary"));
 
     QVBoxLayout *panel1Layout = fillingLayout(c.Panel1);
     panel1Layout->addWidget(c.PageControl1);
     panel1Layout->addWidget(c.StatusBar1);
 
     c.PopupMenu1 = named(new QMenu(form), "PopupMenu1");
-    c.Addpair1 = named(c.PopupMenu1->addAction(translated("Add pair")), "Addpair1");
+    c.Addpair1 = named(c.PopupMenu1->addAction(Form1Controls::tr("Add pair")), "Addpair1");
 
     chainTabs({ c.Button8, c.ListBox1 });
     chainTabs({ c.Panel2, c.Edit1, c.Button3, c.Button1, c.Memo1 });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class DictionaryListView;
@@ -25,9 +26,6 @@ class QWidget;
 // against.
 struct Form1Controls
 {
-    // What StatusBar1 shows while the default dictionary is shown.
-    static const QString defaultStatus;
-
     QWidget *Panel1 = nullptr; // fills the window: the pages above the status bar
     QTabWidget *PageControl1 = nullptr; // the four pages
     QWidget *TabSheet1 = nullptr; // page "Options"
@@ -76,6 +74,8 @@ struct Form1Controls
     QStatusBar *StatusBar1 = nullptr; // names the dictionary shown
     QMenu *PopupMenu1 = nullptr; // the list's menu and the peek at the answer
     QAction *Addpair1 = nullptr; // the menu's one entry; it does nothing
+
+    Q_DECLARE_TR_FUNCTIONS(Form1Controls)
 };
 
 // Builds every control into form, a top-level widget without children, as the window starts:

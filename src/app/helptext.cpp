@@ -2,59 +2,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helptext.h"
 
-QStringList helpLines()
+#include <QCoreApplication>
+
+QString helpText()
 {
-    return {
+    // Each section a translator's unit; a blank line between sections.
+    const QStringList sections = {
         QStringLiteral("Glosso v. 0.4"),
-        QString(),
-        QStringLiteral("This is a free software that will help you to learn words and their "
-                       "translations."),
-        QString(),
-        QStringLiteral("1. Modi"),
-        QStringLiteral("a)Write test"),
-        QStringLiteral("- you should write the right translation of the word"),
-        QStringLiteral("b)Multiple choice test"),
-        QStringLiteral("- you should choose the right translation from given four"),
-        QString(),
-        QStringLiteral("2. Dictionary lists"),
-        QStringLiteral("2.1. Automatic list"),
-        QStringLiteral("The programm will autumatically load default dicionary file \"Dic.dct\" "
-                       "wich is located in the Res folder. You "),
-        QStringLiteral("can edit this file but don't delete it."),
-        QStringLiteral("2.2. Creating new lists"),
-        QStringLiteral("To create your own vocabulary list just create a file with .dct "
-                       "extension."),
-        QStringLiteral("Each dictionary file has the following structure:"),
-        QStringLiteral(" <Line n> Language1"),
-        QStringLiteral(" <Line n+1> Language 2"),
-        QString(),
-        QStringLiteral("<Line n> is interpreted as a word to ask while <Line n+1> (i.e. the "
-                       "following line) is the answer "),
-        QStringLiteral("(translation)"),
-        QString(),
-        QStringLiteral("To reach the best effectivity you should create lists with no more than "
-                       "40 lines."),
-        QStringLiteral("80 lines are acceptable but to put more lines is not reccomended because "
-                       "the probability that a specific "),
-        QStringLiteral("word appears is "),
-        QStringLiteral("very small."),
-        QString(),
-        QStringLiteral("3. Descriptions of buttons"),
-        QStringLiteral("3.1. Page \"Options\""),
-        QStringLiteral("Load - you can load your own dictionary list"),
-        QStringLiteral("3.2. Page \"Write Test\""),
-        QStringLiteral("Check - checks the translation (you can also press Enter instead of "
-                       "clicking this button)"),
-        QStringLiteral("W??D - shows the number of the letters in the word"),
-        QStringLiteral("?ORD - shows the first letter of the word"),
-        QStringLiteral("Next - goes to the next question"),
-        QString(),
-        QStringLiteral("4. Hints"),
-        QStringLiteral("Right Click on the Panel with the question and a little panel near the "
-                       "mouse cursor will show the answer"),
-        QString(),
-        QStringLiteral("Questions & Wishes --> glosso@example.org"),
-        QString(),
+        QCoreApplication::translate("HelpText",
+                                    "This is a free software that will help you to learn words "
+                                    "and their translations."),
+        QCoreApplication::translate("HelpText",
+                                    "1. Modi\n"
+                                    "a)Write test\n"
+                                    "- you should write the right translation of the word\n"
+                                    "b)Multiple choice test\n"
+                                    "- you should choose the right translation from given four"),
+        QCoreApplication::translate("HelpText",
+                                    "2. Dictionary lists\n"
+                                    "2.1. Automatic list\n"
+                                    "The programm will autumatically load default dicionary file "
+                                    "\"Dic.dct\" wich is located in the Res folder. You \n"
+                                    "can edit this file but don't delete it.\n"
+                                    "2.2. Creating new lists\n"
+                                    "To create your own vocabulary list just create a file with "
+                                    ".dct extension.\n"
+                                    "Each dictionary file has the following structure:\n"
+                                    " <Line n> Language1\n"
+                                    " <Line n+1> Language 2"),
+        QCoreApplication::translate("HelpText",
+                                    "<Line n> is interpreted as a word to ask while <Line n+1> "
+                                    "(i.e. the following line) is the answer \n"
+                                    "(translation)"),
+        QCoreApplication::translate("HelpText",
+                                    "To reach the best effectivity you should create lists with "
+                                    "no more than 40 lines.\n"
+                                    "80 lines are acceptable but to put more lines is not "
+                                    "reccomended because the probability that a specific \n"
+                                    "word appears is \n"
+                                    "very small."),
+        QCoreApplication::translate("HelpText",
+                                    "3. Descriptions of buttons\n"
+                                    "3.1. Page \"Options\"\n"
+                                    "Load - you can load your own dictionary list\n"
+                                    "3.2. Page \"Write Test\"\n"
+                                    "Check - checks the translation (you can also press Enter "
+                                    "instead of clicking this button)\n"
+                                    "W??D - shows the number of the letters in the word\n"
+                                    "?ORD - shows the first letter of the word\n"
+                                    "Next - goes to the next question"),
+        QCoreApplication::translate("HelpText",
+                                    "4. Hints\n"
+                                    "Right Click on the Panel with the question and a little "
+                                    "panel near the mouse cursor will show the answer"),
+        QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
         QStringLiteral("2026"),
     };
+    return sections.join(QStringLiteral("\n\n"));
 }

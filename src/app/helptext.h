@@ -4,5 +4,5 @@
 
 #include <QStringList>
 
-// The Help page, one entry per line; some lines keep a leading or trailing space.
-QStringList helpLines();
+// The Help page's text, lines joined by '\n'; some lines keep a leading or trailing space.
+QString helpText();

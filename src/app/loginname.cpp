@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loginname.h"
 
+#include <QCoreApplication>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@ constexpr qsizetype maxNameLength = 254;
 
 QString GetLoginName()
 {
-    const QString unknown = QStringLiteral("Unknown");
+    const QString unknown = QCoreApplication::translate("LoginName", "Unknown");
     const passwd *entry = ::getpwuid(::geteuid());
     if (!entry || !entry->pw_name || entry->pw_name[0] == '\0')
         return unknown;

@@ -4,6 +4,7 @@
 #include "datafolder.h"
 #include "qtuiservices.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,15 +38,24 @@ int main(int argc, char *argv[])
     // The display name stays unset: Qt would append it to the window caption.
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(programVersion());
+    Translations translations(Translations::systemLanguage());
     // Before QApplication, so that --help, --version and a wrong option need no display.
-    CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.exitCode) {
+        if (!translations.language().isEmpty()) {
+            // Translators need an application; this one lives only to say it in the language.
+            QCoreApplication translating(argc, argv);
+            translations.install(translating);
+            commandLine = parseCommandLine(arguments);
+        }
         std::fputs(qPrintable(commandLine.standardOutput), stdout);
         std::fputs(qPrintable(commandLine.standardError), stderr);
         return *commandLine.exitCode;
     }
 
     QApplication app(argc, argv);
+    translations.install(app);
     commandLine.startup.dataFolder = installedDataFolder(QApplication::applicationDirPath());
     QtUiServices ui;
     TForm1 form(ui, clockSeededGenerator(), commandLine.startup);

@@ -4,6 +4,7 @@
 
 #include "readablefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -13,7 +14,8 @@ namespace {
 
 QString notAnIcon(const QString &absolutePath, const QString &reason)
 {
-    return QStringLiteral("File \"%1\" is not a valid icon. %2").arg(absolutePath, reason);
+    return QCoreApplication::translate("WindowIcon", "File \"%1\" is not a valid icon. %2")
+        .arg(absolutePath, reason);
 }
 
 } // namespace
@@ -46,7 +48,10 @@ WindowIconResult windowIconFromImages(const WindowIconImages &read)
         icon.addPixmap(QPixmap::fromImage(image));
     // Images that make no pixmap leave the icon null, which must not pass as read.
     if (icon.isNull() && read.error.isEmpty())
-        return { icon, notAnIcon(read.path, QStringLiteral("Its images cannot be shown.")) };
+        return { icon,
+                 notAnIcon(
+                     read.path,
+                     QCoreApplication::translate("WindowIcon", "Its images cannot be shown.")) };
     return { icon, read.error };
 }
 

@@ -10,7 +10,7 @@
 DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
 {
     DictionaryUpdate update;
-    update.status = QStringLiteral("Default Dictionary");
+    update.status = tr("Default Dictionary");
     if (!read.ok) {
         update.error = read.error;
         return update;
@@ -70,7 +70,7 @@ QString Dictionary::takeList(const DictionaryList &list)
         m_pairs = BuildPairs(list);
         return {};
     } catch (const std::bad_alloc &) {
-        return QStringLiteral("There is not enough memory to index the dictionary's %1 pairs.")
+        return tr("There is not enough memory to index the dictionary's %1 pairs.")
             .arg(list.count() / 2);
     }
 }

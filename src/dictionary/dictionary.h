@@ -7,6 +7,7 @@
 #include "effectivity.h"
 #include "qstlist.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,6 +26,8 @@ struct DictionaryUpdate
 // here; a running test keeps the pairs it began with.
 class Dictionary
 {
+    Q_DECLARE_TR_FUNCTIONS(Dictionary)
+
 public:
     const DictionaryList &list() const { return m_pairs.list(); }
     const qstlist &pairs() const { return m_pairs; }

@@ -5,6 +5,7 @@
 #include "memoryroom.h"
 #include "readablefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <new>
@@ -20,7 +21,7 @@ constexpr qint64 mebibyte = 1024 * 1024;
 
 QString readError(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot read file \"%1\". %2")
+    return QCoreApplication::translate("DictionaryFile", "Cannot read file \"%1\". %2")
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
@@ -48,7 +49,8 @@ QString memoryRefusal(qint64 need)
     const qint64 room = memoryRoom(MemoryFacts::ofThisProcess());
     if (room < 0 || need <= room)
         return {};
-    return QStringLiteral("It needs about %1 of memory, and only about %2 are free.")
+    return QCoreApplication::translate("DictionaryFile",
+                                       "It needs about %1 of memory, and only about %2 are free.")
         .arg(mebibyteText(need), mebibyteText(room));
 }
 
@@ -111,7 +113,9 @@ DictionaryReadResult ReadDictionaryFile(const QString &path)
         return readOpenFile(file, path);
     } catch (const std::bad_alloc &) {
         // What the estimate let through may still not fit; the caller's state is untouched.
-        result.error = readError(path, QStringLiteral("There is not enough memory to read it."));
+        result.error = readError(path,
+                                 QCoreApplication::translate(
+                                     "DictionaryFile", "There is not enough memory to read it."));
         return result;
     }
 }

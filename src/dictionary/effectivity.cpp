@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effectivity.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -13,6 +14,7 @@ EffectivityRating RateEffectivity(qsizetype pairs)
 {
     const qsizetype clampedPairs = std::clamp<qsizetype>(pairs, 0, 100);
     return { int(100 - clampedPairs),
-             pairs < lowEffectivityFrom ? QStringLiteral("Effectivity: High")
-                                        : QStringLiteral("Effectivity: Low") };
+             pairs < lowEffectivityFrom
+                 ? QCoreApplication::translate("Effectivity", "Effectivity: High")
+                 : QCoreApplication::translate("Effectivity", "Effectivity: Low") };
 }

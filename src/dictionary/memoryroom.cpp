@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memoryroom.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <optional>
@@ -127,5 +128,6 @@ qint64 memoryRoom(const MemoryFacts &facts)
 QString mebibyteText(qint64 bytes)
 {
     constexpr qint64 mebibyte = 1024 * 1024;
-    return QStringLiteral("%1 MiB").arg((qMax<qint64>(0, bytes) + mebibyte - 1) / mebibyte);
+    return QCoreApplication::translate("DictionaryFile", "%1 MiB")
+        .arg((qMax<qint64>(0, bytes) + mebibyte - 1) / mebibyte);
 }

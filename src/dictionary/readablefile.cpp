@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readablefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 QString openError(const QFile &file, const QString &reason)
 {
-    return QStringLiteral("Cannot open file \"%1\". %2")
+    return QCoreApplication::translate("DictionaryFile", "Cannot open file \"%1\". %2")
         .arg(QFileInfo(file.fileName()).absoluteFilePath(), reason);
 }
 
@@ -20,8 +21,9 @@ QString refusalReason(const QString &path)
     if (!info.exists() || info.isFile())
         return {};
     if (info.isDir())
-        return QStringLiteral("It is a folder, not a file.");
-    return QStringLiteral("It is not a regular file (a pipe, socket or device).");
+        return QCoreApplication::translate("DictionaryFile", "It is a folder, not a file.");
+    return QCoreApplication::translate("DictionaryFile",
+                                       "It is not a regular file (a pipe, socket or device).");
 }
 
 } // namespace
@@ -39,7 +41,8 @@ bool openForReading(QFile &file, QString &error)
     // The name may have been swapped for something else since it was looked at.
     if (file.isSequential()) {
         file.close();
-        error = openError(file, QStringLiteral("It is not a regular file."));
+        error = openError(
+            file, QCoreApplication::translate("DictionaryFile", "It is not a regular file."));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hints.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -25,8 +26,8 @@ qsizetype characterCount(QStringView text)
 QString lengthHint(QStringView answer)
 {
     const qsizetype length = characterCount(answer);
-    return QStringLiteral(" *").repeated(length) + u' ' + QString::number(length)
-        + QStringLiteral(" symbols");
+    return QStringLiteral(" *").repeated(length) + u' '
+        + QCoreApplication::translate("Quiz", "%n symbols", nullptr, int(length));
 }
 
 QString firstLetterHint(QStringView answer)

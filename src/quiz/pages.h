@@ -6,6 +6,7 @@
 #include "framecolour.h"
 #include "statisticslines.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -13,12 +14,12 @@
 // Every visible fact of the Write Test page.
 struct WritePage
 {
-    QString questionCaption = QStringLiteral("unknown word");
+    QString questionCaption = QCoreApplication::translate("Quiz", "unknown word");
     StatisticsLines statistics;
     // The last wrong answer against the right one, while lines 4 and 5 carry its marks.
     std::optional<AnswerDifference> difference;
     FrameColour frame = FrameColour::Plain;
-    QString entryText = QStringLiteral("type your translation here");
+    QString entryText = QCoreApplication::translate("Quiz", "type your translation here");
     bool entryEnabled = false;
     bool checkEnabled = false;
     bool lengthHintEnabled = false;
@@ -31,12 +32,14 @@ struct ChoicePage
 {
     static constexpr int choiceCount = 4;
 
-    QString questionCaption = QStringLiteral("unknown word");
+    QString questionCaption = QCoreApplication::translate("Quiz", "unknown word");
     StatisticsLines statistics;
     FrameColour frame = FrameColour::Plain;
-    std::array<QString, choiceCount> choiceCaptions { QStringLiteral("choice 1"),
-                                                      QStringLiteral("choice 2"),
-                                                      QStringLiteral("choice 3"),
-                                                      QStringLiteral("choice 4") };
+    std::array<QString, choiceCount> choiceCaptions {
+        QCoreApplication::translate("Quiz", "choice 1"),
+        QCoreApplication::translate("Quiz", "choice 2"),
+        QCoreApplication::translate("Quiz", "choice 3"),
+        QCoreApplication::translate("Quiz", "choice 4"),
+    };
     std::array<bool, choiceCount> choiceEnabled {};
 };

@@ -13,7 +13,7 @@ namespace {
 
 QString startOver()
 {
-    return QStringLiteral("Start over!");
+    return Quiz::tr("Start over!");
 }
 
 // The entry, the check button and both hints; Next stays enabled when a write test ends.
@@ -32,12 +32,12 @@ FrameColour frameColour(bool right)
 
 QString rightTranslationLabel()
 {
-    return QStringLiteral("Right Translation: ");
+    return Quiz::tr("Right Translation: ");
 }
 
 QString wrongTranslationLabel()
 {
-    return QStringLiteral("Wrong Translation: ");
+    return Quiz::tr("Wrong Translation: ");
 }
 
 // Line 4 shows the current pair's answer, line 5 what was typed.
@@ -46,9 +46,9 @@ constexpr int wrongTranslationLine = 5;
 
 void writeCounters(StatisticsLines &lines, const TestState &state, const QString &separator)
 {
-    lines.setLine(0, QStringLiteral("Right") + separator + QString::number(state.rightCount()));
-    lines.setLine(1, QStringLiteral("Wrong") + separator + QString::number(state.wrongCount()));
-    lines.setLine(2, QStringLiteral("Total") + separator + QString::number(state.totalCount()));
+    lines.setLine(0, Quiz::tr("Right") + separator + QString::number(state.rightCount()));
+    lines.setLine(1, Quiz::tr("Wrong") + separator + QString::number(state.wrongCount()));
+    lines.setLine(2, Quiz::tr("Total") + separator + QString::number(state.totalCount()));
 }
 
 // Whether the text is the current pair's answer, or that of any other pair asking the same
@@ -77,7 +77,7 @@ bool scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQ
     else
         state.countWrong();
     writeCounters(lines, state, QStringLiteral(": "));
-    lines.setLine(3, QStringLiteral("Word: ") + shownQuestion);
+    lines.setLine(3, Quiz::tr("Word: ") + shownQuestion);
     lines.setLine(rightTranslationLine, rightTranslationLabel() + (right ? given : rightAnswer));
     lines.setLine(wrongTranslationLine, right ? QString() : wrongTranslationLabel() + given);
     return right;
@@ -273,7 +273,7 @@ void Quiz::useJoker()
 
 QString Quiz::ShowJokers() const
 {
-    return QStringLiteral("Jokers used:") + QString::number(m_state.jokerCount());
+    return tr("Jokers used:") + QString::number(m_state.jokerCount());
 }
 
 const WritePage &Quiz::writePage() const

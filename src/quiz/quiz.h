@@ -6,6 +6,7 @@
 #include "qstlist.h"
 #include "teststate.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QString>
 #include <optional>
@@ -14,6 +15,8 @@
 // The window forwards each user action here and then renders writePage() and choicePage().
 class Quiz
 {
+    Q_DECLARE_TR_FUNCTIONS(Quiz)
+
 public:
     explicit Quiz(QRandomGenerator generator);
 

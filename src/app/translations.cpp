@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+// Where the build embeds the program's .qm files.
+const QString translationFolder = QStringLiteral(":/i18n");
+const QString programPrefix = QStringLiteral("glosso_");
+
+bool isUntranslatedLocale(const QString &locale)
+{
+    const QString name = locale.section(QLatin1Char('.'), 0, 0);
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+} // namespace
+
+QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLanguages,
+                       const QStringList &available)
+{
+    if (isUntranslatedLocale(messagesLocale))
+        return {};
+    for (QString uiLanguage : uiLanguages) {
+        uiLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = uiLanguage.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en") || isUntranslatedLocale(uiLanguage))
+            return {};
+        if (available.contains(uiLanguage))
+            return uiLanguage;
+        if (available.contains(language))
+            return language;
+    }
+    return {};
+}
+
+QStringList Translations::available()
+{
+    QStringList languages;
+    const QStringList files
+        = QDir(translationFolder)
+              .entryList({ programPrefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.mid(programPrefix.size()).chopped(3));
+    return languages;
+}
+
+QString Translations::systemLanguage()
+{
+    QString messagesLocale;
+    for (const char *variable : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        messagesLocale = qEnvironmentVariable(variable);
+        if (!messagesLocale.isEmpty())
+            break;
+    }
+    return chooseLanguage(messagesLocale, QLocale::system().uiLanguages(), available());
+}
+
+Translations::Translations(const QString &language)
+{
+    if (language.isEmpty())
+        return;
+    if (!m_program.load(programPrefix + language, translationFolder))
+        return;
+    m_language = language;
+    // Missing Qt translations leave Qt's texts in English; the program's own are still shown.
+    (void)m_qt.load(QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void Translations::install(QCoreApplication &app)
+{
+    if (!m_program.isEmpty())
+        app.installTranslator(&m_program);
+    if (!m_qt.isEmpty())
+        app.installTranslator(&m_qt);
+}
