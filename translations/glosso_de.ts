@@ -5,71 +5,71 @@
     <name>AccessibleTexts</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Last answer right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Antwort richtig.</translation>
     </message>
     <message>
         <source>Last answer wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Antwort falsch.</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Antworten.</translation>
     </message>
     <message>
         <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 startet einen Test. Umschalt+F10 oder die Menütaste zeigt kurz die Antwort und zählt einen Joker.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1 von %2 für „%3“; Taste %1 wählt sie aus.</translation>
     </message>
     <message>
         <source>Translation of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung von „%1“</translation>
     </message>
     <message>
         <source>Differs only in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheidet sich nur in der Groß- und Kleinschreibung.</translation>
     </message>
     <message>
         <source>Differs only in accents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheidet sich nur in den Akzenten.</translation>
     </message>
     <message>
         <source>Differs only in spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheidet sich nur in den Leerzeichen.</translation>
     </message>
     <message>
         <source>Wrong at letter %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei Buchstabe %1: eingegeben %2; erwartet %3.</translation>
     </message>
     <message>
         <source>Wrong at letters %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei den Buchstaben %1: eingegeben %2; erwartet %3.</translation>
     </message>
     <message>
         <source>Extra letter typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlicher Buchstabe an Stelle %1 eingegeben: %2.</translation>
     </message>
     <message>
         <source>Extra letters typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Buchstaben an den Stellen %1 eingegeben: %2.</translation>
     </message>
 </context>
 <context>
@@ -77,185 +77,185 @@
     <message>
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LOS</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vokabeltrainer: fragt die Wortpaare einer Wörterbuchdatei ab.</translation>
     </message>
     <message>
         <source>The dictionary to open instead of the default one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuch, das statt des Standardwörterbuchs geöffnet wird.</translation>
     </message>
     <message>
         <source>Only one FILE can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Datei (FILE) geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>Dictionary</name>
     <message>
         <source>Default Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwörterbuch</translation>
     </message>
     <message>
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um die %1 Wortpaare des Wörterbuchs zu indizieren.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie braucht etwa %1 Arbeitsspeicher, frei sind aber nur etwa %2.</translation>
     </message>
     <message>
         <source>There is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lesen reicht der Arbeitsspeicher nicht aus.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine normale Datei.</translation>
     </message>
 </context>
 <context>
     <name>Effectivity</name>
     <message>
         <source>Effectivity: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivität: hoch</translation>
     </message>
     <message>
         <source>Effectivity: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivität: niedrig</translation>
     </message>
 </context>
 <context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test beginnen</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch laden</translation>
     </message>
     <message>
         <source>Effectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivität</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Dictionary lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen des Wörterbuchs</translation>
     </message>
     <message>
         <source>Source word</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgefragtes Wort</translation>
     </message>
     <message>
         <source>Type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib hier deine Übersetzung ein</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Check the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort prüfen</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>First L</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Bst.</translation>
     </message>
     <message>
         <source>First letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Buchstabe</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Frage</translation>
     </message>
     <message>
         <source>Statistics of the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik des Schreibtests</translation>
     </message>
     <message>
         <source>Key %1 chooses this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1 wählt diese Antwort</translation>
     </message>
     <message>
         <source>Statistics of the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik des Auswahltests</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Glosso</source>
-        <translation type="unfinished"></translation>
+        <translation>Glosso</translation>
     </message>
     <message>
         <source>Write Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtest</translation>
     </message>
     <message>
         <source>Multiple Choice Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahltest</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein freies Programm, das dir hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
     </message>
     <message>
         <source>1. Modi
@@ -263,7 +263,11 @@ a)Write test
 - you should write the right translation of the word
 b)Multiple choice test
 - you should choose the right translation from given four</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Testarten
+a) Schreibtest
+– Schreibe die richtige Übersetzung des Wortes.
+b) Auswahltest
+– Wähle unter vier Vorschlägen die richtige Übersetzung.</translation>
     </message>
     <message>
         <source>2. Dictionary lists
@@ -275,19 +279,31 @@ To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
  &lt;Line n&gt; Language1
  &lt;Line n+1&gt; Language 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Wörterbuchlisten
+2.1. Automatische Liste
+Das Programm lädt automatisch die Standard-Wörterbuchdatei „Dic.dct“ aus dem Ordner „Res“.
+Du kannst diese Datei bearbeiten, solltest sie aber nicht löschen.
+2.2. Neue Listen anlegen
+Für eine eigene Vokabelliste legst du einfach eine Datei mit der Endung .dct an.
+Jede Wörterbuchdatei ist so aufgebaut:
+ &lt;Zeile n&gt; Sprache 1
+ &lt;Zeile n+1&gt; Sprache 2</translation>
     </message>
     <message>
         <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
 (translation)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Zeile n&gt; ist das Wort, nach dem gefragt wird, und &lt;Zeile n+1&gt; (also die Zeile darunter)
+ist die Antwort (die Übersetzung).</translation>
     </message>
     <message>
         <source>To reach the best effectivity you should create lists with no more than 40 lines.
 80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
 word appears is 
 very small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beste Effektivität erreichst du mit Listen von höchstens 40 Zeilen.
+80 Zeilen gehen auch noch, von längeren Listen ist aber abzuraten, weil die Wahrscheinlichkeit,
+dass ein bestimmtes Wort abgefragt wird,
+dann sehr gering ist.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
@@ -298,151 +314,160 @@ Check - checks the translation (you can also press Enter instead of clicking thi
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
 Next - goes to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Die Schaltflächen
+3.1. Seite „Optionen“
+Wörterbuch laden – lädt deine eigene Wörterbuchliste
+3.2. Seite „Schreibtest“
+Prüfen – prüft die Übersetzung (statt zu klicken, kannst du auch die Eingabetaste drücken)
+Länge – zeigt, wie viele Buchstaben das Wort hat
+1. Bst. – zeigt den ersten Buchstaben des Wortes
+Weiter – geht zur nächsten Frage</translation>
     </message>
     <message>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Tipps
+Klicke mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
+neben dem Mauszeiger die Antwort.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
     </message>
 </context>
 <context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>unknown word</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Wort</translation>
     </message>
     <message>
         <source>type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung eingeben</translation>
     </message>
     <message>
         <source>choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort 1</translation>
     </message>
     <message>
         <source>choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort 2</translation>
     </message>
     <message>
         <source>choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort 3</translation>
     </message>
     <message>
         <source>choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort 4</translation>
     </message>
     <message numerus="yes">
         <source>%n symbols</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
         </translation>
     </message>
     <message>
         <source>Start over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal von vorn!</translation>
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Übersetzung: </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Übersetzung: </translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wort: </translation>
     </message>
     <message>
         <source>Jokers used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingesetzte Joker:</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, eingesetzte Joker</translation>
     </message>
     <message>
         <source>Dictionary File (*.dct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuchdatei (*.dct)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The dictionary has no word pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuch enthält keine Wortpaare.</translation>
     </message>
     <message>
         <source>There is not enough memory to begin the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um den Test zu beginnen.</translation>
     </message>
     <message>
         <source>Shows the jokers message: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Joker-Meldung: %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
     <message>
         <source>Swaps the two languages of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertauscht die beiden Sprachen der Liste</translation>
     </message>
     <message>
         <source>Starts the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet den Schreibtest</translation>
     </message>
     <message>
         <source>Shows the length of the answer as a row of stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Länge der Antwort als Reihe von Sternchen</translation>
     </message>
     <message>
         <source>Shows the first letter of the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den ersten Buchstaben der Antwort</translation>
     </message>
     <message>
         <source>Starts the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet den Auswahltest</translation>
     </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
         <source>File &quot;%1&quot; is not a valid icon. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist kein gültiges Symbol. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bilder können nicht angezeigt werden.</translation>
     </message>
 </context>
 </TS>

@@ -5,71 +5,71 @@
     <name>AccessibleTexts</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio</translation>
     </message>
     <message>
         <source>Last answer right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última respuesta correcta.</translation>
     </message>
     <message>
         <source>Last answer wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última respuesta incorrecta.</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay respuestas.</translation>
     </message>
     <message>
         <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 inicia una prueba. Mayús+F10 o la tecla de menú te deja ver la respuesta y cuenta como un comodín.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción %1 de %2 para «%3»; la tecla %1 la elige.</translation>
     </message>
     <message>
         <source>Translation of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción de «%1»</translation>
     </message>
     <message>
         <source>Differs only in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se diferencia en las mayúsculas.</translation>
     </message>
     <message>
         <source>Differs only in accents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se diferencia en los acentos.</translation>
     </message>
     <message>
         <source>Differs only in spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se diferencia en los espacios.</translation>
     </message>
     <message>
         <source>Wrong at letter %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la letra %1: escribiste %2; se esperaba %3.</translation>
     </message>
     <message>
         <source>Wrong at letters %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en las letras %1: escribiste %2; se esperaba %3.</translation>
     </message>
     <message>
         <source>Extra letter typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra de más en la posición %1: %2.</translation>
     </message>
     <message>
         <source>Extra letters typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras de más en las posiciones %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -77,185 +77,185 @@
     <message>
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡YA!</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un entrenador de vocabulario: te hace practicar los pares de palabras de un archivo de diccionario.</translation>
     </message>
     <message>
         <source>The dictionary to open instead of the default one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario que se abre en lugar del predeterminado.</translation>
     </message>
     <message>
         <source>Only one FILE can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo (FILE).</translation>
     </message>
 </context>
 <context>
     <name>Dictionary</name>
     <message>
         <source>Default Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario predeterminado</translation>
     </message>
     <message>
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para indexar los %1 pares del diccionario.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
     <message>
         <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita unos %1 de memoria y solo quedan unos %2 libres.</translation>
     </message>
     <message>
         <source>There is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leerlo.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>
     <name>Effectivity</name>
     <message>
         <source>Effectivity: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficacia: alta</translation>
     </message>
     <message>
         <source>Effectivity: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficacia: baja</translation>
     </message>
 </context>
 <context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar la prueba</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Effectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficacia</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Dictionary lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas del diccionario</translation>
     </message>
     <message>
         <source>Source word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra que traducir</translation>
     </message>
     <message>
         <source>Type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí tu traducción</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Check the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar la respuesta</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>First L</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicial</translation>
     </message>
     <message>
         <source>First letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera letra</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar a la siguiente pregunta</translation>
     </message>
     <message>
         <source>Statistics of the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la prueba escrita</translation>
     </message>
     <message>
         <source>Key %1 chooses this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La tecla %1 elige esta respuesta</translation>
     </message>
     <message>
         <source>Statistics of the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la prueba de opción múltiple</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Glosso</source>
-        <translation type="unfinished"></translation>
+        <translation>Glosso</translation>
     </message>
     <message>
         <source>Write Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba escrita</translation>
     </message>
     <message>
         <source>Multiple Choice Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción múltiple</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir par</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa es software libre y te ayudará a aprender palabras y sus traducciones.</translation>
     </message>
     <message>
         <source>1. Modi
@@ -263,7 +263,11 @@ a)Write test
 - you should write the right translation of the word
 b)Multiple choice test
 - you should choose the right translation from given four</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Modos
+a) Prueba escrita
+- escribe la traducción correcta de la palabra
+b) Prueba de opción múltiple
+- elige la traducción correcta entre las cuatro que se te ofrecen</translation>
     </message>
     <message>
         <source>2. Dictionary lists
@@ -275,19 +279,31 @@ To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
  &lt;Line n&gt; Language1
  &lt;Line n+1&gt; Language 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Listas de diccionario
+2.1. Lista automática
+El programa carga automáticamente el archivo de diccionario predeterminado «Dic.dct», que está
+en la carpeta Res. Puedes editar este archivo, pero no lo borres.
+2.2. Crear listas nuevas
+Para crear tu propia lista de vocabulario, basta con crear un archivo con la extensión .dct.
+Cada archivo de diccionario tiene la siguiente estructura:
+ &lt;Línea n&gt; Idioma 1
+ &lt;Línea n+1&gt; Idioma 2</translation>
     </message>
     <message>
         <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
 (translation)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Línea n&gt; es la palabra que se pregunta y &lt;Línea n+1&gt; (es decir, la línea siguiente)
+es la respuesta (la traducción).</translation>
     </message>
     <message>
         <source>To reach the best effectivity you should create lists with no more than 40 lines.
 80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
 word appears is 
 very small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para conseguir la máxima eficacia, crea listas de 40 líneas como mucho.
+Se pueden usar hasta 80 líneas, pero no se recomienda poner más, porque la probabilidad de que
+aparezca una palabra concreta
+es muy pequeña.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
@@ -298,151 +314,160 @@ Check - checks the translation (you can also press Enter instead of clicking thi
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
 Next - goes to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Descripción de los botones
+3.1. Página «Opciones»
+Cargar - te permite cargar tu propia lista de diccionario
+3.2. Página «Prueba escrita»
+Listo - comprueba la traducción (también puedes pulsar Intro en vez de hacer clic en el botón)
+Largo - muestra el número de letras de la palabra
+Inicial - muestra la primera letra de la palabra
+Pasar - pasa a la siguiente pregunta</translation>
     </message>
     <message>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Consejos
+Haz clic con el botón derecho en el panel de la pregunta y un pequeño panel junto al puntero
+del ratón te mostrará la respuesta.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
 </context>
 <context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>unknown word</source>
-        <translation type="unfinished"></translation>
+        <translation>palabra desconocida</translation>
     </message>
     <message>
         <source>type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe aquí tu traducción</translation>
     </message>
     <message>
         <source>choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción 1</translation>
     </message>
     <message>
         <source>choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>opción 2</translation>
     </message>
     <message>
         <source>choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>opción 3</translation>
     </message>
     <message>
         <source>choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>opción 4</translation>
     </message>
     <message numerus="yes">
         <source>%n symbols</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <source>Start over!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empieza de nuevo!</translation>
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción correcta: </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción incorrecta: </translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra: </translation>
     </message>
     <message>
         <source>Jokers used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comodines usados:</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, comodines usados</translation>
     </message>
     <message>
         <source>Dictionary File (*.dct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de diccionario (*.dct)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The dictionary has no word pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario no tiene pares de palabras.</translation>
     </message>
     <message>
         <source>There is not enough memory to begin the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para empezar la prueba.</translation>
     </message>
     <message>
         <source>Shows the jokers message: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el mensaje de los comodines: %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
     <message>
         <source>Swaps the two languages of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambia los dos idiomas de la lista</translation>
     </message>
     <message>
         <source>Starts the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza la prueba escrita</translation>
     </message>
     <message>
         <source>Shows the length of the answer as a row of stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la longitud de la respuesta como una fila de asteriscos</translation>
     </message>
     <message>
         <source>Shows the first letter of the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la primera letra de la respuesta</translation>
     </message>
     <message>
         <source>Starts the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza la prueba de opción múltiple</translation>
     </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
         <source>File &quot;%1&quot; is not a valid icon. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no es un icono válido. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus imágenes no se pueden mostrar.</translation>
     </message>
 </context>
 </TS>

@@ -5,71 +5,71 @@
     <name>AccessibleTexts</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
     </message>
     <message>
         <source>Last answer right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière réponse juste.</translation>
     </message>
     <message>
         <source>Last answer wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière réponse fausse.</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse pour l&apos;instant.</translation>
     </message>
     <message>
         <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 lance un test. Maj+F10 ou la touche Menu dévoile la réponse et utilise un joker.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix %1 sur %2 pour «&#xa0;%3&#xa0;»&#xa0;; la touche %1 le sélectionne.</translation>
     </message>
     <message>
         <source>Translation of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Differs only in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les majuscules diffèrent.</translation>
     </message>
     <message>
         <source>Differs only in accents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les accents diffèrent.</translation>
     </message>
     <message>
         <source>Differs only in spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les espaces diffèrent.</translation>
     </message>
     <message>
         <source>Wrong at letter %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la lettre %1. Tapé&#xa0;: %2&#xa0;; attendu&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Wrong at letters %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur aux lettres %1. Tapé&#xa0;: %2&#xa0;; attendu&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Extra letter typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre en trop à la position %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Extra letters typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres en trop aux positions %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -77,185 +77,185 @@
     <message>
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VAS-Y</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement au vocabulaire&#xa0;: vous fait réviser les paires de mots d&apos;un fichier dictionnaire.</translation>
     </message>
     <message>
         <source>The dictionary to open instead of the default one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire à ouvrir à la place du dictionnaire par défaut.</translation>
     </message>
     <message>
         <source>Only one FILE can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier (FILE) peut être ouvert.</translation>
     </message>
 </context>
 <context>
     <name>Dictionary</name>
     <message>
         <source>Default Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire par défaut</translation>
     </message>
     <message>
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour indexer les %1 paires du dictionnaire.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut environ %1 de mémoire, et seuls %2 environ sont libres.</translation>
     </message>
     <message>
         <source>There is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour le lire.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
     <name>Effectivity</name>
     <message>
         <source>Effectivity: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacité&#xa0;: élevée</translation>
     </message>
     <message>
         <source>Effectivity: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacité&#xa0;: faible</translation>
     </message>
 </context>
 <context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le test</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Effectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacité</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Dictionary lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes du dictionnaire</translation>
     </message>
     <message>
         <source>Source word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à traduire</translation>
     </message>
     <message>
         <source>Type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre traduction ici</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Check the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la réponse</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Long.</translation>
     </message>
     <message>
         <source>First L</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiale</translation>
     </message>
     <message>
         <source>First letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Première lettre</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Statistics of the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du test écrit</translation>
     </message>
     <message>
         <source>Key %1 chooses this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La touche %1 choisit cette réponse</translation>
     </message>
     <message>
         <source>Statistics of the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du test à choix multiples</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Glosso</source>
-        <translation type="unfinished"></translation>
+        <translation>Glosso</translation>
     </message>
     <message>
         <source>Write Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test écrit</translation>
     </message>
     <message>
         <source>Multiple Choice Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test à choix multiples</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une paire</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glosso est un logiciel libre qui vous aide à apprendre des mots et leurs traductions.</translation>
     </message>
     <message>
         <source>1. Modi
@@ -263,7 +263,11 @@ a)Write test
 - you should write the right translation of the word
 b)Multiple choice test
 - you should choose the right translation from given four</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Modes
+a) Test écrit
+- écrivez la bonne traduction du mot affiché
+b) Test à choix multiples
+- choisissez la bonne traduction parmi les quatre proposées</translation>
     </message>
     <message>
         <source>2. Dictionary lists
@@ -275,19 +279,31 @@ To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
  &lt;Line n&gt; Language1
  &lt;Line n+1&gt; Language 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Listes de vocabulaire
+2.1. Liste chargée automatiquement
+Le programme charge automatiquement le dictionnaire par défaut «&#xa0;Dic.dct&#xa0;», qui se trouve
+dans le dossier Res. Vous pouvez modifier ce fichier, mais ne le supprimez pas.
+2.2. Créer de nouvelles listes
+Pour créer votre propre liste de vocabulaire, il suffit de créer un fichier avec l&apos;extension .dct.
+Chaque fichier de dictionnaire a la structure suivante&#xa0;:
+ &lt;Ligne n&gt; Langue 1
+ &lt;Ligne n+1&gt; Langue 2</translation>
     </message>
     <message>
         <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
 (translation)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ligne n&gt; est le mot demandé, et &lt;Ligne n+1&gt; (c&apos;est-à-dire la ligne suivante) est la réponse
+(sa traduction).</translation>
     </message>
     <message>
         <source>To reach the best effectivity you should create lists with no more than 40 lines.
 80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
 word appears is 
 very small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une efficacité optimale, créez des listes de 40 lignes au plus.
+Jusqu&apos;à 80 lignes, c&apos;est encore acceptable, mais il est déconseillé d&apos;aller au-delà, car la
+probabilité qu&apos;un mot donné soit demandé
+devient alors très faible.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
@@ -298,151 +314,161 @@ Check - checks the translation (you can also press Enter instead of clicking thi
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
 Next - goes to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Description des boutons
+3.1. Page «&#xa0;Options&#xa0;»
+Charger - charge votre propre liste de vocabulaire
+3.2. Page «&#xa0;Test écrit&#xa0;»
+Valider - vérifie la traduction (vous pouvez aussi appuyer sur Entrée au lieu de cliquer sur
+ce bouton)
+Long. - affiche le nombre de lettres du mot
+Initiale - affiche la première lettre du mot
+Passer - passe à la question suivante</translation>
     </message>
     <message>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Astuces
+Faites un clic droit sur le panneau de la question&#xa0;: un petit panneau affiche alors la réponse
+près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions et suggestions&#xa0;: glosso@example.org</translation>
     </message>
 </context>
 <context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>unknown word</source>
-        <translation type="unfinished"></translation>
+        <translation>mot inconnu</translation>
     </message>
     <message>
         <source>type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>tapez votre traduction ici</translation>
     </message>
     <message>
         <source>choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>choix 1</translation>
     </message>
     <message>
         <source>choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>choix 2</translation>
     </message>
     <message>
         <source>choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>choix 3</translation>
     </message>
     <message>
         <source>choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>choix 4</translation>
     </message>
     <message numerus="yes">
         <source>%n symbols</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
         </translation>
     </message>
     <message>
         <source>Start over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencez&#xa0;!</translation>
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne traduction: </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise traduction: </translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussites</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot: </translation>
     </message>
     <message>
         <source>Jokers used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokers utilisés:</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, jokers utilisés</translation>
     </message>
     <message>
         <source>Dictionary File (*.dct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier dictionnaire (*.dct)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The dictionary has no word pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire ne contient aucune paire de mots.</translation>
     </message>
     <message>
         <source>There is not enough memory to begin the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour commencer le test.</translation>
     </message>
     <message>
         <source>Shows the jokers message: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le message des jokers&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
     <message>
         <source>Swaps the two languages of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse les deux langues de la liste</translation>
     </message>
     <message>
         <source>Starts the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance le test écrit</translation>
     </message>
     <message>
         <source>Shows the length of the answer as a row of stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la longueur de la réponse sous forme d&apos;une rangée d&apos;étoiles</translation>
     </message>
     <message>
         <source>Shows the first letter of the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la première lettre de la réponse</translation>
     </message>
     <message>
         <source>Starts the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance le test à choix multiples</translation>
     </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
         <source>File &quot;%1&quot; is not a valid icon. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une icône valide. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses images ne peuvent pas être affichées.</translation>
     </message>
 </context>
 </TS>

@@ -5,71 +5,71 @@
     <name>AccessibleTexts</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>с %1 по %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>пробел</translation>
     </message>
     <message>
         <source>Last answer right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ответ верный.</translation>
     </message>
     <message>
         <source>Last answer wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний ответ неверный.</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответов пока нет.</translation>
     </message>
     <message>
         <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 начинает тест. Shift+F10 или клавиша контекстного меню показывает ответ, и он засчитывается как подсмотренный.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вариант %1 из %2 для «%3»; выбирается клавишей %1.</translation>
     </message>
     <message>
         <source>Translation of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод слова «%1»</translation>
     </message>
     <message>
         <source>Differs only in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличается только заглавными буквами.</translation>
     </message>
     <message>
         <source>Differs only in accents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличается только диакритическими знаками.</translation>
     </message>
     <message>
         <source>Differs only in spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличается только пробелами.</translation>
     </message>
     <message>
         <source>Wrong at letter %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в букве %1. Введено: %2; нужно: %3.</translation>
     </message>
     <message>
         <source>Wrong at letters %1: typed %2; expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в буквах %1. Введено: %2; нужно: %3.</translation>
     </message>
     <message>
         <source>Extra letter typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишняя буква на месте %1: %2.</translation>
     </message>
     <message>
         <source>Extra letters typed at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишние буквы на местах %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -77,185 +77,185 @@
     <message>
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПУСК</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренажёр словарного запаса: помогает выучить пары слов из файла словаря.</translation>
     </message>
     <message>
         <source>The dictionary to open instead of the default one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Словарь, который нужно открыть вместо словаря по умолчанию.</translation>
     </message>
     <message>
         <source>Only one FILE can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно открыть только один файл (FILE).</translation>
     </message>
 </context>
 <context>
     <name>Dictionary</name>
     <message>
         <source>Default Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словарь по умолчанию</translation>
     </message>
     <message>
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для индексации словаря (пар слов: %1).</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
     </message>
     <message>
         <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого нужно около %1 памяти, а свободно лишь около %2.</translation>
     </message>
     <message>
         <source>There is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает памяти, чтобы его прочитать.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 МиБ</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, а не файл.</translation>
     </message>
     <message>
         <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 <context>
     <name>Effectivity</name>
     <message>
         <source>Effectivity: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффект.: высокая</translation>
     </message>
     <message>
         <source>Effectivity: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффект.: низкая</translation>
     </message>
 </context>
 <context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать тест</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Effectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффективность</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять языки</translation>
     </message>
     <message>
         <source>Dictionary lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки словаря</translation>
     </message>
     <message>
         <source>Source word</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово для перевода</translation>
     </message>
     <message>
         <source>Type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь свой перевод</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Check the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить ответ</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>First L</source>
-        <translation type="unfinished"></translation>
+        <translation>Буква</translation>
     </message>
     <message>
         <source>First letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая буква</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий вопрос</translation>
     </message>
     <message>
         <source>Statistics of the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика письменного теста</translation>
     </message>
     <message>
         <source>Key %1 chooses this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша %1 выбирает этот ответ</translation>
     </message>
     <message>
         <source>Statistics of the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика теста с выбором ответа</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Glosso</source>
-        <translation type="unfinished"></translation>
+        <translation>Glosso</translation>
     </message>
     <message>
         <source>Write Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Письменный тест</translation>
     </message>
     <message>
         <source>Multiple Choice Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор ответа</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пару</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это свободная программа, которая поможет вам выучить слова и их переводы.</translation>
     </message>
     <message>
         <source>1. Modi
@@ -263,7 +263,11 @@ a)Write test
 - you should write the right translation of the word
 b)Multiple choice test
 - you should choose the right translation from given four</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Режимы
+а) Письменный тест
+- напишите правильный перевод слова
+б) Выбор ответа
+- выберите правильный перевод из четырёх предложенных</translation>
     </message>
     <message>
         <source>2. Dictionary lists
@@ -275,19 +279,31 @@ To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
  &lt;Line n&gt; Language1
  &lt;Line n+1&gt; Language 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Списки слов
+2.1. Список по умолчанию
+Программа автоматически загружает стандартный словарь — файл «Dic.dct» из папки Res. Этот файл
+можно редактировать, но не удаляйте его.
+2.2. Создание новых списков
+Чтобы составить собственный список слов, просто создайте файл с расширением .dct.
+Каждый файл словаря устроен так:
+ &lt;Строка n&gt; Язык 1
+ &lt;Строка n+1&gt; Язык 2</translation>
     </message>
     <message>
         <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
 (translation)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Строка n&gt; считается словом-вопросом, а &lt;Строка n+1&gt; (то есть следующая строка) — ответом
+(переводом).</translation>
     </message>
     <message>
         <source>To reach the best effectivity you should create lists with no more than 40 lines.
 80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
 word appears is 
 very small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для наибольшей эффективности составляйте списки не длиннее 40 строк.
+80 строк тоже допустимо, но больше не рекомендуется: вероятность того, что попадётся
+определённое слово, становится
+очень маленькой.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
@@ -298,152 +314,161 @@ Check - checks the translation (you can also press Enter instead of clicking thi
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
 Next - goes to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Описание кнопок
+3.1. Страница «Настройки»
+Загрузить — позволяет загрузить собственный список слов
+3.2. Страница «Письменный тест»
+Готово — проверяет перевод (вместо нажатия на эту кнопку можно просто нажать Enter)
+Длина — показывает, сколько букв в слове
+Буква — показывает первую букву слова
+Далее — переходит к следующему вопросу</translation>
     </message>
     <message>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Подсказки
+Щёлкните правой кнопкой мыши по панели с вопросом — рядом с указателем мыши появится
+небольшая панель с ответом.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
     </message>
 </context>
 <context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Некто</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>unknown word</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестное слово</translation>
     </message>
     <message>
         <source>type your translation here</source>
-        <translation type="unfinished"></translation>
+        <translation>введите здесь перевод</translation>
     </message>
     <message>
         <source>choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>вариант 1</translation>
     </message>
     <message>
         <source>choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>вариант 2</translation>
     </message>
     <message>
         <source>choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>вариант 3</translation>
     </message>
     <message>
         <source>choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>вариант 4</translation>
     </message>
     <message numerus="yes">
         <source>%n symbols</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
         </translation>
     </message>
     <message>
         <source>Start over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните заново!</translation>
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Правильный перевод: </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный перевод: </translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверно</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Слово: </translation>
     </message>
     <message>
         <source>Jokers used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсмотрено ответов:</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сколько ответов подсмотрено</translation>
     </message>
     <message>
         <source>Dictionary File (*.dct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл словаря (*.dct)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>The dictionary has no word pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>В словаре нет ни одной пары слов.</translation>
     </message>
     <message>
         <source>There is not enough memory to begin the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти, чтобы начать тест.</translation>
     </message>
     <message>
         <source>Shows the jokers message: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, сколько ответов подсмотрено: %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
     <message>
         <source>Swaps the two languages of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Меняет местами два языка списка</translation>
     </message>
     <message>
         <source>Starts the write test</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинает письменный тест</translation>
     </message>
     <message>
         <source>Shows the length of the answer as a row of stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает длину ответа в виде ряда звёздочек</translation>
     </message>
     <message>
         <source>Shows the first letter of the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает первую букву ответа</translation>
     </message>
     <message>
         <source>Starts the multiple choice test</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинает тест с выбором ответа</translation>
     </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
         <source>File &quot;%1&quot; is not a valid icon. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не является допустимым значком. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его изображения не удаётся показать.</translation>
     </message>
 </context>
 </TS>

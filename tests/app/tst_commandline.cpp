@@ -4,6 +4,7 @@
 #include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
+#include "translations.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 
@@ -53,6 +54,8 @@ private slots:
     void parses();
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
+    void programAnswersInTheUsersLanguage_data();
+    void programAnswersInTheUsersLanguage();
     void startsWithTheNamedFile_data();
     void startsWithTheNamedFile();
     void findsTheInstalledFiles_data();
@@ -141,6 +144,8 @@ void TestCommandLine::programAnswersWithoutDisplay()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"LC_ALL"_s);
+    environment.remove(u"LC_MESSAGES"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
     environment.insert(u"LANG"_s, u"C"_s);
     QProcess program;
@@ -155,6 +160,53 @@ void TestCommandLine::programAnswersWithoutDisplay()
         QCOMPARE(standardError, QString());
     else
         QVERIFY2(standardError.startsWith(errorStart), qPrintable(standardError));
+}
+
+void TestCommandLine::programAnswersInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language"); // LANGUAGE, the list of UI languages
+    QTest::addColumn<QString>("shown"); // the translation expected; empty for English
+
+    QTest::newRow("English") << u"en_GB.UTF-8"_s << QString() << QString();
+    QTest::newRow("C, whatever LANGUAGE says") << u"C"_s << u"de"_s << QString();
+    QTest::newRow("English before German") << u"de_DE.UTF-8"_s << u"en:de"_s << QString();
+    QTest::newRow("a language it lacks") << u"ja_JP.UTF-8"_s << QString() << QString();
+    for (const QString &language : { u"de"_s, u"es"_s, u"fr"_s, u"ru"_s })
+        QTest::addRow("%s", qPrintable(language))
+            << language + u"_"_s + language.toUpper() + u".UTF-8"_s << QString() << language;
+    QTest::newRow("German after a language it lacks") << u"ja_JP.UTF-8"_s << u"ja:de"_s << u"de"_s;
+}
+
+// The real program's help, in the language main picks, against the help the same translation
+// gives in this process.
+void TestCommandLine::programAnswersInTheUsersLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+
+    const QString english = parseCommandLine({ u"glosso"_s, u"--help"_s }).standardOutput;
+    Translations translations(shown);
+    translations.install(*QCoreApplication::instance());
+    const QString expected = parseCommandLine({ u"glosso"_s, u"--help"_s }).standardOutput;
+    QCOMPARE(translations.language(), shown);
+    QCOMPARE(expected == english, shown.isEmpty());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable :
+         { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s })
+        environment.remove(variable);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
+    environment.insert(u"LANG"_s, lang);
+    if (!language.isEmpty())
+        environment.insert(u"LANGUAGE"_s, language);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLOSSO_EXECUTABLE), { u"--help"_s });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), expected);
 }
 
 void TestCommandLine::startsWithTheNamedFile_data()

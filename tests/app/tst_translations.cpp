@@ -1,0 +1,282 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "artwork.h"
+#include "fakeuiservices.h"
+#include "form1controls.h"
+#include "tform1.h"
+#include "translations.h"
+#include "workingfolder.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList languages { u"de"_s, u"es"_s, u"fr"_s, u"ru"_s };
+
+// The width a caption may take inside its control, in the control's own font.
+struct Fit
+{
+    QString control;
+    QString text;
+    QFontMetrics metrics;
+    int room;
+
+    int need() const { return metrics.horizontalAdvance(text); }
+};
+
+int toolButtonRoom(const QToolButton *button)
+{
+    return button->width() - 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
+int pushButtonRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+// Every caption of the window's controls, at their designed sizes.
+QList<Fit> captionsOf(const QWidget &form)
+{
+    QList<Fit> fits;
+    const auto add = [&fits](const QWidget *control, const QString &text, int room) {
+        if (!text.isEmpty())
+            fits.append({ control->objectName(), text, control->fontMetrics(), room });
+    };
+    for (const QPushButton *button : form.findChildren<QPushButton *>())
+        add(button, button->text(), pushButtonRoom(button));
+    for (const QToolButton *button : form.findChildren<QToolButton *>())
+        add(button, button->text(), toolButtonRoom(button));
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        add(label, label->text(), label->contentsRect().width() - 2 * label->margin());
+    for (const QGroupBox *frame : form.findChildren<QGroupBox *>())
+        add(frame, frame->title(), frame->width() - 16);
+    for (const QLineEdit *edit : form.findChildren<QLineEdit *>()) {
+        // A line edit keeps two pixels free on either side of its text.
+        const QMargins margins = edit->textMargins();
+        add(edit, edit->text(),
+            edit->contentsRect().width() - margins.left() - margins.right() - 4);
+    }
+    return fits;
+}
+
+// What the window shows later on the same controls: the ratings under Load, the name buttons'
+// stand-in for a login name that cannot be read, and the start buttons' lettering.
+QList<Fit> laterCaptionsOf(const Form1Controls &c)
+{
+    QList<Fit> fits;
+    const int ratingRoom = c.Label1->contentsRect().width();
+    for (const char *rating : { "Effectivity: High", "Effectivity: Low" })
+        fits.append({ u"Label1"_s, QCoreApplication::translate("Effectivity", rating),
+                      c.Label1->fontMetrics(), ratingRoom });
+    // English's own stand-in is wider than the button; a translation may be no wider.
+    for (const QToolButton *button : { c.SpeedButton3, c.SpeedButton6 }) {
+        const int room
+            = qMax(toolButtonRoom(button), button->fontMetrics().horizontalAdvance(u"Unknown"_s));
+        fits.append({ button->objectName(), QCoreApplication::translate("LoginName", "Unknown"),
+                      button->fontMetrics(), room });
+    }
+    fits.append({ u"START picture"_s, startLettering(), QFontMetrics(designedStartLetteringFont()),
+                  c.SpeedButton1->width() });
+    return fits;
+}
+
+bool isDesignedFont(const QWidget *control)
+{
+    const QString family = QFontInfo(control->font()).family();
+    return family == u"Times New Roman" || family == u"Liberation Serif";
+}
+
+// Every text the window shows or gives a screen reader, by control and kind.
+QMap<QString, QString> textsOf(const TForm1 &form)
+{
+    QMap<QString, QString> texts;
+    const auto add = [&texts](const QObject *object, const char *kind, const QString &text) {
+        if (!text.isEmpty())
+            texts.insert(object->objectName() + u'.' + QLatin1String(kind), text);
+    };
+    add(&form, "title", form.windowTitle());
+    for (const QWidget *control : form.findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty())
+            continue;
+        add(control, "toolTip", control->toolTip());
+        add(control, "accessibleName", control->accessibleName());
+        add(control, "accessibleDescription", control->accessibleDescription());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            add(control, "text", button->text());
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            add(control, "text", label->text());
+        if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+            add(control, "title", frame->title());
+        if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+            add(control, "text", edit->text());
+        if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+            add(control, "text", memo->toPlainText().trimmed());
+        if (const auto *bar = qobject_cast<const QStatusBar *>(control))
+            add(control, "message", bar->currentMessage());
+        if (const auto *pages = qobject_cast<const QTabWidget *>(control)) {
+            for (int page = 0; page < pages->count(); ++page)
+                texts.insert(u"%1.tab%2"_s.arg(pages->objectName()).arg(page),
+                             pages->tabText(page));
+        }
+    }
+    for (const QAction *action : form.findChildren<QAction *>())
+        add(action, "text", action->text());
+    return texts;
+}
+
+} // namespace
+
+// The languages the program speaks: which one it picks, that each is whole, and that each
+// fits the window as designed.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosesLanguage_data();
+    void choosesLanguage();
+    void carriesEveryLanguage();
+    void captionsFit_data();
+    void captionsFit();
+    void translatesEveryText_data();
+    void translatesEveryText();
+};
+
+void TestTranslations::choosesLanguage_data()
+{
+    QTest::addColumn<QString>("messagesLocale");
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+
+    const QStringList german { u"de-DE"_s, u"de"_s };
+    QTest::newRow("German") << u"de_DE.UTF-8"_s << german << u"de"_s;
+    QTest::newRow("no locale set") << QString() << german << u"de"_s;
+    QTest::newRow("C") << u"C"_s << german << QString();
+    QTest::newRow("C.UTF-8") << u"C.UTF-8"_s << german << QString();
+    QTest::newRow("POSIX") << u"POSIX"_s << german << QString();
+    QTest::newRow("C among the UI languages") << u"de_DE"_s << QStringList { u"C"_s } << QString();
+    QTest::newRow("English first")
+        << u"en_US.UTF-8"_s << QStringList { u"en-US"_s, u"de-DE"_s } << QString();
+    QTest::newRow("English after German")
+        << u"de_DE"_s << QStringList { u"de-DE"_s, u"en-US"_s } << u"de"_s;
+    QTest::newRow("one it lacks, then French")
+        << u"ja_JP"_s << QStringList { u"ja-JP"_s, u"fr-CA"_s } << u"fr"_s;
+    QTest::newRow("none it has") << u"ja_JP"_s << QStringList { u"ja-JP"_s, u"ja"_s } << QString();
+    QTest::newRow("nothing asked") << u"de_DE"_s << QStringList() << QString();
+    QTest::newRow("a region's own file first")
+        << u"pt_BR"_s << QStringList { u"pt-BR"_s } << u"pt_BR"_s;
+    QTest::newRow("else the language's") << u"pt_PT"_s << QStringList { u"pt-PT"_s } << u"pt"_s;
+}
+
+void TestTranslations::choosesLanguage()
+{
+    QFETCH(QString, messagesLocale);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+
+    const QStringList available { u"de"_s, u"fr"_s, u"pt"_s, u"pt_BR"_s };
+    QCOMPARE(chooseLanguage(messagesLocale, uiLanguages, available), chosen);
+}
+
+void TestTranslations::carriesEveryLanguage()
+{
+    QCOMPARE(Translations::available(), languages);
+    for (const QString &language : languages)
+        QCOMPARE(Translations(language).language(), language);
+    QCOMPARE(Translations(u"xx"_s).language(), QString());
+}
+
+void TestTranslations::captionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::captionsFit()
+{
+    QFETCH(QString, language);
+    Translations translations(language);
+    translations.install(*QCoreApplication::instance());
+
+    QWidget form;
+    const Form1Controls controls = buildForm1Controls(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(isDesignedFont(controls.Button3),
+             "The designed font, Times New Roman or Liberation Serif, is not installed.");
+
+    QStringList cut;
+    for (const Fit &fit : captionsOf(form) + laterCaptionsOf(controls)) {
+        if (fit.need() > fit.room)
+            cut.append(u"%1 \"%2\" needs %3 px, has %4"_s.arg(fit.control, fit.text)
+                           .arg(fit.need())
+                           .arg(fit.room));
+    }
+    // The tabs size to their captions and must sit side by side in the designed width.
+    const QTabWidget *pages = controls.PageControl1;
+    if (pages->tabBar()->sizeHint().width() > pages->width())
+        cut.append(u"the four tabs need %1 px, have %2"_s.arg(pages->tabBar()->sizeHint().width())
+                       .arg(pages->width()));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
+}
+
+void TestTranslations::translatesEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("alike"); // English texts that are the same word there
+    QTest::newRow("de") << u"de"_s << QStringList();
+    QTest::newRow("es") << u"es"_s << QStringList();
+    QTest::newRow("fr") << u"fr"_s << QStringList { u"Options"_s };
+    QTest::newRow("ru") << u"ru"_s << QStringList();
+}
+
+// A text that stays English under a translation was left out of it.
+void TestTranslations::translatesEveryText()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, alike);
+
+    const WorkingFolder folder({ u"dog"_s, u"Hund"_s });
+    const WorkingDirectory cwd = folder.enter();
+    FakeUiServices ui;
+    const TForm1 english(ui, QRandomGenerator(1));
+    const QMap<QString, QString> englishTexts = textsOf(english);
+
+    Translations translations(language);
+    translations.install(*QCoreApplication::instance());
+    const TForm1 translated(ui, QRandomGenerator(1));
+    const QMap<QString, QString> translatedTexts = textsOf(translated);
+
+    QCOMPARE(translatedTexts.keys(), englishTexts.keys());
+    // Not words of the program's: its name and the login name.
+    alike << u"Glosso"_s << english.findChild<QToolButton *>(u"SpeedButton3"_s)->text();
+    QStringList untranslated;
+    for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
+        if (translatedTexts.value(it.key()) == it.value() && !alike.contains(it.value()))
+            untranslated.append(u"%1 \"%2\""_s.arg(it.key(), it.value()));
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"; ")));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
