@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Inverse</source>
-        <translation>Поменять языки</translation>
+        <translation>Сменить языки</translation>
     </message>
     <message>
         <source>Dictionary lines</source>
@@ -281,8 +281,8 @@ Each dictionary file has the following structure:
  &lt;Line n+1&gt; Language 2</source>
         <translation>2. Списки слов
 2.1. Список по умолчанию
-Программа автоматически загружает стандартный словарь — файл «Dic.dct» из папки Res. Этот файл
-можно редактировать, но не удаляйте его.
+Программа автоматически загружает стандартный словарь — файл «Dic.dct» из папки Res.
+Этот файл можно редактировать, но не удаляйте его.
 2.2. Создание новых списков
 Чтобы составить собственный список слов, просто создайте файл с расширением .dct.
 Каждый файл словаря устроен так:
@@ -292,8 +292,8 @@ Each dictionary file has the following structure:
     <message>
         <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
 (translation)</source>
-        <translation>&lt;Строка n&gt; считается словом-вопросом, а &lt;Строка n+1&gt; (то есть следующая строка) — ответом
-(переводом).</translation>
+        <translation>&lt;Строка n&gt; считается словом-вопросом, а &lt;Строка n+1&gt; (то есть следующая строка) —
+ответом (переводом).</translation>
     </message>
     <message>
         <source>To reach the best effectivity you should create lists with no more than 40 lines.
@@ -327,8 +327,8 @@ Next - goes to the next question</source>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
         <translation>4. Подсказки
-Щёлкните правой кнопкой мыши по панели с вопросом — рядом с указателем мыши появится
-небольшая панель с ответом.</translation>
+Щёлкните правой кнопкой мыши по панели с вопросом — рядом с указателем мыши
+появится небольшая панель с ответом.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
