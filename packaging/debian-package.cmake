@@ -28,11 +28,16 @@ and a multiple choice test with four buttons. Both count right and wrong
 answers and never ask a word again once it was answered right.
 .
 Dictionaries may be UTF-8, UTF-16 or an older single-byte code page. The
-program writes no files and keeps no settings.")
+program writes no files and keeps no settings. It comes with short themed word
+lists from English into German, French, Spanish and Russian, and its window
+speaks these languages too.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, where shlibdeps cannot see them. xcb, offscreen
 # and the ICO reader come with libqt6gui6; Wayland is a separate package, and without it Qt
 # falls back to xcb.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
+# Qt's own translations (file dialog, message-box buttons) are data files Qt loads by name.
+# The window's design is measured in Times New Roman, whose widths Liberation Serif shares.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 
 include(CPack)

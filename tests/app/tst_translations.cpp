@@ -8,6 +8,7 @@
 #include "workingfolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +27,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList languages { u"de"_s, u"es"_s, u"fr"_s, u"ru"_s };
+// The languages built in: one for each file in translations/.
+QStringList sourceLanguages()
+{
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(GLOSSO_TRANSLATIONS_DIR))
+                                  .entryList({ u"glosso_*.ts"_s }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.sliced(7).chopped(3));
+    return languages;
+}
 
 // The width a caption may take inside its control, in the control's own font.
 struct Fit
@@ -198,7 +208,9 @@ void TestTranslations::choosesLanguage()
 
 void TestTranslations::carriesEveryLanguage()
 {
-    QCOMPARE(Translations::available(), languages);
+    const QStringList languages = Translations::available();
+    QCOMPARE(languages, sourceLanguages());
+    QVERIFY(languages.size() >= 4);
     for (const QString &language : languages)
         QCOMPARE(Translations(language).language(), language);
     QCOMPARE(Translations(u"xx"_s).language(), QString());
@@ -208,7 +220,7 @@ void TestTranslations::captionsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
-    for (const QString &language : languages)
+    for (const QString &language : Translations::available())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -244,10 +256,9 @@ void TestTranslations::translatesEveryText_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("alike"); // English texts that are the same word there
-    QTest::newRow("de") << u"de"_s << QStringList();
-    QTest::newRow("es") << u"es"_s << QStringList();
-    QTest::newRow("fr") << u"fr"_s << QStringList { u"Options"_s };
-    QTest::newRow("ru") << u"ru"_s << QStringList();
+    const QMap<QString, QStringList> sameWords { { u"fr"_s, { u"Options"_s } } };
+    for (const QString &language : Translations::available())
+        QTest::newRow(qPrintable(language)) << language << sameWords.value(language);
 }
 
 // A text that stays English under a translation was left out of it.

@@ -28,6 +28,9 @@ need_tools()
 }
 
 # Value of KEY in the [Desktop Entry] group.
+# The languages the program is translated into, besides English.
+languages=(de es fr ru)
+
 desktop_value()
 {
   awk -v key="$2" -F= '
@@ -68,14 +71,22 @@ check_tree()
     path="$(desktop_value "$entry" Path)"
     icon="$(desktop_value "$entry" Icon)"
     [ "$exec" = "glosso %f" ] || fail "Exec is '$exec', not 'glosso %f'"
+    local lang key
+    for lang in "${languages[@]}"; do
+      for key in GenericName Comment Keywords; do
+        [ -n "$(desktop_value "$entry" "$key[$lang]")" ] || fail "desktop entry has no $key[$lang]"
+      done
+      grep -q "<comment xml:lang=\"$lang\">" "$share/mime/packages/$app_id.xml" ||
+        fail "MIME type has no $lang comment"
+    done
     # Only the dictionary type: text/plain would offer Glosso for every text file.
     [ "$(desktop_value "$entry" MimeType)" = "$mime_type;" ] ||
       fail "MimeType is '$(desktop_value "$entry" MimeType)', not $mime_type;"
     [ "$icon" = "$app_id" ] || fail "Icon is '$icon', not $app_id"
     # The program finds its files in its working folder, which is Path.
     [ "$path" = "$prefix/share/glosso" ] || fail "Path is '$path', not $prefix/share/glosso"
-    cmp -s "$root$path/Res/dic.dct" "$repo/data/Res/dic.dct" ||
-      fail "Path has no copy of data/Res/dic.dct at Res/dic.dct"
+    diff -r "$repo/data/Res" "$root$path/Res" >/dev/null ||
+      fail "Path has no copy of data/Res, the default and the starter dictionaries, at Res"
     cmp -s "$root$path/Glosso.ico" "$repo/data/Glosso.ico" ||
       fail "Path has no copy of data/Glosso.ico at Glosso.ico"
   fi
@@ -101,6 +112,11 @@ check_tree()
     grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
     grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" ||
       fail "metainfo provides no mediatype $mime_type"
+    local lang
+    # Each language of the program's window describes it in the menus and software centres.
+    for lang in "${languages[@]}"; do
+      grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo has no $lang summary"
+    done
     local release
     release="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)"
     [ "$release" = "$version" ] ||
