@@ -5,6 +5,7 @@
 
 #include "qtuiservices.h"
 #include "tform1.h"
+#include "translations.h"
 #include "windowprobe.h"
 
 #include <QApplication>
@@ -62,8 +63,11 @@ int main(int argc, char *argv[])
     const ProbeClock::time_point start = ProbeClock::now();
     const double startCpu = ProcessCpuMilliseconds();
     UseOffscreenPlatformByDefault();
-    QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
+    // The language is chosen as the program chooses it, from the environment.
+    Translations translations(Translations::systemLanguage());
+    QApplication app(argc, argv);
+    translations.install(app);
 
     const QString loadPath = LoadPathArgument();
 

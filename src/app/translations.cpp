@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -22,7 +23,7 @@ bool isUntranslatedLocale(const QString &locale)
 } // namespace
 
 QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLanguages,
-                       const QStringList &available)
+                       const std::function<bool(const QString &)> &isAvailable)
 {
     if (isUntranslatedLocale(messagesLocale))
         return {};
@@ -31,9 +32,9 @@ QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLangu
         const QString language = uiLanguage.section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String("en") || isUntranslatedLocale(uiLanguage))
             return {};
-        if (available.contains(uiLanguage))
+        if (isAvailable(uiLanguage))
             return uiLanguage;
-        if (available.contains(language))
+        if (isAvailable(language))
             return language;
     }
     return {};
@@ -58,7 +59,15 @@ QString Translations::systemLanguage()
         if (!messagesLocale.isEmpty())
             break;
     }
-    return chooseLanguage(messagesLocale, QLocale::system().uiLanguages(), available());
+    // C asks for no translation: nothing more need be looked up.
+    if (isUntranslatedLocale(messagesLocale))
+        return {};
+    // A look at the few files asked for; listing the folder would cost start-up time.
+    return chooseLanguage(messagesLocale, QLocale::system().uiLanguages(),
+                          [](const QString &language) {
+                              return QFile::exists(translationFolder + u'/' + programPrefix
+                                                   + language + QStringLiteral(".qm"));
+                          });
 }
 
 Translations::Translations(const QString &language)

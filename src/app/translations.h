@@ -4,16 +4,17 @@
 
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
 
 class QCoreApplication;
 
 // The language the program shows: the first of the user's UI languages the program has, or
 // English (an empty name) when English comes first, when none is had, or when the messages
 // locale is C or POSIX, which asks for untranslated texts whatever the UI languages say.
-// uiLanguages are as QLocale gives them ("de-DE", "fr"); available are the names of the
-// program's translations ("de", "pt_BR").
+// uiLanguages are as QLocale gives them ("de-DE", "fr"); isAvailable tells whether the program
+// has a translation of a name such as "de" or "pt_BR".
 QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLanguages,
-                       const QStringList &available);
+                       const std::function<bool(const QString &)> &isAvailable);
 
 // The program's translation for one language, with Qt's own for the same language so that its
 // dialogs and buttons match. Nothing is loaded for English.

@@ -203,7 +203,8 @@ void TestTranslations::choosesLanguage()
     QFETCH(QString, chosen);
 
     const QStringList available { u"de"_s, u"fr"_s, u"pt"_s, u"pt_BR"_s };
-    QCOMPARE(chooseLanguage(messagesLocale, uiLanguages, available), chosen);
+    const auto isAvailable = [&available](const QString &name) { return available.contains(name); };
+    QCOMPARE(chooseLanguage(messagesLocale, uiLanguages, isAvailable), chosen);
 }
 
 void TestTranslations::carriesEveryLanguage()
