@@ -137,8 +137,15 @@ QMap<QString, QString> textsOf(const TForm1 &form)
             add(control, "title", frame->title());
         if (const auto *edit = qobject_cast<const QLineEdit *>(control))
             add(control, "text", edit->text());
-        if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
-            add(control, "text", memo->toPlainText().trimmed());
+        if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control)) {
+            // The statistics line by line: each has a label of its own.
+            const QStringList lines = memo->toPlainText().split(u'\n');
+            if (memo->objectName() == u"Memo3")
+                add(control, "text", lines.join(u'\n'));
+            else
+                for (qsizetype line = 0; line < lines.size(); ++line)
+                    add(control, qPrintable(u"line%1"_s.arg(line)), lines.at(line));
+        }
         if (const auto *bar = qobject_cast<const QStatusBar *>(control))
             add(control, "message", bar->currentMessage());
         if (const auto *pages = qobject_cast<const QTabWidget *>(control)) {
@@ -150,6 +157,22 @@ QMap<QString, QString> textsOf(const TForm1 &form)
     for (const QAction *action : form.findChildren<QAction *>())
         add(action, "text", action->text());
     return texts;
+}
+
+// A wrong answer and a hint in the write test, then a whole multiple choice test, so that the
+// pages show their statistics, the hint and the end of a test.
+void practise(TForm1 &form)
+{
+    form.findChild<QToolButton *>(u"SpeedButton1"_s)->click();
+    form.findChild<QLineEdit *>(u"Edit1"_s)->setText(u"no such word"_s);
+    form.findChild<QPushButton *>(u"Button3"_s)->click();
+    form.findChild<QToolButton *>(u"SpeedButton4"_s)->click();
+    form.findChild<QToolButton *>(u"SpeedButton2"_s)->click();
+    for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
+        auto *choice = form.findChild<QPushButton *>(QLatin1String(name));
+        if (choice->isEnabled())
+            choice->click();
+    }
 }
 
 } // namespace
@@ -257,7 +280,9 @@ void TestTranslations::translatesEveryText_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("alike"); // English texts that are the same word there
-    const QMap<QString, QStringList> sameWords { { u"fr"_s, { u"Options"_s } } };
+    const QString total = u"Total: 1"_s;
+    const QMap<QString, QStringList> sameWords { { u"es"_s, { total } },
+                                                 { u"fr"_s, { u"Options"_s, total } } };
     for (const QString &language : Translations::available())
         QTest::newRow(qPrintable(language)) << language << sameWords.value(language);
 }
@@ -271,17 +296,20 @@ void TestTranslations::translatesEveryText()
     const WorkingFolder folder({ u"dog"_s, u"Hund"_s });
     const WorkingDirectory cwd = folder.enter();
     FakeUiServices ui;
-    const TForm1 english(ui, QRandomGenerator(1));
+    TForm1 english(ui, QRandomGenerator(1));
+    practise(english);
     const QMap<QString, QString> englishTexts = textsOf(english);
 
     Translations translations(language);
     translations.install(*QCoreApplication::instance());
-    const TForm1 translated(ui, QRandomGenerator(1));
+    TForm1 translated(ui, QRandomGenerator(1));
+    practise(translated);
     const QMap<QString, QString> translatedTexts = textsOf(translated);
 
     QCOMPARE(translatedTexts.keys(), englishTexts.keys());
-    // Not words of the program's: its name and the login name.
-    alike << u"Glosso"_s << english.findChild<QToolButton *>(u"SpeedButton3"_s)->text();
+    // Not words of the program's: its name, the login name and the dictionary's words.
+    alike << u"Glosso"_s << english.findChild<QToolButton *>(u"SpeedButton3"_s)->text() << u"dog"_s
+          << u"Hund"_s;
     QStringList untranslated;
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
         if (translatedTexts.value(it.key()) == it.value() && !alike.contains(it.value()))
