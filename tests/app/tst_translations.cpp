@@ -235,9 +235,16 @@ void TestTranslations::carriesEveryLanguage()
     const QStringList languages = Translations::available();
     QCOMPARE(languages, sourceLanguages());
     QVERIFY(languages.size() >= 4);
-    for (const QString &language : languages)
-        QCOMPARE(Translations(language).language(), language);
+    for (const QString &language : languages) {
+        Translations translations(language);
+        QCOMPARE(translations.language(), language);
+        // Qt's own come along: the buttons of the boxes and the file dialog match.
+        translations.install(*QCoreApplication::instance());
+        QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel",
+                 qPrintable(language));
+    }
     QCOMPARE(Translations(u"xx"_s).language(), QString());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
 }
 
 void TestTranslations::captionsFit_data()
