@@ -382,11 +382,11 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation>Bonne traduction: </translation>
+        <translation>Bonne traduction&#xa0;: </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation>Mauvaise traduction: </translation>
+        <translation>Mauvaise traduction&#xa0;: </translation>
     </message>
     <message>
         <source>Right</source>
@@ -402,11 +402,11 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Word: </source>
-        <translation>Mot: </translation>
+        <translation>Mot&#xa0;: </translation>
     </message>
     <message>
         <source>Jokers used:</source>
-        <translation>Jokers utilisés:</translation>
+        <translation>Jokers utilisés&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -145,11 +145,11 @@
     <name>Effectivity</name>
     <message>
         <source>Effectivity: High</source>
-        <translation>Эффект.: высокая</translation>
+        <translation>Эфф-ть: высокая</translation>
     </message>
     <message>
         <source>Effectivity: Low</source>
-        <translation>Эффект.: низкая</translation>
+        <translation>Эфф-ть: низкая</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@ Right Click on the Panel with the question and a little panel near the mouse cur
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
-        <translation>Некто</translation>
+        <translation>Гость</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,11 @@ namespace {
 const QString translationFolder = QStringLiteral(":/i18n");
 const QString programPrefix = QStringLiteral("glosso_");
 
+// No locale set is the C locale.
 bool isUntranslatedLocale(const QString &locale)
 {
     const QString name = locale.section(QLatin1Char('.'), 0, 0);
-    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
 }
 
 } // namespace

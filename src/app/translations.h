@@ -10,7 +10,7 @@ class QCoreApplication;
 
 // The language the program shows: the first of the user's UI languages the program has, or
 // English (an empty name) when English comes first, when none is had, or when the messages
-// locale is C or POSIX, which asks for untranslated texts whatever the UI languages say.
+// locale is unset, C or POSIX, which asks for untranslated texts whatever the UI languages say.
 // uiLanguages are as QLocale gives them ("de-DE", "fr"); isAvailable tells whether the program
 // has a translation of a name such as "de" or "pt_BR".
 QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLanguages,

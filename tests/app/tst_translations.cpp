@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,12 +17,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -159,20 +163,66 @@ QMap<QString, QString> textsOf(const TForm1 &form)
     return texts;
 }
 
-// A wrong answer and a hint in the write test, then a whole multiple choice test, so that the
-// pages show their statistics, the hint and the end of a test.
-void practise(TForm1 &form)
+// Every text of a window being practised: after a wrong answer, after a hint, and after a
+// whole multiple choice test, so that the statistics, the marks' descriptions, the hint and the
+// end of a test are all read.
+QMap<QString, QString> practisedTextsOf(TForm1 &form)
 {
+    QMap<QString, QString> texts;
+    const auto snapshot = [&texts, &form](const QString &moment) {
+        const QMap<QString, QString> now = textsOf(form);
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            texts.insert(moment + u'/' + it.key(), it.value());
+    };
     form.findChild<QToolButton *>(u"SpeedButton1"_s)->click();
     form.findChild<QLineEdit *>(u"Edit1"_s)->setText(u"no such word"_s);
     form.findChild<QPushButton *>(u"Button3"_s)->click();
+    snapshot(u"wrong answer"_s);
     form.findChild<QToolButton *>(u"SpeedButton4"_s)->click();
+    snapshot(u"hint"_s);
     form.findChild<QToolButton *>(u"SpeedButton2"_s)->click();
     for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
         auto *choice = form.findChild<QPushButton *>(QLatin1String(name));
         if (choice->isEnabled())
             choice->click();
     }
+    snapshot(u"choice test ended"_s);
+    return texts;
+}
+
+// The %1 and %n a text carries, which its translation must carry too.
+QSet<QString> placeholdersOf(const QString &text)
+{
+    QSet<QString> found;
+    static const QRegularExpression placeholder(u"%(\\d+|n)"_s);
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+// Each message of a catalogue: its source and every translated form.
+QList<std::pair<QString, QStringList>> messagesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<std::pair<QString, QStringList>> messages;
+    QXmlStreamReader xml(&file);
+    bool numerus = false; // the message's forms are numerusform elements in its translation
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"message")
+            numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+        else if (xml.name() == u"source")
+            messages.append({ xml.readElementText(), {} });
+        else if (!messages.isEmpty()
+                 && (numerus ? xml.name() == u"numerusform" : xml.name() == u"translation"))
+            messages.last().second.append(xml.readElementText());
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
 }
 
 } // namespace
@@ -191,6 +241,8 @@ private slots:
     void captionsFit();
     void translatesEveryText_data();
     void translatesEveryText();
+    void keepsPlaceholdersAndSpaces_data();
+    void keepsPlaceholdersAndSpaces();
 };
 
 void TestTranslations::choosesLanguage_data()
@@ -201,7 +253,7 @@ void TestTranslations::choosesLanguage_data()
 
     const QStringList german { u"de-DE"_s, u"de"_s };
     QTest::newRow("German") << u"de_DE.UTF-8"_s << german << u"de"_s;
-    QTest::newRow("no locale set") << QString() << german << u"de"_s;
+    QTest::newRow("no locale set") << QString() << german << QString();
     QTest::newRow("C") << u"C"_s << german << QString();
     QTest::newRow("C.UTF-8") << u"C.UTF-8"_s << german << QString();
     QTest::newRow("POSIX") << u"POSIX"_s << german << QString();
@@ -304,14 +356,12 @@ void TestTranslations::translatesEveryText()
     const WorkingDirectory cwd = folder.enter();
     FakeUiServices ui;
     TForm1 english(ui, QRandomGenerator(1));
-    practise(english);
-    const QMap<QString, QString> englishTexts = textsOf(english);
+    const QMap<QString, QString> englishTexts = practisedTextsOf(english);
 
     Translations translations(language);
     translations.install(*QCoreApplication::instance());
     TForm1 translated(ui, QRandomGenerator(1));
-    practise(translated);
-    const QMap<QString, QString> translatedTexts = textsOf(translated);
+    const QMap<QString, QString> translatedTexts = practisedTextsOf(translated);
 
     QCOMPARE(translatedTexts.keys(), englishTexts.keys());
     // Not words of the program's: its name, the login name and the dictionary's words.
@@ -323,6 +373,33 @@ void TestTranslations::translatesEveryText()
             untranslated.append(u"%1 \"%2\""_s.arg(it.key(), it.value()));
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"; ")));
+}
+
+void TestTranslations::keepsPlaceholdersAndSpaces_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &language : sourceLanguages())
+        QTest::newRow(qPrintable(language))
+            << u"%1/glosso_%2.ts"_s.arg(QStringLiteral(GLOSSO_TRANSLATIONS_DIR), language);
+}
+
+// What the program fills in or joins on must survive translation: every placeholder, and the
+// space a label ends with before the word put after it.
+void TestTranslations::keepsPlaceholdersAndSpaces()
+{
+    QFETCH(QString, catalogue);
+    const auto messages = messagesOf(catalogue);
+    QVERIFY(!messages.isEmpty());
+    QStringList faults;
+    for (const auto &[source, translations] : messages) {
+        for (const QString &translation : translations) {
+            if (placeholdersOf(translation) != placeholdersOf(source))
+                faults.append(u"placeholders of \"%1\""_s.arg(source));
+            if (source.endsWith(u' ') != translation.endsWith(u' '))
+                faults.append(u"the end of \"%1\""_s.arg(source));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 QTEST_MAIN(TestTranslations)
