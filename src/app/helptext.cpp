@@ -3,6 +3,7 @@
 #include "helptext.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 QString helpText()
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 // The Help page's text, lines joined by '\n'; some lines keep a leading or trailing space.
 QString helpText();

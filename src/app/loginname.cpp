@@ -11,9 +11,14 @@ namespace {
 constexpr qsizetype maxNameLength = 254;
 } // namespace
 
+QString unknownLoginName()
+{
+    return QCoreApplication::translate("LoginName", "Unknown");
+}
+
 QString GetLoginName()
 {
-    const QString unknown = QCoreApplication::translate("LoginName", "Unknown");
+    const QString unknown = unknownLoginName();
     const passwd *entry = ::getpwuid(::geteuid());
     if (!entry || !entry->pw_name || entry->pw_name[0] == '\0')
         return unknown;

@@ -4,5 +4,9 @@
 
 #include <QString>
 
-// The login name of the process's owner, at most 254 characters; "Unknown" on any failure.
+// The login name of the process's owner, at most 254 characters; unknownLoginName() on any
+// failure.
 QString GetLoginName();
+
+// What stands in for a login name that cannot be read: "Unknown".
+QString unknownLoginName();

@@ -3,7 +3,6 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -39,17 +38,6 @@ QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLangu
             return language;
     }
     return {};
-}
-
-QStringList Translations::available()
-{
-    QStringList languages;
-    const QStringList files
-        = QDir(translationFolder)
-              .entryList({ programPrefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages.append(file.mid(programPrefix.size()).chopped(3));
-    return languages;
 }
 
 QString Translations::systemLanguage()

@@ -21,8 +21,6 @@ QString chooseLanguage(const QString &messagesLocale, const QStringList &uiLangu
 class Translations
 {
 public:
-    // The languages the program carries translations for, e.g. "de".
-    static QStringList available();
     // From the environment: LC_ALL, LC_MESSAGES or LANG, and the system's UI languages.
     static QString systemLanguage();
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork.h"
+#include "effectivity.h"
 #include "fakeuiservices.h"
 #include "form1controls.h"
+#include "loginname.h"
 #include "tform1.h"
 #include "translations.h"
 #include "workingfolder.h"
@@ -31,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The languages built in: one for each file in translations/.
+// The program's languages besides English: one for each file in translations/.
 QStringList sourceLanguages()
 {
     QStringList languages;
@@ -97,15 +99,14 @@ QList<Fit> laterCaptionsOf(const Form1Controls &c)
 {
     QList<Fit> fits;
     const int ratingRoom = c.Label1->contentsRect().width();
-    for (const char *rating : { "Effectivity: High", "Effectivity: Low" })
-        fits.append({ u"Label1"_s, QCoreApplication::translate("Effectivity", rating),
-                      c.Label1->fontMetrics(), ratingRoom });
+    for (const qsizetype pairs : { 1, 100 }) // rated high, then low
+        fits.append(
+            { u"Label1"_s, RateEffectivity(pairs).text, c.Label1->fontMetrics(), ratingRoom });
     // English's own stand-in is wider than the button; a translation may be no wider.
     for (const QToolButton *button : { c.SpeedButton3, c.SpeedButton6 }) {
         const int room
             = qMax(toolButtonRoom(button), button->fontMetrics().horizontalAdvance(u"Unknown"_s));
-        fits.append({ button->objectName(), QCoreApplication::translate("LoginName", "Unknown"),
-                      button->fontMetrics(), room });
+        fits.append({ button->objectName(), unknownLoginName(), button->fontMetrics(), room });
     }
     fits.append({ u"START picture"_s, startLettering(), QFontMetrics(designedStartLetteringFont()),
                   c.SpeedButton1->width() });
@@ -284,8 +285,8 @@ void TestTranslations::choosesLanguage()
 
 void TestTranslations::carriesEveryLanguage()
 {
-    const QStringList languages = Translations::available();
-    QCOMPARE(languages, sourceLanguages());
+    // Each file in translations/ is built in: it loads.
+    const QStringList languages = sourceLanguages();
     QVERIFY(languages.size() >= 4);
     for (const QString &language : languages) {
         Translations translations(language);
@@ -303,7 +304,7 @@ void TestTranslations::captionsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
-    for (const QString &language : Translations::available())
+    for (const QString &language : sourceLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -342,7 +343,7 @@ void TestTranslations::translatesEveryText_data()
     const QString total = u"Total: 1"_s;
     const QMap<QString, QStringList> sameWords { { u"es"_s, { total } },
                                                  { u"fr"_s, { u"Options"_s, total } } };
-    for (const QString &language : Translations::available())
+    for (const QString &language : sourceLanguages())
         QTest::newRow(qPrintable(language)) << language << sameWords.value(language);
 }
 

@@ -28,7 +28,7 @@ need_tools()
 }
 
 # Value of KEY in the [Desktop Entry] group.
-# The languages the program is translated into, besides English.
+# The languages the desktop entry, MIME type and AppStream data are translated into.
 languages=(de es fr ru)
 
 desktop_value()
