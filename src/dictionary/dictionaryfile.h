@@ -4,6 +4,7 @@
 
 #include "dictionarylist.h"
 #include "dictionarytext.h"
+#include "sourceformat.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -14,6 +15,7 @@ struct DictionaryReadResult
     DictionaryList list; // the file's lines when ok
     QString error; // names the full path and the reason when not ok
     QString encoding; // the text encoding the bytes were read as
+    SourceFormat format; // the kind of file and what it holds besides the pairs
 };
 
 // Decodes and splits into lines; the file reader goes through here too.
