@@ -13,6 +13,7 @@
 #include "mnemonic.h"
 #include "startupfiles.h"
 #include "windowicon.h"
+#include "windowspeech.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectKeyboard();
     new FileDrop(this, [this](const QString &path) { loadFile(path); });
+    connectSpeech();
 
     FormCreate(startup, startupFiles.get());
     renderTests();
@@ -84,6 +86,10 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
+    m_speech->takeDictionary(startup.dictionaryFile.isEmpty() || !dictionary.error.isEmpty()
+                                 ? defaultDictionaryPath
+                                 : startup.dictionaryFile,
+                             m_dictionary.list());
 
     const QString loginName = GetLoginName();
     for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
@@ -156,6 +162,9 @@ void TForm1::FormResize()
         buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
                                    buttons.at(i)->height());
     }
+    // The resize rule runs while the controls are still being wired.
+    if (m_speech)
+        m_speech->place();
 }
 
 OpenFileRequest TForm1::openDialogRequest() const
@@ -180,17 +189,27 @@ void TForm1::loadFile(const QString &path)
 {
     const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
     renderDictionary(update);
+    if (update.rowsChanged)
+        m_speech->takeDictionary(path, m_dictionary.list());
     if (!update.error.isEmpty())
         m_ui.showError(this, update.error);
 }
 
 void TForm1::SpeedButton7Click()
 {
-    renderDictionary(m_dictionary.InvertDictionary());
+    const DictionaryUpdate update = m_dictionary.InvertDictionary();
+    renderDictionary(update);
+    if (update.rowsChanged)
+        m_speech->swapLanguages();
 }
 
 void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
 {
+    // The row under the pointer, or the current one when asked for from the keyboard.
+    QModelIndex index = ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos));
+    if (!index.isValid())
+        index = ListBox1->currentIndex();
+    m_speech->prepareMenu(index.isValid() ? index.row() : -1);
     m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
@@ -211,6 +230,7 @@ void TForm1::SpeedButton1Click()
 {
     beginTest(&Quiz::BeginWriteTest);
     focusEntry();
+    announceQuestion();
 }
 
 void TForm1::focusEntry()
@@ -223,8 +243,10 @@ void TForm1::focusEntry()
 
 void TForm1::Button3Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.CheckAnswer();
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Edit1KeyDown()
@@ -237,6 +259,7 @@ void TForm1::Button1Click()
 {
     m_quiz.SkipQuestion();
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::SpeedButton4Click()
@@ -254,30 +277,39 @@ void TForm1::SpeedButton5Click()
 void TForm1::SpeedButton2Click()
 {
     beginTest(&Quiz::BeginChoiceTest);
+    announceQuestion();
 }
 
 void TForm1::Button4Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(0);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Button5Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(1);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Button6Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(2);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Button7Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(3);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Panel2ContextPopup(const QPoint &globalPos)
@@ -314,6 +346,7 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     if (!answer)
         return;
     Addpair1->setText(escapeMnemonic(displayText(*answer)));
+    m_speech->prepareMenu(-1);
     m_ui.popupMenu(PopupMenu1, globalPos);
     m_quiz.useJoker();
     renderJokers();

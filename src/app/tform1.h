@@ -13,10 +13,12 @@
 #include <QRandomGenerator>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class DictionaryModel;
 class QAbstractButton;
 class StatisticsLines;
+class WindowSpeech;
 struct ArrangeInput;
 struct StartupFiles;
 
@@ -82,6 +84,13 @@ private:
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
     void beginTest(bool (Quiz::*begin)(const qstlist &));
     void PeekAnswer(const QPoint &globalPos);
+    // The question on a test's page while it is asked, so that it can be spoken.
+    std::optional<QString> questionOnDisplay() const;
+    // Speaks the question that has just appeared, when the user asked for every new one.
+    void announceQuestion();
+    // Keeps the right answer of the question about to be checked, for Shift+F9.
+    void keepAnswerBeingChecked();
+    void connectSpeech();
     void renderTests();
     void renderWritePage();
     void renderChoicePage();
@@ -99,4 +108,6 @@ private:
     std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
     MemoMarks m_memo1Marks; // the marks of a wrong answer on them
     std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
+    WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+    QString m_checkedAnswer; // the right answer of the question checked last
 };

@@ -201,7 +201,7 @@ void TestOptionsPage::listMenuShowsPopupMenu()
     QCoreApplication::sendEvent(list->viewport(), &click);
 
     QCOMPARE(m_ui->popups.size(), 1);
-    QCOMPARE(m_ui->popups.constFirst().captions, QStringList { u"Add pair"_s });
+    QCOMPARE(m_ui->popups.constFirst().captions, (QStringList { u"Add pair"_s, u"Speak"_s }));
     QCOMPARE(m_ui->popups.constFirst().globalPos, QCursor::pos());
 
     // Its one entry does nothing.

@@ -19,8 +19,11 @@ void FakeUiServices::showMessage(const QString &text)
 void FakeUiServices::popupMenu(QMenu *menu, const QPoint &globalPos)
 {
     QStringList captions;
-    for (const QAction *action : menu->actions())
-        captions.append(action->text());
+    // What the user would see: entries hidden for this popup and separators are left out.
+    for (const QAction *action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            captions.append(action->text());
+    }
     popups.append({ captions, globalPos });
     if (!closePopup)
         return;
