@@ -86,7 +86,8 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
-    m_speech->takeDictionary(startup.dictionaryFile.isEmpty() || !dictionary.error.isEmpty()
+    m_speech->takeDictionary(SourceFormat(),
+                             startup.dictionaryFile.isEmpty() || !dictionary.error.isEmpty()
                                  ? defaultDictionaryPath
                                  : startup.dictionaryFile,
                              m_dictionary.list());
@@ -190,7 +191,8 @@ void TForm1::loadFile(const QString &path)
     const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
     renderDictionary(update);
     if (update.rowsChanged)
-        m_speech->takeDictionary(path, m_dictionary.list());
+        // Line pairs name no languages; the folder and the letters may.
+        m_speech->takeDictionary(SourceFormat(), path, m_dictionary.list());
     if (!update.error.isEmpty())
         m_ui.showError(this, update.error);
 }

@@ -99,9 +99,10 @@ void WindowSpeech::place()
     m_choiceButton->move(m_form.SpeedButton6->x() - speakerGap - speakerWidth, 4);
 }
 
-void WindowSpeech::takeDictionary(const QString &path, const DictionaryList &list)
+void WindowSpeech::takeDictionary(const SourceFormat &format, const QString &path,
+                                  const DictionaryList &list)
 {
-    m_languages = guessSideLanguages(SourceFormat(), path, list);
+    m_languages = guessSideLanguages(format, path, list);
     render();
 }
 

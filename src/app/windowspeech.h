@@ -27,8 +27,9 @@ public:
     // Adds its controls to the window's; none of these moves.
     WindowSpeech(const Form1Controls &form, QWidget *window);
 
-    // The languages of a dictionary just read from path.
-    void takeDictionary(const QString &path, const DictionaryList &list);
+    // The languages of a dictionary just read from path, in the form described by format.
+    void takeDictionary(const SourceFormat &format, const QString &path,
+                        const DictionaryList &list);
     // The two sides traded places.
     void swapLanguages();
     const SideLanguages &languages() const { return m_languages; }
