@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowspeech.h"
 
+#include "dictionarylistview.h"
 #include "form1controls.h"
 #include "languagebox.h"
 #include "speaker.h"
@@ -11,6 +12,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -19,6 +22,24 @@ namespace {
 
 constexpr int speakerWidth = 25;
 constexpr int speakerGap = 2;
+
+// A loudspeaker with two sound waves, drawn so that no icon theme is needed.
+QIcon speakerIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPolygonF body { { 1, 6 }, { 4, 6 }, { 8, 2 }, { 8, 14 }, { 4, 10 }, { 1, 10 } };
+    painter.drawPolygon(body);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(6, 5, 5, 6), -50 * 16, 100 * 16);
+    painter.drawArc(QRectF(6, 2, 9, 12), -50 * 16, 100 * 16);
+    return QIcon(pixmap);
+}
 
 } // namespace
 
@@ -36,7 +57,12 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     , m_answerLabel(new QLabel(tr("Answers:"), form.Panel4))
     , m_answerLanguage(new LanguageBox(form.Panel4))
 {
+    m_menuSeparator->setObjectName(QStringLiteral("speakSeparator"));
     m_speakAction->setObjectName(QStringLiteral("speakAction"));
+    // After the described controls, so that Tab reaches those as before.
+    QWidget::setTabOrder(form.ListBox1, m_eachQuestion);
+    QWidget::setTabOrder(m_eachQuestion, m_questionLanguage);
+    QWidget::setTabOrder(m_questionLanguage, m_answerLanguage);
     form.PopupMenu1->setToolTipsVisible(true);
     m_eachQuestion->setObjectName(QStringLiteral("speakEachQuestion"));
     m_eachQuestion->setGeometry(8, 128, 137, 21);
@@ -83,10 +109,7 @@ QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)
     button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
-    button->setIcon(QIcon::fromTheme(QStringLiteral("audio-volume-high")));
-    // Without a themed icon the button still says what it does.
-    if (button->icon().isNull())
-        button->setText(QStringLiteral("\u266A"));
+    button->setIcon(speakerIcon());
     button->setGeometry(0, 4, speakerWidth, 25);
     button->setAccessibleName(tr("Speak the question"));
     connect(button, &QToolButton::clicked, this, &WindowSpeech::questionRequested);

@@ -10,6 +10,7 @@
 #include "workingfolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -80,6 +81,12 @@ QList<Fit> captionsOf(const QWidget &form)
         add(button, button->text(), pushButtonRoom(button));
     for (const QToolButton *button : form.findChildren<QToolButton *>())
         add(button, button->text(), toolButtonRoom(button));
+    for (const QCheckBox *box : form.findChildren<QCheckBox *>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        add(box, box->text(),
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width());
+    }
     for (const QLabel *label : form.findChildren<QLabel *>())
         add(label, label->text(), label->contentsRect().width() - 2 * label->margin());
     for (const QGroupBox *frame : form.findChildren<QGroupBox *>())
