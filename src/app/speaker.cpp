@@ -62,7 +62,13 @@ QList<QLocale> Speaker::localesOf(QLocale::Language language) const
 
 QString Speaker::unavailableReason(QLocale::Language language) const
 {
-    if (!engineInstalled()) {
+    engineInstalled();
+    return knownUnavailableReason(language);
+}
+
+QString Speaker::knownUnavailableReason(QLocale::Language language) const
+{
+    if (m_engineInstalled == false) {
         return tr("No speech engine is installed. Install qt6-speech-speechd-plugin and "
                   "speech-dispatcher-espeak-ng to hear the words.");
     }

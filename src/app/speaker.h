@@ -19,8 +19,11 @@ public:
     explicit Speaker(QObject *parent = nullptr);
     ~Speaker() override;
 
-    // Whether any engine is installed, from Qt's list of plugins: no engine is created.
+    // Whether any engine is installed, from Qt's list of plugins: no engine is created, but
+    // the plugins are looked up once, which start-up has no time for.
     bool engineInstalled() const;
+    // Whether the lookup has found no engine; false before it.
+    bool engineKnownMissing() const { return m_engineInstalled == false; }
     // Whether the engine has been created, so that its voices are known.
     bool engineStarted() const { return m_engine != nullptr; }
     // The languages the engine has a voice for; creates the engine.
@@ -28,6 +31,8 @@ public:
     // Why words in language cannot be spoken, or empty when they can or when that is known
     // only once the engine runs.
     QString unavailableReason(QLocale::Language language) const;
+    // The same from what is known so far, without looking up the plugins.
+    QString knownUnavailableReason(QLocale::Language language) const;
     // Stops what is still being spoken and speaks text in language; never waits for the
     // engine to finish. Creates the engine.
     void say(const QString &text, QLocale::Language language);

@@ -16,12 +16,14 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 constexpr int speakerWidth = 25;
 constexpr int speakerGap = 2;
+constexpr std::chrono::milliseconds engineCheckDelay { 500 };
 
 // A loudspeaker with two sound waves, drawn so that no icon theme is needed.
 QIcon speakerIcon()
@@ -101,6 +103,14 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     connect(m_speaker, &Speaker::failed, this,
             [this](const QString &message) { m_form.StatusBar1->showMessage(message); });
     render();
+    // Whether any engine is installed is worth the plugin lookup only once the window is up.
+    QTimer::singleShot(engineCheckDelay, this, &WindowSpeech::checkEngine);
+}
+
+void WindowSpeech::checkEngine()
+{
+    m_speaker->engineInstalled();
+    render();
 }
 
 QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)
@@ -138,11 +148,14 @@ void WindowSpeech::swapLanguages()
 void WindowSpeech::speakQuestion(const QString &question)
 {
     m_speaker->say(question, m_languages.question);
+    // Asking may have shown that there is no engine or voice.
+    render();
 }
 
 void WindowSpeech::speakAnswer(const QString &answer)
 {
     m_speaker->say(answer, m_languages.answer);
+    render();
 }
 
 void WindowSpeech::questionAppeared(const QString &question)
@@ -172,14 +185,15 @@ void WindowSpeech::setAvailability(QWidget *widget, const QString &reason, const
 
 void WindowSpeech::render()
 {
-    const QString question = m_speaker->unavailableReason(m_languages.question);
+    const QString question = m_speaker->knownUnavailableReason(m_languages.question);
     const QString speakTip = tr("Speaks the question (F9); Shift+F9 speaks the answer just "
                                 "checked");
     setAvailability(m_writeButton, question, speakTip);
     setAvailability(m_choiceButton, question, speakTip);
-    const QString engine = m_speaker->engineInstalled()
-        ? QString()
-        : m_speaker->unavailableReason(QLocale::AnyLanguage);
+    // Only a missing engine speaks against these.
+    const QString engine = m_speaker->engineKnownMissing()
+        ? m_speaker->knownUnavailableReason(QLocale::AnyLanguage)
+        : QString();
     setAvailability(m_eachQuestion, engine,
                     tr("Speaks every question as it appears, until "
                        "Glosso is closed"));

@@ -52,7 +52,10 @@ signals:
     void answerRequested();
 
 private:
+    // Shows what is known of the engine and its voices on the controls.
     void render();
+    // Looks up the installed engines, then shows what can be spoken.
+    void checkEngine();
     void setAvailability(QWidget *widget, const QString &reason, const QString &toolTip);
     QToolButton *speakerButton(const char *name, QWidget *panel);
 

@@ -47,9 +47,10 @@ void TestSpeechd::hasVoices()
 {
     QFETCH(QLocale::Language, language);
     const QList<QLocale> locales = m_engine->availableLocales();
-    QVERIFY2(std::any_of(locales.cbegin(), locales.cend(),
-                         [language](const QLocale &locale) { return locale.language() == language; }),
-             "no voice: is speech-dispatcher-espeak-ng installed?");
+    QVERIFY2(
+        std::any_of(locales.cbegin(), locales.cend(),
+                    [language](const QLocale &locale) { return locale.language() == language; }),
+        "no voice: is speech-dispatcher-espeak-ng installed?");
 }
 
 void TestSpeechd::acceptsAWord()

@@ -32,6 +32,8 @@ void TestSpeechNoEngine::controlsSayWhatToInstall()
     window.form().show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form()));
     window.ui().errors.clear(); // the icon is missing on purpose
+    // Found out soon after start-up, without any speech asked for.
+    QTRY_VERIFY(!window.control(u"speakQuestionButton2")->isEnabled());
     window.begin(1);
     QTest::keyClick(&window.form(), Qt::Key_F9);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
