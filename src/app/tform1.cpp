@@ -211,7 +211,7 @@ void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
     QModelIndex index = ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos));
     if (!index.isValid())
         index = ListBox1->currentIndex();
-    m_speech->prepareMenu(index.isValid() ? index.row() : -1);
+    m_speech->prepareMenu(true, index.isValid() ? index.row() : -1);
     m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
@@ -348,7 +348,7 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     if (!answer)
         return;
     Addpair1->setText(escapeMnemonic(displayText(*answer)));
-    m_speech->prepareMenu(-1);
+    m_speech->prepareMenu(false);
     m_ui.popupMenu(PopupMenu1, globalPos);
     m_quiz.useJoker();
     renderJokers();

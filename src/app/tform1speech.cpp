@@ -11,6 +11,17 @@ void TForm1::connectSpeech()
 {
     m_speech = new WindowSpeech(*this, this);
     m_speech->place();
+    // A right-click on a speaker button peeks, as anywhere else on its question panel.
+    const auto peekFrom = [this](QWidget *button, void (TForm1::*peek)(const QPoint &)) {
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(
+            button, &QWidget::customContextMenuRequested, this,
+            [this, button, peek](const QPoint &pos) { (this->*peek)(button->mapToGlobal(pos)); });
+    };
+    peekFrom(Panel2->findChild<QWidget *>(QStringLiteral("speakQuestionButton2")),
+             &TForm1::Panel2ContextPopup);
+    peekFrom(Panel6->findChild<QWidget *>(QStringLiteral("speakQuestionButton6")),
+             &TForm1::Panel6ContextPopup);
     connect(m_speech, &WindowSpeech::questionRequested, this, [this] {
         if (const std::optional<QString> question = questionOnDisplay())
             m_speech->speakQuestion(*question);

@@ -68,6 +68,8 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     form.PopupMenu1->setToolTipsVisible(true);
     m_eachQuestion->setObjectName(QStringLiteral("speakEachQuestion"));
     m_eachQuestion->setGeometry(8, 128, 137, 21);
+    m_questionLabel->setTextFormat(Qt::PlainText);
+    m_answerLabel->setTextFormat(Qt::PlainText);
     m_questionLabel->setObjectName(QStringLiteral("questionLanguageLabel"));
     m_questionLabel->setGeometry(8, 152, 137, 17);
     m_questionLanguage->setObjectName(QStringLiteral("questionLanguage"));
@@ -164,13 +166,16 @@ void WindowSpeech::questionAppeared(const QString &question)
         speakQuestion(question);
 }
 
-void WindowSpeech::prepareMenu(qsizetype row)
+void WindowSpeech::prepareMenu(bool forList, qsizetype row)
 {
     m_menuRow = row;
-    m_menuSeparator->setVisible(row >= 0);
-    m_speakAction->setVisible(row >= 0);
-    if (row < 0)
+    m_menuSeparator->setVisible(forList);
+    m_speakAction->setVisible(forList);
+    if (row < 0) {
+        m_speakAction->setEnabled(false);
+        m_speakAction->setToolTip(QString());
         return;
+    }
     const QLocale::Language language = row % 2 == 0 ? m_languages.question : m_languages.answer;
     const QString reason = m_speaker->unavailableReason(language);
     m_speakAction->setEnabled(reason.isEmpty());

@@ -38,8 +38,9 @@ public:
     void speakAnswer(const QString &answer);
     // A question has just appeared: spoken when the user asked for every new one.
     void questionAppeared(const QString &question);
-    // Readies the list's menu for row, or hides its speech entry when the menu serves the peek.
-    void prepareMenu(qsizetype row);
+    // Readies the list's menu for row (-1: no line there), or hides its speech entry when the
+    // menu serves the peek.
+    void prepareMenu(bool forList, qsizetype row = -1);
     // Keeps the speaker buttons beside the name buttons.
     void place();
 

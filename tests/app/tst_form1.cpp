@@ -320,7 +320,10 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->value(), 0);
 
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 1);
+    // The described entry comes first; speech adds its own after a separator.
+    QCOMPARE(menu->actions().size(), 3);
+    QVERIFY(menu->actions().at(1)->isSeparator());
+    QCOMPARE(menu->actions().at(2)->objectName(), u"speakAction"_s);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
 }

@@ -282,6 +282,9 @@ private:
         QWidget *hit = m_form->childAt(inWindow);
         if (!hit || (hit != widget && !widget->isAncestorOf(hit)))
             return std::nullopt;
+        // A disabled speaker button takes no clicks, as any disabled button.
+        if (!hit->isEnabled() && hit->objectName().startsWith(u"speakQuestionButton"))
+            return std::nullopt;
         return inWindow;
     }
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
 
@@ -65,5 +67,14 @@ void TestSpeechd::acceptsAWord()
     m_engine->stop();
 }
 
-QTEST_GUILESS_MAIN(TestSpeechd)
+int main(int argc, char *argv[])
+{
+    // A daemon of its own, in a fresh folder: one left stuck by an earlier run would hang the
+    // engine's start.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCoreApplication app(argc, argv);
+    TestSpeechd test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_speechd.moc"
