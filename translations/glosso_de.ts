@@ -546,5 +546,9 @@ neben dem Mauszeiger die Antwort.</translation>
         <source>The language the answers are spoken in</source>
         <translation>Die Sprache, in der die Antworten gesprochen werden</translation>
     </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Fragen sprechen</translation>
+    </message>
 </context>
 </TS>

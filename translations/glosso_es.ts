@@ -546,5 +546,9 @@ del ratón te mostrará la respuesta.</translation>
         <source>The language the answers are spoken in</source>
         <translation>El idioma en que se pronuncian las respuestas</translation>
     </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Leer preguntas</translation>
+    </message>
 </context>
 </TS>

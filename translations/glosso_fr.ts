@@ -420,7 +420,7 @@ près du pointeur de la souris.</translation>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
-        <translation>Échec de la lecture : %1</translation>
+        <translation>Échec de la lecture&#xa0;: %1</translation>
     </message>
     <message>
         <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
@@ -428,7 +428,7 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>The language of these words is not known: choose it on the Options page.</source>
-        <translation>La langue de ces mots est inconnue : choisissez-la dans la page Options.</translation>
+        <translation>La langue de ces mots est inconnue&#xa0;: choisissez-la dans la page Options.</translation>
     </message>
     <message>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
@@ -509,11 +509,11 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation>Questions :</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Answers:</source>
-        <translation>Réponses :</translation>
+        <translation>Réponses&#xa0;:</translation>
     </message>
     <message>
         <source>Language of the questions</source>
@@ -533,7 +533,7 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
-        <translation>Prononce la question (F9) ; Maj+F9 prononce la réponse tout juste vérifiée</translation>
+        <translation>Prononce la question (F9)&#xa0;; Maj+F9 prononce la réponse tout juste vérifiée</translation>
     </message>
     <message>
         <source>Speaks every question as it appears, until Glosso is closed</source>
@@ -546,6 +546,10 @@ près du pointeur de la souris.</translation>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>La langue dans laquelle les réponses sont prononcées</translation>
+    </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Dire questions</translation>
     </message>
 </context>
 </TS>

@@ -547,5 +547,9 @@ Right Click on the Panel with the question and a little panel near the mouse cur
         <source>The language the answers are spoken in</source>
         <translation>Язык, на котором произносятся ответы</translation>
     </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Читать вопросы</translation>
+    </message>
 </context>
 </TS>

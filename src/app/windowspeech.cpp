@@ -53,7 +53,7 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     , m_choiceButton(speakerButton("speakQuestionButton6", form.Panel6))
     , m_menuSeparator(form.PopupMenu1->addSeparator())
     , m_speakAction(form.PopupMenu1->addAction(tr("Speak")))
-    , m_eachQuestion(new QCheckBox(tr("Speak each new question"), form.Panel4))
+    , m_eachQuestion(new QCheckBox(tr("Speak questions"), form.Panel4))
     , m_questionLabel(new QLabel(tr("Questions:"), form.Panel4))
     , m_questionLanguage(new LanguageBox(form.Panel4))
     , m_answerLabel(new QLabel(tr("Answers:"), form.Panel4))
@@ -67,6 +67,8 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     QWidget::setTabOrder(m_questionLanguage, m_answerLanguage);
     form.PopupMenu1->setToolTipsVisible(true);
     m_eachQuestion->setObjectName(QStringLiteral("speakEachQuestion"));
+    // The column is narrow: the caption is short, the full name is read out.
+    m_eachQuestion->setAccessibleName(tr("Speak each new question"));
     m_eachQuestion->setGeometry(8, 128, 137, 21);
     m_questionLabel->setTextFormat(Qt::PlainText);
     m_answerLabel->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "loginname.h"
 #include "tform1.h"
 #include "translations.h"
+#include "windowspeech.h"
 #include "workingfolder.h"
 
 #include <QAction>
@@ -323,6 +324,8 @@ void TestTranslations::captionsFit()
 
     QWidget form;
     const Form1Controls controls = buildForm1Controls(&form);
+    // The window's speech controls, on the same form.
+    const WindowSpeech speech(controls, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(isDesignedFont(controls.Button3),
