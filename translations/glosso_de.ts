@@ -124,6 +124,9 @@
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
+</context>
+<context>
+    <name>ReadableFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
@@ -141,6 +144,7 @@
         <translation>Das ist keine normale Datei.</translation>
     </message>
 </context>
+
 <context>
     <name>Effectivity</name>
     <message>

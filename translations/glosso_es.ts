@@ -124,6 +124,9 @@
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
+</context>
+<context>
+    <name>ReadableFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
@@ -141,6 +144,7 @@
         <translation>No es un archivo normal.</translation>
     </message>
 </context>
+
 <context>
     <name>Effectivity</name>
     <message>

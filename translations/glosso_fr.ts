@@ -124,6 +124,9 @@
         <source>%1 MiB</source>
         <translation>%1&#xa0;Mio</translation>
     </message>
+</context>
+<context>
+    <name>ReadableFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
@@ -141,6 +144,7 @@
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
+
 <context>
     <name>Effectivity</name>
     <message>

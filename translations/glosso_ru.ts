@@ -124,6 +124,9 @@
         <source>%1 MiB</source>
         <translation>%1 МиБ</translation>
     </message>
+</context>
+<context>
+    <name>ReadableFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не удаётся открыть файл «%1». %2</translation>
@@ -141,6 +144,7 @@
         <translation>Это не обычный файл.</translation>
     </message>
 </context>
+
 <context>
     <name>Effectivity</name>
     <message>

@@ -11,8 +11,28 @@
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bytes of the heap in use, mapped blocks included.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+} // namespace
 
 class TestDictionary : public QObject
 {
@@ -30,6 +50,7 @@ private slots:
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void readsFileInChunksWhenNotMappable();
+    void keepsTheMemoryEstimated();
     void invertsList_data();
     void invertsList();
     void findsPairsAsking_data();
@@ -208,7 +229,6 @@ void TestDictionary::readsFile()
 
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
-    QVERIFY(result.ok);
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.encoding, u"UTF-8"_s);
     QCOMPARE(result.list.lines(), (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
@@ -249,7 +269,6 @@ void TestDictionary::refusesWhatCannotBeRead()
 
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
-    QVERIFY(!result.ok);
     QVERIFY(result.list.isEmpty());
     QVERIFY2(result.error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
              qPrintable(result.error));
@@ -261,8 +280,34 @@ void TestDictionary::readsFileInChunksWhenNotMappable()
     // An empty file cannot be mapped and goes the reading way.
     QTemporaryDir dir;
     const DictionaryReadResult result = ReadDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
-    QVERIFY(result.ok);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QVERIFY(result.list.isEmpty());
+}
+
+void TestDictionary::keepsTheMemoryEstimated()
+{
+    // Short words, so that the line starts and the indexes weigh as much as the text.
+    constexpr int pairs = 100'000;
+    QByteArray bytes;
+    for (int i = 0; i < pairs; ++i)
+        bytes += "w" + QByteArray::number(i) + "\nv" + QByteArray::number(i) + '\n';
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, u"words.dct"_s, bytes);
+
+    const qint64 before = heapInUse();
+    DictionaryReadResult read = ReadDictionaryFile(path);
+    const qstlist indexed = BuildPairs(read.list);
+    const qint64 kept = heapInUse() - before;
+    QCOMPARE(read.list.count(), 2 * pairs);
+    QCOMPARE(indexed.size(), pairs);
+
+    // One character a byte here. The allocator's own headers and the encoding's name come on
+    // top, a few kilobytes that the reading's margin covers; a structure the estimate missed
+    // would add megabytes.
+    const qint64 estimate = dictionaryMemory(bytes.size(), 2 * pairs);
+    const QString figures = u"%1 bytes kept, %2 estimated"_s.arg(kept).arg(estimate);
+    QVERIFY2(kept <= estimate + 64 * 1024, qPrintable(figures));
+    QVERIFY2(kept >= estimate - estimate / 20, qPrintable(figures));
 }
 
 void TestDictionary::invertsList_data()
