@@ -152,9 +152,9 @@ void TestQuizMarks::marksCompareWithTheShownTranslation()
 
     const qstlist pairs = dogs();
     Quiz quiz = SeededQuiz();
-    for (int attempt = 0; attempt < 200 && quiz.currentIndex() != drawn; ++attempt)
+    for (int attempt = 0; attempt < 200 && quiz.state().currentIndex() != drawn; ++attempt)
         QVERIFY(quiz.BeginWriteTest(pairs));
-    QCOMPARE(quiz.currentIndex(), qsizetype(drawn));
+    QCOMPARE(quiz.state().currentIndex(), qsizetype(drawn));
     quiz.setEntryText(typed);
     quiz.CheckAnswer();
     QCOMPARE(quiz.writePage().statistics.line(4),
@@ -167,7 +167,7 @@ void TestQuizMarks::choiceTestMarksNothing()
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(DogCat()));
     quiz.ChooseAnswer(ChoiceSlot(quiz, false));
-    QCOMPARE(quiz.wrongCount(), 1);
+    QCOMPARE(quiz.state().wrongCount(), 1);
     QCOMPARE(marksOf(quiz.choicePage().statistics), QStringList());
     QCOMPARE(quiz.choicePage().statistics.marksRevision(), quint64(0));
     QVERIFY(!quiz.writePage().difference);

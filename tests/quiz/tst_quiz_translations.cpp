@@ -34,7 +34,7 @@ void startWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
         QVERIFY(quiz.BeginWriteTest(pairs));
-        if (quiz.currentIndex() == pair)
+        if (quiz.state().currentIndex() == pair)
             return;
     }
     QFAIL("the write test never asked the pair");
@@ -72,13 +72,13 @@ void TestQuizTranslations::everyTranslationIsRight()
     quiz.setEntryText(typed);
     quiz.CheckAnswer();
 
-    QCOMPARE(quiz.rightCount(), right ? 1 : 0);
+    QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(quiz.writePage().frame, right ? FrameColour::Right : FrameColour::Wrong);
     // The drawn pair is the one struck.
-    QCOMPARE(quiz.isAnswered(drawn), right);
+    QCOMPARE(!quiz.state().unanswered().contains(drawn), right);
     for (qsizetype other = 0; other < pairs.size(); ++other) {
         if (other != drawn)
-            QVERIFY(!quiz.isAnswered(other));
+            QVERIFY(quiz.state().unanswered().contains(other));
     }
     const QString shown = right ? typed : pairs.answer(drawn).toString();
     QCOMPARE(Lines(quiz.writePage().statistics),
@@ -106,14 +106,14 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
         QVERIFY(quiz.BeginWriteTest(pairs));
         int answers = 0;
         while (quiz.writePage().checkEnabled && answers < 100) {
-            const qsizetype index = quiz.currentIndex();
+            const qsizetype index = quiz.state().currentIndex();
             quiz.setEntryText(pairs.question(index) == u"Hund" ? given
                                                                : pairs.answer(index).toString());
             quiz.CheckAnswer();
             ++answers;
         }
         QCOMPARE(answers, int(pairs.size()));
-        QCOMPARE(quiz.rightCount(), int(pairs.size()));
+        QCOMPARE(quiz.state().rightCount(), int(pairs.size()));
         QCOMPARE(quiz.writePage().questionCaption, u"Start over!"_s);
     }
 }
@@ -136,7 +136,7 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
             QCOMPARE(std::count(page.choiceEnabled.cbegin(), page.choiceEnabled.cend(), true), 3);
         }
         quiz.ChooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
-                                                       : quiz.rightSlot());
+                                                       : quiz.state().rightSlot());
         if (quiz.choicePage().questionCaption == u"Start over!")
             QVERIFY(quiz.BeginChoiceTest(pairs));
     }
