@@ -73,14 +73,13 @@ void TestAppParts::locatesFixedFiles_data()
     const QString data = u"/usr/share/glosso"_s;
     const QString inWork = u"/home/me/Res/dic.dct"_s;
     const QString inData = u"/usr/share/glosso/Res/dic.dct"_s;
-    QTest::newRow("working folder first")
-        << data << QStringList { inWork, inData } << u"Res/dic.dct"_s;
-    QTest::newRow("working folder only") << data << QStringList { inWork } << u"Res/dic.dct"_s;
+    QTest::newRow("working folder first") << data << QStringList { inWork, inData } << inWork;
+    QTest::newRow("working folder only") << data << QStringList { inWork } << inWork;
     QTest::newRow("data folder when the working folder lacks it")
         << data << QStringList { inData } << inData;
     // The failure then names the file in the working folder, as it always did.
-    QTest::newRow("neither") << data << QStringList() << u"Res/dic.dct"_s;
-    QTest::newRow("not installed") << QString() << QStringList { inData } << u"Res/dic.dct"_s;
+    QTest::newRow("neither") << data << QStringList() << inWork;
+    QTest::newRow("not installed") << QString() << QStringList { inData } << inWork;
 }
 
 void TestAppParts::locatesFixedFiles()

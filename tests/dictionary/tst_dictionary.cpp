@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaryfile.h"
 #include "effectivity.h"
+#include "encodeddictionaries.h"
 #include "pairs.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,11 +63,7 @@ private slots:
 private:
     static QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(path));
-        return path;
+        return ::writeFile(dir.filePath(name), bytes);
     }
 };
 
@@ -115,25 +113,6 @@ void TestDictionary::parsesLines()
 
 namespace {
 
-const QString germanRussian = u"Hund\nсобака\nKatze\nкошка\nHaus\nдом\nBaum\nдерево\n"
-                              u"Wasser\nвода\nBrot\nхлеб\nBuch\nкнига\nStrasse\nулица"_s;
-const QString germanCzech = u"Hund\npes\nKatze\nkočka\nHaus\ndům\nFluss\nřeka\nglücklich\n"
-                            u"šťastný\nPferd\nkůň\ngelb\nžlutý\nzu viel\npříliš\nBrot\nchléb\n"
-                            u"Schildkröte\nželva\nStraße\nulice"_s;
-const QString englishGerman = u"dog\nHund\nsize\nGröße\ngreetings\nGrüße\napple\nÄpfel\n"
-                              u"coffee\ncafé\nprice\n5 €"_s;
-
-QByteArray encoded(const QString &text, const char *encoding)
-{
-    QStringEncoder encoder(encoding);
-    if (!encoder.isValid())
-        qFatal("no encoder for %s", encoding);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        qFatal("text not representable in %s", encoding);
-    return bytes;
-}
-
 QByteArray utf16(const QString &text, QStringEncoder::Encoding encoding)
 {
     QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
@@ -148,22 +127,11 @@ void TestDictionary::decodesEncodings_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoding");
 
-    QTest::newRow("UTF-8") << germanRussian.toUtf8() << germanRussian << u"UTF-8"_s;
-    QTest::newRow("UTF-8 with mark")
-        << "\xEF\xBB\xBF"_ba + germanRussian.toUtf8() << germanRussian << u"UTF-8"_s;
-    QTest::newRow("UTF-16 LE") << utf16(germanRussian, QStringEncoder::Utf16LE) << germanRussian
-                               << u"UTF-16 LE"_s;
-    QTest::newRow("UTF-16 BE") << utf16(germanRussian, QStringEncoder::Utf16BE) << germanRussian
-                               << u"UTF-16 BE"_s;
+    for (const EncodedDictionary &dictionary : encodedDictionaries())
+        QTest::newRow(dictionary.name.constData())
+            << dictionary.bytes << dictionary.lines.join(u"\r\n"_s) << dictionary.encoding;
     QTest::newRow("UTF-16 NUL ends the text")
         << utf16(u"a\nb\0c\nd"_s, QStringEncoder::Utf16LE) << u"a\nb"_s << u"UTF-16 LE"_s;
-    QTest::newRow("Windows-1251") << encoded(germanRussian, "windows-1251") << germanRussian
-                                  << u"WINDOWS-1251"_s;
-    QTest::newRow("KOI8-R") << encoded(germanRussian, "KOI8-R") << germanRussian << u"KOI8-R"_s;
-    QTest::newRow("Windows-1250") << encoded(germanCzech, "windows-1250") << germanCzech
-                                  << u"WINDOWS-1250"_s;
-    QTest::newRow("Windows-1252") << encoded(englishGerman, "windows-1252") << englishGerman
-                                  << u"WINDOWS-1252"_s;
 }
 
 void TestDictionary::decodesEncodings()
@@ -392,6 +360,7 @@ void TestDictionary::ratesEffectivity_data()
 
     QTest::newRow("0") << qsizetype(0) << 100 << u"Effectivity: High"_s;
     QTest::newRow("5") << qsizetype(5) << 95 << u"Effectivity: High"_s;
+    // Twenty pairs is what the Help text recommends: still high.
     QTest::newRow("20") << qsizetype(20) << 80 << u"Effectivity: High"_s;
     QTest::newRow("21") << qsizetype(21) << 79 << u"Effectivity: High"_s;
     QTest::newRow("39") << qsizetype(39) << 61 << u"Effectivity: High"_s;

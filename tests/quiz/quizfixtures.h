@@ -58,6 +58,15 @@ inline qstlist DogCat()
                    { QStringLiteral("cat"), QStringLiteral("Katze") } });
 }
 
+// A word with two translations: pairs 0 and 1 ask the same word.
+inline qstlist Dogs()
+{
+    return Pairs({ { QStringLiteral("Hund"), QStringLiteral("dog") },
+                   { QStringLiteral("Hund"), QStringLiteral("hound") },
+                   { QStringLiteral("Katze"), QStringLiteral("cat") },
+                   { QStringLiteral("Maus"), QStringLiteral("mouse") } });
+}
+
 inline qst CurrentPair(const Quiz &quiz)
 {
     return quiz.state().pairs().at(quiz.state().currentIndex());
@@ -126,6 +135,17 @@ inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &qu
             return;
     }
     QFAIL(qPrintable(QStringLiteral("the write test never opened with ") + question));
+}
+
+// Restarts the write test until it asks the given pair, where two pairs share a question.
+inline void StartWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QVERIFY(quiz.BeginWriteTest(pairs));
+        if (quiz.state().currentIndex() == pair)
+            return;
+    }
+    QFAIL(qPrintable(QStringLiteral("the write test never asked pair %1").arg(pair)));
 }
 
 inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)

@@ -18,30 +18,6 @@ private slots:
     void choicesNeverHoldAnotherTranslation();
 };
 
-namespace {
-
-// Pairs 0 and 1 ask the same word.
-qstlist dogs()
-{
-    return Pairs({ { u"Hund"_s, u"dog"_s },
-                   { u"Hund"_s, u"hound"_s },
-                   { u"Katze"_s, u"cat"_s },
-                   { u"Maus"_s, u"mouse"_s } });
-}
-
-// Restarts the write test until it asks the given pair.
-void startWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
-{
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
-        if (quiz.state().currentIndex() == pair)
-            return;
-    }
-    QFAIL("the write test never asked the pair");
-}
-
-} // namespace
-
 void TestQuizTranslations::everyTranslationIsRight_data()
 {
     QTest::addColumn<int>("drawn");
@@ -63,9 +39,9 @@ void TestQuizTranslations::everyTranslationIsRight()
     QFETCH(QString, typed);
     QFETCH(bool, right);
 
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
-    startWriteTestAt(quiz, pairs, drawn);
+    StartWriteTestAt(quiz, pairs, drawn);
     if (QTest::currentTestFailed())
         return;
     const QString question = pairs.question(drawn).toString();
@@ -100,7 +76,7 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 {
     QFETCH(QString, given);
 
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
         QVERIFY(quiz.BeginWriteTest(pairs));
@@ -120,7 +96,7 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 
 void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
 {
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairs));
     int hundAsked = 0;
