@@ -4,13 +4,14 @@
 #include "datafolder.h"
 #include "dictionarymodel.h"
 #include "displaytext.h"
+#include "iconbytes.h"
 #include "memolines.h"
 #include "mnemonic.h"
 #include "windowicon.h"
+#include "writefile.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
-#include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -161,11 +162,7 @@ void TestAppParts::drawsStartPicture()
 void TestAppParts::readsWindowIcon()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"multi.ico"_s);
-    QImageWriter writer(path, "ico");
-    QImage small(16, 16, QImage::Format_ARGB32);
-    small.fill(Qt::blue);
-    QVERIFY2(writer.write(small), qPrintable(writer.errorString()));
+    const QString path = writeFile(dir.filePath(u"blue.ico"_s), iconBytes(Qt::blue));
 
     const WindowIconResult result = readWindowIcon(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -190,9 +187,7 @@ void TestAppParts::refusesWindowIcon()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Glosso.ico"_s);
     if (kind == u"text") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("this is no icon\n");
+        writeFile(path, "this is no icon\n");
     } else if (kind == u"png") {
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(Qt::red);
