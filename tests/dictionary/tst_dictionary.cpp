@@ -3,6 +3,7 @@
 #include "dictionaryfile.h"
 #include "effectivity.h"
 #include "pairs.h"
+#include "unprivilegedfileaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,12 +242,14 @@ void TestDictionary::refusesWhatCannotBeRead()
     else if (kind == u"device")
         path = u"/dev/null"_s;
     else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind root");
         writeFile(dir, kind, "a\nb\n"_ba);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
+    // Read as an ordinary user, so that the permission binds also as root.
+    QVERIFY(UnprivilegedFileAccess::openFolder(dir.path()));
+    const UnprivilegedFileAccess access;
+    QVERIFY(access.binds());
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
     QVERIFY(!result.ok);

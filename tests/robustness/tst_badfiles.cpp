@@ -8,6 +8,7 @@
 #include "fakeuiservices.h"
 #include "filesnapshot.h"
 #include "tform1.h"
+#include "unprivilegedfileaccess.h"
 #include "watchdog.h"
 #include "windowstate.h"
 #include "workingfolder.h"
@@ -196,8 +197,6 @@ void TestBadFiles::readsOrRefuses()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, target);
     QFETCH(Outcome, expected);
-    if (kind == Kind::Unreadable && ::geteuid() == 0)
-        QSKIP("permissions do not bind root");
 
     const WorkingFolder folder;
     prepare(folder, route);
@@ -213,11 +212,16 @@ void TestBadFiles::readsOrRefuses()
     const QByteArray step = QTest::currentDataTag();
     QElapsedTimer timer;
     std::unique_ptr<TForm1> form;
+    // The window reads as an ordinary user, so that permissions bind also as root.
+    std::optional<UnprivilegedFileAccess> access;
     {
         const WorkingDirectory cwd = folder.enter();
         const Watchdog::Step guard(m_watchdog, step + " (start-up)", stepLimit);
+        access.emplace();
+        QVERIFY(access->binds());
         timer.start();
         form = std::make_unique<TForm1>(ui, QRandomGenerator(1));
+        access.reset();
     }
     if (route == Route::Load) {
         QCOMPARE(ui.errors, QStringList());
@@ -234,10 +238,13 @@ void TestBadFiles::readsOrRefuses()
             if (kind == Kind::Vanishing)
                 QFile::remove(path);
             before = SnapshotTree(folder.path());
+            access.emplace();
         };
         const Watchdog::Step guard(m_watchdog, step + " (Load)", stepLimit);
         timer.start();
         control<QPushButton>(*form, "Button8")->click();
+        QVERIFY(access && access->binds());
+        access.reset();
         QCOMPARE(ui.openRequests.size(), 2);
         if (!expected.reason.isEmpty())
             QCOMPARE(WindowState::of(*form), loaded);
@@ -276,10 +283,13 @@ void TestBadFiles::readsOrRefuses()
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }
 
-// A working directory with its icon, so that the only box can come from the dictionary; when
-// the bad file comes through Load, the default dictionary and the one loaded first are good.
+// A working directory that others may enter, with its icon, so that the only box can come from the
+// dictionary; when the bad file comes through Load, the default dictionary and the one loaded first
+// are good.
 void TestBadFiles::prepare(const WorkingFolder &folder, Route route)
 {
+    if (!UnprivilegedFileAccess::openFolder(folder.path()))
+        qFatal("cannot open %s to others", qPrintable(folder.path()));
     folder.writeIcon(shippedIcon());
     if (route == Route::Load) {
         folder.writeDictionary(defaultLines);
