@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -266,6 +267,25 @@ void TestDictionary::readsFileInChunksWhenNotMappable()
     const DictionaryReadResult result = ReadDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
     QVERIFY(result.ok);
     QVERIFY(result.list.isEmpty());
+
+    // Nor can a kernel attribute file, which claims a page's size and holds one short line.
+    const QString path = u"/sys/devices/system/cpu/online"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("no /sys/devices/system/cpu/online to read");
+    QVERIFY(file.size() > 0);
+    if (file.map(0, file.size()))
+        QSKIP("this kernel maps /sys/devices/system/cpu/online");
+    std::ifstream stream(QFile::encodeName(path).toStdString());
+    std::string line;
+    QStringList lines;
+    while (std::getline(stream, line))
+        lines.append(QString::fromStdString(line));
+    QCOMPARE(lines.size(), 1);
+
+    const DictionaryReadResult attribute = ReadDictionaryFile(path);
+    QVERIFY2(attribute.ok, qPrintable(attribute.error));
+    QCOMPARE(attribute.list.lines(), lines);
 }
 
 void TestDictionary::invertsList_data()
