@@ -3,7 +3,6 @@
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.
 #include "control.h"
-#include "dictionaryfile.h"
 #include "displaytext.h"
 #include "fakeuiservices.h"
 #include "filesnapshot.h"
@@ -18,6 +17,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <numeric>
@@ -65,12 +65,25 @@ Outcome sameRows(qsizetype count, const QString &text)
     return { {}, count, [text](qsizetype) { return text; } };
 }
 
-QByteArray randomBinary()
+// Random bytes from 1 to 127: control characters, line breaks of every kind and text, all of
+// it ASCII, so that the lines are known without the program's decoding.
+QByteArray randomAscii()
 {
     QRandomGenerator random(20240611);
     QByteArray bytes(64 * 1024, Qt::Uninitialized);
-    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    for (char &byte : bytes)
+        byte = char(random.bounded(1, 128));
     return bytes;
+}
+
+// The lines of ASCII text: a line ends at CR LF, LF or CR, and a break at the end opens no
+// line of its own.
+QStringList asciiLines(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QRegularExpression(u"\r\n|\r|\n"_s));
+    if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        lines.removeLast();
+    return lines;
 }
 
 QByteArray shippedIcon()
@@ -145,12 +158,11 @@ void TestBadFiles::readsOrRefuses_data()
           QByteArray(emptyLineCount, '\n'),
           {},
           sameRows(emptyLineCount, QString()) },
-        // A file must give what its bytes give when read from memory.
-        { "random binary",
+        { "random control characters and text",
           Kind::Bytes,
-          randomBinary(),
+          randomAscii(),
           {},
-          rows(parseDictionaryBytes(randomBinary()).lines()) },
+          rows(asciiLines(randomAscii())) },
         // Not UTF-8, so read as a single-byte code page.
         { "invalid UTF-8",
           Kind::Bytes,
