@@ -305,6 +305,12 @@ int main(int argc, char *argv[])
         { "choice", choicePage, choiceQuestion, pickWrongChoice,
           [&] { QTest::mouseClick(wrongChoice, Qt::LeftButton); } },
         { "inverse", optionsPage, list->viewport(), {}, click(inverse) },
+        // A letter alone draws nothing, as the list searches no rows; Down then moves the row.
+        { "list_key", optionsPage, list->viewport(), [list] { list->setFocus(); },
+          [list] {
+              QTest::keyClick(list, Qt::Key_W);
+              QTest::keyClick(list, Qt::Key_Down);
+          } },
     };
     for (const Action &action : actions)
         measure(form, pages, action, repeats);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "answerdifference.h"
 #include "dictionaryfile.h"
 #include "generateddictionary.h"
 #include "pairs.h"
@@ -123,5 +124,18 @@ void BM_BeginTest(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "write" : "choice");
 }
 BENCHMARK(BM_BeginTest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A wrong answer at the comparison's bound (0), where the alignment is largest, and one
+// of a million letters past it (1), which is not compared.
+void BM_CompareAnswers(benchmark::State &state)
+{
+    const qsizetype letters = state.range(0) == 0 ? maxComparedLetters : 1'000'000;
+    const QString expected = QStringLiteral("abcdefghij").repeated(letters / 10);
+    const QString typed = QStringLiteral("abdcefgihj").repeated(letters / 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compareAnswers(expected, typed));
+    state.SetLabel(state.range(0) == 0 ? "at the bound" : "past the bound");
+}
+BENCHMARK(BM_CompareAnswers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

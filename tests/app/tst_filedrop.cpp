@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filedrop.h"
 #include "startedwindow.h"
 #include "windowstate.h"
 #include "workingfolder.h"
@@ -55,6 +56,10 @@ private:
     // Drops what entered; the window then handles it after the drop returns.
     static bool drop(QWidget *control, const QMimeData &data, Qt::DropActions actions);
     static void leave(QWidget *control);
+    // Qt drops nothing whose entry was refused; this hands the drop to the window's file drop
+    // as it watches the control under the middle, which must then refuse it and keep it from
+    // the control. True when it did.
+    static bool dropRegardless(QWidget *control, const QMimeData &data, Qt::DropActions actions);
     std::unique_ptr<QMimeData> dragOf(Drag drag, const QString &path) const;
     void begin(Window &window, int page) const;
 
@@ -95,6 +100,21 @@ void TestFileDrop::leave(QWidget *control)
 {
     QDragLeaveEvent event;
     QCoreApplication::sendEvent(control->window()->windowHandle(), &event);
+}
+
+bool TestFileDrop::dropRegardless(QWidget *control, const QMimeData &data, Qt::DropActions actions)
+{
+    QWidget *window = control->window();
+    QObject *fileDrop = window->findChild<FileDrop *>();
+    if (!fileDrop)
+        qFatal("the window takes no file drops");
+    const QPoint inWindow = control->mapTo(window, control->rect().center());
+    QWidget *under = window->childAt(inWindow);
+    QDropEvent event(under->mapFrom(window, inWindow), actions, &data, Qt::LeftButton,
+                     Qt::NoModifier);
+    const bool stopped = fileDrop->eventFilter(under, &event);
+    QCoreApplication::processEvents();
+    return stopped && !event.isAccepted();
 }
 
 std::unique_ptr<QMimeData> TestFileDrop::dragOf(Drag drag, const QString &path) const
@@ -245,6 +265,10 @@ void TestFileDrop::takesOnlyOneLocalFile()
     if (!taken) {
         leave(over);
         QCOMPARE(WindowState::of(window.form()), before);
+        // Text is no file: it goes on to the control, which takes it or not.
+        QCOMPARE(dropRegardless(over, *data, actions), drag != Drag::Text);
+        QCOMPARE(WindowState::of(window.form()), before);
+        QCOMPARE(window.ui().errors, QStringList());
         return;
     }
     QVERIFY(drop(over, *data, actions));

@@ -4,6 +4,7 @@
 #include "loginname.h"
 #include "mnemonic.h"
 #include "startedwindow.h"
+#include "systemloginname.h"
 #include "windowstate.h"
 
 #include <QGroupBox>
@@ -131,7 +132,7 @@ void TestForm1::startsUp()
     QCOMPARE(control<QStatusBar>(form, "StatusBar1")->currentMessage(), u"Default Dictionary"_s);
 
     // Every step ran: the names are there whatever failed before.
-    const QString name = escapeMnemonic(GetLoginName());
+    const QString name = escapeMnemonic(systemLoginName());
     QVERIFY(!name.isEmpty());
     QCOMPARE(control<QToolButton>(form, "SpeedButton3")->text(), name);
     QCOMPARE(control<QToolButton>(form, "SpeedButton6")->text(), name);
@@ -201,7 +202,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Panel2", "QLabel", u"unknown word"_s, u"Source word"_s, true, layout, 19, true);
     row("SpeedButton1", "QToolButton", QString(), u"Begin test"_s, true, { 4, 4, 61, 25 }, 19,
         true);
-    row("SpeedButton3", "QToolButton", escapeMnemonic(GetLoginName()), QString(), true,
+    row("SpeedButton3", "QToolButton", escapeMnemonic(systemLoginName()), QString(), true,
         { 552, 4, 61, 25 }, 16, true);
     row("Splitter1", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel3", "QFrame", QString(), QString(), true, layout, 16);
@@ -216,7 +217,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Memo1", "QPlainTextEdit", QString(), QString(), true, layout, 19);
     row("Panel6", "QLabel", u"unknown word"_s, QString(), true, layout, 19, true);
     row("SpeedButton2", "QToolButton", QString(), QString(), true, { 4, 4, 61, 25 }, 19, true);
-    row("SpeedButton6", "QToolButton", escapeMnemonic(GetLoginName()), QString(), true,
+    row("SpeedButton6", "QToolButton", escapeMnemonic(systemLoginName()), QString(), true,
         { 592, 4, 61, 25 }, 16, true);
     row("Splitter3", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel8", "QFrame", QString(), QString(), true, layout, 16);
@@ -421,7 +422,6 @@ void TestForm1::helpTextIsExact()
         u""_s,
         u"2026"_s,
     };
-    QCOMPARE(expected.size(), 43);
 
     const auto started = start();
     const QStringList shown
@@ -470,16 +470,34 @@ void TestForm1::resizeArrangesControls_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("shownPage"); // the page on display while the window is resized
-    QTest::newRow("design width, write page shown") << 685 << 1;
-    QTest::newRow("785, write page shown") << 785 << 1;
-    QTest::newRow("785, options page shown") << 785 << 0;
-    QTest::newRow("1000, choice page shown") << 1000 << 2;
+    QTest::addColumn<int>("edit1Width");
+    QTest::addColumn<QList<int>>("rowLefts"); // Button3, SpeedButton4, SpeedButton5, Button1
+    QTest::addColumn<int>("nameLeft"); // SpeedButton3 and SpeedButton6
+    QTest::addColumn<int>("choiceWidth");
+    QTest::addColumn<QList<int>>("choiceLefts");
+
+    // The offscreen frame makes the outer width 4 more, and Panel3 is 4 less than the width.
+    QTest::newRow("design width, write page shown")
+        << 685 << 1 << 450 << QList<int> { 465, 519, 573, 627 } << 606 << 162
+        << QList<int> { 5, 172, 339, 506 };
+    QTest::newRow("785, write page shown") << 785 << 1 << 550 << QList<int> { 565, 619, 673, 727 }
+                                           << 706 << 187 << QList<int> { 5, 197, 389, 581 };
+    QTest::newRow("785, options page shown") << 785 << 0 << 550 << QList<int> { 565, 619, 673, 727 }
+                                             << 706 << 187 << QList<int> { 5, 197, 389, 581 };
+    QTest::newRow("1000, choice page shown")
+        << 1000 << 2 << 765 << QList<int> { 780, 834, 888, 942 } << 921 << 241
+        << QList<int> { 5, 251, 497, 743 };
 }
 
 void TestForm1::resizeArrangesControls()
 {
     QFETCH(int, width);
     QFETCH(int, shownPage);
+    QFETCH(int, edit1Width);
+    QFETCH(QList<int>, rowLefts);
+    QFETCH(int, nameLeft);
+    QFETCH(int, choiceWidth);
+    QFETCH(QList<int>, choiceLefts);
     const auto started = start();
     TForm1 &form = started->form();
     auto *pages = control<QTabWidget>(form, "PageControl1");
@@ -487,26 +505,22 @@ void TestForm1::resizeArrangesControls()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(width, 400);
-    const int outer = form.frameGeometry().width();
 
     // Pages hidden during the resize are arranged once they are shown.
     for (int page : { 1, 2 }) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
     }
-    const int panel3 = control(form, "Panel3")->width();
-    QCOMPARE(control(form, "Edit1")->geometry(), QRect(8, 5, panel3 - 231, 27));
-    const int edit1 = panel3 - 231;
-    QCOMPARE(control(form, "Button3")->geometry(), QRect(edit1 + 15, 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton4")->geometry(), QRect(edit1 + 69, 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton5")->geometry(), QRect(edit1 + 123, 8, 49, 25));
-    QCOMPARE(control(form, "Button1")->geometry(), QRect(edit1 + 177, 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton3")->geometry(), QRect(outer - 83, 4, 61, 25));
-    QCOMPARE(control(form, "SpeedButton6")->geometry(), QRect(outer - 83, 4, 61, 25));
-    const int choice = outer / 4 - 10;
+    QCOMPARE(control(form, "Edit1")->geometry(), QRect(8, 5, edit1Width, 27));
+    const char *row[] = { "Button3", "SpeedButton4", "SpeedButton5", "Button1" };
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(control(form, row[i])->geometry(), QRect(rowLefts.at(i), 8, 49, 25));
+    QCOMPARE(control(form, "SpeedButton3")->geometry(), QRect(nameLeft, 4, 61, 25));
+    QCOMPARE(control(form, "SpeedButton6")->geometry(), QRect(nameLeft, 4, 61, 25));
     const char *choices[] = { "Button4", "Button5", "Button6", "Button7" };
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(control(form, choices[i])->geometry(), QRect(5 + i * (choice + 5), 6, choice, 27));
+        QCOMPARE(control(form, choices[i])->geometry(),
+                 QRect(choiceLefts.at(i), 6, choiceWidth, 27));
 }
 
 void TestForm1::narrowestWindowKeepsEdit1Width()

@@ -188,9 +188,9 @@ void TestTestPages::hintsAndNext()
     const QString answer = answerTo(first);
 
     control<QToolButton>("SpeedButton4")->click();
-    QCOMPARE(edit->text(),
-             QString(u" *"_s.repeated(answer.size()) + u' ' + QString::number(answer.size())
-                     + u" symbols"_s));
+    const QHash<QString, QString> lengthHints { { u"Hund"_s, u" * * * * 4 symbols"_s },
+                                                { u"Katze"_s, u" * * * * * 5 symbols"_s } };
+    QCOMPARE(edit->text(), lengthHints.value(answer));
     control<QToolButton>("SpeedButton5")->click();
     QCOMPARE(edit->text(), answer.left(1));
 

@@ -4,6 +4,7 @@
 #include "effectivity.h"
 #include "encodeddictionaries.h"
 #include "pairs.h"
+#include "unprivilegedfileaccess.h"
 #include "writefile.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__SANITIZE_ADDRESS__)
@@ -231,12 +233,14 @@ void TestDictionary::refusesWhatCannotBeRead()
     else if (kind == u"device")
         path = u"/dev/null"_s;
     else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind root");
         writeFile(dir, kind, "a\nb\n"_ba);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
+    // Read as an ordinary user, so that the permission binds also as root.
+    QVERIFY(UnprivilegedFileAccess::openFolder(dir.path()));
+    const UnprivilegedFileAccess access;
+    QVERIFY(access.binds());
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
     QVERIFY(result.list.isEmpty());
@@ -252,6 +256,25 @@ void TestDictionary::readsFileInChunksWhenNotMappable()
     const DictionaryReadResult result = ReadDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QVERIFY(result.list.isEmpty());
+
+    // Nor can a kernel attribute file, which claims a page's size and holds one short line.
+    const QString path = u"/sys/devices/system/cpu/online"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("no /sys/devices/system/cpu/online to read");
+    QVERIFY(file.size() > 0);
+    if (file.map(0, file.size()))
+        QSKIP("this kernel maps /sys/devices/system/cpu/online");
+    std::ifstream stream(QFile::encodeName(path).toStdString());
+    std::string line;
+    QStringList lines;
+    while (std::getline(stream, line))
+        lines.append(QString::fromStdString(line));
+    QCOMPARE(lines.size(), 1);
+
+    const DictionaryReadResult attribute = ReadDictionaryFile(path);
+    QVERIFY2(attribute.error.isEmpty(), qPrintable(attribute.error));
+    QCOMPARE(attribute.list.lines(), lines);
 }
 
 void TestDictionary::keepsTheMemoryEstimated()

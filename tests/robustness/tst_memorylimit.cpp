@@ -9,16 +9,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -76,31 +80,84 @@ QString writeBigDictionary(const WorkingFolder &folder, const QString &name)
 
 const char *const groupVariable = "GLOSSO_MEMORY_LIMIT_GROUP";
 
-// A new memory cgroup below this process's own, limited to 200 MiB; empty where the system
-// does not let it be made (no root, no writable hierarchy).
-QString makeLimitedGroup()
+// A memory cgroup made for the child and limited to 200 MiB, or why none can be made here.
+struct LimitedGroup
 {
-    QFile own(u"/proc/self/cgroup"_s);
-    if (!own.open(QIODevice::ReadOnly))
+    QString folder;
+    QStringList whyNot;
+};
+
+QByteArray readSmall(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096).trimmed() : QByteArray();
+}
+
+// Makes a leaf group below the parent and limits it; empty with the reason added when that
+// fails.
+QString makeLeaf(const QString &parent, bool v1, QStringList &whyNot)
+{
+    const QString folder = parent + u"/glosso-test-%1"_s.arg(getpid());
+    if (::mkdir(QFile::encodeName(folder).constData(), 0755) != 0) {
+        whyNot.append(u"cannot make %1: %2"_s.arg(folder, QString::fromLocal8Bit(strerror(errno))));
         return {};
-    for (const QByteArray &line : own.readAll().split('\n')) {
+    }
+    const QString limitName = v1 ? u"memory.limit_in_bytes"_s : u"memory.max"_s;
+    QFile limit(folder + u'/' + limitName);
+    if (limit.open(QIODevice::WriteOnly) && limit.write(QByteArray::number(200 * mebibyte)) > 0
+        && limit.flush())
+        return folder;
+    whyNot.append(u"cannot limit %1: %2"_s.arg(limit.fileName(), limit.errorString()));
+    QDir().rmdir(folder);
+    return {};
+}
+
+// Version 1 limits any group of the memory controller. Version 2 gives a group a memory.max
+// only when its parent lets its children have one, which a group holding processes (such as a
+// login session's) cannot: the leaf goes below the nearest group above that does, which is
+// the root on a stock system.
+LimitedGroup makeLimitedGroup()
+{
+    LimitedGroup group;
+    const QByteArray own = readSmall(u"/proc/self/cgroup"_s);
+    if (own.isEmpty())
+        group.whyNot.append(u"cannot read /proc/self/cgroup"_s);
+    for (const QByteArray &line : own.split('\n')) {
         const QList<QByteArray> fields = line.split(':');
         if (fields.size() != 3)
             continue;
         const bool v1 = fields.at(1).split(',').contains("memory");
         if (!v1 && !fields.at(1).isEmpty())
             continue;
-        const QString folder = (v1 ? u"/sys/fs/cgroup/memory"_s : u"/sys/fs/cgroup"_s)
-            + QString::fromUtf8(fields.at(2)) + u"/glosso-test-%1"_s.arg(getpid());
-        if (!QDir().mkdir(folder))
-            continue;
-        QFile limit(folder + (v1 ? u"/memory.limit_in_bytes"_s : u"/memory.max"_s));
-        if (limit.open(QIODevice::WriteOnly) && limit.write(QByteArray::number(200 * mebibyte)) > 0
-            && limit.flush())
-            return folder;
-        QDir().rmdir(folder);
+        const QString path = QString::fromUtf8(fields.at(2));
+        if (v1) {
+            group.folder = makeLeaf(u"/sys/fs/cgroup/memory"_s + path, true, group.whyNot);
+        } else {
+            for (const QString &mount : { u"/sys/fs/cgroup"_s, u"/sys/fs/cgroup/unified"_s }) {
+                if (!QFile::exists(mount + u"/cgroup.controllers"_s))
+                    continue;
+                QString parent = QDir::cleanPath(mount + path);
+                while (!readSmall(parent + u"/cgroup.subtree_control"_s)
+                            .split(' ')
+                            .contains("memory")) {
+                    if (parent == mount) {
+                        group.whyNot.append(u"no group of %1 from %2 up lets its children limit "
+                                            "memory"_s.arg(mount, path));
+                        parent.clear();
+                        break;
+                    }
+                    parent = QFileInfo(parent).path();
+                }
+                if (!parent.isEmpty())
+                    group.folder = makeLeaf(parent, false, group.whyNot);
+                if (!group.folder.isEmpty())
+                    break;
+            }
+        }
+        if (!group.folder.isEmpty())
+            return group;
     }
-    return {};
+    return group;
 }
 
 // Charges start when the process moves in, so the group's limit leaves room for the window's
@@ -194,9 +251,12 @@ void TestMemoryLimit::refusesWhatWillNotFit()
     QFETCH(QByteArray, scenario);
     QString group;
     if (scenario == "group") {
-        group = makeLimitedGroup();
-        if (group.isEmpty())
-            QSKIP("no memory cgroup can be made here");
+        const LimitedGroup made = makeLimitedGroup();
+        if (made.folder.isEmpty()) {
+            const QString why = u"no memory cgroup can be made here: "_s + made.whyNot.join(u"; ");
+            QSKIP(qPrintable(why));
+        }
+        group = made.folder;
     }
     const auto removeGroup = qScopeGuard([&group] {
         if (!group.isEmpty())

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -422,7 +423,7 @@ private:
         ++m_expect.jokers;
         cover(u"peek"_s);
         m_expect.menuCaption = shownCaption;
-        for (const QString &answer : m_expect.answersTo.values() + QStringList { u"NULL"_s }) {
+        for (const QString &answer : m_expect.answersTo.values()) {
             if (shownCaption == escapeMnemonic(answer))
                 return {};
         }
@@ -812,9 +813,12 @@ private slots:
     void cleanupTestCase();
 
 private:
+    QString runSession(quint32 seed);
+
     WorkingFolder m_files; // the working folder, and every file Load is given
     Watchdog m_watchdog;
     QMap<QString, int> m_covered;
+    QSet<quint32> m_ranSeeds; // the sessions m_covered counts
 };
 
 void TestMonkey::initTestCase()
@@ -837,15 +841,26 @@ void TestMonkey::randomSession_data()
 void TestMonkey::randomSession()
 {
     QFETCH(quint32, seed);
+    const QString found = runSession(seed);
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+// Empty when the session found nothing wrong.
+QString TestMonkey::runSession(quint32 seed)
+{
+    m_ranSeeds.insert(seed);
     Session session(seed, m_files, m_covered);
     const QString opened = session.open(m_watchdog);
-    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    if (!opened.isEmpty())
+        return opened;
     for (int event = 1; event <= eventsPerSession; ++event) {
         session.step(m_watchdog, event);
         const QString found = session.violation();
-        QVERIFY2(found.isEmpty(), qPrintable(found));
+        if (!found.isEmpty())
+            return found;
     }
     session.close(m_watchdog);
+    return {};
 }
 
 void TestMonkey::cleanupTestCase()
@@ -853,9 +868,16 @@ void TestMonkey::cleanupTestCase()
     qInstallMessageHandler(qtestHandler);
 }
 
-// A monkey that stops reaching part of the window would pass without testing it.
+// A monkey that stops reaching part of the window would pass without testing it. The count
+// is over every session, so those not run before (as when one seed is rerun) run here.
 void TestMonkey::coveredEveryKindOfEvent()
 {
+    for (quint32 seed = 1; seed <= sessionCount; ++seed) {
+        if (m_ranSeeds.contains(seed))
+            continue;
+        const QString found = runSession(seed);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
     QStringList expected { u"right-click on Panel2"_s,
                            u"right-click on Panel6"_s,
                            u"right-click on ListBox1"_s,
