@@ -168,28 +168,34 @@ void TestPairSaving::roundTrips_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<Pairs>("pairs");
+    QTest::addColumn<bool>("finalLineEnd"); // as the file read had it
 
     const auto lines = int(DictionaryKind::LinePairs);
     const auto csv = int(DictionaryKind::Csv);
     const auto tsv = int(DictionaryKind::TabSeparated);
-    QTest::newRow(".dct") << lines << awkwardPairs;
-    QTest::newRow(".csv") << csv << awkwardPairs;
-    QTest::newRow(".tsv") << tsv << awkwardPairs;
+    QTest::newRow(".dct") << lines << awkwardPairs << true;
+    QTest::newRow(".csv") << csv << awkwardPairs << true;
+    QTest::newRow(".tsv") << tsv << awkwardPairs << true;
     const Pairs endsUnpaired { { u"a"_s, u"b"_s }, { u"c"_s, QString() } };
-    QTest::newRow(".dct ending with no answer") << lines << endsUnpaired;
+    QTest::newRow(".dct ending with no answer") << lines << endsUnpaired << true;
     const Pairs endsEmpty { { u"a"_s, u"b"_s }, { QString(), QString() } };
-    QTest::newRow(".dct ending with an empty row") << lines << endsEmpty;
-    QTest::newRow(".csv ending with an empty row") << csv << endsEmpty;
-    QTest::newRow(".dct with nothing") << lines << Pairs {};
+    QTest::newRow(".dct ending with an empty row") << lines << endsEmpty << true;
+    QTest::newRow(".csv ending with an empty row") << csv << endsEmpty << true;
+    QTest::newRow(".dct without a last end, ending with an empty row")
+        << lines << endsEmpty << false;
+    QTest::newRow(".dct with nothing") << lines << Pairs {} << true;
 }
 
 void TestPairSaving::roundTrips()
 {
     QFETCH(int, kind);
     QFETCH(Pairs, pairs);
+    QFETCH(bool, finalLineEnd);
 
     const auto dictionaryKind = DictionaryKind(kind);
-    const EncodedPairs encoded = encodePairs(rowsOf(pairs), plainFormat(dictionaryKind));
+    SourceFormat format = plainFormat(dictionaryKind);
+    format.finalLineEnd = finalLineEnd;
+    const EncodedPairs encoded = encodePairs(rowsOf(pairs), format);
     QVERIFY(encoded.encodable);
     const QString path = m_dir->filePath(u"saved"_s);
     QCOMPARE(saveFileSafely(path, encoded.bytes), QString());
