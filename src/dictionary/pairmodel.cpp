@@ -230,18 +230,18 @@ PairStep PairModel::applyStep(const PairStep &step)
         emit dataChanged(index(int(step.row), 0), index(int(step.row), 1));
         return PairStep::setCell(step.row, step.column, old);
     }
-    case PairStep::Insert: {
-        const int first = int(step.row);
-        beginInsertRows({}, first, first + int(step.rows.size()) - 1);
-        m_rows.insert(step.row, step.rows);
-        endInsertRows();
+    case PairStep::Insert:
+        if (step.row == m_rows.count())
+            appendRows(step.rows);
+        else
+            insertAt(step.row, step.rows);
         return PairStep::remove(step.row, step.rows.size());
-    }
     case PairStep::Remove: {
-        const int first = int(step.row);
-        beginRemoveRows({}, first, first + int(step.count) - 1);
-        const QList<PairRows::Row> removed = m_rows.remove(step.row, step.count);
-        endRemoveRows();
+        QList<PairRows::Row> removed;
+        if (step.row + step.count == m_rows.count())
+            removed = removeLastRows(step.count);
+        else
+            removed = removeAt(step.row, step.count);
         return PairStep::insert(step.row, removed);
     }
     case PairStep::Move: {
@@ -256,4 +256,49 @@ PairStep PairModel::applyStep(const PairStep &step)
     }
     }
     return step;
+}
+
+void PairModel::insertAt(qsizetype at, const QList<PairRows::Row> &rows)
+{
+    beginInsertRows({}, int(at), int(at + rows.size()) - 1);
+    m_rows.insert(at, rows);
+    endInsertRows();
+}
+
+QList<PairRows::Row> PairModel::removeAt(qsizetype at, qsizetype count)
+{
+    beginRemoveRows({}, int(at), int(at + count) - 1);
+    QList<PairRows::Row> removed = m_rows.remove(at, count);
+    endRemoveRows();
+    return removed;
+}
+
+void PairModel::appendRows(const QList<PairRows::Row> &rows)
+{
+    // The row for a new pair becomes the first pair added and empty rows come after it, so
+    // that a cell typed there, and the editor on it, stay where they are.
+    const qsizetype first = m_rows.count();
+    beginInsertRows({}, int(first) + 1, int(first + rows.size()));
+    m_rows.insert(first, QList<PairRows::Row>(rows.size()));
+    endInsertRows();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        m_rows.replace(first + i, rows.at(i));
+    emit dataChanged(index(int(first), 0), index(int(first + rows.size()) - 1, 1));
+}
+
+QList<PairRows::Row> PairModel::removeLastRows(qsizetype count)
+{
+    // The reverse: the rows are emptied first, and the empty rows after the first go.
+    const qsizetype first = m_rows.count() - count;
+    QList<PairRows::Row> removed;
+    removed.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        removed.append(m_rows.row(first + i));
+        m_rows.replace(first + i, PairRows::Row());
+    }
+    emit dataChanged(index(int(first), 0), index(int(first + count) - 1, 1));
+    beginRemoveRows({}, int(first) + 1, int(first + count));
+    m_rows.remove(first, count);
+    endRemoveRows();
+    return removed;
 }

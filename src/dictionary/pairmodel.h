@@ -71,6 +71,11 @@ private:
     // Applies the steps and gives back the change that undoes them.
     PairChange apply(const PairChange &change);
     PairStep applyStep(const PairStep &step);
+    void insertAt(qsizetype at, const QList<PairRows::Row> &rows);
+    QList<PairRows::Row> removeAt(qsizetype at, qsizetype count);
+    // Adding and removing at the end keep the row for a new pair where it is.
+    void appendRows(const QList<PairRows::Row> &rows);
+    QList<PairRows::Row> removeLastRows(qsizetype count);
     void record(const PairChange &change);
 
     PairRows m_rows;

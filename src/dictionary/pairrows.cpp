@@ -82,6 +82,12 @@ void PairRows::insert(qsizetype at, const QList<Row> &rows)
     }
 }
 
+void PairRows::replace(qsizetype index, const Row &row)
+{
+    m_unaskable += int(isAskable(m_rows.at(index))) - int(isAskable(row));
+    m_rows[index] = row;
+}
+
 QList<PairRows::Row> PairRows::remove(qsizetype at, qsizetype count)
 {
     QList<Row> removed = m_rows.mid(at, count);

@@ -45,6 +45,8 @@ public:
     // Puts cell in a row's column and gives back the cell it replaced.
     Cell setCell(qsizetype row, int column, Cell cell);
     void insert(qsizetype at, const QList<Row> &rows);
+    // Puts row in place of the one at index.
+    void replace(qsizetype index, const Row &row);
     QList<Row> remove(qsizetype at, qsizetype count);
     // Moves count rows starting at first by delta places (the rows passed over fill the gap).
     void move(qsizetype first, qsizetype count, qsizetype delta);
