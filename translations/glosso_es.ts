@@ -105,6 +105,133 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>No hay memoria suficiente para indexar los %1 pares del diccionario.</translation>
     </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (sin guardar)</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Editar diccionario</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Buscar en preguntas y respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Inserta un par vacío encima del actual</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Elimina los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Sube los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Baja los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Deshace el último cambio</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Vuelve a hacer el cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Copia los pares seleccionados, un tabulador entre pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Pega filas copiadas de una hoja de cálculo a partir de la celda actual</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Guarda el diccionario</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Guarda el diccionario con otro nombre o formato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, no se pueden preguntar: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -139,6 +266,13 @@
     <message>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
+    <message>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Algunos caracteres no se pueden escribir en la codificación del archivo, %1. ¿Guardarlo en UTF-8?</translation>
     </message>
 </context>
 <context>
@@ -334,12 +468,76 @@ del ratón te mostrará la respuesta.</translation>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
+    <message>
+        <source>5. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>5. Editar diccionarios
+Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
+edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
+Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+escribir en la última fila vacía añade un par.
+Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
+Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
+Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
+Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
+Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
+Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
+Un guardado fallido deja el archivo anterior como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Este par no se puede preguntar: su pregunta o su respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Archivo de diccionario, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Valores separados por tabuladores (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>El diccionario tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>¿Desea guardarlos?</translation>
     </message>
 </context>
 <context>
@@ -409,6 +607,13 @@ del ratón te mostrará la respuesta.</translation>
     </message>
 </context>
 <context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -457,6 +662,18 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Empieza la prueba de opción múltiple</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Editar diccionario…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Diccionario nuevo…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
     </message>
 </context>
 <context>
