@@ -56,6 +56,9 @@ QString helpText()
                                     "4. Hints\n"
                                     "Right Click on the Panel with the question and a little "
                                     "panel near the mouse cursor will show the answer"),
+        QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
+        QStringLiteral("2026"),
+        // Editing came later: it follows the original text, which stays as it was.
         QCoreApplication::translate("HelpText",
                                     "5. Editing dictionaries\n"
                                     "Right-click the list on the Options page: \"Edit "
@@ -77,8 +80,6 @@ QString helpText()
                                     "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
                                     ".dct, .tsv or .csv.\n"
                                     "A failed save leaves the old file as it was."),
-        QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
-        QStringLiteral("2026"),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

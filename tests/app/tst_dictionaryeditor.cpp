@@ -20,7 +20,11 @@ class TestDictionaryEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_session = std::make_unique<EditorSession>(); }
+    void init()
+    {
+        m_session = std::make_unique<EditorSession>();
+        QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
+    }
     void cleanup() { m_session.reset(); }
 
     void opensEachWay_data();

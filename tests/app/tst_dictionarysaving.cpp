@@ -37,7 +37,11 @@ class TestDictionarySaving : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_session = std::make_unique<EditorSession>(); }
+    void init()
+    {
+        m_session = std::make_unique<EditorSession>();
+        QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
+    }
     void cleanup() { m_session.reset(); }
 
     void savesInPlace();
