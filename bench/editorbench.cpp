@@ -161,7 +161,12 @@ int main(int argc, char *argv[])
 
         // The text is applied once typing pauses; the figure includes that pause.
         find->setFocus();
-        timeKey("find_ms", table, find, Qt::Key_7);
+        settle();
+        start = ProbeClock::now();
+        QTest::keyClick(find, Qt::Key_7);
+        QTest::qWaitFor([&] { return table->model() != model; }, paintTimeoutMilliseconds);
+        PrintFigure("find_ms", untilPainted(table->viewport(), start));
+        PrintFigure("found", table->model()->rowCount() - 1);
         QTest::keyClick(find, Qt::Key_Escape);
         table->setFocus();
         settle();

@@ -39,7 +39,6 @@ DictionaryEditor::DictionaryEditor(const DictionaryList &lines, const SourceForm
     setModal(true);
     m_pairs->open(lines);
     m_pairs->setLanguages(format.questionLanguage, format.answerLanguage);
-    m_filter->setSourceModel(m_pairs);
     buildControls();
     connect(m_pairs, &PairModel::changed, this, &DictionaryEditor::renderCounts);
     m_findPause.setSingleShot(true);
@@ -299,13 +298,20 @@ void DictionaryEditor::applyFind()
 {
     m_findPause.stop();
     const QString text = findEdit->text();
-    // Unfiltered, the view shows the pairs themselves, so that deleting a thousand rows apart
-    // is not mapped through a million-row filter.
+    // Unfiltered, the view shows the pairs themselves and the filter lets go of them: a filter
+    // that maps a million rows would redo its mapping on every insert and delete.
+    if (text.isEmpty()) {
+        if (pairTable->model() != m_pairs)
+            pairTable->setModel(m_pairs);
+        m_filter->setSourceModel(nullptr);
+        m_filter->setFindText(text);
+        return;
+    }
+    if (m_filter->sourceModel() != m_pairs)
+        m_filter->setSourceModel(m_pairs);
     m_filter->setFindText(text);
-    QAbstractItemModel *shown = text.isEmpty() ? static_cast<QAbstractItemModel *>(m_pairs)
-                                               : static_cast<QAbstractItemModel *>(m_filter);
-    if (pairTable->model() != shown)
-        pairTable->setModel(shown);
+    if (pairTable->model() != m_filter)
+        pairTable->setModel(m_filter);
 }
 
 void DictionaryEditor::renderCounts()
