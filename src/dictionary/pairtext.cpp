@@ -81,7 +81,11 @@ QByteArray encodeText(const QString &text, const SourceFormat &format, bool *enc
 
 QString linePairsText(const PairRows &rows, QStringView lineEnd, bool finalLineEnd)
 {
+    // Sized at once: a million pairs would otherwise grow the text through many copies.
+    qsizetype size = 0;
+    forEachLine(rows, [&](QStringView line) { size += line.size() + lineEnd.size(); });
     QString text;
+    text.reserve(size + lineEnd.size());
     QStringView last;
     bool any = false;
     forEachLine(rows, [&](QStringView line) {
