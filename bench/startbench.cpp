@@ -52,6 +52,14 @@ public:
         return m_path;
     }
 
+    std::optional<SaveFileChoice> getSaveFileName(QWidget *, const SaveFileRequest &) override
+    {
+        return std::nullopt;
+    }
+    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    bool askYesNo(QWidget *, const QString &) override { return false; }
+    void runDialog(QDialog *) override { }
+
 private:
     QtUiServices m_real;
     QString m_path;

@@ -36,11 +36,11 @@
         <translation>%1 %2 startet einen Test. Umschalt+F10 oder die Menütaste zeigt kurz die Antwort und zählt einen Joker.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
+        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
         <translation>Antwort %1 von %2 für „%3“; Taste %1 wählt sie aus.</translation>
     </message>
     <message>
-        <source>Translation of &quot;%1&quot;</source>
+        <source>Translation of "%1"</source>
         <translation>Übersetzung von „%1“</translation>
     </message>
     <message>
@@ -76,7 +76,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
         <translation>LOS</translation>
     </message>
 </context>
@@ -102,14 +102,22 @@
         <translation>Standardwörterbuch</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
         <translation>Der Arbeitsspeicher reicht nicht aus, um die %1 Wortpaare des Wörterbuchs zu indizieren.</translation>
+    </message>
+<message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (nicht gespeichert)</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
@@ -123,6 +131,22 @@
     <message>
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
+    </message>
+<message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
     </message>
 </context>
 <context>
@@ -256,8 +280,8 @@ b) Auswahltest
     <message>
         <source>2. Dictionary lists
 2.1. Automatic list
-The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
-can edit this file but don&apos;t delete it.
+The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
+can edit this file but don't delete it.
 2.2. Creating new lists
 To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
@@ -291,9 +315,9 @@ dann sehr gering ist.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
-3.1. Page &quot;Options&quot;
+3.1. Page "Options"
 Load - you can load your own dictionary list
-3.2. Page &quot;Write Test&quot;
+3.2. Page "Write Test"
 Check - checks the translation (you can also press Enter instead of clicking this button)
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
@@ -317,6 +341,33 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
+    </message>
+<message>
+        <source>5. Editing dictionaries
+Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
+edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says "not saved".
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>5. Wörterbücher bearbeiten
+Rechtsklick auf die Liste der Seite "Optionen": "Wörterbuch bearbeiten..." (Strg+E)
+bearbeitet die Paare, "Neues Wörterbuch..." (Strg+N) beginnt eine leere Liste.
+Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
+Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
+Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
+Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
+Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
+und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
+Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
+Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt "nicht gespeichert".
+Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
+Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +446,7 @@ neben dem Mauszeiger die Antwort.</translation>
 <context>
     <name>ReadableFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
@@ -461,16 +512,199 @@ neben dem Mauszeiger die Antwort.</translation>
         <source>Starts the multiple choice test</source>
         <translation>Startet den Auswahltest</translation>
     </message>
+<message>
+        <source>Edit dictionary…</source>
+        <translation>Wörterbuch bearbeiten…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Neues Wörterbuch…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
-        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <source>File "%1" is not a valid icon. %2</source>
         <translation>Die Datei „%1“ ist kein gültiges Symbol. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Ihre Bilder können nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Wörterbuch bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>In Fragen und Antworten suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Fügt über dem aktuellen ein leeres Paar ein</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Löscht die ausgewählten Paare</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Schiebt die ausgewählten Paare nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Schiebt die ausgewählten Paare nach unten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Macht die letzte Änderung rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Führt die rückgängig gemachte Änderung erneut aus</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Kopiert die ausgewählten Paare, ein Tabulator zwischen Frage und Antwort</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen aus Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Fügt aus einer Tabellenkalkulation kopierte Zeilen ab der aktuellen Zelle ein</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Speichert das Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Speichert das Wörterbuch unter einem anderen Namen oder Format</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Paare: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, nicht abfragbar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
+    <message>
+        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Einige Zeichen lassen sich in der Kodierung der Datei, %1, nicht schreiben. Stattdessen in UTF-8 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Dieses Paar kann nicht abgefragt werden: Frage oder Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Wörterbuchdatei, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Tabulatorgetrennte Werte (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>Das Wörterbuch hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>Möchten Sie sie speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file "%1". %2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
     </message>
 </context>
 </TS>

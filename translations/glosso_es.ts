@@ -36,11 +36,11 @@
         <translation>%1 %2 inicia una prueba. Mayús+F10 o la tecla de menú te deja ver la respuesta y cuenta como un comodín.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
+        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
         <translation>Opción %1 de %2 para «%3»; la tecla %1 la elige.</translation>
     </message>
     <message>
-        <source>Translation of &quot;%1&quot;</source>
+        <source>Translation of "%1"</source>
         <translation>Traducción de «%1»</translation>
     </message>
     <message>
@@ -76,7 +76,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
         <translation>¡YA!</translation>
     </message>
 </context>
@@ -102,14 +102,22 @@
         <translation>Diccionario predeterminado</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
         <translation>No hay memoria suficiente para indexar los %1 pares del diccionario.</translation>
+    </message>
+<message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (sin guardar)</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
     <message>
@@ -123,6 +131,22 @@
     <message>
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
+    </message>
+<message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -256,8 +280,8 @@ b) Prueba de opción múltiple
     <message>
         <source>2. Dictionary lists
 2.1. Automatic list
-The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
-can edit this file but don&apos;t delete it.
+The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
+can edit this file but don't delete it.
 2.2. Creating new lists
 To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
@@ -291,9 +315,9 @@ es muy pequeña.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
-3.1. Page &quot;Options&quot;
+3.1. Page "Options"
 Load - you can load your own dictionary list
-3.2. Page &quot;Write Test&quot;
+3.2. Page "Write Test"
 Check - checks the translation (you can also press Enter instead of clicking this button)
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
@@ -317,6 +341,32 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
+    </message>
+<message>
+        <source>5. Editing dictionaries
+Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
+edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says "not saved".
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>5. Editar diccionarios
+Clic derecho en la lista de la página "Opciones": "Editar diccionario..." (Ctrl+E)
+edita los pares, "Diccionario nuevo..." (Ctrl+N) empieza una lista vacía.
+Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+escribir en la última fila vacía añade un par.
+Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
+Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
+Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
+Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
+Al cerrar el editor los pares pasan a la lista; la barra de estado dice "sin guardar".
+Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
+Un guardado fallido deja el archivo anterior como estaba.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +445,7 @@ del ratón te mostrará la respuesta.</translation>
 <context>
     <name>ReadableFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
@@ -461,16 +511,199 @@ del ratón te mostrará la respuesta.</translation>
         <source>Starts the multiple choice test</source>
         <translation>Empieza la prueba de opción múltiple</translation>
     </message>
+<message>
+        <source>Edit dictionary…</source>
+        <translation>Editar diccionario…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Diccionario nuevo…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
-        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <source>File "%1" is not a valid icon. %2</source>
         <translation>El archivo «%1» no es un icono válido. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Sus imágenes no se pueden mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Editar diccionario</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Buscar en preguntas y respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Inserta un par vacío encima del actual</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Elimina los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Sube los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Baja los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Deshace el último cambio</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Vuelve a hacer el cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Copia los pares seleccionados, un tabulador entre pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Pega filas copiadas de una hoja de cálculo a partir de la celda actual</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Guarda el diccionario</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Guarda el diccionario con otro nombre o formato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, no se pueden preguntar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
+    <message>
+        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Algunos caracteres no se pueden escribir en la codificación del archivo, %1. ¿Guardarlo en UTF-8?</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Este par no se puede preguntar: su pregunta o su respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Archivo de diccionario, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Valores separados por tabuladores (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>El diccionario tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>¿Desea guardarlos?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file "%1". %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
     </message>
 </context>
 </TS>

@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation>Aucune réponse pour l&apos;instant.</translation>
+        <translation>Aucune réponse pour l'instant.</translation>
     </message>
     <message>
         <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
         <translation>%1 %2 lance un test. Maj+F10 ou la touche Menu dévoile la réponse et utilise un joker.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
-        <translation>Choix %1 sur %2 pour «&#xa0;%3&#xa0;»&#xa0;; la touche %1 le sélectionne.</translation>
+        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
+        <translation>Choix %1 sur %2 pour « %3 » ; la touche %1 le sélectionne.</translation>
     </message>
     <message>
-        <source>Translation of &quot;%1&quot;</source>
-        <translation>Traduction de «&#xa0;%1&#xa0;»</translation>
+        <source>Translation of "%1"</source>
+        <translation>Traduction de « %1 »</translation>
     </message>
     <message>
         <source>Differs only in capital letters.</source>
@@ -57,26 +57,26 @@
     </message>
     <message>
         <source>Wrong at letter %1: typed %2; expected %3.</source>
-        <translation>Erreur à la lettre %1. Tapé&#xa0;: %2&#xa0;; attendu&#xa0;: %3.</translation>
+        <translation>Erreur à la lettre %1. Tapé : %2 ; attendu : %3.</translation>
     </message>
     <message>
         <source>Wrong at letters %1: typed %2; expected %3.</source>
-        <translation>Erreur aux lettres %1. Tapé&#xa0;: %2&#xa0;; attendu&#xa0;: %3.</translation>
+        <translation>Erreur aux lettres %1. Tapé : %2 ; attendu : %3.</translation>
     </message>
     <message>
         <source>Extra letter typed at %1: %2.</source>
-        <translation>Lettre en trop à la position %1&#xa0;: %2.</translation>
+        <translation>Lettre en trop à la position %1 : %2.</translation>
     </message>
     <message>
         <source>Extra letters typed at %1: %2.</source>
-        <translation>Lettres en trop aux positions %1&#xa0;: %2.</translation>
+        <translation>Lettres en trop aux positions %1 : %2.</translation>
     </message>
 </context>
 <context>
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
         <translation>VAS-Y</translation>
     </message>
 </context>
@@ -84,7 +84,7 @@
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
-        <translation>Entraînement au vocabulaire&#xa0;: vous fait réviser les paires de mots d&apos;un fichier dictionnaire.</translation>
+        <translation>Entraînement au vocabulaire : vous fait réviser les paires de mots d'un fichier dictionnaire.</translation>
     </message>
     <message>
         <source>The dictionary to open instead of the default one.</source>
@@ -102,15 +102,23 @@
         <translation>Dictionnaire par défaut</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
         <translation>La mémoire est insuffisante pour indexer les %1 paires du dictionnaire.</translation>
+    </message>
+<message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (non enregistré)</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Cannot read file "%1". %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>It needs about %1 of memory, and only about %2 are free.</source>
@@ -122,18 +130,34 @@
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation>%1&#xa0;Mio</translation>
+        <translation>%1 Mio</translation>
+    </message>
+<message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C'est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Ce n'est pas un fichier ordinaire (c'est un tube, un socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
     <name>Effectivity</name>
     <message>
         <source>Effectivity: High</source>
-        <translation>Efficacité&#xa0;: élevée</translation>
+        <translation>Efficacité : élevée</translation>
     </message>
     <message>
         <source>Effectivity: Low</source>
-        <translation>Efficacité&#xa0;: faible</translation>
+        <translation>Efficacité : faible</translation>
     </message>
 </context>
 <context>
@@ -256,8 +280,8 @@ b) Test à choix multiples
     <message>
         <source>2. Dictionary lists
 2.1. Automatic list
-The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
-can edit this file but don&apos;t delete it.
+The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
+can edit this file but don't delete it.
 2.2. Creating new lists
 To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
@@ -265,18 +289,18 @@ Each dictionary file has the following structure:
  &lt;Line n+1&gt; Language 2</source>
         <translation>2. Listes de vocabulaire
 2.1. Liste chargée automatiquement
-Le programme charge automatiquement le dictionnaire par défaut «&#xa0;Dic.dct&#xa0;», qui se trouve
+Le programme charge automatiquement le dictionnaire par défaut « Dic.dct », qui se trouve
 dans le dossier Res. Vous pouvez modifier ce fichier, mais ne le supprimez pas.
 2.2. Créer de nouvelles listes
-Pour créer votre propre liste de vocabulaire, il suffit de créer un fichier avec l&apos;extension .dct.
-Chaque fichier de dictionnaire a la structure suivante&#xa0;:
+Pour créer votre propre liste de vocabulaire, il suffit de créer un fichier avec l'extension .dct.
+Chaque fichier de dictionnaire a la structure suivante :
  &lt;Ligne n&gt; Langue 1
  &lt;Ligne n+1&gt; Langue 2</translation>
     </message>
     <message>
         <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
 (translation)</source>
-        <translation>&lt;Ligne n&gt; est le mot demandé, et &lt;Ligne n+1&gt; (c&apos;est-à-dire la ligne suivante) est la réponse
+        <translation>&lt;Ligne n&gt; est le mot demandé, et &lt;Ligne n+1&gt; (c'est-à-dire la ligne suivante) est la réponse
 (sa traduction).</translation>
     </message>
     <message>
@@ -285,23 +309,23 @@ Chaque fichier de dictionnaire a la structure suivante&#xa0;:
 word appears is 
 very small.</source>
         <translation>Pour une efficacité optimale, créez des listes de 40 lignes au plus.
-Jusqu&apos;à 80 lignes, c&apos;est encore acceptable, mais il est déconseillé d&apos;aller au-delà, car la
-probabilité qu&apos;un mot donné soit demandé
+Jusqu'à 80 lignes, c'est encore acceptable, mais il est déconseillé d'aller au-delà, car la
+probabilité qu'un mot donné soit demandé
 devient alors très faible.</translation>
     </message>
     <message>
         <source>3. Descriptions of buttons
-3.1. Page &quot;Options&quot;
+3.1. Page "Options"
 Load - you can load your own dictionary list
-3.2. Page &quot;Write Test&quot;
+3.2. Page "Write Test"
 Check - checks the translation (you can also press Enter instead of clicking this button)
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
 Next - goes to the next question</source>
         <translation>3. Description des boutons
-3.1. Page «&#xa0;Options&#xa0;»
+3.1. Page « Options »
 Charger - charge votre propre liste de vocabulaire
-3.2. Page «&#xa0;Test écrit&#xa0;»
+3.2. Page « Test écrit »
 Valider - vérifie la traduction (vous pouvez aussi appuyer sur Entrée au lieu de cliquer sur
 ce bouton)
 Long. - affiche le nombre de lettres du mot
@@ -312,12 +336,38 @@ Passer - passe à la question suivante</translation>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
         <translation>4. Astuces
-Faites un clic droit sur le panneau de la question&#xa0;: un petit panneau affiche alors la réponse
+Faites un clic droit sur le panneau de la question : un petit panneau affiche alors la réponse
 près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation>Questions et suggestions&#xa0;: glosso@example.org</translation>
+        <translation>Questions et suggestions : glosso@example.org</translation>
+    </message>
+<message>
+        <source>5. Editing dictionaries
+Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
+edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says "not saved".
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>5. Modifier les dictionnaires
+Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
+modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
+Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
+taper dans la dernière ligne vide ajoute une paire.
+Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
+Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
+Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
+Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
+Fermer l'éditeur fait des paires la liste ; la barre d'état indique « non enregistré ».
+Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
+Un enregistrement échoué laisse l'ancien fichier tel quel.</translation>
     </message>
 </context>
 <context>
@@ -362,15 +412,15 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Start over!</source>
-        <translation>Recommencez&#xa0;!</translation>
+        <translation>Recommencez !</translation>
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation>Bonne traduction&#xa0;: </translation>
+        <translation>Bonne traduction : </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation>Mauvaise traduction&#xa0;: </translation>
+        <translation>Mauvaise traduction : </translation>
     </message>
     <message>
         <source>Right</source>
@@ -386,30 +436,30 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Word: </source>
-        <translation>Mot&#xa0;: </translation>
+        <translation>Mot : </translation>
     </message>
     <message>
         <source>Jokers used:</source>
-        <translation>Jokers utilisés&#xa0;:</translation>
+        <translation>Jokers utilisés :</translation>
     </message>
 </context>
 <context>
     <name>ReadableFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
+        <translation>C'est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
+        <translation>Ce n'est pas un fichier ordinaire (c'est un tube, un socket ou un périphérique).</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -436,7 +486,7 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Shows the jokers message: %1 (%2).</source>
-        <translation>Affiche le message des jokers&#xa0;: %1 (%2).</translation>
+        <translation>Affiche le message des jokers : %1 (%2).</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
@@ -452,7 +502,7 @@ près du pointeur de la souris.</translation>
     </message>
     <message>
         <source>Shows the length of the answer as a row of stars</source>
-        <translation>Affiche la longueur de la réponse sous forme d&apos;une rangée d&apos;étoiles</translation>
+        <translation>Affiche la longueur de la réponse sous forme d'une rangée d'étoiles</translation>
     </message>
     <message>
         <source>Shows the first letter of the answer</source>
@@ -462,16 +512,199 @@ près du pointeur de la souris.</translation>
         <source>Starts the multiple choice test</source>
         <translation>Lance le test à choix multiples</translation>
     </message>
+<message>
+        <source>Edit dictionary…</source>
+        <translation>Modifier le dictionnaire…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Nouveau dictionnaire…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
-        <source>File &quot;%1&quot; is not a valid icon. %2</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une icône valide. %2</translation>
+        <source>File "%1" is not a valid icon. %2</source>
+        <translation>Le fichier « %1 » n'est pas une icône valide. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Ses images ne peuvent pas être affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Modifier le dictionnaire</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Rechercher dans les questions et les réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Insère une paire vide au-dessus de la paire courante</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Supprime les paires sélectionnées</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Monte les paires sélectionnées</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Descend les paires sélectionnées</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Annule la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Refait la modification annulée</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Copie les paires sélectionnées, une tabulation entre question et réponse</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Colle des lignes copiées d’un tableur à partir de la cellule courante</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Enregistre le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Enregistre le dictionnaire sous un autre nom ou format</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Paires : %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, impossibles à demander : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
+    <message>
+        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Certains caractères ne peuvent pas être écrits dans l’encodage du fichier, %1. L’enregistrer plutôt en UTF-8 ?</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Cette paire ne peut pas être demandée : sa question ou sa réponse est vide.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Fichier dictionnaire, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Valeurs séparées par des tabulations (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>Le dictionnaire a des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>Voulez-vous les enregistrer ?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file "%1". %2</source>
+        <translation>Impossible d’enregistrer le fichier « %1 ». %2</translation>
     </message>
 </context>
 </TS>

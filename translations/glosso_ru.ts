@@ -36,11 +36,11 @@
         <translation>%1 %2 начинает тест. Shift+F10 или клавиша контекстного меню показывает ответ, и он засчитывается как подсмотренный.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
+        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
         <translation>Вариант %1 из %2 для «%3»; выбирается клавишей %1.</translation>
     </message>
     <message>
-        <source>Translation of &quot;%1&quot;</source>
+        <source>Translation of "%1"</source>
         <translation>Перевод слова «%1»</translation>
     </message>
     <message>
@@ -76,7 +76,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
         <translation>ПУСК</translation>
     </message>
 </context>
@@ -102,14 +102,22 @@
         <translation>Словарь по умолчанию</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
         <translation>Недостаточно памяти для индексации словаря (пар слов: %1).</translation>
+    </message>
+<message>
+        <source>New dictionary</source>
+        <translation>Новый словарь</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (не сохранён)</translation>
     </message>
 </context>
 <context>
     <name>DictionaryFile</name>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Не удаётся прочитать файл «%1». %2</translation>
     </message>
     <message>
@@ -123,6 +131,22 @@
     <message>
         <source>%1 MiB</source>
         <translation>%1 МиБ</translation>
+    </message>
+<message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 <context>
@@ -256,8 +280,8 @@ b)Multiple choice test
     <message>
         <source>2. Dictionary lists
 2.1. Automatic list
-The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
-can edit this file but don&apos;t delete it.
+The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
+can edit this file but don't delete it.
 2.2. Creating new lists
 To create your own vocabulary list just create a file with .dct extension.
 Each dictionary file has the following structure:
@@ -291,9 +315,9 @@ very small.</source>
     </message>
     <message>
         <source>3. Descriptions of buttons
-3.1. Page &quot;Options&quot;
+3.1. Page "Options"
 Load - you can load your own dictionary list
-3.2. Page &quot;Write Test&quot;
+3.2. Page "Write Test"
 Check - checks the translation (you can also press Enter instead of clicking this button)
 W??D - shows the number of the letters in the word
 ?ORD - shows the first letter of the word
@@ -317,6 +341,35 @@ Right Click on the Panel with the question and a little panel near the mouse cur
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
+    </message>
+<message>
+        <source>5. Editing dictionaries
+Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
+edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says "not saved".
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>5. Правка словарей
+Щёлкните правой кнопкой по списку на странице «Настройки»:
+«Правка словаря...» (Ctrl+E) изменяет пары,
+«Новый словарь...» (Ctrl+N) начинает пустой список.
+Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
+ввод в пустой последней строке добавляет пару.
+Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
+Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
+Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
+и вставляют строки (табуляция между вопросом и ответом),
+Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
+После закрытия редактора пары становятся списком;
+строка состояния пишет «не сохранён».
+Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
+При неудачном сохранении старый файл остаётся прежним.</translation>
     </message>
 </context>
 <context>
@@ -396,7 +449,7 @@ Right Click on the Panel with the question and a little panel near the mouse cur
 <context>
     <name>ReadableFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Не удаётся открыть файл «%1». %2</translation>
     </message>
     <message>
@@ -462,16 +515,199 @@ Right Click on the Panel with the question and a little panel near the mouse cur
         <source>Starts the multiple choice test</source>
         <translation>Начинает тест с выбором ответа</translation>
     </message>
+<message>
+        <source>Edit dictionary…</source>
+        <translation>Правка словаря…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Новый словарь…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Новый словарь</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
     <message>
-        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <source>File "%1" is not a valid icon. %2</source>
         <translation>Файл «%1» не является допустимым значком. %2</translation>
     </message>
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Его изображения не удаётся показать.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Правка словаря</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Пары</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Искать в вопросах и ответах</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Вставляет пустую пару над текущей</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Удаляет выбранные пары</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Перемещает выбранные пары вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Перемещает выбранные пары вниз</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Отменяет последнее изменение</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Повторяет отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Копирует выбранные пары, табуляция между вопросом и ответом</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить из буфера</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Вставляет строки, скопированные из электронной таблицы, начиная с текущей ячейки</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Сохраняет словарь</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Сохраняет словарь под другим именем или в другом формате</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Пар: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, нельзя спросить: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
+    <message>
+        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Некоторые символы нельзя записать в кодировке файла, %1. Сохранить его в UTF-8?</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Эту пару нельзя спросить: вопрос или ответ пуст.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Файл словаря, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Значения, разделённые табуляцией (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения, разделённые запятыми (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>В словаре есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>Сохранить их?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file "%1". %2</source>
+        <translation>Не удаётся сохранить файл «%1». %2</translation>
     </message>
 </context>
 </TS>

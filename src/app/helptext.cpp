@@ -58,6 +58,28 @@ QString helpText()
                                     "panel near the mouse cursor will show the answer"),
         QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
         QStringLiteral("2026"),
+        // Editing came later: it follows the original text, which stays as it was.
+        QCoreApplication::translate("HelpText",
+                                    "5. Editing dictionaries\n"
+                                    "Right-click the list on the Options page: \"Edit "
+                                    "dictionary...\" (Ctrl+E)\n"
+                                    "edits the pairs, \"New dictionary...\" (Ctrl+N) starts "
+                                    "an empty list.\n"
+                                    "Type on a cell or press F2 to change it, Tab goes to the "
+                                    "next cell;\n"
+                                    "typing in the empty last row adds a pair.\n"
+                                    "Ins inserts a row, Ctrl+Del deletes the selected rows,\n"
+                                    "Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, "
+                                    "Ctrl+Shift+Z or Ctrl+Y redoes,\n"
+                                    "Ctrl+C and Ctrl+V copy and paste rows (a tab between "
+                                    "question and answer),\n"
+                                    "Ctrl+F finds (Esc clears). A warning icon marks a pair "
+                                    "that cannot be asked.\n"
+                                    "Closing the editor makes the pairs the list; the status "
+                                    "bar then says \"not saved\".\n"
+                                    "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
+                                    ".dct, .tsv or .csv.\n"
+                                    "A failed save leaves the old file as it was."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -72,7 +72,11 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectOptions();
     connectTests();
     connectKeyboard();
-    new FileDrop(this, [this](const QString &path) { loadFile(path); });
+    connectEditing();
+    new FileDrop(this, [this](const QString &path) {
+        if (maySetAsideEdits())
+            loadFile(path);
+    });
 
     FormCreate(startup, startupFiles.get());
     renderTests();
@@ -180,6 +184,8 @@ OpenFileRequest TForm1::openDialogRequest() const
 
 void TForm1::Button8Click()
 {
+    if (!maySetAsideEdits())
+        return;
     const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
     if (chosen)
         loadFile(*chosen);
@@ -323,7 +329,12 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     if (!answer)
         return;
     Addpair1->setText(escapeMnemonic(displayText(*answer)));
+    // The peek shows the answer alone, without the list's commands.
+    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
+        action->setVisible(false);
     m_ui.popupMenu(PopupMenu1, globalPos);
+    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
+        action->setVisible(true);
     m_quiz.useJoker();
     renderJokers();
 }

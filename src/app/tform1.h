@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary.h"
+#include "dictionarysaver.h"
 #include "form1controls.h"
 #include "memomarks.h"
 #include "qstlist.h"
@@ -15,6 +16,8 @@
 #include <array>
 
 class DictionaryModel;
+class PairRows;
+class QAction;
 class QAbstractButton;
 class StatisticsLines;
 struct ArrangeInput;
@@ -35,6 +38,7 @@ public:
            QWidget *parent = nullptr);
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +47,7 @@ private:
     void connectOptions();
     void connectTests();
     void connectKeyboard();
+    void connectEditing();
 
     void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();
@@ -73,6 +78,13 @@ private:
     // Load and a dropped file: the file read, shown and any failure reported the same way.
     void loadFile(const QString &path);
     void renderDictionary(const DictionaryUpdate &update);
+    // Opens the editor on the dictionary, or on no pairs for a new one; once it closes, its
+    // pairs are the program's.
+    void editDictionary(bool startNew);
+    // The editor's Save: the program takes the rows, then writes them.
+    bool saveEdited(const PairRows &rows, bool saveAs, bool startedNew);
+    // With edits not saved, asks whether to save them; true when they may be replaced.
+    bool maySetAsideEdits();
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
@@ -90,6 +102,10 @@ private:
     UiServices &m_ui;
     QString m_workingFolder; // where Load's dialog opens its Res folder
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
+    DictionarySaver m_saver { m_ui, m_dictionary }; // writes the dictionary when asked to
+    QAction *m_editAction = nullptr; // "Edit dictionary…" in the list's menu and on Ctrl+E
+    QAction *m_newAction = nullptr; // "New dictionary…" in the list's menu and on Ctrl+N
+    QAction *m_editSeparator = nullptr; // sets the two apart from the menu's first entry
     DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
     bool m_shownBefore = false;
     Quiz m_quiz; // the shared test state and both tests

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <new>
 
 qint64 dictionaryMemory(qint64 characters, qsizetype lines)
@@ -48,6 +49,21 @@ bool isUtf16(QByteArrayView bytes)
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
+// Notes how the text was written; only its first line end is looked for.
+void noteTextForm(SourceFormat &format, QByteArrayView bytes, const QString &text)
+{
+    format.byteOrderMark = isUtf16(bytes) || bytes.startsWith("\xEF\xBB\xBF");
+    const auto found = std::find_if(text.cbegin(), text.cend(),
+                                    [](QChar c) { return c == u'\r' || c == u'\n'; });
+    if (found != text.cend()) {
+        const qsizetype end = found - text.cbegin();
+        const bool crlf
+            = text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n';
+        format.lineEnd = crlf ? QStringLiteral("\r\n") : QString(text.at(end));
+    }
+    format.finalLineEnd = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
+}
+
 // Why reading cannot take this much memory, or nothing. Under overcommit or a cgroup a failed
 // allocation is no error but a killed process, so this is asked before reading.
 QString memoryRefusal(qint64 need)
@@ -73,6 +89,8 @@ DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Releas
         return result;
     }
     const QString text = decodeDictionaryBytes(bytes, &result.encoding);
+    result.format.encoding = result.encoding;
+    noteTextForm(result.format, bytes, text);
     release();
     // At most as many lines as counted: fewer after a NUL, or in UTF-16.
     result.list = DictionaryList::fromText(text, lines);

@@ -507,7 +507,9 @@ void TestAccessibility::menusOpenFromTheKeyboard()
     }
     QCOMPARE(m_window->ui().popups.size(), 1);
     const FakeUiServices::Popup popup = m_window->ui().popups.constFirst();
-    QCOMPARE(popup.captions, QStringList { peeks ? answer : u"Add pair"_s });
+    const QStringList listMenu { u"Add pair"_s, QString(), u"Edit dictionary…"_s,
+                                 u"New dictionary…"_s };
+    QCOMPARE(popup.captions, peeks ? QStringList { answer } : listMenu);
     QVERIFY(popup.globalPos != QCursor::pos());
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     QVERIFY2(area.adjusted(0, 0, 1, 1).contains(popup.globalPos),

@@ -297,10 +297,14 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
+    // The designed entry first; the editor's entries follow after a separator.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().size(), 4);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
+    QVERIFY(menu->actions().at(1)->isSeparator());
+    QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
+    QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
 }
 
 void TestForm1::framesAndPanelsAreColoured_data()
@@ -426,9 +430,13 @@ void TestForm1::helpTextIsExact()
     const auto started = start();
     const QStringList shown
         = control<QPlainTextEdit>(started->form(), "Memo3")->toPlainText().split(u'\n');
-    QCOMPARE(shown.size(), expected.size());
+    QVERIFY(shown.size() > expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), expected.at(i));
+    // The editing section follows, after a blank line.
+    QCOMPARE(shown.at(expected.size()), QString());
+    QCOMPARE(shown.at(expected.size() + 1), u"5. Editing dictionaries"_s);
+    QCOMPARE(shown.constLast(), u"A failed save leaves the old file as it was."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()

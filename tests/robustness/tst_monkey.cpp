@@ -412,7 +412,9 @@ private:
         const QList<FakeUiServices::Popup> &popups = m_ui.popups;
         if (!list && m_expect.last == Test::None)
             return popups.size() == popupsBefore ? QString() : u"a peek before any test"_s;
-        if (popups.size() != popupsBefore + 1 || popups.constLast().captions.size() != 1)
+        // The list's menu also holds a separator and the editor's two entries.
+        const qsizetype entries = list ? 4 : 1;
+        if (popups.size() != popupsBefore + 1 || popups.constLast().captions.size() != entries)
             return u"%1 popups instead of one"_s.arg(popups.size() - popupsBefore);
         ++m_expect.popups;
         const QString shownCaption = popups.constLast().captions.constFirst();
