@@ -5,6 +5,7 @@
 #include "pairs.h"
 
 #include <QFileInfo>
+#include <climits>
 #include <new>
 
 DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
@@ -51,6 +52,12 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
         return update;
     update.rowsChanged = true;
     update.status = QFileInfo(confirmedPath).absoluteFilePath();
+    if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
+        *update.status += u' '
+            + (leftOut == 1 ? tr("(1 entry without a translation left out)")
+                            : tr("(%n entries without a translation left out)", nullptr,
+                                 int(qMin<qsizetype>(leftOut, INT_MAX))));
+    }
     update.rating = RateEffectivity(m_pairs.size());
     return update;
 }
