@@ -30,6 +30,7 @@ private slots:
     void namesKvtmlLanguages();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
+    void readsHugeOneLineCsv();
     void saysHowManyWereLeftOut_data();
     void saysHowManyWereLeftOut();
 
@@ -313,10 +314,15 @@ void TestImporters::refusesBrokenFiles_data()
            "<kvtml version=\"2.0\"><entries><entry><translation><text>&x;</text></translation>"
            "<translation><text>x</text></translation></entry></entries></kvtml>"_ba
         << u"entities"_s;
-    QTest::newRow("deep nesting") << u"deep.kvtml"_s
-                                  << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba
-            + QByteArray(200000 * 3, 'x').replace("xxx", "<a>")
-                                  << u"line 1"_s;
+    QTest::newRow("deep nesting unclosed")
+        << u"deep.kvtml"_s
+        << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba + QByteArray("<a>").repeated(1'000'000)
+        << u"line 1"_s;
+    QTest::newRow("deep nesting closed")
+        << u"deep.kvtml"_s
+        << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba + QByteArray("<a>").repeated(1'000'000)
+            + QByteArray("</a>").repeated(1'000'000) + "</kvtml>"
+        << u"one language"_s;
 }
 
 void TestImporters::refusesBrokenFiles()
@@ -339,6 +345,20 @@ void TestImporters::refusesBrokenFiles()
     QVERIFY(!update.rating);
     QCOMPARE(dictionary.list().lines(), dogCat);
     QCOMPARE(dictionary.pairs().size(), 2);
+}
+
+void TestImporters::readsHugeOneLineCsv()
+{
+    // 100 MB without a line end: one record of many fields, the first two a pair.
+    QByteArray bytes = QByteArray("dog,Hund");
+    bytes += QByteArray(",x").repeated(50'000'000 - 4);
+    const QString path = write(u"huge.csv"_s, bytes);
+    bytes = QByteArray();
+    const DictionaryReadResult read = ReadDictionaryFile(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.list.lines(), (QStringList { u"dog"_s, u"Hund"_s }));
+    QVERIFY(read.format.holdsMore);
+    QFile::remove(path);
 }
 
 void TestImporters::saysHowManyWereLeftOut_data()
