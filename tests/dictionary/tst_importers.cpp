@@ -124,6 +124,9 @@ void TestImporters::readsCsv_data()
         << u"w.csv"_s << "\"dog, the\",\"Hund\nder\"\n\"say \"\"hi\"\"\",sag\n"_ba
         << QStringList { u"dog, the"_s, u"Hund der"_s, u"say \"hi\""_s, u"sag"_s } << csv << 0
         << false;
+    QTest::newRow("doubled quote before a separator")
+        << u"w.csv"_s << "\"15\"\", wide\",Bildschirm\n"_ba
+        << QStringList { u"15\", wide"_s, u"Bildschirm"_s } << csv << 0 << false;
     QTest::newRow("semicolons with a mark and CR LF")
         << u"w.csv"_s << "\xEF\xBB\xBFHund;dog, hound\r\nKatze;cat\r\n"_ba
         << QStringList { u"Hund"_s, u"dog, hound"_s, u"Katze"_s, u"cat"_s } << csv << 0 << false;
