@@ -6,14 +6,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const char16_t *const headerKeys[] = { u"#separator:", u"#html:",  u"#columns:", u"#notetype",
-                                       u"#deck",       u"#tags",   u"#guid" };
+const char16_t *const headerKeys[]
+    = { u"#separator:", u"#html:", u"#columns:", u"#notetype", u"#deck", u"#tags", u"#guid" };
 
 std::optional<char16_t> separatorNamed(QStringView value)
 {
     static const std::pair<const char16_t *, char16_t> names[] = {
-        { u"tab", u'\t' },  { u"comma", u',' }, { u"semicolon", u';' }, { u"space", u' ' },
-        { u"pipe", u'|' },  { u"colon", u':' },
+        { u"tab", u'\t' },  { u"comma", u',' }, { u"semicolon", u';' },
+        { u"space", u' ' }, { u"pipe", u'|' },  { u"colon", u':' },
     };
     for (const auto &[name, separator] : names) {
         if (value.compare(QStringView(name), Qt::CaseInsensitive) == 0)

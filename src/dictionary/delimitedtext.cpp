@@ -31,8 +31,7 @@ public:
     RecordReader(QStringView text, const DelimitedSyntax &syntax)
         : m_text(text)
         , m_syntax(syntax)
-    {
-    }
+    { }
 
     // The next record; false at the end of the text or at a quote that never closes.
     bool next(Record &record)
@@ -66,10 +65,7 @@ private:
         ++m_line;
     }
 
-    bool skipped(qsizetype column) const
-    {
-        return m_syntax.skippedColumns.contains(column);
-    }
+    bool skipped(qsizetype column) const { return m_syntax.skippedColumns.contains(column); }
 
     bool readRecord(Record &record)
     {

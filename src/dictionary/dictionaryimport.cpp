@@ -23,8 +23,7 @@ bool looksLikeKvtml(QStringView head)
 }
 
 // Some line has text and every line with text holds a tab.
-template<typename Text>
-bool everyLineHasTab(const Text &text)
+template<typename Text> bool everyLineHasTab(const Text &text)
 {
     bool textSeen = false;
     bool tabSeen = false;
@@ -78,8 +77,8 @@ ImportedDictionary fromDelimited(QString text, const DelimitedSyntax &syntax, Di
     imported.format.kind = kind;
     const DelimitedPairs pairs = delimitedPairs(std::move(text), syntax);
     if (pairs.unclosedQuoteLine > 0) {
-        imported.error
-            = DictionaryImport::tr("A quote opened on line %1 never closes.").arg(pairs.unclosedQuoteLine);
+        imported.error = DictionaryImport::tr("A quote opened on line %1 never closes.")
+                             .arg(pairs.unclosedQuoteLine);
         return imported;
     }
     imported.list = pairs.list;
@@ -94,8 +93,8 @@ ImportedDictionary readAnki(QString text)
     DelimitedSyntax syntax = header.syntax;
     qsizetype unclosedLine = 0;
     if (!header.separatorGiven)
-        syntax = uniformSyntax(QStringView(text).sliced(header.size), syntax,
-                               { u'\t', u';', u',' }, &unclosedLine);
+        syntax = uniformSyntax(QStringView(text).sliced(header.size), syntax, { u'\t', u';', u',' },
+                               &unclosedLine);
     // The header lines are comments to the reader, and line numbers stay those of the file.
     ImportedDictionary imported = fromDelimited(std::move(text), syntax, DictionaryKind::Anki);
     imported.format.holdsMore = true; // note types, decks and tags
@@ -111,7 +110,8 @@ ImportedDictionary readCsv(QString text)
     if (unclosedLine > 0) {
         ImportedDictionary imported;
         imported.format.kind = DictionaryKind::Csv;
-        imported.error = DictionaryImport::tr("A quote opened on line %1 never closes.").arg(unclosedLine);
+        imported.error
+            = DictionaryImport::tr("A quote opened on line %1 never closes.").arg(unclosedLine);
         return imported;
     }
     return fromDelimited(std::move(text), syntax, DictionaryKind::Csv);
@@ -136,8 +136,7 @@ DictionaryKind DictionaryImport::kindOf(const QString &path, QByteArrayView byte
     if (suffix == u"tsv" || suffix == u"tab")
         return DictionaryKind::TabSeparated;
     if (suffix == u"txt")
-        return everyLineHasTab(bytes) ? DictionaryKind::TabSeparated
-                                           : DictionaryKind::LinePairs;
+        return everyLineHasTab(bytes) ? DictionaryKind::TabSeparated : DictionaryKind::LinePairs;
     return DictionaryKind::LinePairs;
 }
 
@@ -161,8 +160,7 @@ ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView by
                                           const std::function<void()> &release)
 {
     if (kind == DictionaryKind::Kvtml) {
-        KvtmlPairs pairs = KvtmlReader::read(
-            QByteArray::fromRawData(bytes.data(), bytes.size()));
+        KvtmlPairs pairs = KvtmlReader::read(QByteArray::fromRawData(bytes.data(), bytes.size()));
         release();
         ImportedDictionary imported;
         imported.list = std::move(pairs.list);

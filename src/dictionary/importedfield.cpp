@@ -16,10 +16,10 @@ bool isNoBreakSpace(char16_t c)
 bool isBlockElement(QStringView name)
 {
     static const char16_t *const blocks[]
-        = { u"address", u"article", u"blockquote", u"dd",  u"div", u"dl",    u"dt",
-            u"footer",  u"h1",      u"h2",         u"h3",  u"h4",  u"h5",    u"h6",
-            u"header",  u"hr",      u"li",         u"ol",  u"p",   u"pre",   u"section",
-            u"table",   u"td",      u"th",         u"tr",  u"ul" };
+        = { u"address", u"article", u"blockquote", u"dd", u"div", u"dl",  u"dt",
+            u"footer",  u"h1",      u"h2",         u"h3", u"h4",  u"h5",  u"h6",
+            u"header",  u"hr",      u"li",         u"ol", u"p",   u"pre", u"section",
+            u"table",   u"td",      u"th",         u"tr", u"ul" };
     for (const char16_t *block : blocks) {
         if (name.compare(QStringView(block), Qt::CaseInsensitive) == 0)
             return true;
@@ -39,8 +39,8 @@ char32_t referencedCharacter(QStringView name)
         return char32_t(code);
     }
     static const std::pair<const char16_t *, char32_t> named[] = {
-        { u"amp", U'&' }, { u"lt", U'<' },       { u"gt", U'>' },
-        { u"quot", U'"' }, { u"apos", U'\'' },   { u"nbsp", U'\u00A0' },
+        { u"amp", U'&' },  { u"lt", U'<' },    { u"gt", U'>' },
+        { u"quot", U'"' }, { u"apos", U'\'' }, { u"nbsp", U'\u00A0' },
     };
     for (const auto &[entity, character] : named) {
         if (name == QStringView(entity))

@@ -10,6 +10,6 @@
 // Works in place on size characters at data and returns the new size, never larger.
 qsizetype cleanImportedField(QChar *data, qsizetype size);
 
-// Turns an HTML field into its text in place: <br> and the starts and ends of block elements become a
-// space, other tags go, character references are decoded. Returns the new size, never larger.
+// Turns an HTML field into its text in place: <br> and the starts and ends of block elements become
+// a space, other tags go, character references are decoded. Returns the new size, never larger.
 qsizetype htmlFieldText(QChar *data, qsizetype size);

@@ -152,22 +152,20 @@ void TestImporters::readsTabSeparated_data()
 {
     addColumns();
     const auto tab = DictionaryKind::TabSeparated;
-    QTest::newRow("tsv") << u"w.tsv"_s << "dog\tHund\ncat\tKatze"_ba << dogCat << tab << 0
-                         << false;
+    QTest::newRow("tsv") << u"w.tsv"_s << "dog\tHund\ncat\tKatze"_ba << dogCat << tab << 0 << false;
     QTest::newRow("Quizlet export")
         << u"quizlet.txt"_s << "dog\tder Hund\r\ncat\tdie Katze\r\n\"hi\"\tsag \"hallo\"\r\n"_ba
-        << QStringList { u"dog"_s, u"der Hund"_s, u"cat"_s, u"die Katze"_s, u"\"hi\""_s,
-                         u"sag \"hallo\""_s }
+        << QStringList { u"dog"_s,       u"der Hund"_s, u"cat"_s,
+                         u"die Katze"_s, u"\"hi\""_s,   u"sag \"hallo\""_s }
         << tab << 0 << false;
     QTest::newRow("tab with further columns and a row without a translation")
         << u"w.tab"_s << "dog\tHund\tx\nmouse\t \ncat\tKatze\n"_ba << dogCat << tab << 1 << true;
     QTest::newRow("txt with a line without a tab is line pairs")
         << u"w.txt"_s << "dog\tHund\ncat\n"_ba << QStringList { u"dog\tHund"_s, u"cat"_s }
         << DictionaryKind::LinePairs << 0 << false;
-    QTest::newRow("dct with tabs is line pairs")
-        << u"w.dct"_s << "dog\tHund\ncat\tKatze\n"_ba
-        << QStringList { u"dog\tHund"_s, u"cat\tKatze"_s } << DictionaryKind::LinePairs << 0
-        << false;
+    QTest::newRow("dct with tabs is line pairs") << u"w.dct"_s << "dog\tHund\ncat\tKatze\n"_ba
+                                                 << QStringList { u"dog\tHund"_s, u"cat\tKatze"_s }
+                                                 << DictionaryKind::LinePairs << 0 << false;
     QTest::newRow("dct that looks like CSV or Anki is line pairs")
         << u"w.DCT"_s << "#separator:tab\na,b"_ba << QStringList { u"#separator:tab"_s, u"a,b"_s }
         << DictionaryKind::LinePairs << 0 << false;
@@ -201,8 +199,8 @@ void TestImporters::readsAnki_data()
         << u"a"_s << "#separator:,\n#html:false\n<b>x</b>,\"y,\"\"z\"\"\"\n"_ba
         << QStringList { u"<b>x</b>"_s, u"y,\"z\""_s } << anki << 0 << true;
     QTest::newRow("row without an answer")
-        << u"a.txt"_s << "#separator:Pipe\n#html:true\ndog|Hund\nmouse|<br>\ncat|Katze\n"_ba << dogCat << anki
-        << 1 << true;
+        << u"a.txt"_s << "#separator:Pipe\n#html:true\ndog|Hund\nmouse|<br>\ncat|Katze\n"_ba
+        << dogCat << anki << 1 << true;
     QTest::newRow("no separator given")
         << u"a.txt"_s << "#deck:German\ndog;Hund\ncat;Katze\n"_ba << dogCat << anki << 0 << true;
 }
@@ -247,12 +245,11 @@ void TestImporters::readsKvtml_data()
         << utf16(QString::fromUtf8(kvtml2(twoLanguages, entry(0, "собака", "dog")))
                      .replace(u"UTF-8"_s, u"UTF-16"_s))
         << QStringList { u"собака"_s, u"dog"_s } << kvtml << 0 << false;
-    QTest::newRow("1.x")
-        << u"old.kvtml"_s
-        << "<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" cols=\"2\">\n"
-           "<e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e>\n<e><o>mouse</o></e>\n"
-           "<e><o>cat</o><t>Katze</t></e></kvtml>\n"_ba
-        << dogCat << kvtml << 1 << false;
+    QTest::newRow("1.x") << u"old.kvtml"_s
+                         << "<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" cols=\"2\">\n"
+                            "<e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e>\n<e><o>mouse</o></e>\n"
+                            "<e><o>cat</o><t>Katze</t></e></kvtml>\n"_ba
+                         << dogCat << kvtml << 1 << false;
     QTest::newRow("1.x with grades")
         << u"old.kvtml"_s
         << "<?xml version=\"1.0\"?>\n<kvtml><e m=\"1\"><o>dog</o><t g=\"3\">Hund</t></e></kvtml>"_ba
@@ -287,15 +284,18 @@ void TestImporters::refusesBrokenFiles_data()
     QTest::newRow("bad XML")
         << u"w.kvtml"_s << "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries></kvtml>"_ba
         << u"line 3, column 17"_s;
-    QTest::newRow("one language")
-        << u"hangman.kvtml"_s << kvtml2(identifier(0, "English", "en"), entry(0, "dog", "hint"))
-        << u"one language"_s;
+    QTest::newRow("one language") << u"hangman.kvtml"_s
+                                  << kvtml2(identifier(0, "English", "en"), entry(0, "dog", "hint"))
+                                  << u"one language"_s;
     QTest::newRow("1.x one language")
         << u"w.kvtml"_s << "<?xml version=\"1.0\"?><kvtml><e><o>dog</o></e></kvtml>"_ba
         << u"one language"_s;
-    QTest::newRow("another document") << u"w.kvtml"_s << "<?xml version=\"1.0\"?><html/>"_ba
-                                      << u"<html>"_s;
-    QTest::newRow("binary") << u"w.kvtml"_s << QByteArray("\x7F" "ELF\x02\x01\x00\x00\xFF\xFE", 10)
+    QTest::newRow("another document")
+        << u"w.kvtml"_s << "<?xml version=\"1.0\"?><html/>"_ba << u"<html>"_s;
+    QTest::newRow("binary") << u"w.kvtml"_s
+                            << QByteArray("\x7F"
+                                          "ELF\x02\x01\x00\x00\xFF\xFE",
+                                          10)
                             << u"line 1"_s;
     QTest::newRow("billion laughs")
         << u"lol.kvtml"_s
@@ -317,15 +317,14 @@ void TestImporters::refusesBrokenFiles_data()
            "<kvtml version=\"2.0\"><entries><entry><translation><text>&x;</text></translation>"
            "<translation><text>x</text></translation></entry></entries></kvtml>"_ba
         << u"entities"_s;
-    QTest::newRow("deep nesting unclosed")
-        << u"deep.kvtml"_s
-        << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba + QByteArray("<a>").repeated(1'000'000)
-        << u"line 1"_s;
-    QTest::newRow("deep nesting closed")
-        << u"deep.kvtml"_s
-        << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba + QByteArray("<a>").repeated(1'000'000)
-            + QByteArray("</a>").repeated(1'000'000) + "</kvtml>"
-        << u"one language"_s;
+    QTest::newRow("deep nesting unclosed") << u"deep.kvtml"_s
+                                           << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba
+            + QByteArray("<a>").repeated(1'000'000)
+                                           << u"line 1"_s;
+    QTest::newRow("deep nesting closed") << u"deep.kvtml"_s
+                                         << "<?xml version=\"1.0\"?><kvtml version=\"2.0\">"_ba
+            + QByteArray("<a>").repeated(1'000'000) + QByteArray("</a>").repeated(1'000'000)
+            + "</kvtml>" << u"one language"_s;
 }
 
 void TestImporters::refusesBrokenFiles()
