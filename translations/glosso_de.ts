@@ -105,6 +105,17 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>Der Arbeitsspeicher reicht nicht aus, um die %1 Wortpaare des Wörterbuchs zu indizieren.</translation>
     </message>
+    <message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 Eintrag ohne Übersetzung ausgelassen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n Eintrag ohne Übersetzung ausgelassen)</numerusform>
+            <numerusform>(%n Einträge ohne Übersetzung ausgelassen)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -139,6 +150,13 @@
     <message>
         <source>It is not a regular file.</source>
         <translation>Das ist keine normale Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -334,6 +352,41 @@ neben dem Mauszeiger die Antwort.</translation>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
     </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listen anderer Programme
+„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
+- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
+- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
+- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
+- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
+Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Sie deklariert eigene Entitäten, die Vokabeldokumente nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Sie enthält nur Wörter einer einzigen Sprache.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>LoginName</name>
@@ -457,6 +510,26 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Startet den Auswahltest</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Wörterbücher (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz und Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Anki-Notizen als reiner Text (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Tabulatorgetrennte Werte, Quizlet (*.tsv *.tab *.txt)</translation>
     </message>
 </context>
 <context>

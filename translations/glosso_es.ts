@@ -105,6 +105,17 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>No hay memoria suficiente para indexar los %1 pares del diccionario.</translation>
     </message>
+    <message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 entrada sin traducción omitida)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n entrada sin traducción omitida)</numerusform>
+            <numerusform>(%n entradas sin traducción omitidas)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -139,6 +150,13 @@
     <message>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Una comilla abierta en la línea %1 nunca se cierra.</translation>
     </message>
 </context>
 <context>
@@ -334,6 +352,41 @@ del ratón te mostrará la respuesta.</translation>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listas de otros programas
+«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
+- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
+- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
+- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
+- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
+Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Declara entidades propias, que los documentos de vocabulario no usan.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Solo contiene palabras de un idioma.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>LoginName</name>
@@ -457,6 +510,26 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Empieza la prueba de opción múltiple</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Diccionarios (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz y Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notas de Anki en texto plano (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valores separados por tabuladores, Quizlet (*.tsv *.tab *.txt)</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,20 @@ QString helpText()
                                     "4. Hints\n"
                                     "Right Click on the Panel with the question and a little "
                                     "panel near the mouse cursor will show the answer"),
+        QCoreApplication::translate("HelpText",
+                                    "5. Lists of other programs\n"
+                                    "Load also opens these files; the first field is the word to "
+                                    "ask, the second its answer:\n"
+                                    "- KVTML (.kvtml) of KWordQuiz and Parley: the first two "
+                                    "translations of each entry\n"
+                                    "- Anki's notes in plain text: the first two fields that are "
+                                    "no guid, note type, deck or tags column\n"
+                                    "- CSV (.csv), with commas or semicolons: the first two fields "
+                                    "of each row\n"
+                                    "- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with "
+                                    "a tab on every line): the first two columns\n"
+                                    "Rows without a translation are left out. The file is only "
+                                    "read, never changed."),
         QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
         QStringLiteral("2026"),
     };

@@ -440,11 +440,22 @@ void TestForm1::helpTextIsExact()
         u"Right Click on the Panel with the question and a little panel near the mouse cursor "
         u"will show the answer"_s,
         u""_s,
+        u"5. Lists of other programs"_s,
+        u"Load also opens these files; the first field is the word to ask, the second its "
+        u"answer:"_s,
+        u"- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry"_s,
+        u"- Anki's notes in plain text: the first two fields that are no guid, note type, deck "
+        u"or tags column"_s,
+        u"- CSV (.csv), with commas or semicolons: the first two fields of each row"_s,
+        u"- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): "
+        u"the first two columns"_s,
+        u"Rows without a translation are left out. The file is only read, never changed."_s,
+        u""_s,
         u"Questions & Wishes --> glosso@example.org"_s,
         u""_s,
         u"2026"_s,
     };
-    QCOMPARE(expected.size(), 43);
+    QCOMPARE(expected.size(), 51);
 
     const auto started = start();
     const QStringList shown
