@@ -166,7 +166,7 @@ ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView by
         imported.list = std::move(pairs.list);
         imported.format = pairs.format;
         imported.error = pairs.error;
-        imported.encoding = u"XML"_s;
+        imported.encoding = pairs.encoding;
         return imported;
     }
     QString encoding;

@@ -73,6 +73,8 @@ public:
             result.error = KvtmlReader::tr("It holds words of one language only.");
             return result;
         }
+        const QStringView declared = m_xml.documentEncoding();
+        result.encoding = declared.isEmpty() ? u"UTF-8"_s : declared.toString().toUpper();
         m_text.chop(1);
         result.list = DictionaryList::fromText(m_text, m_lines);
         result.format.leftOut = m_leftOut;

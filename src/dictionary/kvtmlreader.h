@@ -15,6 +15,7 @@ struct KvtmlPairs
 {
     DictionaryList list;
     SourceFormat format;
+    QString encoding; // as the XML declaration names it
     QString error; // what is wrong and where; the list is then empty
 };
 
