@@ -47,7 +47,10 @@ public:
                     ++m_pos;
                 continue;
             }
-            return readRecord(record);
+            if (!readRecord(record))
+                return false;
+            if (!isBlankLine(record))
+                return true;
         }
         return false;
     }
@@ -63,6 +66,15 @@ private:
             ++m_pos;
         ++m_pos;
         ++m_line;
+    }
+
+    // A line of nothing but spaces is no record either.
+    bool isBlankLine(const Record &record) const
+    {
+        if (record.fieldCount != 1 || record.keptCount != 1 || record.kept[0].quoted)
+            return false;
+        const FieldSpan &field = record.kept[0];
+        return m_text.sliced(field.begin, field.end - field.begin).trimmed().isEmpty();
     }
 
     bool skipped(qsizetype column) const { return m_syntax.skippedColumns.contains(column); }
@@ -170,6 +182,8 @@ DelimitedShape delimitedShape(QStringView text, const DelimitedSyntax &syntax)
         if (count == 0)
             count = record.fieldCount;
         uniform = uniform && record.fieldCount == count;
+        if (record.fieldCount >= 2)
+            ++shape.pairedRecords;
     }
     shape.unclosedQuoteLine = reader.unclosedQuoteLine();
     shape.fieldCount = uniform ? count : -1;

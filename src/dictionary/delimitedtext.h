@@ -27,6 +27,7 @@ struct DelimitedSyntax
 struct DelimitedShape
 {
     qsizetype fieldCount = -1; // of every record, or -1 when records differ
+    qsizetype pairedRecords = 0; // records of two fields or more
     qsizetype unclosedQuoteLine = 0; // 1-based line where a quote opens that never closes
 };
 

@@ -8,6 +8,7 @@
 #include "kvtmlreader.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -52,22 +53,34 @@ bool everyLineHasTab(QByteArrayView bytes)
 }
 
 // The first of the separators that splits every record alike into two fields or more; else
-// the first of them, whose unclosed quote, if any, is then reported.
+// the one that gives the most records two fields. When none gives any, the first is taken,
+// and its quote that never closes, if any, reported.
 DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
                               std::initializer_list<char16_t> separators, qsizetype *unclosedLine)
 {
+    std::optional<char16_t> best;
+    qsizetype bestPaired = 0;
     *unclosedLine = 0;
     for (const char16_t separator : separators) {
         syntax.separator = separator;
         const DelimitedShape shape = delimitedShape(text, syntax);
-        if (separator == *separators.begin())
-            *unclosedLine = shape.unclosedQuoteLine;
-        if (shape.unclosedQuoteLine == 0 && shape.fieldCount >= 2) {
+        if (shape.unclosedQuoteLine > 0) {
+            if (separator == *separators.begin())
+                *unclosedLine = shape.unclosedQuoteLine;
+            continue;
+        }
+        if (shape.fieldCount >= 2) {
             *unclosedLine = 0;
             return syntax;
         }
+        if (shape.pairedRecords > bestPaired) {
+            best = separator;
+            bestPaired = shape.pairedRecords;
+        }
     }
-    syntax.separator = *separators.begin();
+    if (best)
+        *unclosedLine = 0;
+    syntax.separator = best.value_or(*separators.begin());
     return syntax;
 }
 

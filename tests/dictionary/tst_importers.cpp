@@ -130,6 +130,8 @@ void TestImporters::readsCsv_data()
     QTest::newRow("semicolons with a mark and CR LF")
         << u"w.csv"_s << "\xEF\xBB\xBFHund;dog, hound\r\nKatze;cat\r\n"_ba
         << QStringList { u"Hund"_s, u"dog, hound"_s, u"Katze"_s, u"cat"_s } << csv << 0 << false;
+    QTest::newRow("semicolons with blank lines and a ragged row")
+        << u"w.csv"_s << "dog;Hund\n  \n\ncat;Katze;x\nmouse\n"_ba << dogCat << csv << 1 << true;
     QTest::newRow("rows without a translation left out")
         << u"w.csv"_s << "dog,Hund\nmouse,\n,Pferd\ncat,Katze\n"_ba << dogCat << csv << 2 << true;
     QTest::newRow("spaces trimmed, no-break spaces plain")
