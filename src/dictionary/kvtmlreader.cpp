@@ -4,6 +4,7 @@
 
 #include "importedfield.h"
 
+#include <QBuffer>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -28,8 +29,12 @@ class KvtmlParse
 {
 public:
     explicit KvtmlParse(const QByteArray &bytes)
-        : m_xml(bytes)
     {
+        // Read through a device, the reader decodes a chunk at a time, not the whole file at
+        // once beside its bytes.
+        m_buffer.setData(bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_xml.setDevice(&m_buffer);
         m_xml.setNamespaceProcessing(false);
         m_xml.setEntityExpansionLimit(entityExpansionLimit);
     }
@@ -234,6 +239,7 @@ private:
         m_lines += 2;
     }
 
+    QBuffer m_buffer;
     QXmlStreamReader m_xml;
     SourceFormat *m_format = nullptr;
     QString m_error;
