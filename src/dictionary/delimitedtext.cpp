@@ -92,12 +92,15 @@ private:
                 if (!skipQuoted())
                     return false;
             }
-            while (m_pos < size) {
-                const char16_t c = data[m_pos].unicode();
-                if (c == separator || isLineEnd(c))
+            // The hot loop: a local position, and one test for every character above CR.
+            qsizetype pos = m_pos;
+            while (pos < size) {
+                const char16_t c = data[pos].unicode();
+                if (c == separator || (c <= u'\r' && isLineEnd(c)))
                     break;
-                ++m_pos;
+                ++pos;
             }
+            m_pos = pos;
             field.end = m_pos;
             ++record.fieldCount;
             if (record.keptCount < 2 && !skipped(record.fieldCount))
@@ -197,16 +200,21 @@ DelimitedPairs delimitedPairs(QString text, const DelimitedSyntax &syntax)
     RecordReader reader(text, syntax);
     Record record;
     qsizetype out = 0;
-    qsizetype lines = 0;
+    // Where each line starts, as the list keeps them; known here, so the text is not split again.
+    QList<qsizetype> starts;
+    starts.append(0);
     while (reader.next(record)) {
         pairs.moreColumns = pairs.moreColumns || record.fieldCount > 2;
         const qsizetype start = out;
+        const qsizetype startCount = starts.size();
         bool complete = record.keptCount == 2;
         for (qsizetype k = 0; complete && k < 2; ++k) {
             // A separator or a line end stood there in the text, so the writing never overtakes
             // the reading.
-            if (out > 0)
+            if (out > 0) {
                 data[out++] = u'\n';
+                starts.append(out);
+            }
             const FieldSpan &field = record.kept[k];
             QChar *const at = data + out;
             qsizetype size = unquote(data + field.begin, field.end - field.begin, field.quoted, at);
@@ -218,16 +226,18 @@ DelimitedPairs delimitedPairs(QString text, const DelimitedSyntax &syntax)
         }
         if (!complete) {
             out = start;
+            starts.resize(startCount);
             ++pairs.leftOut;
             continue;
         }
-        lines += 2;
     }
     if (reader.unclosedQuoteLine() > 0) {
         pairs.unclosedQuoteLine = reader.unclosedQuoteLine();
         return pairs;
     }
     text.truncate(out);
-    pairs.list = DictionaryList::fromText(text, lines);
+    if (out > 0)
+        starts.append(out);
+    pairs.list = DictionaryList::fromLineStarts(std::move(text), std::move(starts));
     return pairs;
 }

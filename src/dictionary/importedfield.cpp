@@ -65,8 +65,15 @@ QStringView tagName(QStringView tag)
 
 qsizetype cleanImportedField(QChar *data, qsizetype size)
 {
+    // Most fields hold neither line breaks nor no-break spaces: those are left to trim.
     qsizetype out = 0;
-    for (qsizetype in = 0; in < size; ++in) {
+    while (out < size) {
+        const char16_t c = data[out].unicode();
+        if ((c <= u'\r' && (c == u'\r' || c == u'\n')) || (c >= 0xA0 && isNoBreakSpace(c)))
+            break;
+        ++out;
+    }
+    for (qsizetype in = out; in < size; ++in) {
         char16_t c = data[in].unicode();
         if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && in + 1 < size && data[in + 1] == u'\n')

@@ -109,6 +109,11 @@ void TestImporters::checkRead()
     const DictionaryReadResult read = ReadDictionaryFile(write(name, bytes));
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.list.lines(), lines);
+    // Inverse works on the list as on a dictionary's.
+    QStringList swapped;
+    for (qsizetype row = 0; row + 1 < lines.size(); row += 2)
+        swapped << lines.at(row + 1) << lines.at(row);
+    QCOMPARE(read.list.inverted().lines(), swapped);
     QCOMPARE(read.format.kind, kind);
     QCOMPARE(read.format.leftOut, leftOut);
     QCOMPARE(read.format.holdsMore, holdsMore);
