@@ -113,6 +113,17 @@
         <source>%1 (not saved)</source>
         <translation>%1 (nicht gespeichert)</translation>
     </message>
+<message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 Eintrag ohne Übersetzung ausgelassen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n Eintrag ohne Übersetzung ausgelassen)</numerusform>
+            <numerusform>(%n Einträge ohne Übersetzung ausgelassen)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -343,7 +354,7 @@ neben dem Mauszeiger die Antwort.</translation>
         <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
     </message>
 <message>
-        <source>5. Editing dictionaries
+        <source>6. Editing dictionaries
 Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
 edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
@@ -355,7 +366,7 @@ Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
 Closing the editor makes the pairs the list; the status bar then says "not saved".
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
 A failed save leaves the old file as it was.</source>
-        <translation>5. Wörterbücher bearbeiten
+        <translation>6. Wörterbücher bearbeiten
 Rechtsklick auf die Liste der Seite "Optionen": "Wörterbuch bearbeiten..." (Strg+E)
 bearbeitet die Paare, "Neues Wörterbuch..." (Strg+N) beginnt eine leere Liste.
 Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
@@ -368,6 +379,22 @@ Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
 Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt "nicht gespeichert".
 Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
 Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
+    </message>
+<message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listen anderer Programme
+„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
+- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
+- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
+- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
+- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
+Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
     </message>
 </context>
 <context>
@@ -523,6 +550,26 @@ Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
     <message>
         <source>New dictionary</source>
         <translation>Neues Wörterbuch</translation>
+    </message>
+<message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Wörterbücher (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz und Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Anki-Notizen als reiner Text (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Tabulatorgetrennte Werte, Quizlet (*.tsv *.tab *.txt)</translation>
     </message>
 </context>
 <context>
@@ -705,6 +752,32 @@ Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
     <message>
         <source>Cannot save file "%1". %2</source>
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Sie deklariert eigene Entitäten, die Vokabeldokumente nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Sie enthält nur Wörter einer einzigen Sprache.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
     </message>
 </context>
 </TS>

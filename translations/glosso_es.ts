@@ -113,6 +113,17 @@
         <source>%1 (not saved)</source>
         <translation>%1 (sin guardar)</translation>
     </message>
+<message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 entrada sin traducción omitida)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n entrada sin traducción omitida)</numerusform>
+            <numerusform>(%n entradas sin traducción omitidas)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -343,7 +354,7 @@ del ratón te mostrará la respuesta.</translation>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
 <message>
-        <source>5. Editing dictionaries
+        <source>6. Editing dictionaries
 Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
 edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
@@ -355,7 +366,7 @@ Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
 Closing the editor makes the pairs the list; the status bar then says "not saved".
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
 A failed save leaves the old file as it was.</source>
-        <translation>5. Editar diccionarios
+        <translation>6. Editar diccionarios
 Clic derecho en la lista de la página "Opciones": "Editar diccionario..." (Ctrl+E)
 edita los pares, "Diccionario nuevo..." (Ctrl+N) empieza una lista vacía.
 Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
@@ -367,6 +378,22 @@ Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
 Al cerrar el editor los pares pasan a la lista; la barra de estado dice "sin guardar".
 Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
 Un guardado fallido deja el archivo anterior como estaba.</translation>
+    </message>
+<message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listas de otros programas
+«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
+- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
+- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
+- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
+- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
+Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +549,26 @@ Un guardado fallido deja el archivo anterior como estaba.</translation>
     <message>
         <source>New dictionary</source>
         <translation>Diccionario nuevo</translation>
+    </message>
+<message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Diccionarios (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz y Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notas de Anki en texto plano (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valores separados por tabuladores, Quizlet (*.tsv *.tab *.txt)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +751,32 @@ Un guardado fallido deja el archivo anterior como estaba.</translation>
     <message>
         <source>Cannot save file "%1". %2</source>
         <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Una comilla abierta en la línea %1 nunca se cierra.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Declara entidades propias, que los documentos de vocabulario no usan.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Solo contiene palabras de un idioma.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,17 @@
         <source>%1 (not saved)</source>
         <translation>%1 (non enregistré)</translation>
     </message>
+<message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 entrée sans traduction ignorée)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n entrée sans traduction ignorée)</numerusform>
+            <numerusform>(%n entrées sans traduction ignorées)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -344,7 +355,7 @@ près du pointeur de la souris.</translation>
         <translation>Questions et suggestions : glosso@example.org</translation>
     </message>
 <message>
-        <source>5. Editing dictionaries
+        <source>6. Editing dictionaries
 Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
 edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
@@ -356,7 +367,7 @@ Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
 Closing the editor makes the pairs the list; the status bar then says "not saved".
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
 A failed save leaves the old file as it was.</source>
-        <translation>5. Modifier les dictionnaires
+        <translation>6. Modifier les dictionnaires
 Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
 modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
 Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
@@ -368,6 +379,22 @@ Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à dem
 Fermer l'éditeur fait des paires la liste ; la barre d'état indique « non enregistré ».
 Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
 Un enregistrement échoué laisse l'ancien fichier tel quel.</translation>
+    </message>
+<message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listes d’autres programmes
+« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
+- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
+- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
+- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
+- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
+Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
     </message>
 </context>
 <context>
@@ -523,6 +550,26 @@ Un enregistrement échoué laisse l'ancien fichier tel quel.</translation>
     <message>
         <source>New dictionary</source>
         <translation>Nouveau dictionnaire</translation>
+    </message>
+<message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Dictionnaires (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz et Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notes Anki en texte brut (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valeurs séparées par des tabulations, Quizlet (*.tsv *.tab *.txt)</translation>
     </message>
 </context>
 <context>
@@ -705,6 +752,32 @@ Un enregistrement échoué laisse l'ancien fichier tel quel.</translation>
     <message>
         <source>Cannot save file "%1". %2</source>
         <translation>Impossible d’enregistrer le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Un guillemet ouvert à la ligne %1 n’est jamais fermé.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Il déclare ses propres entités, que les documents de vocabulaire n’utilisent pas.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Il ne contient des mots que d’une seule langue.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
     </message>
 </context>
 </TS>

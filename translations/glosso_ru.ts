@@ -113,6 +113,18 @@
         <source>%1 (not saved)</source>
         <translation>%1 (не сохранён)</translation>
     </message>
+<message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(пропущена 1 запись без перевода)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(пропущена %n запись без перевода)</numerusform>
+            <numerusform>(пропущены %n записи без перевода)</numerusform>
+            <numerusform>(пропущено %n записей без перевода)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -343,7 +355,7 @@ Right Click on the Panel with the question and a little panel near the mouse cur
         <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
     </message>
 <message>
-        <source>5. Editing dictionaries
+        <source>6. Editing dictionaries
 Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
 edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
@@ -355,7 +367,7 @@ Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
 Closing the editor makes the pairs the list; the status bar then says "not saved".
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
 A failed save leaves the old file as it was.</source>
-        <translation>5. Правка словарей
+        <translation>6. Правка словарей
 Щёлкните правой кнопкой по списку на странице «Настройки»:
 «Правка словаря...» (Ctrl+E) изменяет пары,
 «Новый словарь...» (Ctrl+N) начинает пустой список.
@@ -370,6 +382,22 @@ Ctrl+F ищет (Esc очищает). Значок отмечает пару, к
 строка состояния пишет «не сохранён».
 Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
 При неудачном сохранении старый файл остаётся прежним.</translation>
+    </message>
+<message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Списки других программ
+«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
+- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
+- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
+- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
+- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
+Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +554,26 @@ Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct,
     <message>
         <source>New dictionary</source>
         <translation>Новый словарь</translation>
+    </message>
+<message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Словари (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz и Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Заметки Anki в виде текста (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения через запятую (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Значения через табуляцию, Quizlet (*.tsv *.tab *.txt)</translation>
     </message>
 </context>
 <context>
@@ -708,6 +756,32 @@ Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct,
     <message>
         <source>Cannot save file "%1". %2</source>
         <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Кавычка, открытая в строке %1, нигде не закрывается.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>В нём объявлены собственные сущности, которых в словарных документах не бывает.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>В нём слова только одного языка.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
     </message>
 </context>
 </TS>

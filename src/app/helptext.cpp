@@ -58,9 +58,23 @@ QString helpText()
                                     "panel near the mouse cursor will show the answer"),
         QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
         QStringLiteral("2026"),
-        // Editing came later: it follows the original text, which stays as it was.
+        // What came later follows the original text, which stays as it was.
         QCoreApplication::translate("HelpText",
-                                    "5. Editing dictionaries\n"
+                                    "5. Lists of other programs\n"
+                                    "Load also opens these files; the first field is the word to "
+                                    "ask, the second its answer:\n"
+                                    "- KVTML (.kvtml) of KWordQuiz and Parley: the first two "
+                                    "translations of each entry\n"
+                                    "- Anki's notes in plain text: the first two fields that are "
+                                    "no guid, note type, deck or tags column\n"
+                                    "- CSV (.csv), with commas or semicolons: the first two fields "
+                                    "of each row\n"
+                                    "- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with "
+                                    "a tab on every line): the first two columns\n"
+                                    "Rows without a translation are left out. The file is only "
+                                    "read, never changed."),
+        QCoreApplication::translate("HelpText",
+                                    "6. Editing dictionaries\n"
                                     "Right-click the list on the Options page: \"Edit "
                                     "dictionary...\" (Ctrl+E)\n"
                                     "edits the pairs, \"New dictionary...\" (Ctrl+N) starts "

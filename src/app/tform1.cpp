@@ -177,7 +177,16 @@ OpenFileRequest TForm1::openDialogRequest() const
     request.directory = QDir(m_workingFolder).absoluteFilePath(QStringLiteral("Res"));
     request.selectedFile = m_dictionary.lastConfirmedPath();
     // "*" rather than "*.*": here a file name needs no dot.
-    request.nameFilters = QStringList { tr("Dictionary File (*.dct)"), tr("All Files (*)") };
+    // Every kind that opens first, then each kind alone.
+    request.nameFilters = QStringList {
+        tr("Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"),
+        tr("Dictionary File (*.dct)"),
+        tr("KWordQuiz and Parley (*.kvtml)"),
+        tr("Anki notes in plain text (*.txt *.csv)"),
+        tr("Comma-separated values (*.csv)"),
+        tr("Tab-separated values, Quizlet (*.tsv *.tab *.txt)"),
+        tr("All Files (*)"),
+    };
     request.defaultSuffix = QStringLiteral("dct");
     return request;
 }

@@ -5,6 +5,7 @@
 #include "pairs.h"
 
 #include <QFileInfo>
+#include <climits>
 #include <new>
 
 QString Dictionary::defaultStatus()
@@ -62,6 +63,12 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     m_isNew = false;
     m_unsaved = false;
     update.status = statusText();
+    if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
+        *update.status += u' '
+            + (leftOut == 1 ? tr("(1 entry without a translation left out)")
+                            : tr("(%n entries without a translation left out)", nullptr,
+                                 int(qMin<qsizetype>(leftOut, INT_MAX))));
+    }
     update.rating = RateEffectivity(m_pairs.size());
     return update;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaryfile.h"
 
+#include "dictionaryimport.h"
 #include "memoryroom.h"
 #include "readablefile.h"
 #include "textindex.h"
@@ -76,18 +77,34 @@ QString memoryRefusal(qint64 need)
         .arg(mebibyteText(need), mebibyteText(room));
 }
 
+DictionaryReadResult importedResult(const QString &path, const ImportedDictionary &imported)
+{
+    DictionaryReadResult result;
+    result.encoding = imported.encoding;
+    result.format = imported.format;
+    if (!imported.error.isEmpty()) {
+        result.error = readError(path, imported.error);
+        return result;
+    }
+    result.list = imported.list;
+    return result;
+}
+
 // Decodes and splits bytes that fit; release() gives back the bytes once they are decoded.
 template<typename Release>
 DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release)
 {
     DictionaryReadResult result;
-    const qsizetype lines = DictionaryList::countLines(bytes);
+    const DictionaryKind kind = DictionaryImport::kindOf(path, bytes);
+    const qsizetype lines = DictionaryImport::linesAtMost(kind, bytes);
     if (const QString refusal
         = memoryRefusal(readingMemoryNeed(bytes.size(), isUtf16(bytes), lines));
         !refusal.isEmpty()) {
         result.error = readError(path, refusal);
         return result;
     }
+    if (kind != DictionaryKind::LinePairs)
+        return importedResult(path, DictionaryImport::read(kind, bytes, release));
     const QString text = decodeDictionaryBytes(bytes, &result.encoding);
     result.format.encoding = result.encoding;
     noteTextForm(result.format, bytes, text);

@@ -39,6 +39,7 @@ private slots:
     void programAnswersInTheUsersLanguage();
     void startsWithTheNamedFile_data();
     void startsWithTheNamedFile();
+    void startsWithAnotherProgramsFile();
     void findsTheInstalledFiles_data();
     void findsTheInstalledFiles();
 };
@@ -252,6 +253,29 @@ void TestCommandLine::startsWithTheNamedFile()
     control<QPushButton>(form, "Button8")->click();
     QCOMPARE(ui.openRequests.size(), 1);
     QCOMPARE(ui.openRequests.constFirst().selectedFile, fullPath);
+}
+
+void TestCommandLine::startsWithAnotherProgramsFile()
+{
+    WorkingFolder folder;
+    folder.writeDictionary(dogCat);
+    const QString path = folder.writeFile(
+        u"words.kvtml"_s,
+        "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/>"
+        "<identifier id=\"1\"/></identifiers><entries>"
+        "<entry><translation><text>sun</text></translation><translation><text>Sonne</text>"
+        "</translation></entry><entry><translation><text>moon</text></translation></entry>"
+        "<entry><translation><text>star</text></translation><translation><text>Stern</text>"
+        "</translation></entry></entries></kvtml>\n"_ba);
+
+    CommandLine line = parseCommandLine({ u"glosso"_s, path });
+    line.startup.workingFolder = folder.path();
+    FakeUiServices ui;
+    const TForm1 form(ui, QRandomGenerator(1), line.startup);
+    const WindowState shown = WindowState::of(form);
+
+    QCOMPARE(shown.rows, (QStringList { u"sun"_s, u"Sonne"_s, u"star"_s, u"Stern"_s }));
+    QCOMPARE(shown.status, path + u" (1 entry without a translation left out)"_s);
 }
 
 void TestCommandLine::findsTheInstalledFiles_data()

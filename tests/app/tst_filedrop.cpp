@@ -164,6 +164,7 @@ void TestFileDrop::dropLoadsAsLoadDoes_data()
     QTest::newRow("missing file") << 1 << u"Edit1"_s << QString();
     QTest::newRow("a folder") << 0 << u"ListBox1"_s << u"Res"_s;
     QTest::newRow("not a dictionary's size") << 0 << u"ListBox1"_s << u"250.dct"_s;
+    QTest::newRow("another program's file") << 1 << u"Edit1"_s << u"words.tsv"_s;
 }
 
 // One window takes the drop, its twin the same file through Load: both look the same after,
@@ -179,6 +180,7 @@ void TestFileDrop::dropLoadsAsLoadDoes()
         lines.append(u"line %1"_s.arg(i));
     m_folder->writeLines(u"ten.dct"_s, lines.mid(0, 10));
     m_folder->writeLines(u"250.dct"_s, lines);
+    m_folder->writeFile(u"words.tsv"_s, "sun\tSonne\nmoon\t\nstar\tStern\n"_ba);
     const QString path = m_folder->filePath(file.isEmpty() ? u"nowhere.dct"_s : file);
 
     Window dropped;
@@ -211,6 +213,8 @@ void TestFileDrop::dropLoadsAsLoadDoes()
         QVERIFY2(dropped.ui().errors.constFirst().contains(path),
                  qPrintable(dropped.ui().errors[0]));
     QCOMPARE(text(), textBefore);
+    if (file.endsWith(u".tsv"))
+        QCOMPARE(after.rows, (QStringList { u"sun"_s, u"Sonne"_s, u"star"_s, u"Stern"_s }));
     // Only the dictionary's part may change.
     after.rows = before.rows;
     after.rowCount = before.rowCount;

@@ -433,9 +433,15 @@ void TestForm1::helpTextIsExact()
     QVERIFY(shown.size() > expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), expected.at(i));
-    // The editing section follows, after a blank line.
+    // What came later follows, each section after a blank line.
     QCOMPARE(shown.at(expected.size()), QString());
-    QCOMPARE(shown.at(expected.size() + 1), u"5. Editing dictionaries"_s);
+    QStringList headings;
+    for (qsizetype i = expected.size(); i + 1 < shown.size(); ++i) {
+        if (shown.at(i).isEmpty())
+            headings.append(shown.at(i + 1));
+    }
+    QCOMPARE(headings,
+             (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s }));
     QCOMPARE(shown.constLast(), u"A failed save leaves the old file as it was."_s);
 }
 

@@ -25,6 +25,7 @@ private slots:
 
     void loadsAndRates_data();
     void loadsAndRates();
+    void loadsAnotherProgramsFile();
     void cancelChangesNothing();
     void dialogOpensInResThenAtTheLastPath();
     void inverts_data();
@@ -95,6 +96,21 @@ void TestOptionsPage::loadsAndRates()
     QCOMPARE(s.rating, rating);
 }
 
+void TestOptionsPage::loadsAnotherProgramsFile()
+{
+    const QString path
+        = m_window->folder().writeFile(u"words.csv"_s, "sun;Sonne\r\nmoon;\r\nstar;Stern\r\n"_ba);
+    load(path);
+
+    QCOMPARE(m_window->ui().errors, QStringList());
+    const WindowState s = shown();
+    QCOMPARE(s.rows, (QStringList { u"sun"_s, u"Sonne"_s, u"star"_s, u"Stern"_s }));
+    QCOMPARE(s.pairs, (QStringList { u"sun=Sonne"_s, u"star=Stern"_s }));
+    QCOMPARE(s.status,
+             QFileInfo(path).absoluteFilePath() + u" (1 entry without a translation left out)"_s);
+    QCOMPARE(s.bar, 98);
+}
+
 void TestOptionsPage::cancelChangesNothing()
 {
     const WindowState atStart = shown();
@@ -123,7 +139,12 @@ void TestOptionsPage::dialogOpensInResThenAtTheLastPath()
     const OpenFileRequest &first = m_window->ui().openRequests.at(0);
     QCOMPARE(first.directory, m_window->folder().filePath(u"Res"_s));
     QCOMPARE(first.selectedFile, QString());
-    QCOMPARE(first.nameFilters, (QStringList { u"Dictionary File (*.dct)"_s, u"All Files (*)"_s }));
+    QCOMPARE(first.nameFilters,
+             (QStringList {
+                 u"Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"_s,
+                 u"Dictionary File (*.dct)"_s, u"KWordQuiz and Parley (*.kvtml)"_s,
+                 u"Anki notes in plain text (*.txt *.csv)"_s, u"Comma-separated values (*.csv)"_s,
+                 u"Tab-separated values, Quizlet (*.tsv *.tab *.txt)"_s, u"All Files (*)"_s }));
     QCOMPARE(first.defaultSuffix, u"dct"_s);
     // A confirmed name is remembered even when it could not be read.
     QCOMPARE(m_window->ui().openRequests.at(1).selectedFile, missing);

@@ -63,14 +63,16 @@ bool limitAddressSpace()
     return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-// 100 MB of short lines, written in blocks so that writing needs little memory.
+// 100 MB of short lines, written in blocks so that writing needs little memory; as pairs of
+// lines, or tab-separated for a .tsv.
 QString writeBigDictionary(const WorkingFolder &folder, const QString &name)
 {
+    const QByteArray pair = name.endsWith(u".tsv") ? "word\tWort\n"_ba : "word\nWort\n"_ba;
     const QString path = folder.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    const QByteArray block = QByteArray("word\nWort\n").repeated(100'000);
+    const QByteArray block = pair.repeated(100'000);
     for (int i = 0; i < 100; ++i) {
         if (file.write(block) != block.size())
             return {};
@@ -176,14 +178,17 @@ int fail(const QString &why)
 }
 
 // The child's side: "load" refuses a Load, "start" the default dictionary at start-up, both
-// under an address-space limit; "group" refuses a Load under a cgroup's limit.
+// under an address-space limit; "group" refuses a Load under a cgroup's limit; "import" refuses
+// the Load of a tab-separated file under an address-space limit.
 int runScenario(int argc, char **argv, const QByteArray &scenario)
 {
     QApplication app(argc, argv);
     const QStringList small { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
     const WorkingFolder folder(small);
-    const QString big
-        = writeBigDictionary(folder, scenario == "start" ? u"Res/dic.dct"_s : u"big.dct"_s);
+    const QString big = writeBigDictionary(folder,
+                                           scenario == "start"        ? u"Res/dic.dct"_s
+                                               : scenario == "import" ? u"big.tsv"_s
+                                                                      : u"big.dct"_s);
     if (big.isEmpty())
         return fail(u"cannot write the big dictionary"_s);
     FakeUiServices ui;
@@ -242,6 +247,7 @@ void TestMemoryLimit::refusesWhatWillNotFit_data()
     QTest::addColumn<QByteArray>("scenario");
     QTest::newRow("Load") << "load"_ba;
     QTest::newRow("start-up") << "start"_ba;
+    QTest::newRow("Load of a tab-separated file") << "import"_ba;
     // Past a cgroup's limit the kernel kills the process: only refusing first can pass.
     QTest::newRow("Load in a cgroup") << "group"_ba;
 }
