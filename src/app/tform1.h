@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class DictionaryModel;
 class QAbstractButton;
@@ -47,6 +48,7 @@ private:
     void connectOptions();
     void connectTests();
     void connectKeyboard();
+    void connectRepeats();
 
     void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();
@@ -70,6 +72,8 @@ private:
     void Panel2ContextPopup(const QPoint &globalPos);
     void Panel6ContextPopup(const QPoint &globalPos);
     void SpeedButton3Click();
+    void repeatWriteMisses();
+    void repeatChoiceMisses();
 
     ArrangeInput arrangeInput() const;
     std::array<QPushButton *, 4> choiceButtons() const;
@@ -81,11 +85,15 @@ private:
     void focusEntry();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
     void beginTest(bool (Quiz::*begin)(const qstlist &));
+    // Runs a test's start and gives what it returned. A start that cannot get its memory
+    // leaves the last test as it was and is reported here; that counts as handled (true).
+    bool startTest(const std::function<bool()> &start);
     void PeekAnswer(const QPoint &globalPos);
     void renderTests();
     void renderWritePage();
     void renderChoicePage();
     void renderJokers();
+    void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
     static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
