@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Zusätzliche Buchstaben an den Stellen %1 eingegeben: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet; %1 fragt es noch einmal ab.</numerusform>
+            <numerusform>%n Wörter falsch beantwortet; %1 fragt sie noch einmal ab.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -249,6 +256,10 @@
     <message>
         <source>Add pair</source>
         <translation>Paar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Falsch beantwortete Wörter wiederholen</translation>
     </message>
 </context>
 <context>
@@ -457,6 +468,13 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Startet den Auswahltest</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+            <numerusform>%n Wörter falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Letras de más en las posiciones %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n palabra fallada; %1 la vuelve a preguntar.</numerusform>
+            <numerusform>%n palabras falladas; %1 las vuelve a preguntar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -249,6 +256,10 @@
     <message>
         <source>Add pair</source>
         <translation>Añadir par</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Repetir las palabras falladas</translation>
     </message>
 </context>
 <context>
@@ -457,6 +468,13 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Empieza la prueba de opción múltiple</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n palabra fallada: volver a preguntarla (%1)</numerusform>
+            <numerusform>%n palabras falladas: volver a preguntarlas (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Lettres en trop aux positions %1&#xa0;: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n mot erroné&#xa0;; %1 le repose.</numerusform>
+            <numerusform>%n mots erronés&#xa0;; %1 les repose.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -249,6 +256,10 @@
     <message>
         <source>Add pair</source>
         <translation>Ajouter une paire</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Répéter les mots manqués</translation>
     </message>
 </context>
 <context>
@@ -458,6 +469,13 @@ près du pointeur de la souris.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Lance le test à choix multiples</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n mot erroné&#xa0;: le reposer (%1)</numerusform>
+            <numerusform>%n mots erronés&#xa0;: les reposer (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

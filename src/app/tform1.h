@@ -96,6 +96,8 @@ private:
     void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
+    // The key that asks a test's missed words again, as a screen reader reads it out.
+    static QString repeatKeyText();
     static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
                                  std::array<quint64, 6> &shownRevisions);
 

@@ -69,7 +69,7 @@ void TForm1::renderWritePage()
         joinedSentences(questionPanelDescription(statisticsSummary(write.statistics, write.frame,
                                                                    StatisticsLines::count),
                                                  keyText(SpeedButton1)),
-                        repeatDescription(write.wordsToRepeat, keyText(repeatWriteButton))));
+                        repeatDescription(write.wordsToRepeat, repeatKeyText())));
     Edit1->setAccessibleName(entryName(displayText(write.questionCaption)));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
@@ -101,7 +101,7 @@ void TForm1::renderChoicePage()
         joinedSentences(questionPanelDescription(statisticsSummary(choice.statistics, choice.frame,
                                                                    StatisticsLines::count),
                                                  keyText(SpeedButton2)),
-                        repeatDescription(choice.wordsToRepeat, keyText(repeatChoiceButton))));
+                        repeatDescription(choice.wordsToRepeat, repeatKeyText())));
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);

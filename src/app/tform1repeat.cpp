@@ -3,10 +3,28 @@
 // Asking a test's missed words again: the repeat buttons beside the start buttons, and Ctrl+R.
 #include "tform1.h"
 
+#include <QShortcut>
 #include <QToolButton>
+
+namespace {
+
+const QKeySequence repeatKey(Qt::CTRL | Qt::Key_R);
+
+} // namespace
+
+QString TForm1::repeatKeyText()
+{
+    return repeatKey.toString(QKeySequence::NativeText);
+}
 
 void TForm1::connectRepeats()
 {
+    // Each page's button has the key. A shortcut fires only while its button is shown, and
+    // clicks at once, where a button's own key would first show it pressed for a while.
+    for (QToolButton *button : { repeatWriteButton, repeatChoiceButton }) {
+        auto *shortcut = new QShortcut(repeatKey, button);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
     connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
     connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
     // A right-click on them peeks, as anywhere on the question panel.
@@ -38,11 +56,10 @@ void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
     if (wordsToRepeat == 0)
         return;
     button->setText(QString::number(wordsToRepeat));
-    // After the caption, which replaces a button's key. Each page's button has the key, and a
-    // shortcut fires only while its button is shown.
-    button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Grows to the right, into the empty panel, when the count takes more digits.
+    button->resize(qMax(button->minimumWidth(), button->sizeHint().width()), button->height());
     button->setToolTip(
         tr("Words answered wrong: %n; ask them again (%1)", nullptr, int(wordsToRepeat))
-            .arg(keyText(button)));
+            .arg(repeatKeyText()));
     button->setAccessibleDescription(button->toolTip());
 }

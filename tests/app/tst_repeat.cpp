@@ -136,8 +136,7 @@ void TestRepeat::repeatsTheMissedWord()
     else
         QTest::mouseClick(repeatButton(page), Qt::LeftButton);
 
-    // A key clicks the button a moment later, as its press is shown.
-    QTRY_COMPARE(panel(page)->text(), u"cat"_s);
+    QCOMPARE(panel(page)->text(), u"cat"_s);
     QVERIFY(!repeatButton(page)->isVisible());
     const WindowState state = WindowState::of(m_window->form());
     const QStringList counters
@@ -168,7 +167,6 @@ void TestRepeat::nothingToRepeat()
     QVERIFY(!repeatButton(page)->isVisible());
     const WindowState before = WindowState::of(m_window->form());
     pressCtrlR();
-    QTest::qWait(300);
     QCOMPARE(WindowState::of(m_window->form()), before);
     QVERIFY(m_window->ui().errors.isEmpty());
     QVERIFY(m_window->ui().messages.isEmpty());
