@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +224,10 @@ int main(int argc, char *argv[])
     const int repeats = repeatsArgument();
 
     ScriptedUiServices ui(loadPath);
-    TForm1 form(ui, QRandomGenerator(seed));
+    // Started in the current folder, as main starts it.
+    StartupRequest startup;
+    startup.workingFolder = QDir::currentPath();
+    TForm1 form(ui, QRandomGenerator(seed), startup);
     auto *pages = control<QTabWidget>(form, "PageControl1");
     auto *load = control<QPushButton>(form, "Button8");
     auto *list = control<QListView>(form, "ListBox1");

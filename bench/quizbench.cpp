@@ -43,12 +43,12 @@ const qstlist &Pairs(qsizetype count)
 
 QString CurrentAnswer(const Quiz &quiz)
 {
-    return quiz.testPairs().at(quiz.currentIndex()).answer().toString();
+    return quiz.state().pairs().at(quiz.state().currentIndex()).answer().toString();
 }
 
 int WrongSlot(const Quiz &quiz)
 {
-    return (quiz.rightSlot() + 1) % ChoicePage::choiceCount;
+    return (quiz.state().rightSlot() + 1) % ChoicePage::choiceCount;
 }
 
 void BM_WholeWriteTest(benchmark::State &state)
@@ -94,7 +94,7 @@ void BM_ChoiceQuestions(benchmark::State &state)
         quiz.BeginChoiceTest(pairs);
         state.ResumeTiming();
         for (int question = 0; question < questions; ++question)
-            quiz.ChooseAnswer(quiz.rightSlot());
+            quiz.ChooseAnswer(quiz.state().rightSlot());
         benchmark::DoNotOptimize(quiz.choicePage().questionCaption);
     }
     state.SetItemsProcessed(state.iterations() * questions);

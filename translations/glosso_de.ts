@@ -131,22 +131,6 @@
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Das ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Das ist keine normale Datei.</translation>
-    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -417,6 +401,25 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Eingesetzte Joker:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
     </message>
 </context>
 <context>

@@ -131,22 +131,6 @@
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -417,6 +401,25 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Comodines usados:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>

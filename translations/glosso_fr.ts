@@ -131,22 +131,6 @@
         <source>%1 MiB</source>
         <translation>%1&#xa0;Mio</translation>
     </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -418,6 +402,25 @@ près du pointeur de la souris.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Jokers utilisés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

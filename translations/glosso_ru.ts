@@ -132,22 +132,6 @@
         <source>%1 MiB</source>
         <translation>%1 МиБ</translation>
     </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся открыть файл «%1». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Это папка, а не файл.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Это не обычный файл.</translation>
-    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -419,6 +403,25 @@ Right Click on the Panel with the question and a little panel near the mouse cur
     <message>
         <source>Jokers used:</source>
         <translation>Подсмотрено ответов:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 <context>

@@ -318,7 +318,7 @@ Form1Controls buildForm1Controls(QWidget *form)
 
     c.StatusBar1 = named(new QStatusBar, "StatusBar1");
     c.StatusBar1->setFixedHeight(19);
-    c.StatusBar1->showMessage(Dictionary::tr("Default Dictionary"));
+    c.StatusBar1->showMessage(Dictionary::defaultStatus());
 
     QVBoxLayout *panel1Layout = fillingLayout(c.Panel1);
     panel1Layout->addWidget(c.PageControl1);

@@ -9,7 +9,7 @@ QString helpText()
 {
     // Each section a translator's unit; a blank line between sections.
     const QStringList sections = {
-        QStringLiteral("Glosso v. 0.4"),
+        QStringLiteral("Glosso v. " GLOSSO_VERSION),
         QCoreApplication::translate("HelpText",
                                     "This is a free software that will help you to learn words "
                                     "and their translations."),

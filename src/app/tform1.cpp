@@ -32,10 +32,18 @@ namespace {
 const QString defaultDictionaryPath = QStringLiteral("Res/dic.dct");
 const QString iconPath = QStringLiteral("Glosso.ico");
 
-QString fixedFilePath(const QString &relativePath, const QString &dataFolder)
+QString fixedFilePath(const QString &relativePath, const StartupRequest &startup)
 {
-    return locateFixedFile(relativePath, QDir::currentPath(), dataFolder,
+    return locateFixedFile(relativePath, startup.workingFolder, startup.dataFolder,
                            [](const QString &path) { return QFileInfo::exists(path); });
+}
+
+// The file named at start, a relative name taken from the working folder; empty: none.
+QString namedFilePath(const StartupRequest &startup)
+{
+    if (startup.dictionaryFile.isEmpty())
+        return {};
+    return QDir(startup.workingFolder).filePath(startup.dictionaryFile);
 }
 
 } // namespace
@@ -44,16 +52,17 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
                QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
+    , m_workingFolder(startup.workingFolder)
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
 {
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
-    const QString dictionaryPath = startup.dictionaryFile.isEmpty()
-        ? fixedFilePath(defaultDictionaryPath, startup.dataFolder)
-        : startup.dictionaryFile;
+    const QString namedFile = namedFilePath(startup);
+    const QString dictionaryPath
+        = namedFile.isEmpty() ? fixedFilePath(defaultDictionaryPath, startup) : namedFile;
     std::future<StartupFiles> startupFiles
-        = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup.dataFolder));
+        = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup));
     // The controls become this window's members, under the names its handlers use.
     Form1Controls::operator=(buildForm1Controls(this));
     ListBox1->setModel(m_listModel);
@@ -76,12 +85,12 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
 
-    const auto readDefault = [&startup] {
-        return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup.dataFolder));
-    };
-    const DictionaryUpdate dictionary = startup.dictionaryFile.isEmpty()
+    const auto readDefault
+        = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
+    const QString namedFile = namedFilePath(startup);
+    const DictionaryUpdate dictionary = namedFile.isEmpty()
         ? m_dictionary.startWith(files.dictionary)
-        : m_dictionary.startWithFile(startup.dictionaryFile, files.dictionary, readDefault);
+        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault);
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
@@ -162,7 +171,7 @@ void TForm1::FormResize()
 OpenFileRequest TForm1::openDialogRequest() const
 {
     OpenFileRequest request;
-    request.directory = QDir::current().absoluteFilePath(QStringLiteral("Res"));
+    request.directory = QDir(m_workingFolder).absoluteFilePath(QStringLiteral("Res"));
     request.selectedFile = m_dictionary.lastConfirmedPath();
     // "*" rather than "*.*": here a file name needs no dot.
     request.nameFilters = QStringList { tr("Dictionary File (*.dct)"), tr("All Files (*)") };

@@ -29,15 +29,11 @@ class TForm1 : public QWidget, private Form1Controls
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate against the current working directory. The
-    // generator, seeded once by the caller, serves every draw of the tests. The request names
-    // a dictionary to start with and where else the fixed files may be; empty, it changes
-    // nothing.
-    TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup = {},
+    // Builds every control, then runs FormCreate in the request's working folder. The
+    // generator, seeded once by the caller, serves every draw of the tests. The request may
+    // also name a dictionary to start with and where else the fixed files may be.
+    TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
            QWidget *parent = nullptr);
-
-    // The pairs every test draws from, built from the dictionary list.
-    const qstlist &dictPairs() const { return m_dictionary.pairs(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -102,6 +98,7 @@ private:
                                  std::array<quint64, 6> &shownRevisions);
 
     UiServices &m_ui;
+    QString m_workingFolder; // where Load's dialog opens its Res folder
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
     DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
     bool m_shownBefore = false;

@@ -7,11 +7,16 @@
 #include <QFileInfo>
 #include <new>
 
+QString Dictionary::defaultStatus()
+{
+    return tr("Default Dictionary");
+}
+
 DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
 {
     DictionaryUpdate update;
-    update.status = tr("Default Dictionary");
-    if (!read.ok) {
+    update.status = defaultStatus();
+    if (!read.error.isEmpty()) {
         update.error = read.error;
         return update;
     }
@@ -42,7 +47,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
 {
     m_lastConfirmedPath = confirmedPath;
     DictionaryUpdate update;
-    if (!read.ok) {
+    if (!read.error.isEmpty()) {
         update.error = read.error;
         return update;
     }

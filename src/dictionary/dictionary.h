@@ -29,6 +29,9 @@ class Dictionary
     Q_DECLARE_TR_FUNCTIONS(Dictionary)
 
 public:
+    // The status bar's text while the default dictionary is shown, or was meant to be.
+    static QString defaultStatus();
+
     const DictionaryList &list() const { return m_pairs.list(); }
     const qstlist &pairs() const { return m_pairs; }
     // The path confirmed last in the open dialog, whether or not it could be read.

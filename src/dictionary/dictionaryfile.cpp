@@ -4,11 +4,18 @@
 
 #include "memoryroom.h"
 #include "readablefile.h"
+#include "textindex.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <new>
+
+qint64 dictionaryMemory(qint64 characters, qsizetype lines)
+{
+    return qint64(sizeof(QChar)) * characters + DictionaryList::memoryBesideText(lines)
+        + 2 * TextIndex::memoryFor(lines / 2);
+}
 
 DictionaryList parseDictionaryBytes(QByteArrayView bytes, QString *encoding)
 {
@@ -25,16 +32,15 @@ QString readError(const QString &path, const QString &reason)
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
-// The most memory reading a file takes at once: while decoding, its bytes and the text (two
-// bytes a character, at most one character a byte, half as many in UTF-16); then the text, a
-// start per line and the pairs' two indexes (eight bytes a pair each). The margin covers the
-// decoders' own buffers.
-qint64 readingMemoryNeed(qint64 size, bool utf16, qint64 lines)
+// The most memory reading a file takes at once: while decoding, its bytes and the text (at most
+// one character a byte, half as many in UTF-16); then the dictionary as it is kept. The margin
+// covers the decoders' own buffers.
+qint64 readingMemoryNeed(qint64 size, bool utf16, qsizetype lines)
 {
-    const qint64 text = utf16 ? size : 2 * size;
-    const qint64 perLine = qint64(sizeof(qsizetype)) * (lines + 2) + 8 * lines;
+    const qint64 characters = utf16 ? size / 2 : size;
+    const qint64 decoding = size + dictionaryMemory(characters, 0); // the bytes and the text
     const qint64 margin = size / 8 + 16 * mebibyte;
-    return qMax(size + text, text + perLine) + margin;
+    return qMax(decoding, dictionaryMemory(characters, lines)) + margin;
 }
 
 bool isUtf16(QByteArrayView bytes)
@@ -70,7 +76,6 @@ DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Releas
     release();
     // At most as many lines as counted: fewer after a NUL, or in UTF-16.
     result.list = DictionaryList::fromText(text, lines);
-    result.ok = true;
     return result;
 }
 

@@ -24,6 +24,12 @@ public:
     // UTF-16 at least as many, as a byte of another character may count.
     static qsizetype countLines(QByteArrayView bytes);
 
+    // The memory a list of this many lines takes beside its text: where each line starts.
+    static qint64 memoryBesideText(qsizetype lines)
+    {
+        return qint64(sizeof(decltype(m_starts)::value_type)) * (lines + 1);
+    }
+
     qsizetype count() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     QStringView line(qsizetype row) const;

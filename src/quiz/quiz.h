@@ -55,15 +55,8 @@ public:
     const WritePage &writePage() const;
     const ChoicePage &choicePage() const;
 
-    // The shared state, read-only, for tests and checks.
-    const qstlist &testPairs() const;
-    bool isAnswered(qsizetype index) const; // answered right in the running test
-    qsizetype currentIndex() const; // -1 before the first test
-    int rightCount() const;
-    int wrongCount() const;
-    int totalCount() const;
-    int jokerCount() const;
-    int rightSlot() const;
+    // The shared state behind both pages, read-only.
+    const TestState &state() const { return m_state; }
 
 private:
     void startWriteTest();

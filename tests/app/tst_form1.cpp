@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
+#include "iconbytes.h"
 #include "loginname.h"
 #include "mnemonic.h"
-#include "tform1.h"
-#include "workingfolder.h"
+#include "startedwindow.h"
+#include "windowstate.h"
 
-#include <QBuffer>
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -33,19 +30,13 @@ enum class IconFile { Missing, Valid, Invalid };
 const QColor iconColour(Qt::blue);
 
 // The bytes of the icon file, none when it is missing.
-std::optional<QByteArray> iconBytes(IconFile icon)
+std::optional<QByteArray> iconFile(IconFile icon)
 {
     if (icon == IconFile::Invalid)
         return "not an icon"_ba;
     if (icon == IconFile::Missing)
         return std::nullopt;
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(iconColour);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "ico").write(image))
-        qFatal("cannot write the icon");
-    return buffer.data();
+    return iconBytes(iconColour);
 }
 
 QString captionOf(const QWidget *widget)
@@ -85,25 +76,12 @@ private slots:
     void dictionaryTextIsPlain();
 
 private:
-    // A window started in an empty working directory, so that only its design shows, or with
+    // A window started in an empty working folder, so that only its design shows, or with
     // the given default dictionary (none: no Res folder) and icon.
-    struct Started
+    static std::unique_ptr<StartedWindow> start(const std::optional<QByteArray> &dictionary = {},
+                                                IconFile icon = IconFile::Missing)
     {
-        WorkingFolder folder;
-        FakeUiServices ui;
-        std::unique_ptr<TForm1> form;
-    };
-    static std::unique_ptr<Started> start(const std::optional<QByteArray> &dictionary = {},
-                                          IconFile icon = IconFile::Missing)
-    {
-        auto started = std::make_unique<Started>();
-        if (dictionary)
-            started->folder.writeDictionary(*dictionary);
-        if (const std::optional<QByteArray> bytes = iconBytes(icon))
-            started->folder.writeIcon(*bytes);
-        const WorkingDirectory cwd = started->folder.enter();
-        started->form = std::make_unique<TForm1>(started->ui, QRandomGenerator(1));
-        return started;
+        return std::make_unique<StartedWindow>(dictionary, 1, iconFile(icon));
     }
 };
 
@@ -142,13 +120,13 @@ void TestForm1::startsUp()
     QFETCH(QList<QStringList>, failures);
 
     const auto started = start(dictionary, icon);
-    const TForm1 &form = *started->form;
+    const TForm1 &form = started->form();
 
     QCOMPARE(control<QListView>(form, "ListBox1")->model()->rowCount(), rows);
-    QCOMPARE(form.dictPairs().size(), pairs);
+    QCOMPARE(shownLines(form).count() / 2, pairs);
     if (pairs > 0) {
-        QCOMPARE(form.dictPairs().at(1).question().toString(), u"cat"_s);
-        QCOMPARE(form.dictPairs().at(1).answer().toString(), u"Katze"_s);
+        QCOMPARE(shownLines(form).line(2), u"cat"_s);
+        QCOMPARE(shownLines(form).line(3), u"Katze"_s);
     }
     QCOMPARE(control<QStatusBar>(form, "StatusBar1")->currentMessage(), u"Default Dictionary"_s);
 
@@ -163,14 +141,14 @@ void TestForm1::startsUp()
     QCOMPARE(shownIcon == iconColour, icon == IconFile::Valid);
 
     if (failures.isEmpty()) {
-        QCOMPARE(started->ui.errors, QStringList());
+        QCOMPARE(started->startupErrors(), QStringList());
         return;
     }
-    QCOMPARE(started->ui.errors.size(), 1);
-    const QStringList lines = started->ui.errors.constFirst().split(u'\n');
+    QCOMPARE(started->startupErrors().size(), 1);
+    const QStringList lines = started->startupErrors().constFirst().split(u'\n');
     QCOMPARE(lines.size(), failures.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString fullPath = started->folder.filePath(failures.at(i).at(0));
+        const QString fullPath = started->folder().filePath(failures.at(i).at(0));
         QVERIFY2(lines.at(i).contains(u'"' + fullPath + u'"'), qPrintable(lines.at(i)));
         QVERIFY2(lines.at(i).contains(failures.at(i).at(1)), qPrintable(lines.at(i)));
     }
@@ -179,14 +157,13 @@ void TestForm1::startsUp()
 void TestForm1::startsWithShippedData()
 {
     FakeUiServices ui;
-    WorkingDirectory cwd(QStringLiteral(GLOSSO_DATA_DIR));
-    const TForm1 form(ui, QRandomGenerator(1));
+    const TForm1 form(ui, QRandomGenerator(1), startupIn(QStringLiteral(GLOSSO_DATA_DIR)));
     QCOMPARE(ui.errors, QStringList());
     const qsizetype rows = control<QListView>(form, "ListBox1")->model()->rowCount();
     QVERIFY(rows >= 40);
     QCOMPARE(rows % 2, 0);
-    QCOMPARE(form.dictPairs().size(), rows / 2);
-    QCOMPARE(form.dictPairs().at(0).answer().toString(), u"Hund"_s);
+    QCOMPARE(shownLines(form).count(), rows);
+    QCOMPARE(shownLines(form).line(1), u"Hund"_s);
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(64, 64)));
 }
@@ -270,7 +247,7 @@ void TestForm1::controlsStartAsDesigned()
 
     // Before it is shown the window still has its designed geometry.
     const auto started = start();
-    const QWidget *widget = started->form->findChild<QWidget *>(name);
+    const QWidget *widget = started->form().findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->metaObject()->className(), className);
     QCOMPARE(captionOf(widget), caption);
@@ -288,7 +265,7 @@ void TestForm1::controlsStartAsDesigned()
 void TestForm1::windowStartsAsDesigned()
 {
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     QCOMPARE(form.objectName(), u"Form1"_s);
     QCOMPARE(form.windowTitle(), u"Glosso"_s);
     form.show();
@@ -341,7 +318,7 @@ void TestForm1::framesAndPanelsAreColoured()
     QFETCH(QString, name);
     QFETCH(QColor, background);
     const auto started = start();
-    auto *widget = started->form->findChild<QWidget *>(name);
+    auto *widget = started->form().findChild<QWidget *>(name);
     QVERIFY(widget);
     QVERIFY(widget->autoFillBackground());
     QCOMPARE(widget->palette().color(widget->backgroundRole()), background);
@@ -365,7 +342,7 @@ void TestForm1::framesAndPanelsAreColoured()
 void TestForm1::memosStartAsDesigned()
 {
     const auto started = start();
-    const TForm1 &form = *started->form;
+    const TForm1 &form = started->form();
     for (const char *name : { "Memo1", "Memo2" }) {
         const auto *memo = control<QPlainTextEdit>(form, name);
         QCOMPARE(memo->blockCount(), 6);
@@ -448,7 +425,7 @@ void TestForm1::helpTextIsExact()
 
     const auto started = start();
     const QStringList shown
-        = control<QPlainTextEdit>(*started->form, "Memo3")->toPlainText().split(u'\n');
+        = control<QPlainTextEdit>(started->form(), "Memo3")->toPlainText().split(u'\n');
     QCOMPARE(shown.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), expected.at(i));
@@ -457,7 +434,7 @@ void TestForm1::helpTextIsExact()
 void TestForm1::splittersKeepDesignedSizes()
 {
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *pages = control<QTabWidget>(form, "PageControl1");
@@ -504,7 +481,7 @@ void TestForm1::resizeArrangesControls()
     QFETCH(int, width);
     QFETCH(int, shownPage);
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     auto *pages = control<QTabWidget>(form, "PageControl1");
     pages->setCurrentIndex(shownPage);
     form.show();
@@ -535,7 +512,7 @@ void TestForm1::resizeArrangesControls()
 void TestForm1::narrowestWindowKeepsEdit1Width()
 {
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -549,12 +526,12 @@ void TestForm1::narrowestWindowKeepsEdit1Width()
 void TestForm1::dictionaryTextIsPlain()
 {
     const auto started = start("<b>x</b>\nrock & roll\n"_ba, IconFile::Valid);
-    const TForm1 &form = *started->form;
+    const TForm1 &form = started->form();
     const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     QCOMPARE(model->data(model->index(0, 0)).toString(), u"<b>x</b>"_s);
     QCOMPARE(model->data(model->index(1, 0)).toString(), u"rock & roll"_s);
-    QCOMPARE(form.dictPairs().at(0).question().toString(), u"<b>x</b>"_s);
-    QCOMPARE(form.dictPairs().at(0).answer().toString(), u"rock & roll"_s);
+    QCOMPARE(shownLines(form).line(0), u"<b>x</b>"_s);
+    QCOMPARE(shownLines(form).line(1), u"rock & roll"_s);
     // Every label of the window may come to show a dictionary word.
     for (const QLabel *label : form.findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));

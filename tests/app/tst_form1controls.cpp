@@ -7,7 +7,7 @@
 #include "fakeuiservices.h"
 #include "form1controls.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "workingfolder.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -155,8 +155,7 @@ void TestForm1Controls::windowAddsOnlyBehaviour()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FakeUiServices ui;
-    WorkingDirectory cwd(dir.path());
-    const TForm1 form(ui, QRandomGenerator(1));
+    const TForm1 form(ui, QRandomGenerator(1), startupIn(dir.path()));
     QWidget bare;
     buildForm1Controls(&bare);
 

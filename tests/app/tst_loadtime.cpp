@@ -3,6 +3,7 @@
 #include "control.h"
 #include "fakeuiservices.h"
 #include "tform1.h"
+#include "windowstate.h"
 #include "workingfolder.h"
 
 #include <QElapsedTimer>
@@ -34,8 +35,7 @@ void TestLoadTime::loadsAMillionLines()
     const QString path = folder.writeFile(u"million.dct"_s, bytes);
 
     FakeUiServices ui;
-    const WorkingDirectory cwd = folder.enter();
-    TForm1 form(ui, QRandomGenerator(1));
+    TForm1 form(ui, QRandomGenerator(1), folder.startup());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *list = control<QListView>(form, "ListBox1");
@@ -51,9 +51,8 @@ void TestLoadTime::loadsAMillionLines()
 
     QCOMPARE(list->model()->rowCount(), lineCount);
     QVERIFY(list->verticalScrollBar()->maximum() > lineCount / 2); // laid out, not pending
-    QCOMPARE(form.dictPairs().size(), lineCount / 2);
-    QCOMPARE(form.dictPairs().at(form.dictPairs().size() - 1).answer().toString(),
-             u"Wort %1"_s.arg(lineCount / 2 - 1));
+    QCOMPARE(shownLines(form).count(), lineCount);
+    QCOMPARE(shownLines(form).line(lineCount - 1), u"Wort %1"_s.arg(lineCount / 2 - 1));
 #if defined(QT_NO_DEBUG) && !defined(__SANITIZE_ADDRESS__)
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
 #endif
@@ -63,7 +62,7 @@ void TestLoadTime::loadsAMillionLines()
     QCoreApplication::processEvents();
     list->viewport()->repaint();
     qInfo("Inverse of %d lines, shown: %lld ms", lineCount, timer.elapsed());
-    QCOMPARE(form.dictPairs().at(0).question().toString(), u"Wort 0"_s);
+    QCOMPARE(shownLines(form).line(0), u"Wort 0"_s);
 
     // Typing into the list would search every row from the current one.
     list->setFocus();

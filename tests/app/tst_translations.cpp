@@ -354,14 +354,13 @@ void TestTranslations::translatesEveryText()
     QFETCH(QStringList, alike);
 
     const WorkingFolder folder({ u"dog"_s, u"Hund"_s });
-    const WorkingDirectory cwd = folder.enter();
     FakeUiServices ui;
-    TForm1 english(ui, QRandomGenerator(1));
+    TForm1 english(ui, QRandomGenerator(1), folder.startup());
     const QMap<QString, QString> englishTexts = practisedTextsOf(english);
 
     Translations translations(language);
     translations.install(*QCoreApplication::instance());
-    TForm1 translated(ui, QRandomGenerator(1));
+    TForm1 translated(ui, QRandomGenerator(1), folder.startup());
     const QMap<QString, QString> translatedTexts = practisedTextsOf(translated);
 
     QCOMPARE(translatedTexts.keys(), englishTexts.keys());

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary.h"
+#include "numberedlines.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,14 +39,6 @@ private:
 
 namespace {
 
-QStringList numberedLines(int count)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(u"word %1"_s.arg(i));
-    return lines;
-}
-
 const QStringList dogCat { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
 
 } // namespace
@@ -56,12 +50,7 @@ void TestDictionaryCommands::init()
 
 QString TestDictionaryCommands::writeLines(const QString &name, const QStringList &lines) const
 {
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    const QByteArray bytes = lines.join(u'\n').toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return ::writeLines(m_dir->filePath(name), lines);
 }
 
 QStringList TestDictionaryCommands::pairTexts(const qstlist &pairs)
@@ -172,13 +161,9 @@ void TestDictionaryCommands::loadsAndRates_data()
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("rating");
+    // The thresholds are the rating's, tested with it; here that Load rates the pairs it built.
     QTest::newRow("10 lines") << 10 << 5 << 95 << u"Effectivity: High"_s;
-    // Twenty pairs is what the Help text recommends: still high.
-    QTest::newRow("40 lines") << 40 << 20 << 80 << u"Effectivity: High"_s;
-    QTest::newRow("42 lines") << 42 << 21 << 79 << u"Effectivity: High"_s;
-    QTest::newRow("80 lines") << 80 << 40 << 60 << u"Effectivity: Low"_s;
     QTest::newRow("81 lines: the last is in no pair") << 81 << 40 << 60 << u"Effectivity: Low"_s;
-    QTest::newRow("250 lines: the bar shows empty") << 250 << 125 << 0 << u"Effectivity: Low"_s;
     QTest::newRow("empty file") << 0 << 0 << 100 << u"Effectivity: High"_s;
 }
 

@@ -119,7 +119,7 @@ void TestMemoryRoom::refusesWhatWillNotFit()
         const AddressSpaceLimit lowered(used + 48 * mebibyte);
         QVERIFY(lowered.isSet());
         const DictionaryReadResult read = ReadDictionaryFile(path);
-        QVERIFY(!read.ok);
+        QVERIFY(!read.error.isEmpty());
         QVERIFY(read.list.isEmpty());
         QVERIFY2(read.error.startsWith(u"Cannot read file \""_s + path + u"\". It needs about "_s),
                  qPrintable(read.error));
@@ -129,7 +129,7 @@ void TestMemoryRoom::refusesWhatWillNotFit()
     }
     // With room enough the same file reads.
     const DictionaryReadResult read = ReadDictionaryFile(path);
-    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.count(), 8'000'000);
 }
 

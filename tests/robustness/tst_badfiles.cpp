@@ -214,10 +214,9 @@ void TestBadFiles::readsOrRefuses()
     QElapsedTimer timer;
     std::unique_ptr<TForm1> form;
     {
-        const WorkingDirectory cwd = folder.enter();
         const Watchdog::Step guard(m_watchdog, step + " (start-up)", stepLimit);
         timer.start();
-        form = std::make_unique<TForm1>(ui, QRandomGenerator(1));
+        form = std::make_unique<TForm1>(ui, QRandomGenerator(1), folder.startup());
     }
     if (route == Route::Load) {
         QCOMPARE(ui.errors, QStringList());
@@ -338,20 +337,17 @@ QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
     const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     if (model->rowCount() != expected.rows)
         return u"%1 rows instead of %2"_s.arg(model->rowCount()).arg(expected.rows);
-    const qstlist &pairs = form.dictPairs();
-    if (pairs.size() != expected.rows / 2)
-        return u"%1 pairs instead of %2"_s.arg(pairs.size()).arg(expected.rows / 2);
+    const DictionaryList &lines = shownLines(form);
+    if (lines.count() != expected.rows)
+        return u"%1 lines behind %2 rows"_s.arg(lines.count()).arg(expected.rows);
     for (const qsizetype row : sampleRows(expected.rows)) {
-        // A row longer than any control can show is shown cut; the pairs keep it whole.
+        // A row longer than any control can show is shown cut; the line the pairs read keeps
+        // it whole.
         const QString shownText = model->data(model->index(int(row), 0)).toString();
         if (shownText != displayText(expected.row(row)))
             return u"row %1 reads \"%2\""_s.arg(row).arg(shownText.left(80));
-        if (row / 2 >= pairs.size())
-            continue;
-        const qst pair = pairs.at(row / 2);
-        const QStringView pairText = row % 2 == 0 ? pair.question() : pair.answer();
-        if (pairText != expected.row(row))
-            return u"pair %1 does not hold row %2"_s.arg(row / 2).arg(row);
+        if (lines.line(row) != expected.row(row))
+            return u"line %1 is not whole"_s.arg(row);
     }
     return {};
 }

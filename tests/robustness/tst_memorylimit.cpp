@@ -125,7 +125,6 @@ int runScenario(int argc, char **argv, const QByteArray &scenario)
     QApplication app(argc, argv);
     const QStringList small { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
     const WorkingFolder folder(small);
-    const WorkingDirectory cwd = folder.enter();
     const QString big
         = writeBigDictionary(folder, scenario == "start" ? u"Res/dic.dct"_s : u"big.dct"_s);
     if (big.isEmpty())
@@ -135,7 +134,7 @@ int runScenario(int argc, char **argv, const QByteArray &scenario)
     if (scenario == "start") {
         if (!limitAddressSpace())
             return fail(u"cannot limit the address space"_s);
-        TForm1 form(ui, QRandomGenerator(1));
+        TForm1 form(ui, QRandomGenerator(1), folder.startup());
         // The icon is missing too: one box names both.
         if (ui.errors.size() != 1 || !ui.errors.constFirst().contains(u"It needs about "_s)
             || !ui.errors.constFirst().contains(u'"' + big + u'"'))
@@ -148,7 +147,7 @@ int runScenario(int argc, char **argv, const QByteArray &scenario)
         return 0;
     }
 
-    TForm1 form(ui, QRandomGenerator(1));
+    TForm1 form(ui, QRandomGenerator(1), folder.startup());
     ui.errors.clear(); // the missing icon
     if (scenario == "group") {
         if (!joinGroup(qEnvironmentVariable(groupVariable)))

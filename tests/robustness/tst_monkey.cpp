@@ -6,6 +6,7 @@
 #include "control.h"
 #include "fakeuiservices.h"
 #include "mnemonic.h"
+#include "numberedlines.h"
 #include "tform1.h"
 #include "watchdog.h"
 #include "windowstate.h"
@@ -44,14 +45,6 @@ QByteArray utf16WithMark(const QString &text)
     return bytes;
 }
 
-QByteArray numberedLines(int count)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += "word " + QByteArray::number(i) + '\n';
-    return bytes;
-}
-
 // A dictionary the monkey may start with or load, and how many rows it shows.
 struct GoodFile
 {
@@ -76,7 +69,7 @@ const QList<GoodFile> &goodFiles()
           "e\n\xd1\x80\xd0\xb0\xd0\xb7\n",
           6 },
         { u"utf16.dct"_s, utf16WithMark(u"Haus\r\nhouse\r\nBaum\r\ntree\r\n"_s), 4 },
-        { u"long.dct"_s, numberedLines(300), 300 },
+        { u"long.dct"_s, numberedLines(300).join(u'\n').toUtf8(), 300 },
         { u"wide.dct"_s, QByteArray(400, 'w') + '\n' + QByteArray(400, 'v'), 2 },
     };
     return files;
@@ -172,9 +165,8 @@ public:
         const GoodFile &start = goodFiles().at(m_random.bounded(goodFiles().size()));
         m_files.writeDictionary(start.bytes);
         {
-            const WorkingDirectory cwd = m_files.enter();
             const Watchdog::Step step(watchdog, where("start-up"), eventLimit);
-            m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(m_seed));
+            m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(m_seed), m_files.startup());
         }
         // The working directory has no icon, on purpose: exactly that is reported.
         if (m_ui.errors.size() != 1 || !m_ui.errors.constFirst().contains(u"Glosso.ico"_s))
@@ -345,19 +337,22 @@ private:
 
     void expectStart(Test test)
     {
-        if (m_form->dictPairs().isEmpty()) {
+        const DictionaryList &lines = shownLines(*m_form);
+        const qsizetype pairs = lines.count() / 2;
+        if (pairs == 0) {
             ++m_expect.messages;
             cover(u"refused start"_s);
             return;
         }
         m_expect.last = test;
         m_expect.jokers = 0;
-        m_expect.testPairs = m_form->dictPairs().size();
+        m_expect.testPairs = pairs;
         m_expect.questions.clear();
         m_expect.answersTo.clear();
-        for (const qst &pair : m_form->dictPairs()) {
-            m_expect.questions.insert(pair.question().toString());
-            m_expect.answersTo.insert(pair.question().toString(), pair.answer().toString());
+        for (qsizetype pair = 0; pair < pairs; ++pair) {
+            const QString question = lines.line(2 * pair).toString();
+            m_expect.questions.insert(question);
+            m_expect.answersTo.insert(question, lines.line(2 * pair + 1).toString());
         }
         if (test == Test::Write) {
             m_expect.writeTotal.reset();
@@ -817,7 +812,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    WorkingFolder m_files; // the working directory, and every file Load is given
+    WorkingFolder m_files; // the working folder, and every file Load is given
     Watchdog m_watchdog;
     QMap<QString, int> m_covered;
 };
