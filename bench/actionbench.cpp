@@ -305,6 +305,14 @@ int main(int argc, char *argv[])
         { "check_wrong", writePage, writeQuestion, [&] { type(QStringLiteral("?")); }, pressEnter },
         { "check_right", writePage, writeQuestion, [&] { type(peek(writeQuestion)); }, pressEnter },
         { "next", writePage, writeQuestion, {}, click(next) },
+        // A wrong answer first, so that there is a word to ask again; the key, as a user
+        // presses it on the page.
+        { "repeat_write", writePage, writeQuestion,
+          [&] {
+              type(QStringLiteral("?"));
+              pressEnter();
+          },
+          [&] { QTest::keyClick(entry, Qt::Key_R, Qt::ControlModifier); } },
         // The entry is typed into first, so that each hint changes its text.
         { "length_hint", writePage, entry, [&] { type(QStringLiteral("x")); }, click(lengthHint) },
         { "first_letter", writePage, entry, [&] { type(QStringLiteral("x")); },

@@ -7,7 +7,9 @@
 #include "quiz.h"
 
 #include <QHash>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -137,5 +139,49 @@ void BM_CompareAnswers(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "at the bound" : "past the bound");
 }
 BENCHMARK(BM_CompareAnswers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A test at 1,000,000 pairs that got half of them wrong, made once: each repetition repeats a
+// copy of it, since a repeat starts a new list of misses.
+const Quiz &QuizWithHalfMissed(bool write)
+{
+    static std::array<std::optional<Quiz>, 2> made;
+    std::optional<Quiz> &quiz = made.at(write ? 0 : 1);
+    if (quiz)
+        return *quiz;
+    quiz.emplace(QRandomGenerator(seed));
+    const qstlist &pairs = Pairs(1'000'000);
+    const auto misses
+        = [&] { return write ? quiz->writeMisses().count() : quiz->choiceMisses().count(); };
+    if (write) {
+        quiz->BeginWriteTest(pairs);
+        quiz->setEntryText(QStringLiteral("?"));
+    } else {
+        quiz->BeginChoiceTest(pairs);
+    }
+    while (misses() < pairs.size() / 2) {
+        if (write)
+            quiz->CheckAnswer();
+        else
+            quiz->ChooseAnswer(WrongSlot(*quiz));
+    }
+    return *quiz;
+}
+
+void BM_RepeatMisses(benchmark::State &state)
+{
+    const bool write = state.range(0) == 0;
+    const Quiz &missed = QuizWithHalfMissed(write);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Quiz quiz = missed;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(write ? quiz.repeatWriteMisses() : quiz.repeatChoiceMisses());
+        state.PauseTiming();
+        quiz = Quiz(QRandomGenerator(seed)); // not timed: freeing the copy
+        state.ResumeTiming();
+    }
+    state.SetLabel(write ? "write" : "choice");
+}
+BENCHMARK(BM_RepeatMisses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

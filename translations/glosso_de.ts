@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Zusätzliche Buchstaben an den Stellen %1 eingegeben: %2.</translation>
     </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet; %1 fragt es noch einmal ab.</numerusform>
+            <numerusform>%n Wörter falsch beantwortet; %1 fragt sie noch einmal ab.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -268,6 +275,10 @@
     <message>
         <source>Add pair</source>
         <translation>Paar hinzufügen</translation>
+    </message>
+<message>
+        <source>Repeat the missed words</source>
+        <translation>Falsch beantwortete Wörter wiederholen</translation>
     </message>
 </context>
 <context>
@@ -570,6 +581,13 @@ Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie ver
     <message>
         <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
         <translation>Tabulatorgetrennte Werte, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+            <numerusform>%n Wörter falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

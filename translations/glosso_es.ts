@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Letras de más en las posiciones %1: %2.</translation>
     </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n palabra fallada; %1 la vuelve a preguntar.</numerusform>
+            <numerusform>%n palabras falladas; %1 las vuelve a preguntar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -268,6 +275,10 @@
     <message>
         <source>Add pair</source>
         <translation>Añadir par</translation>
+    </message>
+<message>
+        <source>Repeat the missed words</source>
+        <translation>Repetir las palabras falladas</translation>
     </message>
 </context>
 <context>
@@ -569,6 +580,13 @@ Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.<
     <message>
         <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
         <translation>Valores separados por tabuladores, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n palabra fallada: volver a preguntarla (%1)</numerusform>
+            <numerusform>%n palabras falladas: volver a preguntarlas (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

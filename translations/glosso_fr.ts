@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Lettres en trop aux positions %1 : %2.</translation>
     </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n mot erroné ; %1 le repose.</numerusform>
+            <numerusform>%n mots erronés ; %1 les repose.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -268,6 +275,10 @@
     <message>
         <source>Add pair</source>
         <translation>Ajouter une paire</translation>
+    </message>
+<message>
+        <source>Repeat the missed words</source>
+        <translation>Répéter les mots manqués</translation>
     </message>
 </context>
 <context>
@@ -570,6 +581,13 @@ Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais m
     <message>
         <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
         <translation>Valeurs séparées par des tabulations, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n mot erroné : le reposer (%1)</numerusform>
+            <numerusform>%n mots erronés : les reposer (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,14 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Лишние буквы на местах %1: %2.</translation>
     </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n слово с ошибкой; %1 спросит его снова.</numerusform>
+            <numerusform>%n слова с ошибкой; %1 спросит их снова.</numerusform>
+            <numerusform>%n слов с ошибкой; %1 спросит их снова.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -269,6 +277,10 @@
     <message>
         <source>Add pair</source>
         <translation>Добавить пару</translation>
+    </message>
+<message>
+        <source>Repeat the missed words</source>
+        <translation>Повторить слова с ошибками</translation>
     </message>
 </context>
 <context>
@@ -574,6 +586,14 @@ Rows without a translation are left out. The file is only read, never changed.</
     <message>
         <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
         <translation>Значения через табуляцию, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+<message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n слово с ошибкой: спросить снова (%1)</numerusform>
+            <numerusform>%n слова с ошибкой: спросить снова (%1)</numerusform>
+            <numerusform>%n слов с ошибкой: спросить снова (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectKeyboard();
     connectEditing();
+    connectRepeats();
     new FileDrop(this, [this](const QString &path) {
         if (maySetAsideEdits())
             loadFile(path);
@@ -321,14 +322,20 @@ void TForm1::SpeedButton3Click()
 
 void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &))
 {
+    if (!startTest([this, begin] { return (m_quiz.*begin)(m_dictionary.pairs()); }))
+        m_ui.showMessage(tr("The dictionary has no word pairs."));
+    renderTests();
+}
+
+bool TForm1::startTest(const std::function<bool()> &start)
+{
     // A test that cannot get its memory leaves the last one as it was.
     try {
-        if (!(m_quiz.*begin)(m_dictionary.pairs()))
-            m_ui.showMessage(tr("The dictionary has no word pairs."));
+        return start();
     } catch (const std::bad_alloc &) {
         m_ui.showError(this, tr("There is not enough memory to begin the test."));
+        return true;
     }
-    renderTests();
 }
 
 void TForm1::PeekAnswer(const QPoint &globalPos)

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class DictionaryModel;
 class PairRows;
@@ -48,6 +49,7 @@ private:
     void connectTests();
     void connectKeyboard();
     void connectEditing();
+    void connectRepeats();
 
     void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();
@@ -71,6 +73,8 @@ private:
     void Panel2ContextPopup(const QPoint &globalPos);
     void Panel6ContextPopup(const QPoint &globalPos);
     void SpeedButton3Click();
+    void repeatWriteMisses();
+    void repeatChoiceMisses();
 
     ArrangeInput arrangeInput() const;
     std::array<QPushButton *, 4> choiceButtons() const;
@@ -89,13 +93,19 @@ private:
     void focusEntry();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
     void beginTest(bool (Quiz::*begin)(const qstlist &));
+    // Runs a test's start and gives what it returned. A start that cannot get its memory
+    // leaves the last test as it was and is reported here; that counts as handled (true).
+    bool startTest(const std::function<bool()> &start);
     void PeekAnswer(const QPoint &globalPos);
     void renderTests();
     void renderWritePage();
     void renderChoicePage();
     void renderJokers();
+    void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
+    // The key that asks a test's missed words again, as a screen reader reads it out.
+    static QString repeatKeyText();
     static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
                                  std::array<quint64, 6> &shownRevisions);
 

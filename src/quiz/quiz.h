@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "missedpairs.h"
 #include "pages.h"
 #include "qstlist.h"
 #include "teststate.h"
@@ -25,6 +26,14 @@ public:
     // nothing changes.
     bool BeginWriteTest(const qstlist &dictPairs);
     bool BeginChoiceTest(const qstlist &dictPairs);
+    // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
+    // a Begin does; the choices still come from all the pairs it began with. With nothing to
+    // repeat it returns false and nothing changes.
+    bool repeatWriteMisses();
+    bool repeatChoiceMisses();
+    // The pairs each test got wrong since its Begin or repeat.
+    const MissedPairs &writeMisses() const { return m_writeMisses; }
+    const MissedPairs &choiceMisses() const { return m_choiceMisses; }
 
     // Write test: the entry text mirrors what the user typed into the answer field.
     void setEntryText(const QString &text);
@@ -50,6 +59,8 @@ public:
     const TestState &state() const { return m_state; }
 
 private:
+    void startWriteTest();
+    void startChoiceTest();
     void DrawWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
@@ -60,4 +71,6 @@ private:
     TestState m_state;
     WritePage m_writePage;
     ChoicePage m_choicePage;
+    MissedPairs m_writeMisses;
+    MissedPairs m_choiceMisses;
 };

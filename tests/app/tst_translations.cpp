@@ -369,7 +369,10 @@ void TestTranslations::translatesEveryText()
           << u"Hund"_s;
     QStringList untranslated;
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
-        if (translatedTexts.value(it.key()) == it.value() && !alike.contains(it.value()))
+        // A count, such as the repeat button's, is written alike in every language.
+        const bool hasLetters = it.value().contains(QRegularExpression(u"\\p{L}"_s));
+        if (translatedTexts.value(it.key()) == it.value() && hasLetters
+            && !alike.contains(it.value()))
             untranslated.append(u"%1 \"%2\""_s.arg(it.key(), it.value()));
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"; ")));

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Asking a test's missed words again: the repeat buttons beside the start buttons, and Ctrl+R.
+#include "tform1.h"
+
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+const QKeySequence repeatKey(Qt::CTRL | Qt::Key_R);
+
+} // namespace
+
+QString TForm1::repeatKeyText()
+{
+    return repeatKey.toString(QKeySequence::NativeText);
+}
+
+void TForm1::connectRepeats()
+{
+    // Each page's button has the key. A shortcut fires only while its button is shown, and
+    // clicks at once, where a button's own key would first show it pressed for a while.
+    for (QToolButton *button : { repeatWriteButton, repeatChoiceButton }) {
+        auto *shortcut = new QShortcut(repeatKey, button);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
+    connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
+    connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
+    // A right-click on them peeks, as anywhere on the question panel.
+    repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { Panel2ContextPopup(repeatWriteButton->mapToGlobal(pos)); });
+    repeatChoiceButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(
+        repeatChoiceButton, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { Panel6ContextPopup(repeatChoiceButton->mapToGlobal(pos)); });
+}
+
+void TForm1::repeatWriteMisses()
+{
+    startTest([this] { return m_quiz.repeatWriteMisses(); });
+    renderTests();
+    focusEntry();
+}
+
+void TForm1::repeatChoiceMisses()
+{
+    startTest([this] { return m_quiz.repeatChoiceMisses(); });
+    renderTests();
+}
+
+void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
+{
+    button->setVisible(wordsToRepeat > 0);
+    if (wordsToRepeat == 0)
+        return;
+    button->setText(QString::number(wordsToRepeat));
+    // Grows to the right, into the empty panel, when the count takes more digits.
+    button->resize(qMax(button->minimumWidth(), button->sizeHint().width()), button->height());
+    button->setToolTip(
+        tr("Words answered wrong: %n; ask them again (%1)", nullptr, int(wordsToRepeat))
+            .arg(repeatKeyText()));
+    button->setAccessibleDescription(button->toolTip());
+}
