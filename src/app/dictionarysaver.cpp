@@ -21,12 +21,8 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
     QString path = m_dictionary.path();
     SourceFormat format = m_dictionary.format();
     if (saveAs || !m_dictionary.canSaveInPlace()) {
-        SaveFileRequest request;
-        const QFileInfo file(path);
-        request.directory = path.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("Res"))
-                                           : file.absolutePath();
-        request.selectedFile = path.isEmpty() ? QString() : file.completeBaseName();
-        const std::optional<SaveFileChoice> choice = m_ui.getSaveFileName(parent, request);
+        const std::optional<SaveFileChoice> choice
+            = m_ui.getSaveFileName(parent, saveRequest(true));
         if (!choice)
             return std::nullopt;
         path = choice->path;
@@ -52,6 +48,31 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         return std::nullopt;
     }
     return m_dictionary.markSaved(path, format);
+}
+
+bool DictionarySaver::saveCopy(QWidget *parent, const PairRows &rows)
+{
+    const std::optional<SaveFileChoice> choice = m_ui.getSaveFileName(parent, saveRequest(false));
+    if (!choice)
+        return false;
+    // Every kind Save As offers is UTF-8, which writes any text.
+    const EncodedPairs encoded = encodePairs(rows, plainFormat(choice->kind));
+    if (const QString error = saveFileSafely(choice->path, encoded.bytes); !error.isEmpty()) {
+        m_ui.showError(parent, error);
+        return false;
+    }
+    return true;
+}
+
+SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
+{
+    const QString path = m_dictionary.path();
+    const QFileInfo file(path);
+    SaveFileRequest request;
+    request.directory = path.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("Res"))
+                                       : file.absolutePath();
+    request.selectedFile = path.isEmpty() || !offerName ? QString() : file.completeBaseName();
+    return request;
 }
 
 bool DictionarySaver::maySetAside(QWidget *parent,

@@ -50,6 +50,7 @@ private:
     void connectKeyboard();
     void connectEditing();
     void connectRepeats();
+    void addSaveMissesMenu(QToolButton *button, const std::function<MissedPairs()> &misses);
 
     void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();

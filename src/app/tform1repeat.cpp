@@ -1,14 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asking a test's missed words again: the repeat buttons beside the start buttons, and Ctrl+R.
+#include "pairrows.h"
 #include "tform1.h"
 
+#include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
 
 namespace {
 
 const QKeySequence repeatKey(Qt::CTRL | Qt::Key_R);
+const QKeySequence saveMissesKey(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+
+// The missed pairs as a dictionary of their own, each line ended so that an empty last answer
+// stays a line.
+PairRows missedRows(const MissedPairs &missed)
+{
+    return PairRows(DictionaryList::fromText(missed.lines().join(u'\n') + u'\n'));
+}
 
 } // namespace
 
@@ -27,6 +37,9 @@ void TForm1::connectRepeats()
     }
     connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
     connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
+    // Their menus save the missed words as a dictionary of their own.
+    addSaveMissesMenu(repeatWriteButton, [this] { return m_quiz.writeMisses(); });
+    addSaveMissesMenu(repeatChoiceButton, [this] { return m_quiz.choiceMisses(); });
     // A right-click on them peeks, as anywhere on the question panel.
     repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
@@ -35,6 +48,20 @@ void TForm1::connectRepeats()
     connect(
         repeatChoiceButton, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &pos) { Panel6ContextPopup(repeatChoiceButton->mapToGlobal(pos)); });
+}
+
+void TForm1::addSaveMissesMenu(QToolButton *button, const std::function<MissedPairs()> &misses)
+{
+    auto *menu = new QMenu(button);
+    QAction *save = menu->addAction(tr("Save the words to repeat…"));
+    save->setShortcut(saveMissesKey);
+    // The menu's key works while the button is shown, as the button's own key does.
+    auto *shortcut = new QShortcut(saveMissesKey, button);
+    connect(shortcut, &QShortcut::activated, save, &QAction::trigger);
+    connect(save, &QAction::triggered, this,
+            [this, misses] { m_saver.saveCopy(this, missedRows(misses())); });
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void TForm1::repeatWriteMisses()
