@@ -4,14 +4,18 @@
 #include "windowstate.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(DictionaryKind)
 
 // Asking the missed words again from the window: the repeat button of each test page and
 // Ctrl+R, on a shown, active window on dog, Hund, cat, Katze, mouse, Maus.
@@ -27,6 +31,8 @@ private slots:
     void repeatsTheMissedWord();
     void nothingToRepeat_data();
     void nothingToRepeat();
+    void savesTheMissedWords_data();
+    void savesTheMissedWords();
 
 private:
     // As a user would: to the widget with the focus, else to the window.
@@ -170,6 +176,51 @@ void TestRepeat::nothingToRepeat()
     QCOMPARE(WindowState::of(m_window->form()), before);
     QVERIFY(m_window->ui().errors.isEmpty());
     QVERIFY(m_window->ui().messages.isEmpty());
+}
+
+void TestRepeat::savesTheMissedWords_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<DictionaryKind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("write test, key, .dct")
+        << 1 << true << DictionaryKind::LinePairs << "cat\nKatze\n"_ba;
+    QTest::newRow("choice test, menu, .tsv")
+        << 2 << false << DictionaryKind::TabSeparated << "cat\tKatze\n"_ba;
+}
+
+void TestRepeat::savesTheMissedWords()
+{
+    QFETCH(int, page);
+    QFETCH(bool, byKey);
+    QFETCH(DictionaryKind, kind);
+    QFETCH(QByteArray, bytes);
+
+    m_window->begin(page);
+    finish(page, u"cat"_s);
+    const WindowState before = WindowState::of(m_window->form());
+    const QString path = m_window->folder().filePath(u"missed"_s);
+    m_window->ui().saveAnswers.append(SaveFileChoice { path, kind });
+    if (byKey) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &m_window->form(), Qt::Key_R,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        const QList<QAction *> actions = repeatButton(page)->menu()->actions();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.constFirst()->text(), u"Save the words to repeat…"_s);
+        actions.constFirst()->trigger();
+    }
+
+    QCOMPARE(m_window->ui().saveRequests.size(), 1);
+    QCOMPARE(m_window->ui().errors, QStringList());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), bytes);
+    // Saving them changes nothing else: the dictionary, its status and the tests stay.
+    QCOMPARE(WindowState::of(m_window->form()), before);
+    QVERIFY(repeatButton(page)->isVisible());
 }
 
 QTEST_MAIN(TestRepeat)
