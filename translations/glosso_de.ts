@@ -36,11 +36,11 @@
         <translation>%1 %2 startet einen Test. Umschalt+F10 oder die Menütaste zeigt kurz die Antwort und zählt einen Joker.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
+        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
         <translation>Antwort %1 von %2 für „%3“; Taste %1 wählt sie aus.</translation>
     </message>
     <message>
-        <source>Translation of "%1"</source>
+        <source>Translation of &quot;%1&quot;</source>
         <translation>Übersetzung von „%1“</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Zusätzliche Buchstaben an den Stellen %1 eingegeben: %2.</translation>
     </message>
-<message numerus="yes">
+    <message numerus="yes">
         <source>Words answered wrong: %n; %1 asks them again.</source>
         <translation>
             <numerusform>%n Wort falsch beantwortet; %1 fragt es noch einmal ab.</numerusform>
@@ -83,7 +83,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>LOS</translation>
     </message>
 </context>
@@ -109,10 +109,10 @@
         <translation>Standardwörterbuch</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>Der Arbeitsspeicher reicht nicht aus, um die %1 Wortpaare des Wörterbuchs zu indizieren.</translation>
     </message>
-<message>
+    <message>
         <source>New dictionary</source>
         <translation>Neues Wörterbuch</translation>
     </message>
@@ -120,7 +120,7 @@
         <source>%1 (not saved)</source>
         <translation>%1 (nicht gespeichert)</translation>
     </message>
-<message>
+    <message>
         <source>(1 entry without a translation left out)</source>
         <translation>(1 Eintrag ohne Übersetzung ausgelassen)</translation>
     </message>
@@ -130,475 +130,6 @@
             <numerusform>(%n Eintrag ohne Übersetzung ausgelassen)</numerusform>
             <numerusform>(%n Einträge ohne Übersetzung ausgelassen)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>DictionaryFile</name>
-    <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-    <message>
-        <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation>Sie braucht etwa %1 Arbeitsspeicher, frei sind aber nur etwa %2.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to read it.</source>
-        <translation>Zum Lesen reicht der Arbeitsspeicher nicht aus.</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-<message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Das ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Das ist keine normale Datei.</translation>
-    </message>
-</context>
-<context>
-    <name>Effectivity</name>
-    <message>
-        <source>Effectivity: High</source>
-        <translation>Effektivität: hoch</translation>
-    </message>
-    <message>
-        <source>Effectivity: Low</source>
-        <translation>Effektivität: niedrig</translation>
-    </message>
-</context>
-<context>
-    <name>Form1Controls</name>
-    <message>
-        <source>Begin test</source>
-        <translation>Test beginnen</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Wörterbuch laden</translation>
-    </message>
-    <message>
-        <source>Effectivity</source>
-        <translation>Effektivität</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Umkehren</translation>
-    </message>
-    <message>
-        <source>Dictionary lines</source>
-        <translation>Zeilen des Wörterbuchs</translation>
-    </message>
-    <message>
-        <source>Source word</source>
-        <translation>Abgefragtes Wort</translation>
-    </message>
-    <message>
-        <source>Type your translation here</source>
-        <translation>Gib hier deine Übersetzung ein</translation>
-    </message>
-    <message>
-        <source>check</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
-        <source>Check the answer</source>
-        <translation>Antwort prüfen</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
-        <source>First L</source>
-        <translation>1. Bst.</translation>
-    </message>
-    <message>
-        <source>First letter</source>
-        <translation>Erster Buchstabe</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Nächste Frage</translation>
-    </message>
-    <message>
-        <source>Statistics of the write test</source>
-        <translation>Statistik des Schreibtests</translation>
-    </message>
-    <message>
-        <source>Key %1 chooses this answer</source>
-        <translation>Taste %1 wählt diese Antwort</translation>
-    </message>
-    <message>
-        <source>Statistics of the multiple choice test</source>
-        <translation>Statistik des Auswahltests</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Glosso</source>
-        <translation>Glosso</translation>
-    </message>
-    <message>
-        <source>Write Test</source>
-        <translation>Schreibtest</translation>
-    </message>
-    <message>
-        <source>Multiple Choice Test</source>
-        <translation>Auswahltest</translation>
-    </message>
-    <message>
-        <source>Add pair</source>
-        <translation>Paar hinzufügen</translation>
-    </message>
-<message>
-        <source>Repeat the missed words</source>
-        <translation>Falsch beantwortete Wörter wiederholen</translation>
-    </message>
-</context>
-<context>
-    <name>HelpText</name>
-    <message>
-        <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation>Dies ist ein freies Programm, das dir hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
-    </message>
-    <message>
-        <source>1. Modi
-a)Write test
-- you should write the right translation of the word
-b)Multiple choice test
-- you should choose the right translation from given four</source>
-        <translation>1. Testarten
-a) Schreibtest
-– Schreibe die richtige Übersetzung des Wortes.
-b) Auswahltest
-– Wähle unter vier Vorschlägen die richtige Übersetzung.</translation>
-    </message>
-    <message>
-        <source>2. Dictionary lists
-2.1. Automatic list
-The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
-can edit this file but don't delete it.
-2.2. Creating new lists
-To create your own vocabulary list just create a file with .dct extension.
-Each dictionary file has the following structure:
- &lt;Line n&gt; Language1
- &lt;Line n+1&gt; Language 2</source>
-        <translation>2. Wörterbuchlisten
-2.1. Automatische Liste
-Das Programm lädt automatisch die Standard-Wörterbuchdatei „Dic.dct“ aus dem Ordner „Res“.
-Du kannst diese Datei bearbeiten, solltest sie aber nicht löschen.
-2.2. Neue Listen anlegen
-Für eine eigene Vokabelliste legst du einfach eine Datei mit der Endung .dct an.
-Jede Wörterbuchdatei ist so aufgebaut:
- &lt;Zeile n&gt; Sprache 1
- &lt;Zeile n+1&gt; Sprache 2</translation>
-    </message>
-    <message>
-        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
-(translation)</source>
-        <translation>&lt;Zeile n&gt; ist das Wort, nach dem gefragt wird, und &lt;Zeile n+1&gt; (also die Zeile darunter)
-ist die Antwort (die Übersetzung).</translation>
-    </message>
-    <message>
-        <source>To reach the best effectivity you should create lists with no more than 40 lines.
-80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
-word appears is 
-very small.</source>
-        <translation>Die beste Effektivität erreichst du mit Listen von höchstens 40 Zeilen.
-80 Zeilen gehen auch noch, von längeren Listen ist aber abzuraten, weil die Wahrscheinlichkeit,
-dass ein bestimmtes Wort abgefragt wird,
-dann sehr gering ist.</translation>
-    </message>
-    <message>
-        <source>3. Descriptions of buttons
-3.1. Page "Options"
-Load - you can load your own dictionary list
-3.2. Page "Write Test"
-Check - checks the translation (you can also press Enter instead of clicking this button)
-W??D - shows the number of the letters in the word
-?ORD - shows the first letter of the word
-Next - goes to the next question</source>
-        <translation>3. Die Schaltflächen
-3.1. Seite „Optionen“
-Wörterbuch laden – lädt deine eigene Wörterbuchliste
-3.2. Seite „Schreibtest“
-Prüfen – prüft die Übersetzung (statt zu klicken, kannst du auch die Eingabetaste drücken)
-Länge – zeigt, wie viele Buchstaben das Wort hat
-1. Bst. – zeigt den ersten Buchstaben des Wortes
-Weiter – geht zur nächsten Frage</translation>
-    </message>
-    <message>
-        <source>4. Hints
-Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation>4. Tipps
-Klicke mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
-neben dem Mauszeiger die Antwort.</translation>
-    </message>
-    <message>
-        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
-    </message>
-<message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
-edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says "not saved".
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Wörterbücher bearbeiten
-Rechtsklick auf die Liste der Seite "Optionen": "Wörterbuch bearbeiten..." (Strg+E)
-bearbeitet die Paare, "Neues Wörterbuch..." (Strg+N) beginnt eine leere Liste.
-Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
-Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
-Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
-Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
-Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
-und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
-Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
-Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt "nicht gespeichert".
-Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
-Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
-    </message>
-<message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listen anderer Programme
-„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
-- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
-- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
-- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
-- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
-Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
-    </message>
-</context>
-<context>
-    <name>LoginName</name>
-    <message>
-        <source>Unknown</source>
-        <translation>Gast</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>unknown word</source>
-        <translation>unbekanntes Wort</translation>
-    </message>
-    <message>
-        <source>type your translation here</source>
-        <translation>Übersetzung eingeben</translation>
-    </message>
-    <message>
-        <source>choice 1</source>
-        <translation>Antwort 1</translation>
-    </message>
-    <message>
-        <source>choice 2</source>
-        <translation>Antwort 2</translation>
-    </message>
-    <message>
-        <source>choice 3</source>
-        <translation>Antwort 3</translation>
-    </message>
-    <message>
-        <source>choice 4</source>
-        <translation>Antwort 4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n symbols</source>
-        <translation>
-            <numerusform>%n Zeichen</numerusform>
-            <numerusform>%n Zeichen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Start over!</source>
-        <translation>Noch einmal von vorn!</translation>
-    </message>
-    <message>
-        <source>Right Translation: </source>
-        <translation>Richtige Übersetzung: </translation>
-    </message>
-    <message>
-        <source>Wrong Translation: </source>
-        <translation>Falsche Übersetzung: </translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Richtig</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Falsch</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Gesamt</translation>
-    </message>
-    <message>
-        <source>Word: </source>
-        <translation>Wort: </translation>
-    </message>
-    <message>
-        <source>Jokers used:</source>
-        <translation>Eingesetzte Joker:</translation>
-    </message>
-</context>
-<context>
-    <name>ReadableFile</name>
-    <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Das ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Das ist keine normale Datei.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>%1, jokers used</source>
-        <translation>%1, eingesetzte Joker</translation>
-    </message>
-    <message>
-        <source>Dictionary File (*.dct)</source>
-        <translation>Wörterbuchdatei (*.dct)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The dictionary has no word pairs.</source>
-        <translation>Das Wörterbuch enthält keine Wortpaare.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to begin the test.</source>
-        <translation>Der Arbeitsspeicher reicht nicht aus, um den Test zu beginnen.</translation>
-    </message>
-    <message>
-        <source>Shows the jokers message: %1 (%2).</source>
-        <translation>Zeigt die Joker-Meldung: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
-    </message>
-    <message>
-        <source>Swaps the two languages of the list</source>
-        <translation>Vertauscht die beiden Sprachen der Liste</translation>
-    </message>
-    <message>
-        <source>Starts the write test</source>
-        <translation>Startet den Schreibtest</translation>
-    </message>
-    <message>
-        <source>Shows the length of the answer as a row of stars</source>
-        <translation>Zeigt die Länge der Antwort als Reihe von Sternchen</translation>
-    </message>
-    <message>
-        <source>Shows the first letter of the answer</source>
-        <translation>Zeigt den ersten Buchstaben der Antwort</translation>
-    </message>
-    <message>
-        <source>Starts the multiple choice test</source>
-        <translation>Startet den Auswahltest</translation>
-    </message>
-<message>
-        <source>Edit dictionary…</source>
-        <translation>Wörterbuch bearbeiten…</translation>
-    </message>
-    <message>
-        <source>New dictionary…</source>
-        <translation>Neues Wörterbuch…</translation>
-    </message>
-    <message>
-        <source>New dictionary</source>
-        <translation>Neues Wörterbuch</translation>
-    </message>
-<message>
-        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
-        <translation>Wörterbücher (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
-    </message>
-    <message>
-        <source>KWordQuiz and Parley (*.kvtml)</source>
-        <translation>KWordQuiz und Parley (*.kvtml)</translation>
-    </message>
-    <message>
-        <source>Anki notes in plain text (*.txt *.csv)</source>
-        <translation>Anki-Notizen als reiner Text (*.txt *.csv)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Kommagetrennte Werte (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
-        <translation>Tabulatorgetrennte Werte, Quizlet (*.tsv *.tab *.txt)</translation>
-    </message>
-<message numerus="yes">
-        <source>Words answered wrong: %n; ask them again (%1)</source>
-        <translation>
-            <numerusform>%n Wort falsch beantwortet: noch einmal abfragen (%1)</numerusform>
-            <numerusform>%n Wörter falsch beantwortet: noch einmal abfragen (%1)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WindowIcon</name>
-    <message>
-        <source>File "%1" is not a valid icon. %2</source>
-        <translation>Die Datei „%1“ ist kein gültiges Symbol. %2</translation>
-    </message>
-    <message>
-        <source>Its images cannot be shown.</source>
-        <translation>Ihre Bilder können nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
@@ -721,10 +252,303 @@ Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie ver
     </message>
 </context>
 <context>
+    <name>DictionaryFile</name>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>It needs about %1 of memory, and only about %2 are free.</source>
+        <translation>Sie braucht etwa %1 Arbeitsspeicher, frei sind aber nur etwa %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Zum Lesen reicht der Arbeitsspeicher nicht aus.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen.</translation>
+    </message>
+</context>
+<context>
     <name>DictionarySaver</name>
     <message>
-        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Einige Zeichen lassen sich in der Kodierung der Datei, %1, nicht schreiben. Stattdessen in UTF-8 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>Effectivity</name>
+    <message>
+        <source>Effectivity: High</source>
+        <translation>Effektivität: hoch</translation>
+    </message>
+    <message>
+        <source>Effectivity: Low</source>
+        <translation>Effektivität: niedrig</translation>
+    </message>
+</context>
+<context>
+    <name>Form1Controls</name>
+    <message>
+        <source>Begin test</source>
+        <translation>Test beginnen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Wörterbuch laden</translation>
+    </message>
+    <message>
+        <source>Effectivity</source>
+        <translation>Effektivität</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Dictionary lines</source>
+        <translation>Zeilen des Wörterbuchs</translation>
+    </message>
+    <message>
+        <source>Source word</source>
+        <translation>Abgefragtes Wort</translation>
+    </message>
+    <message>
+        <source>Type your translation here</source>
+        <translation>Gib hier deine Übersetzung ein</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Antwort prüfen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>First L</source>
+        <translation>1. Bst.</translation>
+    </message>
+    <message>
+        <source>First letter</source>
+        <translation>Erster Buchstabe</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message>
+        <source>Statistics of the write test</source>
+        <translation>Statistik des Schreibtests</translation>
+    </message>
+    <message>
+        <source>Key %1 chooses this answer</source>
+        <translation>Taste %1 wählt diese Antwort</translation>
+    </message>
+    <message>
+        <source>Statistics of the multiple choice test</source>
+        <translation>Statistik des Auswahltests</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Glosso</source>
+        <translation>Glosso</translation>
+    </message>
+    <message>
+        <source>Write Test</source>
+        <translation>Schreibtest</translation>
+    </message>
+    <message>
+        <source>Multiple Choice Test</source>
+        <translation>Auswahltest</translation>
+    </message>
+    <message>
+        <source>Add pair</source>
+        <translation>Paar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Falsch beantwortete Wörter wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>This is a free software that will help you to learn words and their translations.</source>
+        <translation>Dies ist ein freies Programm, das dir hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
+    </message>
+    <message>
+        <source>1. Modi
+a)Write test
+- you should write the right translation of the word
+b)Multiple choice test
+- you should choose the right translation from given four</source>
+        <translation>1. Testarten
+a) Schreibtest
+– Schreibe die richtige Übersetzung des Wortes.
+b) Auswahltest
+– Wähle unter vier Vorschlägen die richtige Übersetzung.</translation>
+    </message>
+    <message>
+        <source>2. Dictionary lists
+2.1. Automatic list
+The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
+can edit this file but don&apos;t delete it.
+2.2. Creating new lists
+To create your own vocabulary list just create a file with .dct extension.
+Each dictionary file has the following structure:
+ &lt;Line n&gt; Language1
+ &lt;Line n+1&gt; Language 2</source>
+        <translation>2. Wörterbuchlisten
+2.1. Automatische Liste
+Das Programm lädt automatisch die Standard-Wörterbuchdatei „Dic.dct“ aus dem Ordner „Res“.
+Du kannst diese Datei bearbeiten, solltest sie aber nicht löschen.
+2.2. Neue Listen anlegen
+Für eine eigene Vokabelliste legst du einfach eine Datei mit der Endung .dct an.
+Jede Wörterbuchdatei ist so aufgebaut:
+ &lt;Zeile n&gt; Sprache 1
+ &lt;Zeile n+1&gt; Sprache 2</translation>
+    </message>
+    <message>
+        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
+(translation)</source>
+        <translation>&lt;Zeile n&gt; ist das Wort, nach dem gefragt wird, und &lt;Zeile n+1&gt; (also die Zeile darunter)
+ist die Antwort (die Übersetzung).</translation>
+    </message>
+    <message>
+        <source>To reach the best effectivity you should create lists with no more than 40 lines.
+80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
+word appears is 
+very small.</source>
+        <translation>Die beste Effektivität erreichst du mit Listen von höchstens 40 Zeilen.
+80 Zeilen gehen auch noch, von längeren Listen ist aber abzuraten, weil die Wahrscheinlichkeit,
+dass ein bestimmtes Wort abgefragt wird,
+dann sehr gering ist.</translation>
+    </message>
+    <message>
+        <source>3. Descriptions of buttons
+3.1. Page &quot;Options&quot;
+Load - you can load your own dictionary list
+3.2. Page &quot;Write Test&quot;
+Check - checks the translation (you can also press Enter instead of clicking this button)
+W??D - shows the number of the letters in the word
+?ORD - shows the first letter of the word
+Next - goes to the next question</source>
+        <translation>3. Die Schaltflächen
+3.1. Seite „Optionen“
+Wörterbuch laden – lädt deine eigene Wörterbuchliste
+3.2. Seite „Schreibtest“
+Prüfen – prüft die Übersetzung (statt zu klicken, kannst du auch die Eingabetaste drücken)
+Länge – zeigt, wie viele Buchstaben das Wort hat
+1. Bst. – zeigt den ersten Buchstaben des Wortes
+Weiter – geht zur nächsten Frage</translation>
+    </message>
+    <message>
+        <source>4. Hints
+Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
+        <translation>4. Tipps
+Klicke mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
+neben dem Mauszeiger die Antwort.</translation>
+    </message>
+    <message>
+        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
+        <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Wörterbücher bearbeiten
+Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
+bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
+Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
+Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
+Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
+Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
+Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
+und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
+Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
+Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt &quot;nicht gespeichert&quot;.
+Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
+Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listen anderer Programme
+„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
+- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
+- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
+- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
+- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
+Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Sie deklariert eigene Entitäten, die Vokabeldokumente nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Sie enthält nur Wörter einer einzigen Sprache.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginName</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Gast</translation>
     </message>
 </context>
 <context>
@@ -766,36 +590,200 @@ Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie ver
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>unknown word</source>
+        <translation>unbekanntes Wort</translation>
+    </message>
+    <message>
+        <source>type your translation here</source>
+        <translation>Übersetzung eingeben</translation>
+    </message>
+    <message>
+        <source>choice 1</source>
+        <translation>Antwort 1</translation>
+    </message>
+    <message>
+        <source>choice 2</source>
+        <translation>Antwort 2</translation>
+    </message>
+    <message>
+        <source>choice 3</source>
+        <translation>Antwort 3</translation>
+    </message>
+    <message>
+        <source>choice 4</source>
+        <translation>Antwort 4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start over!</source>
+        <translation>Noch einmal von vorn!</translation>
+    </message>
+    <message>
+        <source>Right Translation: </source>
+        <translation>Richtige Übersetzung: </translation>
+    </message>
+    <message>
+        <source>Wrong Translation: </source>
+        <translation>Falsche Übersetzung: </translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Word: </source>
+        <translation>Wort: </translation>
+    </message>
+    <message>
+        <source>Jokers used:</source>
+        <translation>Eingesetzte Joker:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
-        <source>Cannot save file "%1". %2</source>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
     </message>
 </context>
 <context>
-    <name>DictionaryImport</name>
+    <name>TForm1</name>
     <message>
-        <source>A quote opened on line %1 never closes.</source>
-        <translation>Ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen.</translation>
+        <source>%1, jokers used</source>
+        <translation>%1, eingesetzte Joker</translation>
+    </message>
+    <message>
+        <source>Dictionary File (*.dct)</source>
+        <translation>Wörterbuchdatei (*.dct)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The dictionary has no word pairs.</source>
+        <translation>Das Wörterbuch enthält keine Wortpaare.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to begin the test.</source>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um den Test zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Shows the jokers message: %1 (%2).</source>
+        <translation>Zeigt die Joker-Meldung: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Swaps the two languages of the list</source>
+        <translation>Vertauscht die beiden Sprachen der Liste</translation>
+    </message>
+    <message>
+        <source>Starts the write test</source>
+        <translation>Startet den Schreibtest</translation>
+    </message>
+    <message>
+        <source>Shows the length of the answer as a row of stars</source>
+        <translation>Zeigt die Länge der Antwort als Reihe von Sternchen</translation>
+    </message>
+    <message>
+        <source>Shows the first letter of the answer</source>
+        <translation>Zeigt den ersten Buchstaben der Antwort</translation>
+    </message>
+    <message>
+        <source>Starts the multiple choice test</source>
+        <translation>Startet den Auswahltest</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Wörterbuch bearbeiten…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Neues Wörterbuch…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Wörterbücher (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz und Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Anki-Notizen als reiner Text (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Tabulatorgetrennte Werte, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+            <numerusform>%n Wörter falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Die zu wiederholenden Wörter speichern…</translation>
     </message>
 </context>
 <context>
-    <name>KvtmlReader</name>
+    <name>WindowIcon</name>
     <message>
-        <source>It declares entities of its own, which vocabulary documents do not use.</source>
-        <translation>Sie deklariert eigene Entitäten, die Vokabeldokumente nicht verwenden.</translation>
+        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <translation>Die Datei „%1“ ist kein gültiges Symbol. %2</translation>
     </message>
     <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (Zeile %2, Spalte %3)</translation>
-    </message>
-    <message>
-        <source>It holds words of one language only.</source>
-        <translation>Sie enthält nur Wörter einer einzigen Sprache.</translation>
-    </message>
-    <message>
-        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
-        <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
+        <source>Its images cannot be shown.</source>
+        <translation>Ihre Bilder können nicht angezeigt werden.</translation>
     </message>
 </context>
 </TS>

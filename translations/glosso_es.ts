@@ -36,11 +36,11 @@
         <translation>%1 %2 inicia una prueba. Mayús+F10 o la tecla de menú te deja ver la respuesta y cuenta como un comodín.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
+        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
         <translation>Opción %1 de %2 para «%3»; la tecla %1 la elige.</translation>
     </message>
     <message>
-        <source>Translation of "%1"</source>
+        <source>Translation of &quot;%1&quot;</source>
         <translation>Traducción de «%1»</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Letras de más en las posiciones %1: %2.</translation>
     </message>
-<message numerus="yes">
+    <message numerus="yes">
         <source>Words answered wrong: %n; %1 asks them again.</source>
         <translation>
             <numerusform>%n palabra fallada; %1 la vuelve a preguntar.</numerusform>
@@ -83,7 +83,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>¡YA!</translation>
     </message>
 </context>
@@ -109,10 +109,10 @@
         <translation>Diccionario predeterminado</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>No hay memoria suficiente para indexar los %1 pares del diccionario.</translation>
     </message>
-<message>
+    <message>
         <source>New dictionary</source>
         <translation>Diccionario nuevo</translation>
     </message>
@@ -120,7 +120,7 @@
         <source>%1 (not saved)</source>
         <translation>%1 (sin guardar)</translation>
     </message>
-<message>
+    <message>
         <source>(1 entry without a translation left out)</source>
         <translation>(1 entrada sin traducción omitida)</translation>
     </message>
@@ -130,474 +130,6 @@
             <numerusform>(%n entrada sin traducción omitida)</numerusform>
             <numerusform>(%n entradas sin traducción omitidas)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>DictionaryFile</name>
-    <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>No se puede leer el archivo «%1». %2</translation>
-    </message>
-    <message>
-        <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation>Necesita unos %1 de memoria y solo quedan unos %2 libres.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to read it.</source>
-        <translation>No hay memoria suficiente para leerlo.</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-<message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-</context>
-<context>
-    <name>Effectivity</name>
-    <message>
-        <source>Effectivity: High</source>
-        <translation>Eficacia: alta</translation>
-    </message>
-    <message>
-        <source>Effectivity: Low</source>
-        <translation>Eficacia: baja</translation>
-    </message>
-</context>
-<context>
-    <name>Form1Controls</name>
-    <message>
-        <source>Begin test</source>
-        <translation>Empezar la prueba</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Cargar</translation>
-    </message>
-    <message>
-        <source>Effectivity</source>
-        <translation>Eficacia</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Invertir</translation>
-    </message>
-    <message>
-        <source>Dictionary lines</source>
-        <translation>Líneas del diccionario</translation>
-    </message>
-    <message>
-        <source>Source word</source>
-        <translation>Palabra que traducir</translation>
-    </message>
-    <message>
-        <source>Type your translation here</source>
-        <translation>Escribe aquí tu traducción</translation>
-    </message>
-    <message>
-        <source>check</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Check the answer</source>
-        <translation>Comprobar la respuesta</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Largo</translation>
-    </message>
-    <message>
-        <source>First L</source>
-        <translation>Inicial</translation>
-    </message>
-    <message>
-        <source>First letter</source>
-        <translation>Primera letra</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Pasar</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Pasar a la siguiente pregunta</translation>
-    </message>
-    <message>
-        <source>Statistics of the write test</source>
-        <translation>Estadísticas de la prueba escrita</translation>
-    </message>
-    <message>
-        <source>Key %1 chooses this answer</source>
-        <translation>La tecla %1 elige esta respuesta</translation>
-    </message>
-    <message>
-        <source>Statistics of the multiple choice test</source>
-        <translation>Estadísticas de la prueba de opción múltiple</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Glosso</source>
-        <translation>Glosso</translation>
-    </message>
-    <message>
-        <source>Write Test</source>
-        <translation>Prueba escrita</translation>
-    </message>
-    <message>
-        <source>Multiple Choice Test</source>
-        <translation>Opción múltiple</translation>
-    </message>
-    <message>
-        <source>Add pair</source>
-        <translation>Añadir par</translation>
-    </message>
-<message>
-        <source>Repeat the missed words</source>
-        <translation>Repetir las palabras falladas</translation>
-    </message>
-</context>
-<context>
-    <name>HelpText</name>
-    <message>
-        <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation>Este programa es software libre y te ayudará a aprender palabras y sus traducciones.</translation>
-    </message>
-    <message>
-        <source>1. Modi
-a)Write test
-- you should write the right translation of the word
-b)Multiple choice test
-- you should choose the right translation from given four</source>
-        <translation>1. Modos
-a) Prueba escrita
-- escribe la traducción correcta de la palabra
-b) Prueba de opción múltiple
-- elige la traducción correcta entre las cuatro que se te ofrecen</translation>
-    </message>
-    <message>
-        <source>2. Dictionary lists
-2.1. Automatic list
-The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
-can edit this file but don't delete it.
-2.2. Creating new lists
-To create your own vocabulary list just create a file with .dct extension.
-Each dictionary file has the following structure:
- &lt;Line n&gt; Language1
- &lt;Line n+1&gt; Language 2</source>
-        <translation>2. Listas de diccionario
-2.1. Lista automática
-El programa carga automáticamente el archivo de diccionario predeterminado «Dic.dct», que está
-en la carpeta Res. Puedes editar este archivo, pero no lo borres.
-2.2. Crear listas nuevas
-Para crear tu propia lista de vocabulario, basta con crear un archivo con la extensión .dct.
-Cada archivo de diccionario tiene la siguiente estructura:
- &lt;Línea n&gt; Idioma 1
- &lt;Línea n+1&gt; Idioma 2</translation>
-    </message>
-    <message>
-        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
-(translation)</source>
-        <translation>&lt;Línea n&gt; es la palabra que se pregunta y &lt;Línea n+1&gt; (es decir, la línea siguiente)
-es la respuesta (la traducción).</translation>
-    </message>
-    <message>
-        <source>To reach the best effectivity you should create lists with no more than 40 lines.
-80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
-word appears is 
-very small.</source>
-        <translation>Para conseguir la máxima eficacia, crea listas de 40 líneas como mucho.
-Se pueden usar hasta 80 líneas, pero no se recomienda poner más, porque la probabilidad de que
-aparezca una palabra concreta
-es muy pequeña.</translation>
-    </message>
-    <message>
-        <source>3. Descriptions of buttons
-3.1. Page "Options"
-Load - you can load your own dictionary list
-3.2. Page "Write Test"
-Check - checks the translation (you can also press Enter instead of clicking this button)
-W??D - shows the number of the letters in the word
-?ORD - shows the first letter of the word
-Next - goes to the next question</source>
-        <translation>3. Descripción de los botones
-3.1. Página «Opciones»
-Cargar - te permite cargar tu propia lista de diccionario
-3.2. Página «Prueba escrita»
-Listo - comprueba la traducción (también puedes pulsar Intro en vez de hacer clic en el botón)
-Largo - muestra el número de letras de la palabra
-Inicial - muestra la primera letra de la palabra
-Pasar - pasa a la siguiente pregunta</translation>
-    </message>
-    <message>
-        <source>4. Hints
-Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation>4. Consejos
-Haz clic con el botón derecho en el panel de la pregunta y un pequeño panel junto al puntero
-del ratón te mostrará la respuesta.</translation>
-    </message>
-    <message>
-        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
-    </message>
-<message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
-edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says "not saved".
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Editar diccionarios
-Clic derecho en la lista de la página "Opciones": "Editar diccionario..." (Ctrl+E)
-edita los pares, "Diccionario nuevo..." (Ctrl+N) empieza una lista vacía.
-Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
-escribir en la última fila vacía añade un par.
-Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
-Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
-Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
-Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
-Al cerrar el editor los pares pasan a la lista; la barra de estado dice "sin guardar".
-Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
-Un guardado fallido deja el archivo anterior como estaba.</translation>
-    </message>
-<message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listas de otros programas
-«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
-- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
-- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
-- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
-- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
-Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
-    </message>
-</context>
-<context>
-    <name>LoginName</name>
-    <message>
-        <source>Unknown</source>
-        <translation>Usuario</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>unknown word</source>
-        <translation>palabra desconocida</translation>
-    </message>
-    <message>
-        <source>type your translation here</source>
-        <translation>escribe aquí tu traducción</translation>
-    </message>
-    <message>
-        <source>choice 1</source>
-        <translation>opción 1</translation>
-    </message>
-    <message>
-        <source>choice 2</source>
-        <translation>opción 2</translation>
-    </message>
-    <message>
-        <source>choice 3</source>
-        <translation>opción 3</translation>
-    </message>
-    <message>
-        <source>choice 4</source>
-        <translation>opción 4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n symbols</source>
-        <translation>
-            <numerusform>%n carácter</numerusform>
-            <numerusform>%n caracteres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Start over!</source>
-        <translation>¡Empieza de nuevo!</translation>
-    </message>
-    <message>
-        <source>Right Translation: </source>
-        <translation>Traducción correcta: </translation>
-    </message>
-    <message>
-        <source>Wrong Translation: </source>
-        <translation>Traducción incorrecta: </translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Aciertos</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Errores</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Word: </source>
-        <translation>Palabra: </translation>
-    </message>
-    <message>
-        <source>Jokers used:</source>
-        <translation>Comodines usados:</translation>
-    </message>
-</context>
-<context>
-    <name>ReadableFile</name>
-    <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>%1, jokers used</source>
-        <translation>%1, comodines usados</translation>
-    </message>
-    <message>
-        <source>Dictionary File (*.dct)</source>
-        <translation>Archivo de diccionario (*.dct)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>The dictionary has no word pairs.</source>
-        <translation>El diccionario no tiene pares de palabras.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to begin the test.</source>
-        <translation>No hay memoria suficiente para empezar la prueba.</translation>
-    </message>
-    <message>
-        <source>Shows the jokers message: %1 (%2).</source>
-        <translation>Muestra el mensaje de los comodines: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
-    </message>
-    <message>
-        <source>Swaps the two languages of the list</source>
-        <translation>Intercambia los dos idiomas de la lista</translation>
-    </message>
-    <message>
-        <source>Starts the write test</source>
-        <translation>Empieza la prueba escrita</translation>
-    </message>
-    <message>
-        <source>Shows the length of the answer as a row of stars</source>
-        <translation>Muestra la longitud de la respuesta como una fila de asteriscos</translation>
-    </message>
-    <message>
-        <source>Shows the first letter of the answer</source>
-        <translation>Muestra la primera letra de la respuesta</translation>
-    </message>
-    <message>
-        <source>Starts the multiple choice test</source>
-        <translation>Empieza la prueba de opción múltiple</translation>
-    </message>
-<message>
-        <source>Edit dictionary…</source>
-        <translation>Editar diccionario…</translation>
-    </message>
-    <message>
-        <source>New dictionary…</source>
-        <translation>Diccionario nuevo…</translation>
-    </message>
-    <message>
-        <source>New dictionary</source>
-        <translation>Diccionario nuevo</translation>
-    </message>
-<message>
-        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
-        <translation>Diccionarios (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
-    </message>
-    <message>
-        <source>KWordQuiz and Parley (*.kvtml)</source>
-        <translation>KWordQuiz y Parley (*.kvtml)</translation>
-    </message>
-    <message>
-        <source>Anki notes in plain text (*.txt *.csv)</source>
-        <translation>Notas de Anki en texto plano (*.txt *.csv)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Valores separados por comas (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
-        <translation>Valores separados por tabuladores, Quizlet (*.tsv *.tab *.txt)</translation>
-    </message>
-<message numerus="yes">
-        <source>Words answered wrong: %n; ask them again (%1)</source>
-        <translation>
-            <numerusform>%n palabra fallada: volver a preguntarla (%1)</numerusform>
-            <numerusform>%n palabras falladas: volver a preguntarlas (%1)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WindowIcon</name>
-    <message>
-        <source>File "%1" is not a valid icon. %2</source>
-        <translation>El archivo «%1» no es un icono válido. %2</translation>
-    </message>
-    <message>
-        <source>Its images cannot be shown.</source>
-        <translation>Sus imágenes no se pueden mostrar.</translation>
     </message>
 </context>
 <context>
@@ -720,10 +252,302 @@ Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.<
     </message>
 </context>
 <context>
+    <name>DictionaryFile</name>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>It needs about %1 of memory, and only about %2 are free.</source>
+        <translation>Necesita unos %1 de memoria y solo quedan unos %2 libres.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>No hay memoria suficiente para leerlo.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Una comilla abierta en la línea %1 nunca se cierra.</translation>
+    </message>
+</context>
+<context>
     <name>DictionarySaver</name>
     <message>
-        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Algunos caracteres no se pueden escribir en la codificación del archivo, %1. ¿Guardarlo en UTF-8?</translation>
+    </message>
+</context>
+<context>
+    <name>Effectivity</name>
+    <message>
+        <source>Effectivity: High</source>
+        <translation>Eficacia: alta</translation>
+    </message>
+    <message>
+        <source>Effectivity: Low</source>
+        <translation>Eficacia: baja</translation>
+    </message>
+</context>
+<context>
+    <name>Form1Controls</name>
+    <message>
+        <source>Begin test</source>
+        <translation>Empezar la prueba</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Effectivity</source>
+        <translation>Eficacia</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Dictionary lines</source>
+        <translation>Líneas del diccionario</translation>
+    </message>
+    <message>
+        <source>Source word</source>
+        <translation>Palabra que traducir</translation>
+    </message>
+    <message>
+        <source>Type your translation here</source>
+        <translation>Escribe aquí tu traducción</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Comprobar la respuesta</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>First L</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>First letter</source>
+        <translation>Primera letra</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Pasar</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Pasar a la siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>Statistics of the write test</source>
+        <translation>Estadísticas de la prueba escrita</translation>
+    </message>
+    <message>
+        <source>Key %1 chooses this answer</source>
+        <translation>La tecla %1 elige esta respuesta</translation>
+    </message>
+    <message>
+        <source>Statistics of the multiple choice test</source>
+        <translation>Estadísticas de la prueba de opción múltiple</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Glosso</source>
+        <translation>Glosso</translation>
+    </message>
+    <message>
+        <source>Write Test</source>
+        <translation>Prueba escrita</translation>
+    </message>
+    <message>
+        <source>Multiple Choice Test</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Add pair</source>
+        <translation>Añadir par</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Repetir las palabras falladas</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>This is a free software that will help you to learn words and their translations.</source>
+        <translation>Este programa es software libre y te ayudará a aprender palabras y sus traducciones.</translation>
+    </message>
+    <message>
+        <source>1. Modi
+a)Write test
+- you should write the right translation of the word
+b)Multiple choice test
+- you should choose the right translation from given four</source>
+        <translation>1. Modos
+a) Prueba escrita
+- escribe la traducción correcta de la palabra
+b) Prueba de opción múltiple
+- elige la traducción correcta entre las cuatro que se te ofrecen</translation>
+    </message>
+    <message>
+        <source>2. Dictionary lists
+2.1. Automatic list
+The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
+can edit this file but don&apos;t delete it.
+2.2. Creating new lists
+To create your own vocabulary list just create a file with .dct extension.
+Each dictionary file has the following structure:
+ &lt;Line n&gt; Language1
+ &lt;Line n+1&gt; Language 2</source>
+        <translation>2. Listas de diccionario
+2.1. Lista automática
+El programa carga automáticamente el archivo de diccionario predeterminado «Dic.dct», que está
+en la carpeta Res. Puedes editar este archivo, pero no lo borres.
+2.2. Crear listas nuevas
+Para crear tu propia lista de vocabulario, basta con crear un archivo con la extensión .dct.
+Cada archivo de diccionario tiene la siguiente estructura:
+ &lt;Línea n&gt; Idioma 1
+ &lt;Línea n+1&gt; Idioma 2</translation>
+    </message>
+    <message>
+        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
+(translation)</source>
+        <translation>&lt;Línea n&gt; es la palabra que se pregunta y &lt;Línea n+1&gt; (es decir, la línea siguiente)
+es la respuesta (la traducción).</translation>
+    </message>
+    <message>
+        <source>To reach the best effectivity you should create lists with no more than 40 lines.
+80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
+word appears is 
+very small.</source>
+        <translation>Para conseguir la máxima eficacia, crea listas de 40 líneas como mucho.
+Se pueden usar hasta 80 líneas, pero no se recomienda poner más, porque la probabilidad de que
+aparezca una palabra concreta
+es muy pequeña.</translation>
+    </message>
+    <message>
+        <source>3. Descriptions of buttons
+3.1. Page &quot;Options&quot;
+Load - you can load your own dictionary list
+3.2. Page &quot;Write Test&quot;
+Check - checks the translation (you can also press Enter instead of clicking this button)
+W??D - shows the number of the letters in the word
+?ORD - shows the first letter of the word
+Next - goes to the next question</source>
+        <translation>3. Descripción de los botones
+3.1. Página «Opciones»
+Cargar - te permite cargar tu propia lista de diccionario
+3.2. Página «Prueba escrita»
+Listo - comprueba la traducción (también puedes pulsar Intro en vez de hacer clic en el botón)
+Largo - muestra el número de letras de la palabra
+Inicial - muestra la primera letra de la palabra
+Pasar - pasa a la siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>4. Hints
+Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
+        <translation>4. Consejos
+Haz clic con el botón derecho en el panel de la pregunta y un pequeño panel junto al puntero
+del ratón te mostrará la respuesta.</translation>
+    </message>
+    <message>
+        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
+        <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Editar diccionarios
+Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
+edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
+Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+escribir en la última fila vacía añade un par.
+Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
+Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
+Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
+Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
+Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
+Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
+Un guardado fallido deja el archivo anterior como estaba.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listas de otros programas
+«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
+- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
+- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
+- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
+- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
+Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Declara entidades propias, que los documentos de vocabulario no usan.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Solo contiene palabras de un idioma.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginName</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Usuario</translation>
     </message>
 </context>
 <context>
@@ -765,36 +589,200 @@ Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.<
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>unknown word</source>
+        <translation>palabra desconocida</translation>
+    </message>
+    <message>
+        <source>type your translation here</source>
+        <translation>escribe aquí tu traducción</translation>
+    </message>
+    <message>
+        <source>choice 1</source>
+        <translation>opción 1</translation>
+    </message>
+    <message>
+        <source>choice 2</source>
+        <translation>opción 2</translation>
+    </message>
+    <message>
+        <source>choice 3</source>
+        <translation>opción 3</translation>
+    </message>
+    <message>
+        <source>choice 4</source>
+        <translation>opción 4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start over!</source>
+        <translation>¡Empieza de nuevo!</translation>
+    </message>
+    <message>
+        <source>Right Translation: </source>
+        <translation>Traducción correcta: </translation>
+    </message>
+    <message>
+        <source>Wrong Translation: </source>
+        <translation>Traducción incorrecta: </translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Word: </source>
+        <translation>Palabra: </translation>
+    </message>
+    <message>
+        <source>Jokers used:</source>
+        <translation>Comodines usados:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
-        <source>Cannot save file "%1". %2</source>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>No se puede guardar el archivo «%1». %2</translation>
     </message>
 </context>
 <context>
-    <name>DictionaryImport</name>
+    <name>TForm1</name>
     <message>
-        <source>A quote opened on line %1 never closes.</source>
-        <translation>Una comilla abierta en la línea %1 nunca se cierra.</translation>
+        <source>%1, jokers used</source>
+        <translation>%1, comodines usados</translation>
+    </message>
+    <message>
+        <source>Dictionary File (*.dct)</source>
+        <translation>Archivo de diccionario (*.dct)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The dictionary has no word pairs.</source>
+        <translation>El diccionario no tiene pares de palabras.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to begin the test.</source>
+        <translation>No hay memoria suficiente para empezar la prueba.</translation>
+    </message>
+    <message>
+        <source>Shows the jokers message: %1 (%2).</source>
+        <translation>Muestra el mensaje de los comodines: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Swaps the two languages of the list</source>
+        <translation>Intercambia los dos idiomas de la lista</translation>
+    </message>
+    <message>
+        <source>Starts the write test</source>
+        <translation>Empieza la prueba escrita</translation>
+    </message>
+    <message>
+        <source>Shows the length of the answer as a row of stars</source>
+        <translation>Muestra la longitud de la respuesta como una fila de asteriscos</translation>
+    </message>
+    <message>
+        <source>Shows the first letter of the answer</source>
+        <translation>Muestra la primera letra de la respuesta</translation>
+    </message>
+    <message>
+        <source>Starts the multiple choice test</source>
+        <translation>Empieza la prueba de opción múltiple</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Editar diccionario…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Diccionario nuevo…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Diccionarios (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz y Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notas de Anki en texto plano (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valores separados por tabuladores, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n palabra fallada: volver a preguntarla (%1)</numerusform>
+            <numerusform>%n palabras falladas: volver a preguntarlas (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Guardar las palabras por repetir…</translation>
     </message>
 </context>
 <context>
-    <name>KvtmlReader</name>
+    <name>WindowIcon</name>
     <message>
-        <source>It declares entities of its own, which vocabulary documents do not use.</source>
-        <translation>Declara entidades propias, que los documentos de vocabulario no usan.</translation>
+        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <translation>El archivo «%1» no es un icono válido. %2</translation>
     </message>
     <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (línea %2, columna %3)</translation>
-    </message>
-    <message>
-        <source>It holds words of one language only.</source>
-        <translation>Solo contiene palabras de un idioma.</translation>
-    </message>
-    <message>
-        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
-        <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
+        <source>Its images cannot be shown.</source>
+        <translation>Sus imágenes no se pueden mostrar.</translation>
     </message>
 </context>
 </TS>

@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation>Aucune réponse pour l'instant.</translation>
+        <translation>Aucune réponse pour l&apos;instant.</translation>
     </message>
     <message>
         <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
         <translation>%1 %2 lance un test. Maj+F10 ou la touche Menu dévoile la réponse et utilise un joker.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
-        <translation>Choix %1 sur %2 pour « %3 » ; la touche %1 le sélectionne.</translation>
+        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
+        <translation>Choix %1 sur %2 pour «&#xa0;%3&#xa0;»&#xa0;; la touche %1 le sélectionne.</translation>
     </message>
     <message>
-        <source>Translation of "%1"</source>
-        <translation>Traduction de « %1 »</translation>
+        <source>Translation of &quot;%1&quot;</source>
+        <translation>Traduction de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Differs only in capital letters.</source>
@@ -57,25 +57,25 @@
     </message>
     <message>
         <source>Wrong at letter %1: typed %2; expected %3.</source>
-        <translation>Erreur à la lettre %1. Tapé : %2 ; attendu : %3.</translation>
+        <translation>Erreur à la lettre %1. Tapé&#xa0;: %2&#xa0;; attendu&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Wrong at letters %1: typed %2; expected %3.</source>
-        <translation>Erreur aux lettres %1. Tapé : %2 ; attendu : %3.</translation>
+        <translation>Erreur aux lettres %1. Tapé&#xa0;: %2&#xa0;; attendu&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Extra letter typed at %1: %2.</source>
-        <translation>Lettre en trop à la position %1 : %2.</translation>
+        <translation>Lettre en trop à la position %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Extra letters typed at %1: %2.</source>
-        <translation>Lettres en trop aux positions %1 : %2.</translation>
+        <translation>Lettres en trop aux positions %1&#xa0;: %2.</translation>
     </message>
-<message numerus="yes">
+    <message numerus="yes">
         <source>Words answered wrong: %n; %1 asks them again.</source>
         <translation>
-            <numerusform>%n mot erroné ; %1 le repose.</numerusform>
-            <numerusform>%n mots erronés ; %1 les repose.</numerusform>
+            <numerusform>%n mot erroné&#xa0;; %1 le repose.</numerusform>
+            <numerusform>%n mots erronés&#xa0;; %1 les repose.</numerusform>
         </translation>
     </message>
 </context>
@@ -83,7 +83,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>VAS-Y</translation>
     </message>
 </context>
@@ -91,7 +91,7 @@
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
-        <translation>Entraînement au vocabulaire : vous fait réviser les paires de mots d'un fichier dictionnaire.</translation>
+        <translation>Entraînement au vocabulaire&#xa0;: vous fait réviser les paires de mots d&apos;un fichier dictionnaire.</translation>
     </message>
     <message>
         <source>The dictionary to open instead of the default one.</source>
@@ -109,10 +109,10 @@
         <translation>Dictionnaire par défaut</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>La mémoire est insuffisante pour indexer les %1 paires du dictionnaire.</translation>
     </message>
-<message>
+    <message>
         <source>New dictionary</source>
         <translation>Nouveau dictionnaire</translation>
     </message>
@@ -120,7 +120,7 @@
         <source>%1 (not saved)</source>
         <translation>%1 (non enregistré)</translation>
     </message>
-<message>
+    <message>
         <source>(1 entry without a translation left out)</source>
         <translation>(1 entrée sans traduction ignorée)</translation>
     </message>
@@ -130,475 +130,6 @@
             <numerusform>(%n entrée sans traduction ignorée)</numerusform>
             <numerusform>(%n entrées sans traduction ignorées)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>DictionaryFile</name>
-    <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Impossible de lire le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation>Il faut environ %1 de mémoire, et seuls %2 environ sont libres.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to read it.</source>
-        <translation>La mémoire est insuffisante pour le lire.</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 Mio</translation>
-    </message>
-<message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C'est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Ce n'est pas un fichier ordinaire (c'est un tube, un socket ou un périphérique).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
-    </message>
-</context>
-<context>
-    <name>Effectivity</name>
-    <message>
-        <source>Effectivity: High</source>
-        <translation>Efficacité : élevée</translation>
-    </message>
-    <message>
-        <source>Effectivity: Low</source>
-        <translation>Efficacité : faible</translation>
-    </message>
-</context>
-<context>
-    <name>Form1Controls</name>
-    <message>
-        <source>Begin test</source>
-        <translation>Commencer le test</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Charger</translation>
-    </message>
-    <message>
-        <source>Effectivity</source>
-        <translation>Efficacité</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
-        <source>Dictionary lines</source>
-        <translation>Lignes du dictionnaire</translation>
-    </message>
-    <message>
-        <source>Source word</source>
-        <translation>Mot à traduire</translation>
-    </message>
-    <message>
-        <source>Type your translation here</source>
-        <translation>Tapez votre traduction ici</translation>
-    </message>
-    <message>
-        <source>check</source>
-        <translation>Valider</translation>
-    </message>
-    <message>
-        <source>Check the answer</source>
-        <translation>Vérifier la réponse</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Long.</translation>
-    </message>
-    <message>
-        <source>First L</source>
-        <translation>Initiale</translation>
-    </message>
-    <message>
-        <source>First letter</source>
-        <translation>Première lettre</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Passer</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Question suivante</translation>
-    </message>
-    <message>
-        <source>Statistics of the write test</source>
-        <translation>Statistiques du test écrit</translation>
-    </message>
-    <message>
-        <source>Key %1 chooses this answer</source>
-        <translation>La touche %1 choisit cette réponse</translation>
-    </message>
-    <message>
-        <source>Statistics of the multiple choice test</source>
-        <translation>Statistiques du test à choix multiples</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Glosso</source>
-        <translation>Glosso</translation>
-    </message>
-    <message>
-        <source>Write Test</source>
-        <translation>Test écrit</translation>
-    </message>
-    <message>
-        <source>Multiple Choice Test</source>
-        <translation>Test à choix multiples</translation>
-    </message>
-    <message>
-        <source>Add pair</source>
-        <translation>Ajouter une paire</translation>
-    </message>
-<message>
-        <source>Repeat the missed words</source>
-        <translation>Répéter les mots manqués</translation>
-    </message>
-</context>
-<context>
-    <name>HelpText</name>
-    <message>
-        <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation>Glosso est un logiciel libre qui vous aide à apprendre des mots et leurs traductions.</translation>
-    </message>
-    <message>
-        <source>1. Modi
-a)Write test
-- you should write the right translation of the word
-b)Multiple choice test
-- you should choose the right translation from given four</source>
-        <translation>1. Modes
-a) Test écrit
-- écrivez la bonne traduction du mot affiché
-b) Test à choix multiples
-- choisissez la bonne traduction parmi les quatre proposées</translation>
-    </message>
-    <message>
-        <source>2. Dictionary lists
-2.1. Automatic list
-The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
-can edit this file but don't delete it.
-2.2. Creating new lists
-To create your own vocabulary list just create a file with .dct extension.
-Each dictionary file has the following structure:
- &lt;Line n&gt; Language1
- &lt;Line n+1&gt; Language 2</source>
-        <translation>2. Listes de vocabulaire
-2.1. Liste chargée automatiquement
-Le programme charge automatiquement le dictionnaire par défaut « Dic.dct », qui se trouve
-dans le dossier Res. Vous pouvez modifier ce fichier, mais ne le supprimez pas.
-2.2. Créer de nouvelles listes
-Pour créer votre propre liste de vocabulaire, il suffit de créer un fichier avec l'extension .dct.
-Chaque fichier de dictionnaire a la structure suivante :
- &lt;Ligne n&gt; Langue 1
- &lt;Ligne n+1&gt; Langue 2</translation>
-    </message>
-    <message>
-        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
-(translation)</source>
-        <translation>&lt;Ligne n&gt; est le mot demandé, et &lt;Ligne n+1&gt; (c'est-à-dire la ligne suivante) est la réponse
-(sa traduction).</translation>
-    </message>
-    <message>
-        <source>To reach the best effectivity you should create lists with no more than 40 lines.
-80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
-word appears is 
-very small.</source>
-        <translation>Pour une efficacité optimale, créez des listes de 40 lignes au plus.
-Jusqu'à 80 lignes, c'est encore acceptable, mais il est déconseillé d'aller au-delà, car la
-probabilité qu'un mot donné soit demandé
-devient alors très faible.</translation>
-    </message>
-    <message>
-        <source>3. Descriptions of buttons
-3.1. Page "Options"
-Load - you can load your own dictionary list
-3.2. Page "Write Test"
-Check - checks the translation (you can also press Enter instead of clicking this button)
-W??D - shows the number of the letters in the word
-?ORD - shows the first letter of the word
-Next - goes to the next question</source>
-        <translation>3. Description des boutons
-3.1. Page « Options »
-Charger - charge votre propre liste de vocabulaire
-3.2. Page « Test écrit »
-Valider - vérifie la traduction (vous pouvez aussi appuyer sur Entrée au lieu de cliquer sur
-ce bouton)
-Long. - affiche le nombre de lettres du mot
-Initiale - affiche la première lettre du mot
-Passer - passe à la question suivante</translation>
-    </message>
-    <message>
-        <source>4. Hints
-Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation>4. Astuces
-Faites un clic droit sur le panneau de la question : un petit panneau affiche alors la réponse
-près du pointeur de la souris.</translation>
-    </message>
-    <message>
-        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation>Questions et suggestions : glosso@example.org</translation>
-    </message>
-<message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
-edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says "not saved".
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Modifier les dictionnaires
-Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
-modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
-Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
-taper dans la dernière ligne vide ajoute une paire.
-Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
-Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
-Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
-Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
-Fermer l'éditeur fait des paires la liste ; la barre d'état indique « non enregistré ».
-Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
-Un enregistrement échoué laisse l'ancien fichier tel quel.</translation>
-    </message>
-<message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listes d’autres programmes
-« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
-- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
-- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
-- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
-- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
-Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
-    </message>
-</context>
-<context>
-    <name>LoginName</name>
-    <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>unknown word</source>
-        <translation>mot inconnu</translation>
-    </message>
-    <message>
-        <source>type your translation here</source>
-        <translation>tapez votre traduction ici</translation>
-    </message>
-    <message>
-        <source>choice 1</source>
-        <translation>choix 1</translation>
-    </message>
-    <message>
-        <source>choice 2</source>
-        <translation>choix 2</translation>
-    </message>
-    <message>
-        <source>choice 3</source>
-        <translation>choix 3</translation>
-    </message>
-    <message>
-        <source>choice 4</source>
-        <translation>choix 4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n symbols</source>
-        <translation>
-            <numerusform>%n caractère</numerusform>
-            <numerusform>%n caractères</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Start over!</source>
-        <translation>Recommencez !</translation>
-    </message>
-    <message>
-        <source>Right Translation: </source>
-        <translation>Bonne traduction : </translation>
-    </message>
-    <message>
-        <source>Wrong Translation: </source>
-        <translation>Mauvaise traduction : </translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Réussites</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Erreurs</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Word: </source>
-        <translation>Mot : </translation>
-    </message>
-    <message>
-        <source>Jokers used:</source>
-        <translation>Jokers utilisés :</translation>
-    </message>
-</context>
-<context>
-    <name>ReadableFile</name>
-    <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C'est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Ce n'est pas un fichier ordinaire (c'est un tube, un socket ou un périphérique).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>%1, jokers used</source>
-        <translation>%1, jokers utilisés</translation>
-    </message>
-    <message>
-        <source>Dictionary File (*.dct)</source>
-        <translation>Fichier dictionnaire (*.dct)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The dictionary has no word pairs.</source>
-        <translation>Le dictionnaire ne contient aucune paire de mots.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to begin the test.</source>
-        <translation>La mémoire est insuffisante pour commencer le test.</translation>
-    </message>
-    <message>
-        <source>Shows the jokers message: %1 (%2).</source>
-        <translation>Affiche le message des jokers : %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
-    </message>
-    <message>
-        <source>Swaps the two languages of the list</source>
-        <translation>Inverse les deux langues de la liste</translation>
-    </message>
-    <message>
-        <source>Starts the write test</source>
-        <translation>Lance le test écrit</translation>
-    </message>
-    <message>
-        <source>Shows the length of the answer as a row of stars</source>
-        <translation>Affiche la longueur de la réponse sous forme d'une rangée d'étoiles</translation>
-    </message>
-    <message>
-        <source>Shows the first letter of the answer</source>
-        <translation>Affiche la première lettre de la réponse</translation>
-    </message>
-    <message>
-        <source>Starts the multiple choice test</source>
-        <translation>Lance le test à choix multiples</translation>
-    </message>
-<message>
-        <source>Edit dictionary…</source>
-        <translation>Modifier le dictionnaire…</translation>
-    </message>
-    <message>
-        <source>New dictionary…</source>
-        <translation>Nouveau dictionnaire…</translation>
-    </message>
-    <message>
-        <source>New dictionary</source>
-        <translation>Nouveau dictionnaire</translation>
-    </message>
-<message>
-        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
-        <translation>Dictionnaires (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
-    </message>
-    <message>
-        <source>KWordQuiz and Parley (*.kvtml)</source>
-        <translation>KWordQuiz et Parley (*.kvtml)</translation>
-    </message>
-    <message>
-        <source>Anki notes in plain text (*.txt *.csv)</source>
-        <translation>Notes Anki en texte brut (*.txt *.csv)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Valeurs séparées par des virgules (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
-        <translation>Valeurs séparées par des tabulations, Quizlet (*.tsv *.tab *.txt)</translation>
-    </message>
-<message numerus="yes">
-        <source>Words answered wrong: %n; ask them again (%1)</source>
-        <translation>
-            <numerusform>%n mot erroné : le reposer (%1)</numerusform>
-            <numerusform>%n mots erronés : les reposer (%1)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WindowIcon</name>
-    <message>
-        <source>File "%1" is not a valid icon. %2</source>
-        <translation>Le fichier « %1 » n'est pas une icône valide. %2</translation>
-    </message>
-    <message>
-        <source>Its images cannot be shown.</source>
-        <translation>Ses images ne peuvent pas être affichées.</translation>
     </message>
 </context>
 <context>
@@ -721,10 +252,303 @@ Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais m
     </message>
 </context>
 <context>
+    <name>DictionaryFile</name>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>It needs about %1 of memory, and only about %2 are free.</source>
+        <translation>Il faut environ %1 de mémoire, et seuls %2 environ sont libres.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>La mémoire est insuffisante pour le lire.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Un guillemet ouvert à la ligne %1 n’est jamais fermé.</translation>
+    </message>
+</context>
+<context>
     <name>DictionarySaver</name>
     <message>
-        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Certains caractères ne peuvent pas être écrits dans l’encodage du fichier, %1. L’enregistrer plutôt en UTF-8 ?</translation>
+    </message>
+</context>
+<context>
+    <name>Effectivity</name>
+    <message>
+        <source>Effectivity: High</source>
+        <translation>Efficacité&#xa0;: élevée</translation>
+    </message>
+    <message>
+        <source>Effectivity: Low</source>
+        <translation>Efficacité&#xa0;: faible</translation>
+    </message>
+</context>
+<context>
+    <name>Form1Controls</name>
+    <message>
+        <source>Begin test</source>
+        <translation>Commencer le test</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Effectivity</source>
+        <translation>Efficacité</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Dictionary lines</source>
+        <translation>Lignes du dictionnaire</translation>
+    </message>
+    <message>
+        <source>Source word</source>
+        <translation>Mot à traduire</translation>
+    </message>
+    <message>
+        <source>Type your translation here</source>
+        <translation>Tapez votre traduction ici</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Vérifier la réponse</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Long.</translation>
+    </message>
+    <message>
+        <source>First L</source>
+        <translation>Initiale</translation>
+    </message>
+    <message>
+        <source>First letter</source>
+        <translation>Première lettre</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>Statistics of the write test</source>
+        <translation>Statistiques du test écrit</translation>
+    </message>
+    <message>
+        <source>Key %1 chooses this answer</source>
+        <translation>La touche %1 choisit cette réponse</translation>
+    </message>
+    <message>
+        <source>Statistics of the multiple choice test</source>
+        <translation>Statistiques du test à choix multiples</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Glosso</source>
+        <translation>Glosso</translation>
+    </message>
+    <message>
+        <source>Write Test</source>
+        <translation>Test écrit</translation>
+    </message>
+    <message>
+        <source>Multiple Choice Test</source>
+        <translation>Test à choix multiples</translation>
+    </message>
+    <message>
+        <source>Add pair</source>
+        <translation>Ajouter une paire</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Répéter les mots manqués</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>This is a free software that will help you to learn words and their translations.</source>
+        <translation>Glosso est un logiciel libre qui vous aide à apprendre des mots et leurs traductions.</translation>
+    </message>
+    <message>
+        <source>1. Modi
+a)Write test
+- you should write the right translation of the word
+b)Multiple choice test
+- you should choose the right translation from given four</source>
+        <translation>1. Modes
+a) Test écrit
+- écrivez la bonne traduction du mot affiché
+b) Test à choix multiples
+- choisissez la bonne traduction parmi les quatre proposées</translation>
+    </message>
+    <message>
+        <source>2. Dictionary lists
+2.1. Automatic list
+The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
+can edit this file but don&apos;t delete it.
+2.2. Creating new lists
+To create your own vocabulary list just create a file with .dct extension.
+Each dictionary file has the following structure:
+ &lt;Line n&gt; Language1
+ &lt;Line n+1&gt; Language 2</source>
+        <translation>2. Listes de vocabulaire
+2.1. Liste chargée automatiquement
+Le programme charge automatiquement le dictionnaire par défaut «&#xa0;Dic.dct&#xa0;», qui se trouve
+dans le dossier Res. Vous pouvez modifier ce fichier, mais ne le supprimez pas.
+2.2. Créer de nouvelles listes
+Pour créer votre propre liste de vocabulaire, il suffit de créer un fichier avec l&apos;extension .dct.
+Chaque fichier de dictionnaire a la structure suivante&#xa0;:
+ &lt;Ligne n&gt; Langue 1
+ &lt;Ligne n+1&gt; Langue 2</translation>
+    </message>
+    <message>
+        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
+(translation)</source>
+        <translation>&lt;Ligne n&gt; est le mot demandé, et &lt;Ligne n+1&gt; (c&apos;est-à-dire la ligne suivante) est la réponse
+(sa traduction).</translation>
+    </message>
+    <message>
+        <source>To reach the best effectivity you should create lists with no more than 40 lines.
+80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
+word appears is 
+very small.</source>
+        <translation>Pour une efficacité optimale, créez des listes de 40 lignes au plus.
+Jusqu&apos;à 80 lignes, c&apos;est encore acceptable, mais il est déconseillé d&apos;aller au-delà, car la
+probabilité qu&apos;un mot donné soit demandé
+devient alors très faible.</translation>
+    </message>
+    <message>
+        <source>3. Descriptions of buttons
+3.1. Page &quot;Options&quot;
+Load - you can load your own dictionary list
+3.2. Page &quot;Write Test&quot;
+Check - checks the translation (you can also press Enter instead of clicking this button)
+W??D - shows the number of the letters in the word
+?ORD - shows the first letter of the word
+Next - goes to the next question</source>
+        <translation>3. Description des boutons
+3.1. Page «&#xa0;Options&#xa0;»
+Charger - charge votre propre liste de vocabulaire
+3.2. Page «&#xa0;Test écrit&#xa0;»
+Valider - vérifie la traduction (vous pouvez aussi appuyer sur Entrée au lieu de cliquer sur
+ce bouton)
+Long. - affiche le nombre de lettres du mot
+Initiale - affiche la première lettre du mot
+Passer - passe à la question suivante</translation>
+    </message>
+    <message>
+        <source>4. Hints
+Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
+        <translation>4. Astuces
+Faites un clic droit sur le panneau de la question&#xa0;: un petit panneau affiche alors la réponse
+près du pointeur de la souris.</translation>
+    </message>
+    <message>
+        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
+        <translation>Questions et suggestions&#xa0;: glosso@example.org</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Modifier les dictionnaires
+Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
+modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
+Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
+taper dans la dernière ligne vide ajoute une paire.
+Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
+Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
+Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
+Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
+Fermer l&apos;éditeur fait des paires la liste ; la barre d&apos;état indique « non enregistré ».
+Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
+Un enregistrement échoué laisse l&apos;ancien fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listes d’autres programmes
+« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
+- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
+- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
+- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
+- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
+Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Il déclare ses propres entités, que les documents de vocabulaire n’utilisent pas.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Il ne contient des mots que d’une seule langue.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginName</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -766,36 +590,200 @@ Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais m
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>unknown word</source>
+        <translation>mot inconnu</translation>
+    </message>
+    <message>
+        <source>type your translation here</source>
+        <translation>tapez votre traduction ici</translation>
+    </message>
+    <message>
+        <source>choice 1</source>
+        <translation>choix 1</translation>
+    </message>
+    <message>
+        <source>choice 2</source>
+        <translation>choix 2</translation>
+    </message>
+    <message>
+        <source>choice 3</source>
+        <translation>choix 3</translation>
+    </message>
+    <message>
+        <source>choice 4</source>
+        <translation>choix 4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start over!</source>
+        <translation>Recommencez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Right Translation: </source>
+        <translation>Bonne traduction&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Wrong Translation: </source>
+        <translation>Mauvaise traduction&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Réussites</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Word: </source>
+        <translation>Mot&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Jokers used:</source>
+        <translation>Jokers utilisés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
-        <source>Cannot save file "%1". %2</source>
-        <translation>Impossible d’enregistrer le fichier « %1 ». %2</translation>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
-    <name>DictionaryImport</name>
+    <name>TForm1</name>
     <message>
-        <source>A quote opened on line %1 never closes.</source>
-        <translation>Un guillemet ouvert à la ligne %1 n’est jamais fermé.</translation>
+        <source>%1, jokers used</source>
+        <translation>%1, jokers utilisés</translation>
+    </message>
+    <message>
+        <source>Dictionary File (*.dct)</source>
+        <translation>Fichier dictionnaire (*.dct)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The dictionary has no word pairs.</source>
+        <translation>Le dictionnaire ne contient aucune paire de mots.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to begin the test.</source>
+        <translation>La mémoire est insuffisante pour commencer le test.</translation>
+    </message>
+    <message>
+        <source>Shows the jokers message: %1 (%2).</source>
+        <translation>Affiche le message des jokers&#xa0;: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Swaps the two languages of the list</source>
+        <translation>Inverse les deux langues de la liste</translation>
+    </message>
+    <message>
+        <source>Starts the write test</source>
+        <translation>Lance le test écrit</translation>
+    </message>
+    <message>
+        <source>Shows the length of the answer as a row of stars</source>
+        <translation>Affiche la longueur de la réponse sous forme d&apos;une rangée d&apos;étoiles</translation>
+    </message>
+    <message>
+        <source>Shows the first letter of the answer</source>
+        <translation>Affiche la première lettre de la réponse</translation>
+    </message>
+    <message>
+        <source>Starts the multiple choice test</source>
+        <translation>Lance le test à choix multiples</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Modifier le dictionnaire…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Nouveau dictionnaire…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Dictionnaires (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz et Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notes Anki en texte brut (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valeurs séparées par des tabulations, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n mot erroné&#xa0;: le reposer (%1)</numerusform>
+            <numerusform>%n mots erronés&#xa0;: les reposer (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Enregistrer les mots à répéter…</translation>
     </message>
 </context>
 <context>
-    <name>KvtmlReader</name>
+    <name>WindowIcon</name>
     <message>
-        <source>It declares entities of its own, which vocabulary documents do not use.</source>
-        <translation>Il déclare ses propres entités, que les documents de vocabulaire n’utilisent pas.</translation>
+        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une icône valide. %2</translation>
     </message>
     <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (ligne %2, colonne %3)</translation>
-    </message>
-    <message>
-        <source>It holds words of one language only.</source>
-        <translation>Il ne contient des mots que d’une seule langue.</translation>
-    </message>
-    <message>
-        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
-        <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
+        <source>Its images cannot be shown.</source>
+        <translation>Ses images ne peuvent pas être affichées.</translation>
     </message>
 </context>
 </TS>

@@ -36,11 +36,11 @@
         <translation>%1 %2 начинает тест. Shift+F10 или клавиша контекстного меню показывает ответ, и он засчитывается как подсмотренный.</translation>
     </message>
     <message>
-        <source>Choice %1 of %2 for "%3"; key %1 chooses it.</source>
+        <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
         <translation>Вариант %1 из %2 для «%3»; выбирается клавишей %1.</translation>
     </message>
     <message>
-        <source>Translation of "%1"</source>
+        <source>Translation of &quot;%1&quot;</source>
         <translation>Перевод слова «%1»</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Лишние буквы на местах %1: %2.</translation>
     </message>
-<message numerus="yes">
+    <message numerus="yes">
         <source>Words answered wrong: %n; %1 asks them again.</source>
         <translation>
             <numerusform>%n слово с ошибкой; %1 спросит его снова.</numerusform>
@@ -84,7 +84,7 @@
     <name>Artwork</name>
     <message>
         <source>START</source>
-        <extracomment>Capitals on the start buttons' picture; keep it as short as START.</extracomment>
+        <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>ПУСК</translation>
     </message>
 </context>
@@ -110,10 +110,10 @@
         <translation>Словарь по умолчанию</translation>
     </message>
     <message>
-        <source>There is not enough memory to index the dictionary's %1 pairs.</source>
+        <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>Недостаточно памяти для индексации словаря (пар слов: %1).</translation>
     </message>
-<message>
+    <message>
         <source>New dictionary</source>
         <translation>Новый словарь</translation>
     </message>
@@ -121,7 +121,7 @@
         <source>%1 (not saved)</source>
         <translation>%1 (не сохранён)</translation>
     </message>
-<message>
+    <message>
         <source>(1 entry without a translation left out)</source>
         <translation>(пропущена 1 запись без перевода)</translation>
     </message>
@@ -132,479 +132,6 @@
             <numerusform>(пропущены %n записи без перевода)</numerusform>
             <numerusform>(пропущено %n записей без перевода)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>DictionaryFile</name>
-    <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Не удаётся прочитать файл «%1». %2</translation>
-    </message>
-    <message>
-        <source>It needs about %1 of memory, and only about %2 are free.</source>
-        <translation>Для этого нужно около %1 памяти, а свободно лишь около %2.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to read it.</source>
-        <translation>Не хватает памяти, чтобы его прочитать.</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 МиБ</translation>
-    </message>
-<message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Не удаётся открыть файл «%1». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Это папка, а не файл.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Это не обычный файл.</translation>
-    </message>
-</context>
-<context>
-    <name>Effectivity</name>
-    <message>
-        <source>Effectivity: High</source>
-        <translation>Эфф-ть: высокая</translation>
-    </message>
-    <message>
-        <source>Effectivity: Low</source>
-        <translation>Эфф-ть: низкая</translation>
-    </message>
-</context>
-<context>
-    <name>Form1Controls</name>
-    <message>
-        <source>Begin test</source>
-        <translation>Начать тест</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Статистика</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Загрузить</translation>
-    </message>
-    <message>
-        <source>Effectivity</source>
-        <translation>Эффективность</translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation>Сменить языки</translation>
-    </message>
-    <message>
-        <source>Dictionary lines</source>
-        <translation>Строки словаря</translation>
-    </message>
-    <message>
-        <source>Source word</source>
-        <translation>Слово для перевода</translation>
-    </message>
-    <message>
-        <source>Type your translation here</source>
-        <translation>Введите здесь свой перевод</translation>
-    </message>
-    <message>
-        <source>check</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Check the answer</source>
-        <translation>Проверить ответ</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Длина</translation>
-    </message>
-    <message>
-        <source>First L</source>
-        <translation>Буква</translation>
-    </message>
-    <message>
-        <source>First letter</source>
-        <translation>Первая буква</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Далее</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Следующий вопрос</translation>
-    </message>
-    <message>
-        <source>Statistics of the write test</source>
-        <translation>Статистика письменного теста</translation>
-    </message>
-    <message>
-        <source>Key %1 chooses this answer</source>
-        <translation>Клавиша %1 выбирает этот ответ</translation>
-    </message>
-    <message>
-        <source>Statistics of the multiple choice test</source>
-        <translation>Статистика теста с выбором ответа</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Glosso</source>
-        <translation>Glosso</translation>
-    </message>
-    <message>
-        <source>Write Test</source>
-        <translation>Письменный тест</translation>
-    </message>
-    <message>
-        <source>Multiple Choice Test</source>
-        <translation>Выбор ответа</translation>
-    </message>
-    <message>
-        <source>Add pair</source>
-        <translation>Добавить пару</translation>
-    </message>
-<message>
-        <source>Repeat the missed words</source>
-        <translation>Повторить слова с ошибками</translation>
-    </message>
-</context>
-<context>
-    <name>HelpText</name>
-    <message>
-        <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation>Это свободная программа, которая поможет вам выучить слова и их переводы.</translation>
-    </message>
-    <message>
-        <source>1. Modi
-a)Write test
-- you should write the right translation of the word
-b)Multiple choice test
-- you should choose the right translation from given four</source>
-        <translation>1. Режимы
-а) Письменный тест
-- напишите правильный перевод слова
-б) Выбор ответа
-- выберите правильный перевод из четырёх предложенных</translation>
-    </message>
-    <message>
-        <source>2. Dictionary lists
-2.1. Automatic list
-The programm will autumatically load default dicionary file "Dic.dct" wich is located in the Res folder. You 
-can edit this file but don't delete it.
-2.2. Creating new lists
-To create your own vocabulary list just create a file with .dct extension.
-Each dictionary file has the following structure:
- &lt;Line n&gt; Language1
- &lt;Line n+1&gt; Language 2</source>
-        <translation>2. Списки слов
-2.1. Список по умолчанию
-Программа автоматически загружает стандартный словарь — файл «Dic.dct» из папки Res.
-Этот файл можно редактировать, но не удаляйте его.
-2.2. Создание новых списков
-Чтобы составить собственный список слов, просто создайте файл с расширением .dct.
-Каждый файл словаря устроен так:
- &lt;Строка n&gt; Язык 1
- &lt;Строка n+1&gt; Язык 2</translation>
-    </message>
-    <message>
-        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
-(translation)</source>
-        <translation>&lt;Строка n&gt; считается словом-вопросом, а &lt;Строка n+1&gt; (то есть следующая строка) —
-ответом (переводом).</translation>
-    </message>
-    <message>
-        <source>To reach the best effectivity you should create lists with no more than 40 lines.
-80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
-word appears is 
-very small.</source>
-        <translation>Для наибольшей эффективности составляйте списки не длиннее 40 строк.
-80 строк тоже допустимо, но больше не рекомендуется: вероятность того, что попадётся
-определённое слово, становится
-очень маленькой.</translation>
-    </message>
-    <message>
-        <source>3. Descriptions of buttons
-3.1. Page "Options"
-Load - you can load your own dictionary list
-3.2. Page "Write Test"
-Check - checks the translation (you can also press Enter instead of clicking this button)
-W??D - shows the number of the letters in the word
-?ORD - shows the first letter of the word
-Next - goes to the next question</source>
-        <translation>3. Описание кнопок
-3.1. Страница «Настройки»
-Загрузить — позволяет загрузить собственный список слов
-3.2. Страница «Письменный тест»
-Готово — проверяет перевод (вместо нажатия на эту кнопку можно просто нажать Enter)
-Длина — показывает, сколько букв в слове
-Буква — показывает первую букву слова
-Далее — переходит к следующему вопросу</translation>
-    </message>
-    <message>
-        <source>4. Hints
-Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
-        <translation>4. Подсказки
-Щёлкните правой кнопкой мыши по панели с вопросом — рядом с указателем мыши
-появится небольшая панель с ответом.</translation>
-    </message>
-    <message>
-        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
-        <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
-    </message>
-<message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: "Edit dictionary..." (Ctrl+E)
-edits the pairs, "New dictionary..." (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says "not saved".
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Правка словарей
-Щёлкните правой кнопкой по списку на странице «Настройки»:
-«Правка словаря...» (Ctrl+E) изменяет пары,
-«Новый словарь...» (Ctrl+N) начинает пустой список.
-Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
-ввод в пустой последней строке добавляет пару.
-Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
-Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
-Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
-и вставляют строки (табуляция между вопросом и ответом),
-Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
-После закрытия редактора пары становятся списком;
-строка состояния пишет «не сохранён».
-Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
-При неудачном сохранении старый файл остаётся прежним.</translation>
-    </message>
-<message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki's notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Списки других программ
-«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
-- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
-- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
-- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
-- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
-Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
-    </message>
-</context>
-<context>
-    <name>LoginName</name>
-    <message>
-        <source>Unknown</source>
-        <translation>Гость</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>unknown word</source>
-        <translation>неизвестное слово</translation>
-    </message>
-    <message>
-        <source>type your translation here</source>
-        <translation>введите здесь перевод</translation>
-    </message>
-    <message>
-        <source>choice 1</source>
-        <translation>вариант 1</translation>
-    </message>
-    <message>
-        <source>choice 2</source>
-        <translation>вариант 2</translation>
-    </message>
-    <message>
-        <source>choice 3</source>
-        <translation>вариант 3</translation>
-    </message>
-    <message>
-        <source>choice 4</source>
-        <translation>вариант 4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n symbols</source>
-        <translation>
-            <numerusform>%n символ</numerusform>
-            <numerusform>%n символа</numerusform>
-            <numerusform>%n символов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Start over!</source>
-        <translation>Начните заново!</translation>
-    </message>
-    <message>
-        <source>Right Translation: </source>
-        <translation>Правильный перевод: </translation>
-    </message>
-    <message>
-        <source>Wrong Translation: </source>
-        <translation>Неверный перевод: </translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Верно</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Неверно</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Всего</translation>
-    </message>
-    <message>
-        <source>Word: </source>
-        <translation>Слово: </translation>
-    </message>
-    <message>
-        <source>Jokers used:</source>
-        <translation>Подсмотрено ответов:</translation>
-    </message>
-</context>
-<context>
-    <name>ReadableFile</name>
-    <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Не удаётся открыть файл «%1». %2</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Это папка, а не файл.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Это не обычный файл.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>%1, jokers used</source>
-        <translation>%1: сколько ответов подсмотрено</translation>
-    </message>
-    <message>
-        <source>Dictionary File (*.dct)</source>
-        <translation>Файл словаря (*.dct)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>The dictionary has no word pairs.</source>
-        <translation>В словаре нет ни одной пары слов.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory to begin the test.</source>
-        <translation>Недостаточно памяти, чтобы начать тест.</translation>
-    </message>
-    <message>
-        <source>Shows the jokers message: %1 (%2).</source>
-        <translation>Показывает, сколько ответов подсмотрено: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 (%2).</source>
-        <translation>%1 (%2).</translation>
-    </message>
-    <message>
-        <source>Swaps the two languages of the list</source>
-        <translation>Меняет местами два языка списка</translation>
-    </message>
-    <message>
-        <source>Starts the write test</source>
-        <translation>Начинает письменный тест</translation>
-    </message>
-    <message>
-        <source>Shows the length of the answer as a row of stars</source>
-        <translation>Показывает длину ответа в виде ряда звёздочек</translation>
-    </message>
-    <message>
-        <source>Shows the first letter of the answer</source>
-        <translation>Показывает первую букву ответа</translation>
-    </message>
-    <message>
-        <source>Starts the multiple choice test</source>
-        <translation>Начинает тест с выбором ответа</translation>
-    </message>
-<message>
-        <source>Edit dictionary…</source>
-        <translation>Правка словаря…</translation>
-    </message>
-    <message>
-        <source>New dictionary…</source>
-        <translation>Новый словарь…</translation>
-    </message>
-    <message>
-        <source>New dictionary</source>
-        <translation>Новый словарь</translation>
-    </message>
-<message>
-        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
-        <translation>Словари (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
-    </message>
-    <message>
-        <source>KWordQuiz and Parley (*.kvtml)</source>
-        <translation>KWordQuiz и Parley (*.kvtml)</translation>
-    </message>
-    <message>
-        <source>Anki notes in plain text (*.txt *.csv)</source>
-        <translation>Заметки Anki в виде текста (*.txt *.csv)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Значения через запятую (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
-        <translation>Значения через табуляцию, Quizlet (*.tsv *.tab *.txt)</translation>
-    </message>
-<message numerus="yes">
-        <source>Words answered wrong: %n; ask them again (%1)</source>
-        <translation>
-            <numerusform>%n слово с ошибкой: спросить снова (%1)</numerusform>
-            <numerusform>%n слова с ошибкой: спросить снова (%1)</numerusform>
-            <numerusform>%n слов с ошибкой: спросить снова (%1)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WindowIcon</name>
-    <message>
-        <source>File "%1" is not a valid icon. %2</source>
-        <translation>Файл «%1» не является допустимым значком. %2</translation>
-    </message>
-    <message>
-        <source>Its images cannot be shown.</source>
-        <translation>Его изображения не удаётся показать.</translation>
     </message>
 </context>
 <context>
@@ -727,10 +254,305 @@ Rows without a translation are left out. The file is only read, never changed.</
     </message>
 </context>
 <context>
+    <name>DictionaryFile</name>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It needs about %1 of memory, and only about %2 are free.</source>
+        <translation>Для этого нужно около %1 памяти, а свободно лишь около %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Не хватает памяти, чтобы его прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
+    <message>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Кавычка, открытая в строке %1, нигде не закрывается.</translation>
+    </message>
+</context>
+<context>
     <name>DictionarySaver</name>
     <message>
-        <source>Some characters cannot be written in the file's encoding, %1. Save it in UTF-8 instead?</source>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Некоторые символы нельзя записать в кодировке файла, %1. Сохранить его в UTF-8?</translation>
+    </message>
+</context>
+<context>
+    <name>Effectivity</name>
+    <message>
+        <source>Effectivity: High</source>
+        <translation>Эфф-ть: высокая</translation>
+    </message>
+    <message>
+        <source>Effectivity: Low</source>
+        <translation>Эфф-ть: низкая</translation>
+    </message>
+</context>
+<context>
+    <name>Form1Controls</name>
+    <message>
+        <source>Begin test</source>
+        <translation>Начать тест</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Effectivity</source>
+        <translation>Эффективность</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Сменить языки</translation>
+    </message>
+    <message>
+        <source>Dictionary lines</source>
+        <translation>Строки словаря</translation>
+    </message>
+    <message>
+        <source>Source word</source>
+        <translation>Слово для перевода</translation>
+    </message>
+    <message>
+        <source>Type your translation here</source>
+        <translation>Введите здесь свой перевод</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Проверить ответ</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>First L</source>
+        <translation>Буква</translation>
+    </message>
+    <message>
+        <source>First letter</source>
+        <translation>Первая буква</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Следующий вопрос</translation>
+    </message>
+    <message>
+        <source>Statistics of the write test</source>
+        <translation>Статистика письменного теста</translation>
+    </message>
+    <message>
+        <source>Key %1 chooses this answer</source>
+        <translation>Клавиша %1 выбирает этот ответ</translation>
+    </message>
+    <message>
+        <source>Statistics of the multiple choice test</source>
+        <translation>Статистика теста с выбором ответа</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Glosso</source>
+        <translation>Glosso</translation>
+    </message>
+    <message>
+        <source>Write Test</source>
+        <translation>Письменный тест</translation>
+    </message>
+    <message>
+        <source>Multiple Choice Test</source>
+        <translation>Выбор ответа</translation>
+    </message>
+    <message>
+        <source>Add pair</source>
+        <translation>Добавить пару</translation>
+    </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Повторить слова с ошибками</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>This is a free software that will help you to learn words and their translations.</source>
+        <translation>Это свободная программа, которая поможет вам выучить слова и их переводы.</translation>
+    </message>
+    <message>
+        <source>1. Modi
+a)Write test
+- you should write the right translation of the word
+b)Multiple choice test
+- you should choose the right translation from given four</source>
+        <translation>1. Режимы
+а) Письменный тест
+- напишите правильный перевод слова
+б) Выбор ответа
+- выберите правильный перевод из четырёх предложенных</translation>
+    </message>
+    <message>
+        <source>2. Dictionary lists
+2.1. Automatic list
+The programm will autumatically load default dicionary file &quot;Dic.dct&quot; wich is located in the Res folder. You 
+can edit this file but don&apos;t delete it.
+2.2. Creating new lists
+To create your own vocabulary list just create a file with .dct extension.
+Each dictionary file has the following structure:
+ &lt;Line n&gt; Language1
+ &lt;Line n+1&gt; Language 2</source>
+        <translation>2. Списки слов
+2.1. Список по умолчанию
+Программа автоматически загружает стандартный словарь — файл «Dic.dct» из папки Res.
+Этот файл можно редактировать, но не удаляйте его.
+2.2. Создание новых списков
+Чтобы составить собственный список слов, просто создайте файл с расширением .dct.
+Каждый файл словаря устроен так:
+ &lt;Строка n&gt; Язык 1
+ &lt;Строка n+1&gt; Язык 2</translation>
+    </message>
+    <message>
+        <source>&lt;Line n&gt; is interpreted as a word to ask while &lt;Line n+1&gt; (i.e. the following line) is the answer 
+(translation)</source>
+        <translation>&lt;Строка n&gt; считается словом-вопросом, а &lt;Строка n+1&gt; (то есть следующая строка) —
+ответом (переводом).</translation>
+    </message>
+    <message>
+        <source>To reach the best effectivity you should create lists with no more than 40 lines.
+80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
+word appears is 
+very small.</source>
+        <translation>Для наибольшей эффективности составляйте списки не длиннее 40 строк.
+80 строк тоже допустимо, но больше не рекомендуется: вероятность того, что попадётся
+определённое слово, становится
+очень маленькой.</translation>
+    </message>
+    <message>
+        <source>3. Descriptions of buttons
+3.1. Page &quot;Options&quot;
+Load - you can load your own dictionary list
+3.2. Page &quot;Write Test&quot;
+Check - checks the translation (you can also press Enter instead of clicking this button)
+W??D - shows the number of the letters in the word
+?ORD - shows the first letter of the word
+Next - goes to the next question</source>
+        <translation>3. Описание кнопок
+3.1. Страница «Настройки»
+Загрузить — позволяет загрузить собственный список слов
+3.2. Страница «Письменный тест»
+Готово — проверяет перевод (вместо нажатия на эту кнопку можно просто нажать Enter)
+Длина — показывает, сколько букв в слове
+Буква — показывает первую букву слова
+Далее — переходит к следующему вопросу</translation>
+    </message>
+    <message>
+        <source>4. Hints
+Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
+        <translation>4. Подсказки
+Щёлкните правой кнопкой мыши по панели с вопросом — рядом с указателем мыши
+появится небольшая панель с ответом.</translation>
+    </message>
+    <message>
+        <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
+        <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Правка словарей
+Щёлкните правой кнопкой по списку на странице «Настройки»:
+«Правка словаря...» (Ctrl+E) изменяет пары,
+«Новый словарь...» (Ctrl+N) начинает пустой список.
+Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
+ввод в пустой последней строке добавляет пару.
+Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
+Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
+Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
+и вставляют строки (табуляция между вопросом и ответом),
+Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
+После закрытия редактора пары становятся списком;
+строка состояния пишет «не сохранён».
+Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
+При неудачном сохранении старый файл остаётся прежним.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Списки других программ
+«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
+- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
+- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
+- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
+- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
+Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>В нём объявлены собственные сущности, которых в словарных документах не бывает.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>В нём слова только одного языка.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginName</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Гость</translation>
     </message>
 </context>
 <context>
@@ -772,36 +594,202 @@ Rows without a translation are left out. The file is only read, never changed.</
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>unknown word</source>
+        <translation>неизвестное слово</translation>
+    </message>
+    <message>
+        <source>type your translation here</source>
+        <translation>введите здесь перевод</translation>
+    </message>
+    <message>
+        <source>choice 1</source>
+        <translation>вариант 1</translation>
+    </message>
+    <message>
+        <source>choice 2</source>
+        <translation>вариант 2</translation>
+    </message>
+    <message>
+        <source>choice 3</source>
+        <translation>вариант 3</translation>
+    </message>
+    <message>
+        <source>choice 4</source>
+        <translation>вариант 4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbols</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start over!</source>
+        <translation>Начните заново!</translation>
+    </message>
+    <message>
+        <source>Right Translation: </source>
+        <translation>Правильный перевод: </translation>
+    </message>
+    <message>
+        <source>Wrong Translation: </source>
+        <translation>Неверный перевод: </translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Word: </source>
+        <translation>Слово: </translation>
+    </message>
+    <message>
+        <source>Jokers used:</source>
+        <translation>Подсмотрено ответов:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
-        <source>Cannot save file "%1". %2</source>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Не удаётся сохранить файл «%1». %2</translation>
     </message>
 </context>
 <context>
-    <name>DictionaryImport</name>
+    <name>TForm1</name>
     <message>
-        <source>A quote opened on line %1 never closes.</source>
-        <translation>Кавычка, открытая в строке %1, нигде не закрывается.</translation>
+        <source>%1, jokers used</source>
+        <translation>%1: сколько ответов подсмотрено</translation>
+    </message>
+    <message>
+        <source>Dictionary File (*.dct)</source>
+        <translation>Файл словаря (*.dct)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The dictionary has no word pairs.</source>
+        <translation>В словаре нет ни одной пары слов.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to begin the test.</source>
+        <translation>Недостаточно памяти, чтобы начать тест.</translation>
+    </message>
+    <message>
+        <source>Shows the jokers message: %1 (%2).</source>
+        <translation>Показывает, сколько ответов подсмотрено: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Swaps the two languages of the list</source>
+        <translation>Меняет местами два языка списка</translation>
+    </message>
+    <message>
+        <source>Starts the write test</source>
+        <translation>Начинает письменный тест</translation>
+    </message>
+    <message>
+        <source>Shows the length of the answer as a row of stars</source>
+        <translation>Показывает длину ответа в виде ряда звёздочек</translation>
+    </message>
+    <message>
+        <source>Shows the first letter of the answer</source>
+        <translation>Показывает первую букву ответа</translation>
+    </message>
+    <message>
+        <source>Starts the multiple choice test</source>
+        <translation>Начинает тест с выбором ответа</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Правка словаря…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Новый словарь…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Новый словарь</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Словари (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz и Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Заметки Anki в виде текста (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения через запятую (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Значения через табуляцию, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n слово с ошибкой: спросить снова (%1)</numerusform>
+            <numerusform>%n слова с ошибкой: спросить снова (%1)</numerusform>
+            <numerusform>%n слов с ошибкой: спросить снова (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Сохранить слова для повторения…</translation>
     </message>
 </context>
 <context>
-    <name>KvtmlReader</name>
+    <name>WindowIcon</name>
     <message>
-        <source>It declares entities of its own, which vocabulary documents do not use.</source>
-        <translation>В нём объявлены собственные сущности, которых в словарных документах не бывает.</translation>
+        <source>File &quot;%1&quot; is not a valid icon. %2</source>
+        <translation>Файл «%1» не является допустимым значком. %2</translation>
     </message>
     <message>
-        <source>%1 (line %2, column %3)</source>
-        <translation>%1 (строка %2, столбец %3)</translation>
-    </message>
-    <message>
-        <source>It holds words of one language only.</source>
-        <translation>В нём слова только одного языка.</translation>
-    </message>
-    <message>
-        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
-        <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
+        <source>Its images cannot be shown.</source>
+        <translation>Его изображения не удаётся показать.</translation>
     </message>
 </context>
 </TS>
