@@ -136,10 +136,10 @@ qstlist fourPairs()
 // What a Begin shows: counters at zero, no jokers.
 void verifyFreshCounters(const Quiz &quiz)
 {
-    QCOMPARE(quiz.rightCount(), 0);
-    QCOMPARE(quiz.wrongCount(), 0);
-    QCOMPARE(quiz.totalCount(), 0);
-    QCOMPARE(quiz.jokerCount(), 0);
+    QCOMPARE(quiz.state().rightCount(), 0);
+    QCOMPARE(quiz.state().wrongCount(), 0);
+    QCOMPARE(quiz.state().totalCount(), 0);
+    QCOMPARE(quiz.state().jokerCount(), 0);
 }
 
 } // namespace
@@ -196,7 +196,7 @@ void TestQuizRepeat::repeatsTheMissedPairs()
     const QStringList asked = runTest(quiz, kind, {});
     QCOMPARE(sorted(asked), expected);
     QCOMPARE(questionOnDisplay(quiz, kind), u"Start over!"_s);
-    QCOMPARE(quiz.rightCount(), expected.size());
+    QCOMPARE(quiz.state().rightCount(), expected.size());
     // Every question answered right at once: nothing more to repeat.
     QVERIFY(!repeat(quiz, kind));
 }
@@ -222,8 +222,8 @@ void TestQuizRepeat::repeatOfARepeat()
     QVERIFY(repeat(quiz, kind));
     QCOMPARE(questionOnDisplay(quiz, kind), u"cat"_s);
     QCOMPARE(runTest(quiz, kind, {}), QStringList { u"cat"_s });
-    QCOMPARE(quiz.rightCount(), 1);
-    QCOMPARE(quiz.totalCount(), 1);
+    QCOMPARE(quiz.state().rightCount(), 1);
+    QCOMPARE(quiz.state().totalCount(), 1);
 }
 
 void TestQuizRepeat::keepsTheTestsPairsThroughLoadAndInverse_data()
@@ -236,7 +236,6 @@ void TestQuizRepeat::keepsTheTestsPairsThroughLoadAndInverse()
     QFETCH(Kind, kind);
     Dictionary dictionary;
     DictionaryReadResult read;
-    read.ok = true;
     read.list = DictionaryList::fromText(u"dog\nHund\ncat\nKatze\nmouse\nMaus\n"_s);
     dictionary.startWith(read);
 
@@ -298,7 +297,7 @@ void TestQuizRepeat::oneMissStillOffersFourAnswers()
             VerifyChoices(quiz);
             for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
                 QVERIFY(quiz.choicePage().choiceEnabled.at(slot));
-            quiz.ChooseAnswer(quiz.rightSlot());
+            quiz.ChooseAnswer(quiz.state().rightSlot());
         }
         QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
     }
