@@ -524,6 +524,16 @@ Rows without a translation are left out. The file is only read, never changed.</
 - tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
 Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
     </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Falsch beantwortete Wörter wiederholen
+Ein Test merkt sich jedes seit seinem Start falsch beantwortete Wort. Eine Schaltfläche mit ihrer Zahl
+erscheint neben der Startschaltfläche: Sie oder Strg+R fragt nur diese Wörter noch einmal ab.
+Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

@@ -523,6 +523,16 @@ Rows without a translation are left out. The file is only read, never changed.</
 - separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
 Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
     </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Repetir las palabras falladas
+Un test recuerda cada palabra fallada desde su inicio. Un botón con su número
+aparece junto al botón de inicio: él, o Ctrl+R, vuelve a preguntar solo esas palabras.
+Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

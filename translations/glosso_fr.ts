@@ -524,6 +524,16 @@ Rows without a translation are left out. The file is only read, never changed.</
 - séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
 Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
     </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Répéter les mots mal répondus
+Un test retient chaque mot mal répondu depuis son début. Un bouton portant leur nombre
+apparaît à côté du bouton de départ&#xa0;: lui, ou Ctrl+R, repose seulement ces mots.
+Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

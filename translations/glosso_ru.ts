@@ -528,6 +528,16 @@ Rows without a translation are left out. The file is only read, never changed.</
 - с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
 Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
     </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Повторение слов с ошибками
+Тест запоминает каждое слово, на которое с начала теста дан неверный ответ. Кнопка с их числом
+появляется рядом с кнопкой старта: она или Ctrl+R снова спрашивает только эти слова.
+Её меню или Ctrl+Shift+R сохраняет их как новый словарь.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

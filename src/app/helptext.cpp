@@ -94,6 +94,13 @@ QString helpText()
                                     "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
                                     ".dct, .tsv or .csv.\n"
                                     "A failed save leaves the old file as it was."),
+        QCoreApplication::translate("HelpText",
+                                    "7. Repeating the words answered wrong\n"
+                                    "A test remembers every word answered wrong since its start. "
+                                    "A button with their number\n"
+                                    "appears beside the start button: it, or Ctrl+R, asks just "
+                                    "those words again.\n"
+                                    "Its menu, or Ctrl+Shift+R, saves them as a new dictionary."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

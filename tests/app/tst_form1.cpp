@@ -441,8 +441,9 @@ void TestForm1::helpTextIsExact()
             headings.append(shown.at(i + 1));
     }
     QCOMPARE(headings,
-             (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s }));
-    QCOMPARE(shown.constLast(), u"A failed save leaves the old file as it was."_s);
+             (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
+                            u"7. Repeating the words answered wrong"_s }));
+    QCOMPARE(shown.constLast(), u"Its menu, or Ctrl+Shift+R, saves them as a new dictionary."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()
