@@ -50,7 +50,9 @@ private:
     void connectKeyboard();
     void connectEditing();
     void connectRepeats();
-    void addSaveMissesMenu(QToolButton *button, const std::function<MissedPairs()> &misses);
+    void addSaveMissesMenu(QToolButton *button);
+    // Saves the missed words of the button's test as a dictionary of their own.
+    void saveMisses(const QToolButton *button);
 
     void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();

@@ -29,17 +29,16 @@ QString TForm1::repeatKeyText()
 
 void TForm1::connectRepeats()
 {
-    // Each page's button has the key. A shortcut fires only while its button is shown, and
+    // Each page's button has the keys. A shortcut fires only while its button is shown, and
     // clicks at once, where a button's own key would first show it pressed for a while.
     for (QToolButton *button : { repeatWriteButton, repeatChoiceButton }) {
-        auto *shortcut = new QShortcut(repeatKey, button);
-        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+        auto *repeat = new QShortcut(repeatKey, button);
+        connect(repeat, &QShortcut::activated, button, &QToolButton::click);
+        auto *save = new QShortcut(saveMissesKey, button);
+        connect(save, &QShortcut::activated, this, [this, button] { saveMisses(button); });
     }
     connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
     connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
-    // Their menus save the missed words as a dictionary of their own.
-    addSaveMissesMenu(repeatWriteButton, [this] { return m_quiz.writeMisses(); });
-    addSaveMissesMenu(repeatChoiceButton, [this] { return m_quiz.choiceMisses(); });
     // A right-click on them peeks, as anywhere on the question panel.
     repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
@@ -50,18 +49,23 @@ void TForm1::connectRepeats()
         [this](const QPoint &pos) { Panel6ContextPopup(repeatChoiceButton->mapToGlobal(pos)); });
 }
 
-void TForm1::addSaveMissesMenu(QToolButton *button, const std::function<MissedPairs()> &misses)
+void TForm1::addSaveMissesMenu(QToolButton *button)
 {
     auto *menu = new QMenu(button);
-    QAction *save = menu->addAction(tr("Save the words to repeat…"));
-    save->setShortcut(saveMissesKey);
-    // The menu's key works while the button is shown, as the button's own key does.
-    auto *shortcut = new QShortcut(saveMissesKey, button);
-    connect(shortcut, &QShortcut::activated, save, &QAction::trigger);
-    connect(save, &QAction::triggered, this,
-            [this, misses] { m_saver.saveCopy(this, missedRows(misses())); });
+    // The key is the shortcut's, shown after a tab as a menu shows keys.
+    QAction *save = menu->addAction(tr("Save the words to repeat…") + u'\t'
+                                    + saveMissesKey.toString(QKeySequence::NativeText));
+    connect(save, &QAction::triggered, this, [this, button] { saveMisses(button); });
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TForm1::saveMisses(const QToolButton *button)
+{
+    const MissedPairs &misses
+        = button == repeatWriteButton ? m_quiz.writeMisses() : m_quiz.choiceMisses();
+    if (!misses.isEmpty())
+        m_saver.saveCopy(this, missedRows(misses));
 }
 
 void TForm1::repeatWriteMisses()
@@ -82,6 +86,9 @@ void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
     button->setVisible(wordsToRepeat > 0);
     if (wordsToRepeat == 0)
         return;
+    // Made with the first missed word, so that the window starts with the designed controls.
+    if (!button->menu())
+        addSaveMissesMenu(button);
     button->setText(QString::number(wordsToRepeat));
     // Grows to the right, into the empty panel, when the count takes more digits.
     button->resize(qMax(button->minimumWidth(), button->sizeHint().width()), button->height());

@@ -209,7 +209,7 @@ void TestRepeat::savesTheMissedWords()
     } else {
         const QList<QAction *> actions = repeatButton(page)->menu()->actions();
         QCOMPARE(actions.size(), 1);
-        QCOMPARE(actions.constFirst()->text(), u"Save the words to repeat…"_s);
+        QCOMPARE(actions.constFirst()->text(), u"Save the words to repeat…\tCtrl+Shift+R"_s);
         actions.constFirst()->trigger();
     }
 
