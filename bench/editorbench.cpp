@@ -168,7 +168,8 @@ int main(int argc, char *argv[])
         settle();
         start = ProbeClock::now();
         QTest::keyClick(find, Qt::Key_7);
-        QTest::qWaitFor([&] { return table->model() != model; }, paintTimeoutMilliseconds);
+        if (!QTest::qWaitFor([&] { return table->model() != model; }, paintTimeoutMilliseconds))
+            qFatal("the find never filtered the table");
         PrintFigure("find_ms", untilPainted(table->viewport(), start));
         PrintFigure("found", table->model()->rowCount() - 1);
         QTest::keyClick(find, Qt::Key_Escape);

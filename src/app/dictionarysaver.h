@@ -21,8 +21,10 @@ public:
     DictionarySaver(UiServices &ui, Dictionary &dictionary);
 
     // Writes rows, the dictionary's pairs; what the window shows after the save, or nothing
-    // when it was cancelled or failed.
-    std::optional<DictionaryUpdate> save(QWidget *parent, const PairRows &rows, bool saveAs);
+    // when it was cancelled or failed. builtText, when not null, is the rows' text as
+    // linePairsText builds it, which a .dct is then written from.
+    std::optional<DictionaryUpdate> save(QWidget *parent, const PairRows &rows, bool saveAs,
+                                         QStringView builtText = {});
     // With edits not saved, asks whether to save them first; true when the caller may go on
     // and replace them.
     bool maySetAside(QWidget *parent, const std::function<void(const DictionaryUpdate &)> &render);
