@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -121,7 +122,10 @@ int main(int argc, char *argv[])
         qFatal("cannot copy %s", qPrintable(source));
 
     ScriptedUiServices ui(path);
-    TForm1 form(ui, QRandomGenerator(seed));
+    // Started in the current folder, as main starts it.
+    StartupRequest startup;
+    startup.workingFolder = QDir::currentPath();
+    TForm1 form(ui, QRandomGenerator(seed), startup);
     auto *list = control<QListView>(form, "ListBox1");
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -164,7 +168,8 @@ int main(int argc, char *argv[])
         settle();
         start = ProbeClock::now();
         QTest::keyClick(find, Qt::Key_7);
-        QTest::qWaitFor([&] { return table->model() != model; }, paintTimeoutMilliseconds);
+        if (!QTest::qWaitFor([&] { return table->model() != model; }, paintTimeoutMilliseconds))
+            qFatal("the find never filtered the table");
         PrintFigure("find_ms", untilPainted(table->viewport(), start));
         PrintFigure("found", table->model()->rowCount() - 1);
         QTest::keyClick(find, Qt::Key_Escape);

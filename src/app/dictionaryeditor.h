@@ -33,6 +33,7 @@ public:
                      QWidget *parent = nullptr);
 
     const PairModel &pairs() const { return *m_pairs; }
+    PairModel &pairs() { return *m_pairs; }
     // Whether a save succeeded while the editor was open.
     bool savedAny() const { return m_savedAny; }
 

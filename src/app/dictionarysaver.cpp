@@ -16,7 +16,7 @@ DictionarySaver::DictionarySaver(UiServices &ui, Dictionary &dictionary)
 { }
 
 std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const PairRows &rows,
-                                                      bool saveAs)
+                                                      bool saveAs, QStringView builtText)
 {
     QString path = m_dictionary.path();
     SourceFormat format = m_dictionary.format();
@@ -32,7 +32,7 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         format.questionLanguage = kept.questionLanguage;
         format.answerLanguage = kept.answerLanguage;
     }
-    EncodedPairs encoded = encodePairs(rows, format);
+    EncodedPairs encoded = encodePairs(rows, format, builtText);
     if (!encoded.encodable) {
         if (!m_ui.askYesNo(parent,
                            tr("Some characters cannot be written in the file's encoding, %1. "
@@ -41,7 +41,7 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
             return std::nullopt;
         format.encoding = QStringLiteral("UTF-8");
         format.byteOrderMark = false;
-        encoded = encodePairs(rows, format);
+        encoded = encodePairs(rows, format, builtText);
     }
     if (const QString error = saveFileSafely(path, encoded.bytes); !error.isEmpty()) {
         m_ui.showError(parent, error);

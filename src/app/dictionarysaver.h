@@ -21,8 +21,10 @@ public:
     DictionarySaver(UiServices &ui, Dictionary &dictionary);
 
     // Writes rows, the dictionary's pairs; what the window shows after the save, or nothing
-    // when it was cancelled or failed.
-    std::optional<DictionaryUpdate> save(QWidget *parent, const PairRows &rows, bool saveAs);
+    // when it was cancelled or failed. builtText, when not null, is the rows' text as
+    // linePairsText builds it, which a .dct is then written from.
+    std::optional<DictionaryUpdate> save(QWidget *parent, const PairRows &rows, bool saveAs,
+                                         QStringView builtText = {});
     // Writes rows as a new dictionary under a name asked for, leaving the program's dictionary
     // as it is; false when cancelled or failed (the failure shown).
     bool saveCopy(QWidget *parent, const PairRows &rows);

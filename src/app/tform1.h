@@ -17,7 +17,7 @@
 #include <functional>
 
 class DictionaryModel;
-class PairRows;
+class PairModel;
 class QAction;
 class QAbstractButton;
 class StatisticsLines;
@@ -89,7 +89,7 @@ private:
     // pairs are the program's.
     void editDictionary(bool startNew);
     // The editor's Save: the program takes the rows, then writes them.
-    bool saveEdited(const PairRows &rows, bool saveAs, bool startedNew);
+    bool saveEdited(PairModel &pairs, bool saveAs, bool startedNew);
     // With edits not saved, asks whether to save them; true when they may be replaced.
     bool maySetAsideEdits();
     // Typing replaces the entry's text at once, while a write test runs.

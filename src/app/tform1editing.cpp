@@ -35,12 +35,12 @@ void TForm1::editDictionary(bool startNew)
 {
     if (startNew && !maySetAsideEdits())
         return;
-    const DictionaryList lines = startNew ? DictionaryList() : m_dictionary.list();
-    const SourceFormat format = startNew ? SourceFormat() : m_dictionary.format();
+    // Not kept here: once a save hands the editor the saved lines, these may go.
     DictionaryEditor editor(
-        lines, format,
-        [this, startNew, &editor](const PairRows &rows, bool saveAs) {
-            return saveEdited(rows, saveAs, startNew && !editor.savedAny());
+        startNew ? DictionaryList() : m_dictionary.list(),
+        startNew ? SourceFormat() : m_dictionary.format(),
+        [this, startNew, &editor](const PairRows &, bool saveAs) {
+            return saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
         },
         this);
     if (startNew)
@@ -59,17 +59,23 @@ void TForm1::editDictionary(bool startNew)
     }
 }
 
-bool TForm1::saveEdited(const PairRows &rows, bool saveAs, bool startedNew)
+bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
 {
-    const DictionaryUpdate taken = m_dictionary.takeEdited(pairLines(rows), startedNew);
+    // The text built for the program's dictionary is the one written.
+    const DictionaryList lines = pairLines(pairs.rows());
+    const DictionaryUpdate taken = m_dictionary.takeEdited(lines, startedNew);
     renderDictionary(taken);
     if (!taken.error.isEmpty()) {
         m_ui.showError(this, taken.error);
         return false;
     }
-    const std::optional<DictionaryUpdate> saved = m_saver.save(this, rows, saveAs);
+    const std::optional<DictionaryUpdate> saved
+        = m_saver.save(this, pairs.rows(), saveAs, lines.text());
     if (saved)
         renderDictionary(*saved);
+    // The editor reads its pairs off the program's lines, whatever the file became, rather
+    // than keep the lines it opened beside them.
+    pairs.readFrom(lines);
     return saved.has_value();
 }
 

@@ -202,6 +202,21 @@ void PairModel::markSaved()
     emit changed();
 }
 
+void PairModel::readFrom(const DictionaryList &lines)
+{
+    // The history's cells keep their own texts, as the lines they name go.
+    for (QList<PairChange> *history : { &m_undo, &m_redo }) {
+        for (PairChange &change : *history) {
+            for (PairStep &step : change) {
+                step.cell = m_rows.ownCell(step.cell);
+                for (PairRows::Row &row : step.rows)
+                    row = { m_rows.ownCell(row.question), m_rows.ownCell(row.answer) };
+            }
+        }
+    }
+    m_rows.readFrom(lines);
+}
+
 void PairModel::record(const PairChange &inverse)
 {
     // A state past the saved one that is given up can no longer be reached.

@@ -59,6 +59,10 @@ public:
     void undo();
     void redo();
 
+    // Reads the rows off lines built from them by pairLines, which a saved dictionary holds, so
+    // that the lines opened first need not be kept beside them. Nothing shown or undone changes.
+    void readFrom(const DictionaryList &lines);
+
     // Whether the rows differ from the ones last opened or saved, as far as the history knows.
     bool isModified() const { return m_undo.size() != m_savedDepth; }
     void markSaved();

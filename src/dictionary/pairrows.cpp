@@ -20,7 +20,10 @@ PairRows::PairRows(const DictionaryList &lines)
     : m_lines(lines)
 {
     const qsizetype lineCount = lines.count();
-    m_rows.reserve((lineCount + 1) / 2);
+    // Room to grow, taken up only as rows come: an insert then moves the rows after it within
+    // the block instead of copying all of them into a new one.
+    const qsizetype pairCount = (lineCount + 1) / 2;
+    m_rows.reserve(pairCount + pairCount / 4 + 64);
     for (qsizetype line = 0; line < lineCount; line += 2) {
         const Row row { line, line + 1 < lineCount ? line + 1 : emptyCell };
         m_rows.append(row);
@@ -52,8 +55,23 @@ PairRows::Cell PairRows::cellFor(const QString &text)
     line.replace(u"\r\n"_s, u" "_s);
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
+    m_typedSize += line.size();
     m_typed.append(line);
     return -(m_typed.size() - 1) - 2;
+}
+
+PairRows::Cell PairRows::ownCell(Cell cell)
+{
+    return cell >= 0 ? cellFor(m_lines.lineText(cell)) : cell;
+}
+
+void PairRows::readFrom(const DictionaryList &lines)
+{
+    Q_ASSERT(lines.count() == 2 * count() || lines.count() == 2 * count() - 1);
+    const qsizetype lineCount = lines.count();
+    for (qsizetype row = 0; row < count(); ++row)
+        m_rows[row] = { 2 * row, 2 * row + 1 < lineCount ? 2 * row + 1 : emptyCell };
+    m_lines = lines;
 }
 
 bool PairRows::isAskable(const Row &row) const

@@ -35,12 +35,20 @@ public:
     Row row(qsizetype index) const { return m_rows.at(index); }
     QStringView text(qsizetype row, int column) const;
     QStringView cellText(Cell cell) const;
+    // At least as many characters as all cells hold together.
+    qsizetype textSizeBound() const { return m_lines.text().size() + m_typedSize; }
     // A cell holding text; line breaks become spaces, as a list row is one line.
     Cell cellFor(const QString &text);
 
     // A pair with an empty side cannot be asked.
     bool isAskable(qsizetype row) const { return isAskable(m_rows.at(row)); }
     qsizetype unaskableCount() const { return m_unaskable; }
+
+    // The same text in a cell that no later change of the opened lines touches.
+    Cell ownCell(Cell cell);
+    // Reads the rows off lines that hold the same pairs, as pairLines built them, and lets go of
+    // the lines opened before; cells kept elsewhere must first be made own cells.
+    void readFrom(const DictionaryList &lines);
 
     // Puts cell in a row's column and gives back the cell it replaced.
     Cell setCell(qsizetype row, int column, Cell cell);
@@ -56,6 +64,7 @@ private:
 
     DictionaryList m_lines;
     QList<QString> m_typed;
+    qsizetype m_typedSize = 0; // the characters of m_typed
     QList<Row> m_rows;
     qsizetype m_unaskable = 0;
 };

@@ -21,6 +21,12 @@ template<typename Add> void forEachLine(const PairRows &rows, Add add)
     }
 }
 
+// Whether the last of the lines, each ended by lineEnd, is empty.
+bool endsWithEmptyLine(QStringView text, QStringView lineEnd)
+{
+    return text.size() == lineEnd.size() || text.chopped(lineEnd.size()).endsWith(lineEnd);
+}
+
 bool needsQuotes(QStringView field, QChar delimiter)
 {
     if (field.isEmpty())
@@ -50,7 +56,7 @@ void appendField(QString &text, QStringView field, QChar delimiter)
     text += u'"';
 }
 
-QByteArray encodeText(const QString &text, const SourceFormat &format, bool *encodable)
+QByteArray encodeText(QStringView text, const SourceFormat &format, bool *encodable)
 {
     *encodable = true;
     const QString &name = format.encoding;
@@ -81,27 +87,17 @@ QByteArray encodeText(const QString &text, const SourceFormat &format, bool *enc
 
 QString linePairsText(const PairRows &rows, QStringView lineEnd, bool finalLineEnd)
 {
-    // Sized at once: a million pairs would otherwise grow the text through many copies.
-    qsizetype size = 0;
-    forEachLine(rows, [&](QStringView line) { size += line.size() + lineEnd.size(); });
+    // Sized at once from a bound: a million pairs would otherwise grow the text through many
+    // copies, and measuring every line first would read them all twice.
     QString text;
-    text.reserve(size + lineEnd.size());
-    QStringView last;
-    bool any = false;
+    text.reserve(rows.textSizeBound() + (2 * rows.count() + 1) * lineEnd.size());
     forEachLine(rows, [&](QStringView line) {
-        if (any) {
-            text += last;
-            text += lineEnd;
-        }
-        last = line;
-        any = true;
+        text += line;
+        text += lineEnd;
     });
-    if (any) {
-        text += last;
-        // Without an end an empty last line would not be read back.
-        if (finalLineEnd || last.isEmpty())
-            text += lineEnd;
-    }
+    // Without an end an empty last line would not be read back.
+    if (!finalLineEnd && !text.isEmpty() && !endsWithEmptyLine(text, lineEnd))
+        text.chop(lineEnd.size());
     return text;
 }
 
@@ -130,24 +126,30 @@ SourceFormat plainFormat(DictionaryKind kind)
     return format;
 }
 
-EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format)
+EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format, QStringView builtText)
 {
     EncodedPairs encoded;
-    QString text;
     switch (format.kind) {
     case DictionaryKind::Csv:
-        text = delimitedText(rows, u',', u"\r\n");
-        break;
+        encoded.bytes = delimitedText(rows, u',', u"\r\n").toUtf8();
+        return encoded;
     case DictionaryKind::TabSeparated:
-        text = delimitedText(rows, u'\t', u"\n");
-        break;
+        encoded.bytes = delimitedText(rows, u'\t', u"\n").toUtf8();
+        return encoded;
     default:
-        text = linePairsText(rows, format.lineEnd.isEmpty() ? u"\n"_s : format.lineEnd,
-                             format.finalLineEnd);
+        break;
+    }
+    const QStringView lineEnd = format.lineEnd.isEmpty() ? u"\n" : QStringView(format.lineEnd);
+    if (builtText.isNull() || lineEnd != u"\n") {
+        const QString text = linePairsText(rows, lineEnd, format.finalLineEnd);
         encoded.bytes = encodeText(text, format, &encoded.encodable);
         return encoded;
     }
-    encoded.bytes = text.toUtf8();
+    // The text built with a final line end serves a file without one, cut short.
+    QStringView text = builtText;
+    if (!format.finalLineEnd && !text.isEmpty() && !endsWithEmptyLine(text, lineEnd))
+        text.chop(lineEnd.size());
+    encoded.bytes = encodeText(text, format, &encoded.encodable);
     return encoded;
 }
 

@@ -30,7 +30,10 @@ struct EncodedPairs
     // False when a character has no place in the encoding; bytes are then of no use.
     bool encodable = true;
 };
-EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format);
+// builtText, when not null, is linePairsText(rows) already built; a .dct with LF line ends is
+// encoded from it rather than from a second copy.
+EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format,
+                         QStringView builtText = {});
 // The format Save As writes for kind: UTF-8 without a byte-order mark, LF line ends.
 SourceFormat plainFormat(DictionaryKind kind);
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pairmodel.h"
+#include "pairtext.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
     void opensPairsAndAnUnpairedLine();
     void actionsUndoAndRedo_data();
     void actionsUndoAndRedo();
+    void readsTheSavedLinesAndKeepsItsHistory_data();
+    void readsTheSavedLinesAndKeepsItsHistory();
     void undoesEverythingBackToTheOpenedRows();
     void knowsWhetherTheRowsDifferFromTheSavedOnes();
     void refusesWhatCannotBeDone();
@@ -156,6 +159,47 @@ void TestPairModel::actionsUndoAndRedo()
     QCOMPARE(shown(model), after);
     QCOMPARE(model.unaskableCount(), unaskable);
     QVERIFY(!model.canRedo());
+}
+
+void TestPairModel::readsTheSavedLinesAndKeepsItsHistory_data()
+{
+    actionsUndoAndRedo_data();
+}
+
+void TestPairModel::readsTheSavedLinesAndKeepsItsHistory()
+{
+    QFETCH(Action, action);
+    QFETCH(QStringList, after);
+    QFETCH(int, unaskable);
+    const QStringList before { u"dog|Hund"_s, u"cat|Katze"_s, u"cow|Kuh"_s, u"owl|Eule"_s };
+
+    // Saved once changed, the change is undone; saved once undone, it is redone.
+    for (const bool undoneFirst : { false, true }) {
+        QString opened = fourPairs.join(u'\n');
+        PairModel model;
+        model.open(DictionaryList::fromText(opened));
+        action(model);
+        if (undoneFirst)
+            model.undo();
+        const QStringList saved = undoneFirst ? before : after;
+
+        model.readFrom(pairLines(model.rows()));
+        QCOMPARE(shown(model), saved);
+        QCOMPARE(model.unaskableCount(), undoneFirst ? 0 : unaskable);
+        // The opened text is no longer held.
+        QVERIFY(opened.isDetached());
+
+        if (undoneFirst)
+            model.redo();
+        else
+            model.undo();
+        QCOMPARE(shown(model), undoneFirst ? after : before);
+        if (undoneFirst)
+            model.undo();
+        else
+            model.redo();
+        QCOMPARE(shown(model), saved);
+    }
 }
 
 void TestPairModel::undoesEverythingBackToTheOpenedRows()

@@ -149,6 +149,8 @@ void TestPairSaving::keepsTheFormItWasReadIn_data()
     QTest::newRow("Windows-1251, CR LF")
         << QByteArray("\xF1\xEE\xE1\xE0\xEA\xE0\r\ndog\r\n\xEA\xEE\xF8\xEA\xE0\r\ncat\r\n");
     QTest::newRow("empty lines and an unpaired last one") << QByteArray("\n\nq\n\nlast\n");
+    QTest::newRow("LF, no last end") << QByteArray("dog\nHund\ncat\nKatze");
+    QTest::newRow("LF, no last end, unpaired last line") << QByteArray("dog\nHund\ncat");
 }
 
 void TestPairSaving::keepsTheFormItWasReadIn()
@@ -159,9 +161,15 @@ void TestPairSaving::keepsTheFormItWasReadIn()
     write(path, bytes);
     const DictionaryReadResult read = ReadDictionaryFile(path);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    const EncodedPairs encoded = encodePairs(PairRows(read.list), read.format);
+    const PairRows rows(read.list);
+    const EncodedPairs encoded = encodePairs(rows, read.format);
     QVERIFY(encoded.encodable);
     QCOMPARE(encoded.bytes, bytes);
+    // Written from the text already built for the program's lines, as a save does.
+    const DictionaryList built = pairLines(rows);
+    const EncodedPairs fromBuilt = encodePairs(rows, read.format, built.text());
+    QVERIFY(fromBuilt.encodable);
+    QCOMPARE(fromBuilt.bytes, bytes);
 }
 
 void TestPairSaving::roundTrips_data()
