@@ -36,10 +36,10 @@ private slots:
 
 private:
     // As a user would: to the widget with the focus, else to the window.
-    void pressCtrlR() const
+    void pressCtrlR(Qt::KeyboardModifiers more = {}) const
     {
         QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &m_window->form(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(focus ? focus : &m_window->form(), Qt::Key_R, Qt::ControlModifier | more);
     }
     QString answerTo(const QString &question) const { return m_answers.value(question); }
     QLabel *panel(int page) const
@@ -203,9 +203,7 @@ void TestRepeat::savesTheMissedWords()
     const QString path = m_window->folder().filePath(u"missed"_s);
     m_window->ui().saveAnswers.append(SaveFileChoice { path, kind });
     if (byKey) {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &m_window->form(), Qt::Key_R,
-                        Qt::ControlModifier | Qt::ShiftModifier);
+        pressCtrlR(Qt::ShiftModifier);
     } else {
         const QList<QAction *> actions = repeatButton(page)->menu()->actions();
         QCOMPARE(actions.size(), 1);
