@@ -20,11 +20,10 @@ public:
     template<typename TextOf> static TextIndex build(qsizetype count, TextOf textOf)
     {
         TextIndex index;
-        // Exactly: growing by resize alone may round the block up to a power of two.
+        // Exactly: growing by appending alone may round the block up to a power of two.
         index.m_entries.reserve(count);
-        index.m_entries.resize(count);
         for (qsizetype pair = 0; pair < count; ++pair)
-            index.m_entries[pair] = entry(hashOf(textOf(pair)), pair);
+            index.m_entries.append(entry(hashOf(textOf(pair)), pair));
         index.sort();
         return index;
     }

@@ -61,6 +61,8 @@ private slots:
     void invertsList();
     void findsPairsAsking_data();
     void findsPairsAsking();
+    void findsPairsAskingInABigList_data();
+    void findsPairsAskingInABigList();
     void ratesEffectivity_data();
     void ratesEffectivity();
 
@@ -375,6 +377,43 @@ void TestDictionary::findsPairsAsking()
     QCOMPARE(found, pairs);
     for (const qsizetype pair : found)
         QCOMPARE(searched.question(pair), question);
+}
+
+void TestDictionary::findsPairsAskingInABigList_data()
+{
+    // Enough pairs that the index sorts buckets within buckets, and texts shared by many.
+    QTest::addColumn<int>("pairCount");
+    QTest::addColumn<int>("textCount");
+    QTest::newRow("every question once") << 200'000 << 200'000;
+    QTest::newRow("seven questions") << 100'000 << 7;
+    QTest::newRow("one question") << 20'000 << 1;
+}
+
+void TestDictionary::findsPairsAskingInABigList()
+{
+    QFETCH(int, pairCount);
+    QFETCH(int, textCount);
+
+    // Pair p asks the number p % textCount and answers p.
+    QString text;
+    for (int pair = 0; pair < pairCount; ++pair)
+        text += QString::number(pair % textCount) + u'\n' + QString::number(pair) + u'\n';
+    const qstlist pairs = BuildPairs(DictionaryList::fromText(text));
+    QCOMPARE(pairs.size(), pairCount);
+
+    const int step = qMax(1, textCount / 1000);
+    for (int asked = 0; asked < textCount; asked += step) {
+        QList<qsizetype> expected;
+        for (qsizetype pair = asked; pair < pairCount; pair += textCount)
+            expected.append(pair);
+        QList<qsizetype> found;
+        pairs.forEachPairAsking(QString::number(asked),
+                                [&found](qsizetype pair) { found.append(pair); });
+        QCOMPARE(found, expected);
+    }
+    bool foundMissing = false;
+    pairs.forEachPairAsking(u"missing"_s, [&foundMissing](qsizetype) { foundMissing = true; });
+    QVERIFY(!foundMissing);
 }
 
 void TestDictionary::ratesEffectivity_data()
