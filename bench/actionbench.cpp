@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,14 @@ public:
     {
         return m_path;
     }
+
+    std::optional<SaveFileChoice> getSaveFileName(QWidget *, const SaveFileRequest &) override
+    {
+        return std::nullopt;
+    }
+    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    bool askYesNo(QWidget *, const QString &) override { return false; }
+    void runDialog(QDialog *) override { }
 
 private:
     QString m_path;
@@ -223,7 +232,10 @@ int main(int argc, char *argv[])
     const int repeats = repeatsArgument();
 
     ScriptedUiServices ui(loadPath);
-    TForm1 form(ui, QRandomGenerator(seed));
+    // Started in the current folder, as main starts it.
+    StartupRequest startup;
+    startup.workingFolder = QDir::currentPath();
+    TForm1 form(ui, QRandomGenerator(seed), startup);
     auto *pages = control<QTabWidget>(form, "PageControl1");
     auto *load = control<QPushButton>(form, "Button8");
     auto *list = control<QListView>(form, "ListBox1");
@@ -293,6 +305,14 @@ int main(int argc, char *argv[])
         { "check_wrong", writePage, writeQuestion, [&] { type(QStringLiteral("?")); }, pressEnter },
         { "check_right", writePage, writeQuestion, [&] { type(peek(writeQuestion)); }, pressEnter },
         { "next", writePage, writeQuestion, {}, click(next) },
+        // A wrong answer first, so that there is a word to ask again; the key, as a user
+        // presses it on the page.
+        { "repeat_write", writePage, writeQuestion,
+          [&] {
+              type(QStringLiteral("?"));
+              pressEnter();
+          },
+          [&] { QTest::keyClick(entry, Qt::Key_R, Qt::ControlModifier); } },
         // The entry is typed into first, so that each hint changes its text.
         { "length_hint", writePage, entry, [&] { type(QStringLiteral("x")); }, click(lengthHint) },
         { "first_letter", writePage, entry, [&] { type(QStringLiteral("x")); },
@@ -301,6 +321,12 @@ int main(int argc, char *argv[])
         { "choice", choicePage, choiceQuestion, pickWrongChoice,
           [&] { QTest::mouseClick(wrongChoice, Qt::LeftButton); } },
         { "inverse", optionsPage, list->viewport(), {}, click(inverse) },
+        // A letter alone draws nothing, as the list searches no rows; Down then moves the row.
+        { "list_key", optionsPage, list->viewport(), [list] { list->setFocus(); },
+          [list] {
+              QTest::keyClick(list, Qt::Key_W);
+              QTest::keyClick(list, Qt::Key_Down);
+          } },
     };
     for (const Action &action : actions)
         measure(form, pages, action, repeats);

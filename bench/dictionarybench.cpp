@@ -57,7 +57,7 @@ void BM_ReadDictionaryFile(benchmark::State &state)
     const QString &path = DictionaryPath();
     for (auto _ : state) {
         const DictionaryReadResult result = ReadDictionaryFile(path);
-        if (!result.ok)
+        if (!result.error.isEmpty())
             state.SkipWithError("cannot read the dictionary");
         benchmark::DoNotOptimize(result.list.count());
     }

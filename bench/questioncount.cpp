@@ -49,7 +49,7 @@ void AskQuestions(Quiz &quiz, bool write, int questions)
         if (write)
             quiz.CheckAnswer();
         else
-            quiz.ChooseAnswer((quiz.rightSlot() + 1) % ChoicePage::choiceCount);
+            quiz.ChooseAnswer((quiz.state().rightSlot() + 1) % ChoicePage::choiceCount);
     }
 }
 
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
         AskQuestions(quiz, write, questions);
         CALLGRIND_DUMP_STATS_AT("questions");
         CALLGRIND_STOP_INSTRUMENTATION;
-        std::printf("questions=%d total=%d\n", questions, quiz.totalCount());
+        std::printf("questions=%d total=%d\n", questions, quiz.state().totalCount());
         return 0;
     }
 

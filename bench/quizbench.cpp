@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "answerdifference.h"
 #include "dictionaryfile.h"
 #include "generateddictionary.h"
 #include "pairs.h"
 #include "quiz.h"
 
 #include <QHash>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -41,12 +44,12 @@ const qstlist &Pairs(qsizetype count)
 
 QString CurrentAnswer(const Quiz &quiz)
 {
-    return quiz.testPairs().at(quiz.currentIndex()).answer().toString();
+    return quiz.state().pairs().at(quiz.state().currentIndex()).answer().toString();
 }
 
 int WrongSlot(const Quiz &quiz)
 {
-    return (quiz.rightSlot() + 1) % ChoicePage::choiceCount;
+    return (quiz.state().rightSlot() + 1) % ChoicePage::choiceCount;
 }
 
 void BM_WholeWriteTest(benchmark::State &state)
@@ -92,7 +95,7 @@ void BM_ChoiceQuestions(benchmark::State &state)
         quiz.BeginChoiceTest(pairs);
         state.ResumeTiming();
         for (int question = 0; question < questions; ++question)
-            quiz.ChooseAnswer(quiz.rightSlot());
+            quiz.ChooseAnswer(quiz.state().rightSlot());
         benchmark::DoNotOptimize(quiz.choicePage().questionCaption);
     }
     state.SetItemsProcessed(state.iterations() * questions);
@@ -123,5 +126,62 @@ void BM_BeginTest(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "write" : "choice");
 }
 BENCHMARK(BM_BeginTest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A wrong answer at the comparison's bound (0), where the alignment is largest, and one
+// of a million letters past it (1), which is not compared.
+void BM_CompareAnswers(benchmark::State &state)
+{
+    const qsizetype letters = state.range(0) == 0 ? maxComparedLetters : 1'000'000;
+    const QString expected = QStringLiteral("abcdefghij").repeated(letters / 10);
+    const QString typed = QStringLiteral("abdcefgihj").repeated(letters / 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compareAnswers(expected, typed));
+    state.SetLabel(state.range(0) == 0 ? "at the bound" : "past the bound");
+}
+BENCHMARK(BM_CompareAnswers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A test at 1,000,000 pairs that got half of them wrong, made once: each repetition repeats a
+// copy of it, since a repeat starts a new list of misses.
+const Quiz &QuizWithHalfMissed(bool write)
+{
+    static std::array<std::optional<Quiz>, 2> made;
+    std::optional<Quiz> &quiz = made.at(write ? 0 : 1);
+    if (quiz)
+        return *quiz;
+    quiz.emplace(QRandomGenerator(seed));
+    const qstlist &pairs = Pairs(1'000'000);
+    const auto misses
+        = [&] { return write ? quiz->writeMisses().count() : quiz->choiceMisses().count(); };
+    if (write) {
+        quiz->BeginWriteTest(pairs);
+        quiz->setEntryText(QStringLiteral("?"));
+    } else {
+        quiz->BeginChoiceTest(pairs);
+    }
+    while (misses() < pairs.size() / 2) {
+        if (write)
+            quiz->CheckAnswer();
+        else
+            quiz->ChooseAnswer(WrongSlot(*quiz));
+    }
+    return *quiz;
+}
+
+void BM_RepeatMisses(benchmark::State &state)
+{
+    const bool write = state.range(0) == 0;
+    const Quiz &missed = QuizWithHalfMissed(write);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Quiz quiz = missed;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(write ? quiz.repeatWriteMisses() : quiz.repeatChoiceMisses());
+        state.PauseTiming();
+        quiz = Quiz(QRandomGenerator(seed)); // not timed: freeing the copy
+        state.ResumeTiming();
+    }
+    state.SetLabel(write ? "write" : "choice");
+}
+BENCHMARK(BM_RepeatMisses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

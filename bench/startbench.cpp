@@ -9,6 +9,7 @@
 #include "windowprobe.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -51,6 +52,14 @@ public:
         return m_path;
     }
 
+    std::optional<SaveFileChoice> getSaveFileName(QWidget *, const SaveFileRequest &) override
+    {
+        return std::nullopt;
+    }
+    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    bool askYesNo(QWidget *, const QString &) override { return false; }
+    void runDialog(QDialog *) override { }
+
 private:
     QtUiServices m_real;
     QString m_path;
@@ -72,7 +81,10 @@ int main(int argc, char *argv[])
     const QString loadPath = LoadPathArgument();
 
     ScriptedUiServices ui(loadPath);
-    TForm1 form(ui, QRandomGenerator(seed));
+    // Started in the current folder, as main starts it.
+    StartupRequest startup;
+    startup.workingFolder = QDir::currentPath();
+    TForm1 form(ui, QRandomGenerator(seed), startup);
     auto *list = form.findChild<QListView *>(QStringLiteral("ListBox1"));
     auto *load = form.findChild<QPushButton *>(QStringLiteral("Button8"));
     if (!list || !load)

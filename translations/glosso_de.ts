@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Zusätzliche Buchstaben an den Stellen %1 eingegeben: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet; %1 fragt es noch einmal ab.</numerusform>
+            <numerusform>%n Wörter falsch beantwortet; %1 fragt sie noch einmal ab.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -105,6 +112,144 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>Der Arbeitsspeicher reicht nicht aus, um die %1 Wortpaare des Wörterbuchs zu indizieren.</translation>
     </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 Eintrag ohne Übersetzung ausgelassen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n Eintrag ohne Übersetzung ausgelassen)</numerusform>
+            <numerusform>(%n Einträge ohne Übersetzung ausgelassen)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Wörterbuch bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>In Fragen und Antworten suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Fügt über dem aktuellen ein leeres Paar ein</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Löscht die ausgewählten Paare</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Schiebt die ausgewählten Paare nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Schiebt die ausgewählten Paare nach unten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Macht die letzte Änderung rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Führt die rückgängig gemachte Änderung erneut aus</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Kopiert die ausgewählten Paare, ein Tabulator zwischen Frage und Antwort</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen aus Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Fügt aus einer Tabellenkalkulation kopierte Zeilen ab der aktuellen Zelle ein</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Speichert das Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Speichert das Wörterbuch unter einem anderen Namen oder Format</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Paare: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, nicht abfragbar: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -124,21 +269,19 @@
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen.</translation>
     </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Das ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Das ist keine normale Datei.</translation>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Einige Zeichen lassen sich in der Kodierung der Datei, %1, nicht schreiben. Stattdessen in UTF-8 speichern?</translation>
     </message>
 </context>
 <context>
@@ -250,6 +393,10 @@
         <source>Add pair</source>
         <translation>Paar hinzufügen</translation>
     </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Falsch beantwortete Wörter wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -334,6 +481,78 @@ neben dem Mauszeiger die Antwort.</translation>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
     </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Wörterbücher bearbeiten
+Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
+bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
+Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
+Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
+Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
+Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
+Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
+und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
+Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
+Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt &quot;nicht gespeichert&quot;.
+Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
+Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listen anderer Programme
+„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
+- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
+- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
+- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
+- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
+Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
+    </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Falsch beantwortete Wörter wiederholen
+Ein Test merkt sich jedes seit seinem Start falsch beantwortete Wort. Eine Schaltfläche mit ihrer Zahl
+erscheint neben der Startschaltfläche: Sie oder Strg+R fragt nur diese Wörter noch einmal ab.
+Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Sie deklariert eigene Entitäten, die Vokabeldokumente nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Sie enthält nur Wörter einer einzigen Sprache.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -347,6 +566,44 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Unknown</source>
         <translation>Gast</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Dieses Paar kann nicht abgefragt werden: Frage oder Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Wörterbuchdatei, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Tabulatorgetrennte Werte (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>Das Wörterbuch hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>Möchten Sie sie speichern?</translation>
     </message>
 </context>
 <context>
@@ -413,6 +670,32 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Eingesetzte Joker:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Das ist keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
     </message>
 </context>
 <context>
@@ -483,6 +766,49 @@ neben dem Mauszeiger die Antwort.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Startet den Auswahltest</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Wörterbuch bearbeiten…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Neues Wörterbuch…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Wörterbücher (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz und Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Anki-Notizen als reiner Text (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Tabulatorgetrennte Werte, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n Wort falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+            <numerusform>%n Wörter falsch beantwortet: noch einmal abfragen (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Die zu wiederholenden Wörter speichern…</translation>
     </message>
 </context>
 <context>

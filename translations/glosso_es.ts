@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Letras de más en las posiciones %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n palabra fallada; %1 la vuelve a preguntar.</numerusform>
+            <numerusform>%n palabras falladas; %1 las vuelve a preguntar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -105,6 +112,144 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>No hay memoria suficiente para indexar los %1 pares del diccionario.</translation>
     </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (sin guardar)</translation>
+    </message>
+    <message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 entrada sin traducción omitida)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n entrada sin traducción omitida)</numerusform>
+            <numerusform>(%n entradas sin traducción omitidas)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Editar diccionario</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Buscar en preguntas y respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Inserta un par vacío encima del actual</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Elimina los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Sube los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Baja los pares seleccionados</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Deshace el último cambio</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Vuelve a hacer el cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Copia los pares seleccionados, un tabulador entre pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Pega filas copiadas de una hoja de cálculo a partir de la celda actual</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Guarda el diccionario</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Guarda el diccionario con otro nombre o formato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, no se pueden preguntar: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -124,21 +269,19 @@
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Una comilla abierta en la línea %1 nunca se cierra.</translation>
     </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Algunos caracteres no se pueden escribir en la codificación del archivo, %1. ¿Guardarlo en UTF-8?</translation>
     </message>
 </context>
 <context>
@@ -250,6 +393,10 @@
         <source>Add pair</source>
         <translation>Añadir par</translation>
     </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Repetir las palabras falladas</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -334,6 +481,77 @@ del ratón te mostrará la respuesta.</translation>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Editar diccionarios
+Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
+edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
+Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+escribir en la última fila vacía añade un par.
+Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
+Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
+Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
+Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
+Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
+Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
+Un guardado fallido deja el archivo anterior como estaba.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listas de otros programas
+«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
+- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
+- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
+- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
+- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
+Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
+    </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Repetir las palabras falladas
+Un test recuerda cada palabra fallada desde su inicio. Un botón con su número
+aparece junto al botón de inicio: él, o Ctrl+R, vuelve a preguntar solo esas palabras.
+Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Declara entidades propias, que los documentos de vocabulario no usan.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Solo contiene palabras de un idioma.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -347,6 +565,44 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Unknown</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Este par no se puede preguntar: su pregunta o su respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Archivo de diccionario, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Valores separados por tabuladores (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>El diccionario tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>¿Desea guardarlos?</translation>
     </message>
 </context>
 <context>
@@ -413,6 +669,32 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Comodines usados:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -483,6 +765,49 @@ del ratón te mostrará la respuesta.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Empieza la prueba de opción múltiple</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Editar diccionario…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Diccionario nuevo…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Diccionarios (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz y Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notas de Anki en texto plano (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valores separados por tabuladores, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n palabra fallada: volver a preguntarla (%1)</numerusform>
+            <numerusform>%n palabras falladas: volver a preguntarlas (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Guardar las palabras por repetir…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,13 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Lettres en trop aux positions %1&#xa0;: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n mot erroné&#xa0;; %1 le repose.</numerusform>
+            <numerusform>%n mots erronés&#xa0;; %1 les repose.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -105,6 +112,144 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>La mémoire est insuffisante pour indexer les %1 paires du dictionnaire.</translation>
     </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (non enregistré)</translation>
+    </message>
+    <message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(1 entrée sans traduction ignorée)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(%n entrée sans traduction ignorée)</numerusform>
+            <numerusform>(%n entrées sans traduction ignorées)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Modifier le dictionnaire</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Rechercher dans les questions et les réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Insère une paire vide au-dessus de la paire courante</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Supprime les paires sélectionnées</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Monte les paires sélectionnées</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Descend les paires sélectionnées</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Annule la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Refait la modification annulée</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Copie les paires sélectionnées, une tabulation entre question et réponse</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Colle des lignes copiées d’un tableur à partir de la cellule courante</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Enregistre le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Enregistre le dictionnaire sous un autre nom ou format</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Paires : %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, impossibles à demander : %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -124,21 +269,19 @@
         <source>%1 MiB</source>
         <translation>%1&#xa0;Mio</translation>
     </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Un guillemet ouvert à la ligne %1 n’est jamais fermé.</translation>
     </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Certains caractères ne peuvent pas être écrits dans l’encodage du fichier, %1. L’enregistrer plutôt en UTF-8 ?</translation>
     </message>
 </context>
 <context>
@@ -250,6 +393,10 @@
         <source>Add pair</source>
         <translation>Ajouter une paire</translation>
     </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Répéter les mots manqués</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -335,6 +482,77 @@ près du pointeur de la souris.</translation>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Questions et suggestions&#xa0;: glosso@example.org</translation>
     </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Modifier les dictionnaires
+Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
+modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
+Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
+taper dans la dernière ligne vide ajoute une paire.
+Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
+Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
+Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
+Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
+Fermer l&apos;éditeur fait des paires la liste ; la barre d&apos;état indique « non enregistré ».
+Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
+Un enregistrement échoué laisse l&apos;ancien fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Listes d’autres programmes
+« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
+- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
+- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
+- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
+- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
+Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
+    </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Répéter les mots mal répondus
+Un test retient chaque mot mal répondu depuis son début. Un bouton portant leur nombre
+apparaît à côté du bouton de départ&#xa0;: lui, ou Ctrl+R, repose seulement ces mots.
+Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>Il déclare ses propres entités, que les documents de vocabulaire n’utilisent pas.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>Il ne contient des mots que d’une seule langue.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -348,6 +566,44 @@ près du pointeur de la souris.</translation>
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Cette paire ne peut pas être demandée : sa question ou sa réponse est vide.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Fichier dictionnaire, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Valeurs séparées par des tabulations (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>Le dictionnaire a des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>Voulez-vous les enregistrer ?</translation>
     </message>
 </context>
 <context>
@@ -414,6 +670,32 @@ près du pointeur de la souris.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Jokers utilisés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -484,6 +766,49 @@ près du pointeur de la souris.</translation>
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Lance le test à choix multiples</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Modifier le dictionnaire…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Nouveau dictionnaire…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Dictionnaires (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz et Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Notes Anki en texte brut (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Valeurs séparées par des tabulations, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n mot erroné&#xa0;: le reposer (%1)</numerusform>
+            <numerusform>%n mots erronés&#xa0;: les reposer (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Enregistrer les mots à répéter…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,14 @@
         <source>Extra letters typed at %1: %2.</source>
         <translation>Лишние буквы на местах %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; %1 asks them again.</source>
+        <translation>
+            <numerusform>%n слово с ошибкой; %1 спросит его снова.</numerusform>
+            <numerusform>%n слова с ошибкой; %1 спросит их снова.</numerusform>
+            <numerusform>%n слов с ошибкой; %1 спросит их снова.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -105,6 +113,145 @@
         <source>There is not enough memory to index the dictionary&apos;s %1 pairs.</source>
         <translation>Недостаточно памяти для индексации словаря (пар слов: %1).</translation>
     </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Новый словарь</translation>
+    </message>
+    <message>
+        <source>%1 (not saved)</source>
+        <translation>%1 (не сохранён)</translation>
+    </message>
+    <message>
+        <source>(1 entry without a translation left out)</source>
+        <translation>(пропущена 1 запись без перевода)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries without a translation left out)</source>
+        <translation>
+            <numerusform>(пропущена %n запись без перевода)</numerusform>
+            <numerusform>(пропущены %n записи без перевода)</numerusform>
+            <numerusform>(пропущено %n записей без перевода)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>Edit dictionary</source>
+        <translation>Правка словаря</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Пары</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Find in questions and answers</source>
+        <translation>Искать в вопросах и ответах</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Inserts an empty pair above the current one</source>
+        <translation>Вставляет пустую пару над текущей</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Deletes the selected pairs</source>
+        <translation>Удаляет выбранные пары</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs up</source>
+        <translation>Перемещает выбранные пары вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Moves the selected pairs down</source>
+        <translation>Перемещает выбранные пары вниз</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undoes the last change</source>
+        <translation>Отменяет последнее изменение</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Does the undone change again</source>
+        <translation>Повторяет отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the selected pairs, a tab between question and answer</source>
+        <translation>Копирует выбранные пары, табуляция между вопросом и ответом</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить из буфера</translation>
+    </message>
+    <message>
+        <source>Pastes rows copied from a spreadsheet from the current cell on</source>
+        <translation>Вставляет строки, скопированные из электронной таблицы, начиная с текущей ячейки</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary</source>
+        <translation>Сохраняет словарь</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Saves the dictionary under another name or kind</source>
+        <translation>Сохраняет словарь под другим именем или в другом формате</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Pairs: %1</source>
+        <translation>Пар: %1</translation>
+    </message>
+    <message>
+        <source>%1, cannot be asked: %2</source>
+        <translation>%1, нельзя спросить: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryFile</name>
@@ -124,21 +271,19 @@
         <source>%1 MiB</source>
         <translation>%1 МиБ</translation>
     </message>
+</context>
+<context>
+    <name>DictionaryImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся открыть файл «%1». %2</translation>
+        <source>A quote opened on line %1 never closes.</source>
+        <translation>Кавычка, открытая в строке %1, нигде не закрывается.</translation>
     </message>
+</context>
+<context>
+    <name>DictionarySaver</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Это папка, а не файл.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a pipe, socket or device).</source>
-        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Это не обычный файл.</translation>
+        <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
+        <translation>Некоторые символы нельзя записать в кодировке файла, %1. Сохранить его в UTF-8?</translation>
     </message>
 </context>
 <context>
@@ -250,6 +395,10 @@
         <source>Add pair</source>
         <translation>Добавить пару</translation>
     </message>
+    <message>
+        <source>Repeat the missed words</source>
+        <translation>Повторить слова с ошибками</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -334,6 +483,80 @@ Right Click on the Panel with the question and a little panel near the mouse cur
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
     </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Правка словарей
+Щёлкните правой кнопкой по списку на странице «Настройки»:
+«Правка словаря...» (Ctrl+E) изменяет пары,
+«Новый словарь...» (Ctrl+N) начинает пустой список.
+Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
+ввод в пустой последней строке добавляет пару.
+Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
+Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
+Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
+и вставляют строки (табуляция между вопросом и ответом),
+Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
+После закрытия редактора пары становятся списком;
+строка состояния пишет «не сохранён».
+Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
+При неудачном сохранении старый файл остаётся прежним.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. The file is only read, never changed.</source>
+        <translation>5. Списки других программ
+«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
+- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
+- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
+- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
+- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
+Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
+    </message>
+    <message>
+        <source>7. Repeating the words answered wrong
+A test remembers every word answered wrong since its start. A button with their number
+appears beside the start button: it, or Ctrl+R, asks just those words again.
+Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
+        <translation>7. Повторение слов с ошибками
+Тест запоминает каждое слово, на которое с начала теста дан неверный ответ. Кнопка с их числом
+появляется рядом с кнопкой старта: она или Ctrl+R снова спрашивает только эти слова.
+Её меню или Ctrl+Shift+R сохраняет их как новый словарь.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlReader</name>
+    <message>
+        <source>It declares entities of its own, which vocabulary documents do not use.</source>
+        <translation>В нём объявлены собственные сущности, которых в словарных документах не бывает.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
+    </message>
+    <message>
+        <source>It holds words of one language only.</source>
+        <translation>В нём слова только одного языка.</translation>
+    </message>
+    <message>
+        <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
+        <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -347,6 +570,44 @@ Right Click on the Panel with the question and a little panel near the mouse cur
     <message>
         <source>Unknown</source>
         <translation>Гость</translation>
+    </message>
+</context>
+<context>
+    <name>PairModel</name>
+    <message>
+        <source>This pair cannot be asked: its question or its answer is empty.</source>
+        <translation>Эту пару нельзя спросить: вопрос или ответ пуст.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+</context>
+<context>
+    <name>QtUiServices</name>
+    <message>
+        <source>Dictionary File, UTF-8 (*.dct)</source>
+        <translation>Файл словаря, UTF-8 (*.dct)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Значения, разделённые табуляцией (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения, разделённые запятыми (*.csv)</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>В словаре есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation>Сохранить их?</translation>
     </message>
 </context>
 <context>
@@ -417,6 +678,32 @@ Right Click on the Panel with the question and a little panel near the mouse cur
     </message>
 </context>
 <context>
+    <name>ReadableFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device).</source>
+        <translation>Это не обычный файл (а канал, сокет или устройство).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -484,6 +771,50 @@ Right Click on the Panel with the question and a little panel near the mouse cur
     <message>
         <source>Starts the multiple choice test</source>
         <translation>Начинает тест с выбором ответа</translation>
+    </message>
+    <message>
+        <source>Edit dictionary…</source>
+        <translation>Правка словаря…</translation>
+    </message>
+    <message>
+        <source>New dictionary…</source>
+        <translation>Новый словарь…</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Новый словарь</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</source>
+        <translation>Словари (*.dct *.kvtml *.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>KWordQuiz and Parley (*.kvtml)</source>
+        <translation>KWordQuiz и Parley (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Anki notes in plain text (*.txt *.csv)</source>
+        <translation>Заметки Anki в виде текста (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения через запятую (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values, Quizlet (*.tsv *.tab *.txt)</source>
+        <translation>Значения через табуляцию, Quizlet (*.tsv *.tab *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Words answered wrong: %n; ask them again (%1)</source>
+        <translation>
+            <numerusform>%n слово с ошибкой: спросить снова (%1)</numerusform>
+            <numerusform>%n слова с ошибкой: спросить снова (%1)</numerusform>
+            <numerusform>%n слов с ошибкой: спросить снова (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the words to repeat…</source>
+        <translation>Сохранить слова для повторения…</translation>
     </message>
 </context>
 <context>

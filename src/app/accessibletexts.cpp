@@ -93,6 +93,16 @@ QString questionPanelDescription(const QString &summary, const QString &beginKey
         .arg(summary, beginKey);
 }
 
+QString repeatDescription(qsizetype words, const QString &repeatKey)
+{
+    if (words == 0)
+        return {};
+    return QCoreApplication::translate("AccessibleTexts",
+                                       "Words answered wrong: %n; %1 asks them again.", nullptr,
+                                       int(words))
+        .arg(repeatKey);
+}
+
 QString choiceDescription(int slot, const QString &question)
 {
     return QCoreApplication::translate("AccessibleTexts",

@@ -19,6 +19,9 @@ QString statisticsSummary(const StatisticsLines &lines, FrameColour frame, int l
 // A question panel: the state of the test and the keys that begin a test and peek.
 QString questionPanelDescription(const QString &summary, const QString &beginKey);
 
+// How many missed words the repeat key asks again; empty when there are none.
+QString repeatDescription(qsizetype words, const QString &repeatKey);
+
 // A choice button: which of the four it is, the question it answers and its key.
 QString choiceDescription(int slot, const QString &question);
 

@@ -15,8 +15,9 @@ QString locateFixedFile(const QString &relativePath, const QString &workingDir,
                         const QString &dataFolder,
                         const std::function<bool(const QString &path)> &exists)
 {
-    if (dataFolder.isEmpty() || exists(QDir(workingDir).filePath(relativePath)))
-        return relativePath;
+    const QString working = QDir(workingDir).filePath(relativePath);
+    if (dataFolder.isEmpty() || exists(working))
+        return working;
     const QString installed = QDir(dataFolder).filePath(relativePath);
-    return exists(installed) ? installed : relativePath;
+    return exists(installed) ? installed : working;
 }

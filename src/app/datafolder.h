@@ -11,8 +11,8 @@
 QString installedDataFolder(const QString &executableDir);
 
 // Where a fixed file, named relative to the working folder, is read from: the working folder
-// when it has the file (the path is returned as given), else the data folder when that has it,
-// else the working folder again, so that the failure names the file there as it always did.
+// when it has the file, else the data folder when that has it, else the working folder again,
+// so that the failure names the file there as it always did.
 QString locateFixedFile(const QString &relativePath, const QString &workingDir,
                         const QString &dataFolder,
                         const std::function<bool(const QString &path)> &exists);

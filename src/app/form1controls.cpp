@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +96,19 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
     button->setIconSize(QSize(61, 25));
     button->setToolButtonStyle(style);
     button->setAccessibleName(Form1Controls::tr("Begin test"));
+    return button;
+}
+
+// Beside the start button, shown only while a test has missed words to ask again; its caption,
+// their count, comes with the window's behaviour.
+QToolButton *repeatButton(const char *name, QWidget *parent)
+{
+    auto *button = speedButton(name, QString(), parent, QRect(69, 4, 61, 25));
+    button->setFont(pixelFont(16, true));
+    button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAccessibleName(Form1Controls::tr("Repeat the missed words"));
+    button->hide();
     return button;
 }
 
@@ -191,6 +205,7 @@ QWidget *writePage(Form1Controls &c)
     c.SpeedButton1 = startButton("SpeedButton1", c.Panel2, Qt::ToolButtonTextUnderIcon);
     c.SpeedButton1->setToolTip(Form1Controls::tr("Begin test"));
     c.SpeedButton3 = nameButton("SpeedButton3", c.Panel2, 552);
+    c.repeatWriteButton = repeatButton("repeatWriteButton", c.Panel2);
 
     c.Panel3 = panel("Panel3", lightGreen);
     c.Edit1 = named(
@@ -228,6 +243,7 @@ QWidget *choicePage(Form1Controls &c)
     c.Panel6 = questionPanel("Panel6");
     c.SpeedButton2 = startButton("SpeedButton2", c.Panel6, Qt::ToolButtonTextBesideIcon);
     c.SpeedButton6 = nameButton("SpeedButton6", c.Panel6, 592);
+    c.repeatChoiceButton = repeatButton("repeatChoiceButton", c.Panel6);
 
     c.Panel8 = panel("Panel8", lightGreen);
     c.Button4 = pushButton("Button4", QCoreApplication::translate("Quiz", "choice 1"), c.Panel8,
@@ -302,7 +318,7 @@ Form1Controls buildForm1Controls(QWidget *form)
 
     c.StatusBar1 = named(new QStatusBar, "StatusBar1");
     c.StatusBar1->setFixedHeight(19);
-    c.StatusBar1->showMessage(Dictionary::tr("Default Dictionary"));
+    c.StatusBar1->showMessage(Dictionary::defaultStatus());
 
     QVBoxLayout *panel1Layout = fillingLayout(c.Panel1);
     panel1Layout->addWidget(c.PageControl1);

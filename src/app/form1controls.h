@@ -44,6 +44,7 @@ struct Form1Controls
     QLabel *Panel2 = nullptr; // the write test's question
     QToolButton *SpeedButton1 = nullptr; // starts the write test
     QToolButton *SpeedButton3 = nullptr; // login name: shows the jokers used
+    QToolButton *repeatWriteButton = nullptr; // asks the write test's missed words again
     QSplitter *Splitter2 = nullptr; // sizes Panel3 against the statistics
     QFrame *Panel3 = nullptr; // the answer row
     QLineEdit *Edit1 = nullptr; // the typed translation
@@ -59,6 +60,7 @@ struct Form1Controls
     QLabel *Panel6 = nullptr; // the multiple-choice question
     QToolButton *SpeedButton2 = nullptr; // starts the multiple-choice test
     QToolButton *SpeedButton6 = nullptr; // login name: shows the jokers used
+    QToolButton *repeatChoiceButton = nullptr; // asks the choice test's missed words again
     QSplitter *Splitter4 = nullptr; // sizes Panel8 against the statistics
     QFrame *Panel8 = nullptr; // the choice row
     QPushButton *Button4 = nullptr; // "choice 1"

@@ -9,7 +9,7 @@ QString helpText()
 {
     // Each section a translator's unit; a blank line between sections.
     const QStringList sections = {
-        QStringLiteral("Glosso v. 0.4"),
+        QStringLiteral("Glosso v. " GLOSSO_VERSION),
         QCoreApplication::translate("HelpText",
                                     "This is a free software that will help you to learn words "
                                     "and their translations."),
@@ -58,6 +58,49 @@ QString helpText()
                                     "panel near the mouse cursor will show the answer"),
         QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
         QStringLiteral("2026"),
+        // What came later follows the original text, which stays as it was.
+        QCoreApplication::translate("HelpText",
+                                    "5. Lists of other programs\n"
+                                    "Load also opens these files; the first field is the word to "
+                                    "ask, the second its answer:\n"
+                                    "- KVTML (.kvtml) of KWordQuiz and Parley: the first two "
+                                    "translations of each entry\n"
+                                    "- Anki's notes in plain text: the first two fields that are "
+                                    "no guid, note type, deck or tags column\n"
+                                    "- CSV (.csv), with commas or semicolons: the first two fields "
+                                    "of each row\n"
+                                    "- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with "
+                                    "a tab on every line): the first two columns\n"
+                                    "Rows without a translation are left out. The file is only "
+                                    "read, never changed."),
+        QCoreApplication::translate("HelpText",
+                                    "6. Editing dictionaries\n"
+                                    "Right-click the list on the Options page: \"Edit "
+                                    "dictionary...\" (Ctrl+E)\n"
+                                    "edits the pairs, \"New dictionary...\" (Ctrl+N) starts "
+                                    "an empty list.\n"
+                                    "Type on a cell or press F2 to change it, Tab goes to the "
+                                    "next cell;\n"
+                                    "typing in the empty last row adds a pair.\n"
+                                    "Ins inserts a row, Ctrl+Del deletes the selected rows,\n"
+                                    "Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, "
+                                    "Ctrl+Shift+Z or Ctrl+Y redoes,\n"
+                                    "Ctrl+C and Ctrl+V copy and paste rows (a tab between "
+                                    "question and answer),\n"
+                                    "Ctrl+F finds (Esc clears). A warning icon marks a pair "
+                                    "that cannot be asked.\n"
+                                    "Closing the editor makes the pairs the list; the status "
+                                    "bar then says \"not saved\".\n"
+                                    "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
+                                    ".dct, .tsv or .csv.\n"
+                                    "A failed save leaves the old file as it was."),
+        QCoreApplication::translate("HelpText",
+                                    "7. Repeating the words answered wrong\n"
+                                    "A test remembers every word answered wrong since its start. "
+                                    "A button with their number\n"
+                                    "appears beside the start button: it, or Ctrl+R, asks just "
+                                    "those words again.\n"
+                                    "Its menu, or Ctrl+Shift+R, saves them as a new dictionary."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

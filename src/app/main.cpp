@@ -7,6 +7,7 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <array>
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     translations.install(app);
+    commandLine.startup.workingFolder = QDir::currentPath();
     commandLine.startup.dataFolder = installedDataFolder(QApplication::applicationDirPath());
     QtUiServices ui;
     TForm1 form(ui, clockSeededGenerator(), commandLine.startup);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtuiservices.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -51,4 +53,79 @@ std::optional<QString> QtUiServices::getOpenFileName(QWidget *parent,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
+                                                            const SaveFileRequest &request)
+{
+    struct Filter
+    {
+        QString name;
+        QString suffix;
+        DictionaryKind kind;
+    };
+    const auto tr
+        = [](const char *text) { return QCoreApplication::translate("QtUiServices", text); };
+    const QList<Filter> filters {
+        { tr("Dictionary File, UTF-8 (*.dct)"), QStringLiteral("dct"), DictionaryKind::LinePairs },
+        { tr("Tab-separated values (*.tsv)"), QStringLiteral("tsv"), DictionaryKind::TabSeparated },
+        { tr("Comma-separated values (*.csv)"), QStringLiteral("csv"), DictionaryKind::Csv },
+    };
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList names;
+    for (const Filter &filter : filters)
+        names.append(filter.name);
+    dialog.setNameFilters(names);
+    dialog.selectNameFilter(names.constFirst());
+    dialog.setDefaultSuffix(filters.constFirst().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &name) {
+        dialog.setDefaultSuffix(filters.at(qMax(0, names.indexOf(name))).suffix);
+    });
+    dialog.setDirectory(request.directory);
+    if (!request.selectedFile.isEmpty())
+        dialog.selectFile(request.selectedFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    SaveFileChoice choice;
+    choice.path = dialog.selectedFiles().constFirst();
+    // The suffix typed decides; the filter chose the suffix when none was typed.
+    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    for (const Filter &filter : filters) {
+        if (filter.suffix == suffix)
+            choice.kind = filter.kind;
+    }
+    return choice;
+}
+
+UnsavedAnswer QtUiServices::askUnsavedChanges(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(),
+                    QCoreApplication::translate("QtUiServices",
+                                                "The dictionary has changes that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(
+        QCoreApplication::translate("QtUiServices", "Do you want to save them?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
+}
+
+bool QtUiServices::askYesNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtUiServices::runDialog(QDialog *dialog)
+{
+    dialog->exec();
 }

@@ -13,4 +13,9 @@ public:
     void popupMenu(QMenu *menu, const QPoint &globalPos) override;
     std::optional<QString> getOpenFileName(QWidget *parent,
                                            const OpenFileRequest &request) override;
+    std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
+                                                  const SaveFileRequest &request) override;
+    UnsavedAnswer askUnsavedChanges(QWidget *parent) override;
+    bool askYesNo(QWidget *parent, const QString &text) override;
+    void runDialog(QDialog *dialog) override;
 };

@@ -4,10 +4,13 @@
 
 #include <QString>
 
-// What the window starts with besides its working folder. Left empty, it starts as it always
-// did: the default dictionary and the icon from the working folder alone.
+// What the window starts with. Only the working folder set, it starts as it always did: the
+// default dictionary and the icon from the working folder alone.
 struct StartupRequest
 {
+    // Where Res/dic.dct and Glosso.ico are looked for first, relative paths start and Load's
+    // dialog opens; empty: the process's current folder, as for any relative path.
+    QString workingFolder;
     QString dictionaryFile; // read instead of the default dictionary; empty: none named
     QString dataFolder; // where the fixed files are found when the working folder lacks them
 };

@@ -33,10 +33,18 @@ namespace {
 const QString defaultDictionaryPath = QStringLiteral("Res/dic.dct");
 const QString iconPath = QStringLiteral("Glosso.ico");
 
-QString fixedFilePath(const QString &relativePath, const QString &dataFolder)
+QString fixedFilePath(const QString &relativePath, const StartupRequest &startup)
 {
-    return locateFixedFile(relativePath, QDir::currentPath(), dataFolder,
+    return locateFixedFile(relativePath, startup.workingFolder, startup.dataFolder,
                            [](const QString &path) { return QFileInfo::exists(path); });
+}
+
+// The file named at start, a relative name taken from the working folder; empty: none.
+QString namedFilePath(const StartupRequest &startup)
+{
+    if (startup.dictionaryFile.isEmpty())
+        return {};
+    return QDir(startup.workingFolder).filePath(startup.dictionaryFile);
 }
 
 } // namespace
@@ -45,16 +53,17 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
                QWidget *parent)
     : QWidget(parent)
     , m_ui(ui)
+    , m_workingFolder(startup.workingFolder)
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
 {
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
-    const QString dictionaryPath = startup.dictionaryFile.isEmpty()
-        ? fixedFilePath(defaultDictionaryPath, startup.dataFolder)
-        : startup.dictionaryFile;
+    const QString namedFile = namedFilePath(startup);
+    const QString dictionaryPath
+        = namedFile.isEmpty() ? fixedFilePath(defaultDictionaryPath, startup) : namedFile;
     std::future<StartupFiles> startupFiles
-        = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup.dataFolder));
+        = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup));
     // The controls become this window's members, under the names its handlers use.
     Form1Controls::operator=(buildForm1Controls(this));
     ListBox1->setModel(m_listModel);
@@ -64,7 +73,12 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectOptions();
     connectTests();
     connectKeyboard();
-    new FileDrop(this, [this](const QString &path) { loadFile(path); });
+    connectEditing();
+    connectRepeats();
+    new FileDrop(this, [this](const QString &path) {
+        if (maySetAsideEdits())
+            loadFile(path);
+    });
     connectSpeech();
 
     FormCreate(startup, startupFiles.get());
@@ -77,20 +91,16 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
 
-    const auto readDefault = [&startup] {
-        return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup.dataFolder));
-    };
-    const DictionaryUpdate dictionary = startup.dictionaryFile.isEmpty()
+    const auto readDefault
+        = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
+    const QString namedFile = namedFilePath(startup);
+    const DictionaryUpdate dictionary = namedFile.isEmpty()
         ? m_dictionary.startWith(files.dictionary)
-        : m_dictionary.startWithFile(startup.dictionaryFile, files.dictionary, readDefault);
+        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault);
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
-    m_speech->takeDictionary(SourceFormat(),
-                             startup.dictionaryFile.isEmpty() || !dictionary.error.isEmpty()
-                                 ? defaultDictionaryPath
-                                 : startup.dictionaryFile,
-                             m_dictionary.list());
+    takeSpokenLanguages();
 
     const QString loginName = GetLoginName();
     for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
@@ -171,16 +181,27 @@ void TForm1::FormResize()
 OpenFileRequest TForm1::openDialogRequest() const
 {
     OpenFileRequest request;
-    request.directory = QDir::current().absoluteFilePath(QStringLiteral("Res"));
+    request.directory = QDir(m_workingFolder).absoluteFilePath(QStringLiteral("Res"));
     request.selectedFile = m_dictionary.lastConfirmedPath();
     // "*" rather than "*.*": here a file name needs no dot.
-    request.nameFilters = QStringList { tr("Dictionary File (*.dct)"), tr("All Files (*)") };
+    // Every kind that opens first, then each kind alone.
+    request.nameFilters = QStringList {
+        tr("Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"),
+        tr("Dictionary File (*.dct)"),
+        tr("KWordQuiz and Parley (*.kvtml)"),
+        tr("Anki notes in plain text (*.txt *.csv)"),
+        tr("Comma-separated values (*.csv)"),
+        tr("Tab-separated values, Quizlet (*.tsv *.tab *.txt)"),
+        tr("All Files (*)"),
+    };
     request.defaultSuffix = QStringLiteral("dct");
     return request;
 }
 
 void TForm1::Button8Click()
 {
+    if (!maySetAsideEdits())
+        return;
     const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
     if (chosen)
         loadFile(*chosen);
@@ -191,10 +212,18 @@ void TForm1::loadFile(const QString &path)
     const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
     renderDictionary(update);
     if (update.rowsChanged)
-        // Line pairs name no languages; the folder and the letters may.
-        m_speech->takeDictionary(SourceFormat(), path, m_dictionary.list());
+        takeSpokenLanguages();
     if (!update.error.isEmpty())
         m_ui.showError(this, update.error);
+}
+
+void TForm1::takeSpokenLanguages()
+{
+    // The default dictionary is read from a path of its own, whose folder may name languages.
+    const QString path = m_dictionary.path().isEmpty() && !m_dictionary.isNew()
+        ? defaultDictionaryPath
+        : m_dictionary.path();
+    m_speech->takeDictionary(m_dictionary.format(), path, m_dictionary.list());
 }
 
 void TForm1::SpeedButton7Click()
@@ -331,14 +360,20 @@ void TForm1::SpeedButton3Click()
 
 void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &))
 {
+    if (!startTest([this, begin] { return (m_quiz.*begin)(m_dictionary.pairs()); }))
+        m_ui.showMessage(tr("The dictionary has no word pairs."));
+    renderTests();
+}
+
+bool TForm1::startTest(const std::function<bool()> &start)
+{
     // A test that cannot get its memory leaves the last one as it was.
     try {
-        if (!(m_quiz.*begin)(m_dictionary.pairs()))
-            m_ui.showMessage(tr("The dictionary has no word pairs."));
+        return start();
     } catch (const std::bad_alloc &) {
         m_ui.showError(this, tr("There is not enough memory to begin the test."));
+        return true;
     }
-    renderTests();
 }
 
 void TForm1::PeekAnswer(const QPoint &globalPos)
@@ -348,8 +383,13 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     if (!answer)
         return;
     Addpair1->setText(escapeMnemonic(displayText(*answer)));
+    // The peek shows the answer alone, without the list's commands.
+    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
+        action->setVisible(false);
     m_speech->prepareMenu(false);
     m_ui.popupMenu(PopupMenu1, globalPos);
+    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
+        action->setVisible(true);
     m_quiz.useJoker();
     renderJokers();
 }

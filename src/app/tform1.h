@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary.h"
+#include "dictionarysaver.h"
 #include "form1controls.h"
 #include "memomarks.h"
 #include "qstlist.h"
@@ -13,9 +14,12 @@
 #include <QRandomGenerator>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class DictionaryModel;
+class PairModel;
+class QAction;
 class QAbstractButton;
 class StatisticsLines;
 class WindowSpeech;
@@ -30,17 +34,14 @@ class TForm1 : public QWidget, private Form1Controls
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate against the current working directory. The
-    // generator, seeded once by the caller, serves every draw of the tests. The request names
-    // a dictionary to start with and where else the fixed files may be; empty, it changes
-    // nothing.
-    TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup = {},
+    // Builds every control, then runs FormCreate in the request's working folder. The
+    // generator, seeded once by the caller, serves every draw of the tests. The request may
+    // also name a dictionary to start with and where else the fixed files may be.
+    TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
            QWidget *parent = nullptr);
 
-    // The pairs every test draws from, built from the dictionary list.
-    const qstlist &dictPairs() const { return m_dictionary.pairs(); }
-
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,6 +50,11 @@ private:
     void connectOptions();
     void connectTests();
     void connectKeyboard();
+    void connectEditing();
+    void connectRepeats();
+    void addSaveMissesMenu(QToolButton *button);
+    // Saves the missed words of the button's test as a dictionary of their own.
+    void saveMisses(const QToolButton *button);
 
     void FormCreate(const StartupRequest &startup, const StartupFiles &files);
     void FormResize();
@@ -72,6 +78,8 @@ private:
     void Panel2ContextPopup(const QPoint &globalPos);
     void Panel6ContextPopup(const QPoint &globalPos);
     void SpeedButton3Click();
+    void repeatWriteMisses();
+    void repeatChoiceMisses();
 
     ArrangeInput arrangeInput() const;
     std::array<QPushButton *, 4> choiceButtons() const;
@@ -79,10 +87,20 @@ private:
     // Load and a dropped file: the file read, shown and any failure reported the same way.
     void loadFile(const QString &path);
     void renderDictionary(const DictionaryUpdate &update);
+    // Opens the editor on the dictionary, or on no pairs for a new one; once it closes, its
+    // pairs are the program's.
+    void editDictionary(bool startNew);
+    // The editor's Save: the program takes the rows, then writes them.
+    bool saveEdited(PairModel &pairs, bool saveAs, bool startedNew);
+    // With edits not saved, asks whether to save them; true when they may be replaced.
+    bool maySetAsideEdits();
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
     void beginTest(bool (Quiz::*begin)(const qstlist &));
+    // Runs a test's start and gives what it returned. A start that cannot get its memory
+    // leaves the last test as it was and is reported here; that counts as handled (true).
+    bool startTest(const std::function<bool()> &start);
     void PeekAnswer(const QPoint &globalPos);
     // The question on a test's page while it is asked, so that it can be spoken.
     std::optional<QString> questionOnDisplay() const;
@@ -90,18 +108,28 @@ private:
     void announceQuestion();
     // Keeps the right answer of the question about to be checked, for Shift+F9.
     void keepAnswerBeingChecked();
+    // The languages the dictionary just taken is spoken in, as far as it tells.
+    void takeSpokenLanguages();
     void connectSpeech();
     void renderTests();
     void renderWritePage();
     void renderChoicePage();
     void renderJokers();
+    void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
+    // The key that asks a test's missed words again, as a screen reader reads it out.
+    static QString repeatKeyText();
     static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
                                  std::array<quint64, 6> &shownRevisions);
 
     UiServices &m_ui;
+    QString m_workingFolder; // where Load's dialog opens its Res folder
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
+    DictionarySaver m_saver { m_ui, m_dictionary }; // writes the dictionary when asked to
+    QAction *m_editAction = nullptr; // "Edit dictionary…" in the list's menu and on Ctrl+E
+    QAction *m_newAction = nullptr; // "New dictionary…" in the list's menu and on Ctrl+N
+    QAction *m_editSeparator = nullptr; // sets the two apart from the menu's first entry
     DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
     bool m_shownBefore = false;
     Quiz m_quiz; // the shared test state and both tests

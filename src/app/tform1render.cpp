@@ -64,9 +64,12 @@ void TForm1::renderWritePage()
     const WritePage &write = m_quiz.writePage();
     Panel2->setText(displayText(write.questionCaption));
     Panel2->setAccessibleName(displayText(write.questionCaption));
-    Panel2->setAccessibleDescription(questionPanelDescription(
-        statisticsSummary(write.statistics, write.frame, StatisticsLines::count),
-        keyText(SpeedButton1)));
+    renderRepeatButton(repeatWriteButton, write.wordsToRepeat);
+    Panel2->setAccessibleDescription(
+        joinedSentences(questionPanelDescription(statisticsSummary(write.statistics, write.frame,
+                                                                   StatisticsLines::count),
+                                                 keyText(SpeedButton1)),
+                        repeatDescription(write.wordsToRepeat, repeatKeyText())));
     Edit1->setAccessibleName(entryName(displayText(write.questionCaption)));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
@@ -93,9 +96,12 @@ void TForm1::renderChoicePage()
     const ChoicePage &choice = m_quiz.choicePage();
     Panel6->setText(displayText(choice.questionCaption));
     Panel6->setAccessibleName(displayText(choice.questionCaption));
-    Panel6->setAccessibleDescription(questionPanelDescription(
-        statisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
-        keyText(SpeedButton2)));
+    renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
+    Panel6->setAccessibleDescription(
+        joinedSentences(questionPanelDescription(statisticsSummary(choice.statistics, choice.frame,
+                                                                   StatisticsLines::count),
+                                                 keyText(SpeedButton2)),
+                        repeatDescription(choice.wordsToRepeat, repeatKeyText())));
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);

@@ -45,14 +45,15 @@ void TForm1::connectSpeech()
 
 std::optional<QString> TForm1::questionOnDisplay() const
 {
-    const qsizetype index = m_quiz.currentIndex();
+    const qsizetype index = m_quiz.state().currentIndex();
     const QWidget *page = PageControl1->currentWidget();
-    if (index < 0 || index >= m_quiz.testPairs().size() || (page != TabSheet2 && page != TabSheet3))
+    if (index < 0 || index >= m_quiz.state().pairs().size()
+        || (page != TabSheet2 && page != TabSheet3))
         return std::nullopt;
     const QString caption = page == TabSheet3 ? m_quiz.choicePage().questionCaption
                                               : m_quiz.writePage().questionCaption;
     // A page that ended its test, or was never begun, shows no question of the pairs.
-    if (caption != m_quiz.testPairs().at(index).question())
+    if (caption != m_quiz.state().pairs().at(index).question())
         return std::nullopt;
     return caption;
 }
@@ -65,7 +66,7 @@ void TForm1::announceQuestion()
 
 void TForm1::keepAnswerBeingChecked()
 {
-    const qsizetype index = m_quiz.currentIndex();
-    if (index >= 0 && index < m_quiz.testPairs().size())
-        m_checkedAnswer = m_quiz.testPairs().at(index).answer().toString();
+    const qsizetype index = m_quiz.state().currentIndex();
+    if (index >= 0 && index < m_quiz.state().pairs().size())
+        m_checkedAnswer = m_quiz.state().pairs().at(index).answer().toString();
 }

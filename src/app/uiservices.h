@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sourceformat.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+class QDialog;
 class QMenu;
 class QWidget;
 
@@ -25,6 +28,23 @@ struct OpenFileRequest
     QString defaultSuffix;
 };
 
+// What the save dialog shows when it opens.
+struct SaveFileRequest
+{
+    QString directory; // where browsing starts
+    QString selectedFile; // the name offered, or empty
+};
+
+// The name confirmed in the save dialog and the kind of file its filter or suffix chose.
+struct SaveFileChoice
+{
+    QString path;
+    DictionaryKind kind = DictionaryKind::LinePairs;
+};
+
+// The answers to the question about edits not yet saved.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 // Everything that waits for the user: modal boxes, popup menus and the file dialog. The window
 // reaches them only through here, so that tests can record instead of block.
 class UiServices
@@ -41,4 +61,15 @@ public:
     // The confirmed path, or nothing when the user cancels.
     virtual std::optional<QString> getOpenFileName(QWidget *parent, const OpenFileRequest &request)
         = 0;
+    // The confirmed name, or nothing when the user cancels; the dialog itself asks before an
+    // existing file is replaced.
+    virtual std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
+                                                          const SaveFileRequest &request)
+        = 0;
+    // Save, Discard or Cancel for edits not yet saved.
+    virtual UnsavedAnswer askUnsavedChanges(QWidget *parent) = 0;
+    // A yes-or-no question captioned with the application title; true for yes.
+    virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // Runs a modal dialog until it closes.
+    virtual void runDialog(QDialog *dialog) = 0;
 };

@@ -5,18 +5,26 @@
 #include "pairs.h"
 
 #include <QFileInfo>
+#include <climits>
 #include <new>
+
+QString Dictionary::defaultStatus()
+{
+    return tr("Default Dictionary");
+}
 
 DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
 {
     DictionaryUpdate update;
-    update.status = tr("Default Dictionary");
-    if (!read.ok) {
+    update.status = defaultStatus();
+    if (!read.error.isEmpty()) {
         update.error = read.error;
         return update;
     }
     update.error = takeList(read.list);
     update.rowsChanged = update.error.isEmpty();
+    if (update.rowsChanged)
+        m_format = read.format;
     return update;
 }
 
@@ -42,7 +50,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
 {
     m_lastConfirmedPath = confirmedPath;
     DictionaryUpdate update;
-    if (!read.ok) {
+    if (!read.error.isEmpty()) {
         update.error = read.error;
         return update;
     }
@@ -50,9 +58,65 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     if (!update.error.isEmpty())
         return update;
     update.rowsChanged = true;
-    update.status = QFileInfo(confirmedPath).absoluteFilePath();
+    m_path = QFileInfo(confirmedPath).absoluteFilePath();
+    m_format = read.format;
+    m_isNew = false;
+    m_unsaved = false;
+    update.status = statusText();
+    if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
+        *update.status += u' '
+            + (leftOut == 1 ? tr("(1 entry without a translation left out)")
+                            : tr("(%n entries without a translation left out)", nullptr,
+                                 int(qMin<qsizetype>(leftOut, INT_MAX))));
+    }
     update.rating = RateEffectivity(m_pairs.size());
     return update;
+}
+
+bool Dictionary::canSaveInPlace() const
+{
+    const bool writtenWhole = m_format.kind == DictionaryKind::LinePairs
+        || m_format.kind == DictionaryKind::Csv || m_format.kind == DictionaryKind::TabSeparated;
+    return !m_path.isEmpty() && writtenWhole && !m_format.holdsMore && m_format.leftOut == 0
+        && QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
+}
+
+DictionaryUpdate Dictionary::takeEdited(const DictionaryList &lines, bool startedNew)
+{
+    DictionaryUpdate update;
+    update.error = takeList(lines);
+    if (!update.error.isEmpty())
+        return update;
+    if (startedNew) {
+        m_path.clear();
+        m_format = SourceFormat();
+        m_isNew = true;
+    }
+    m_unsaved = true;
+    update.rowsChanged = true;
+    update.status = statusText();
+    update.rating = RateEffectivity(m_pairs.size());
+    return update;
+}
+
+DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &format)
+{
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_lastConfirmedPath = m_path;
+    m_format = format;
+    m_isNew = false;
+    m_unsaved = false;
+    DictionaryUpdate update;
+    update.status = statusText();
+    return update;
+}
+
+QString Dictionary::statusText() const
+{
+    QString name = m_path;
+    if (name.isEmpty())
+        name = m_isNew ? tr("New dictionary") : tr("Default Dictionary");
+    return m_unsaved ? tr("%1 (not saved)").arg(name) : name;
 }
 
 DictionaryUpdate Dictionary::InvertDictionary()

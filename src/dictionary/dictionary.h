@@ -29,6 +29,9 @@ class Dictionary
     Q_DECLARE_TR_FUNCTIONS(Dictionary)
 
 public:
+    // The status bar's text while the default dictionary is shown, or was meant to be.
+    static QString defaultStatus();
+
     const DictionaryList &list() const { return m_pairs.list(); }
     const qstlist &pairs() const { return m_pairs; }
     // The path confirmed last in the open dialog, whether or not it could be read.
@@ -49,10 +52,31 @@ public:
     // Swaps the two lines of every pair and drops an unpaired last line.
     DictionaryUpdate InvertDictionary();
 
+    // The file the dictionary was read from or saved to; empty for the default and a new one.
+    const QString &path() const { return m_path; }
+    const SourceFormat &format() const { return m_format; }
+    bool isNew() const { return m_isNew; }
+    // Whether the pairs were edited since they were read or saved.
+    bool isUnsaved() const { return m_unsaved; }
+    // Whether Save may write over the file: it is known, of a kind written back whole, holds
+    // nothing the pairs leave out, and its folder takes a new file.
+    bool canSaveInPlace() const;
+    // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
+    // dictionary forgets the file it came from.
+    DictionaryUpdate takeEdited(const DictionaryList &lines, bool startedNew);
+    // The pairs are now in the file at path, written in format.
+    DictionaryUpdate markSaved(const QString &path, const SourceFormat &format);
+
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
     QString takeList(const DictionaryList &list);
 
+    QString statusText() const;
+
     qstlist m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
+    QString m_path;
+    SourceFormat m_format;
+    bool m_isNew = false;
+    bool m_unsaved = false;
 };

@@ -2,13 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaryfile.h"
 
+#include "dictionaryimport.h"
 #include "memoryroom.h"
 #include "readablefile.h"
+#include "textindex.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <new>
+
+qint64 dictionaryMemory(qint64 characters, qsizetype lines)
+{
+    return qint64(sizeof(QChar)) * characters + DictionaryList::memoryBesideText(lines)
+        + 2 * TextIndex::memoryFor(lines / 2);
+}
 
 DictionaryList parseDictionaryBytes(QByteArrayView bytes, QString *encoding)
 {
@@ -25,21 +34,35 @@ QString readError(const QString &path, const QString &reason)
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
-// The most memory reading a file takes at once: while decoding, its bytes and the text (two
-// bytes a character, at most one character a byte, half as many in UTF-16); then the text, a
-// start per line and the pairs' two indexes (eight bytes a pair each). The margin covers the
-// decoders' own buffers.
-qint64 readingMemoryNeed(qint64 size, bool utf16, qint64 lines)
+// The most memory reading a file takes at once: while decoding, its bytes and the text (at most
+// one character a byte, half as many in UTF-16); then the dictionary as it is kept. The margin
+// covers the decoders' own buffers.
+qint64 readingMemoryNeed(qint64 size, bool utf16, qsizetype lines)
 {
-    const qint64 text = utf16 ? size : 2 * size;
-    const qint64 perLine = qint64(sizeof(qsizetype)) * (lines + 2) + 8 * lines;
+    const qint64 characters = utf16 ? size / 2 : size;
+    const qint64 decoding = size + dictionaryMemory(characters, 0); // the bytes and the text
     const qint64 margin = size / 8 + 16 * mebibyte;
-    return qMax(size + text, text + perLine) + margin;
+    return qMax(decoding, dictionaryMemory(characters, lines)) + margin;
 }
 
 bool isUtf16(QByteArrayView bytes)
 {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+// Notes how the text was written; only its first line end is looked for.
+void noteTextForm(SourceFormat &format, QByteArrayView bytes, const QString &text)
+{
+    format.byteOrderMark = isUtf16(bytes) || bytes.startsWith("\xEF\xBB\xBF");
+    const auto found = std::find_if(text.cbegin(), text.cend(),
+                                    [](QChar c) { return c == u'\r' || c == u'\n'; });
+    if (found != text.cend()) {
+        const qsizetype end = found - text.cbegin();
+        const bool crlf
+            = text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n';
+        format.lineEnd = crlf ? QStringLiteral("\r\n") : QString(text.at(end));
+    }
+    format.finalLineEnd = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
 }
 
 // Why reading cannot take this much memory, or nothing. Under overcommit or a cgroup a failed
@@ -54,23 +77,40 @@ QString memoryRefusal(qint64 need)
         .arg(mebibyteText(need), mebibyteText(room));
 }
 
+DictionaryReadResult importedResult(const QString &path, const ImportedDictionary &imported)
+{
+    DictionaryReadResult result;
+    result.encoding = imported.encoding;
+    result.format = imported.format;
+    if (!imported.error.isEmpty()) {
+        result.error = readError(path, imported.error);
+        return result;
+    }
+    result.list = imported.list;
+    return result;
+}
+
 // Decodes and splits bytes that fit; release() gives back the bytes once they are decoded.
 template<typename Release>
 DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release)
 {
     DictionaryReadResult result;
-    const qsizetype lines = DictionaryList::countLines(bytes);
+    const DictionaryKind kind = DictionaryImport::kindOf(path, bytes);
+    const qsizetype lines = DictionaryImport::linesAtMost(kind, bytes);
     if (const QString refusal
         = memoryRefusal(readingMemoryNeed(bytes.size(), isUtf16(bytes), lines));
         !refusal.isEmpty()) {
         result.error = readError(path, refusal);
         return result;
     }
+    if (kind != DictionaryKind::LinePairs)
+        return importedResult(path, DictionaryImport::read(kind, bytes, release));
     const QString text = decodeDictionaryBytes(bytes, &result.encoding);
+    result.format.encoding = result.encoding;
+    noteTextForm(result.format, bytes, text);
     release();
     // At most as many lines as counted: fewer after a NUL, or in UTF-16.
     result.list = DictionaryList::fromText(text, lines);
-    result.ok = true;
     return result;
 }
 

@@ -11,12 +11,15 @@
 
 struct DictionaryReadResult
 {
-    bool ok = false;
-    DictionaryList list; // the file's lines when ok
-    QString error; // names the full path and the reason when not ok
+    DictionaryList list; // the file's lines when read
+    QString error; // names the full path and the reason; empty when the file was read
     QString encoding; // the text encoding the bytes were read as
     SourceFormat format; // the kind of file and what it holds besides the pairs
 };
+
+// The memory a dictionary of this many characters and lines keeps once read and indexed: its
+// text, the list's line starts and the pairs' two indexes.
+qint64 dictionaryMemory(qint64 characters, qsizetype lines);
 
 // Decodes and splits into lines; the file reader goes through here too.
 DictionaryList parseDictionaryBytes(QByteArrayView bytes, QString *encoding = nullptr);

@@ -47,6 +47,15 @@ DictionaryList DictionaryList::fromText(const QString &text, qsizetype expectedL
     return list;
 }
 
+DictionaryList DictionaryList::fromLineStarts(QString text, QList<qsizetype> starts)
+{
+    DictionaryList list;
+    list.m_text = std::move(text);
+    list.m_count = qMax<qsizetype>(starts.size() - 1, 0);
+    list.m_starts = std::move(starts);
+    return list;
+}
+
 QStringView DictionaryList::line(qsizetype row) const
 {
     Q_ASSERT(row >= 0 && row < m_count);

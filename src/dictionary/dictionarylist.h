@@ -20,9 +20,18 @@ public:
     // Splits text at CR LF, LF or CR (each ends one line); the last line needs no end. An upper
     // bound of the lines, when known, sizes the line starts at once.
     static DictionaryList fromText(const QString &text, qsizetype expectedLines = -1);
+    // Takes text whose lines start where starts say, followed by the end of the last line;
+    // each line but the last ends in a line end. Only the first start: no lines.
+    static DictionaryList fromLineStarts(QString text, QList<qsizetype> starts);
     // How many lines bytes in UTF-8 or a one-byte encoding hold, read off as fromText would; in
     // UTF-16 at least as many, as a byte of another character may count.
     static qsizetype countLines(QByteArrayView bytes);
+
+    // The memory a list of this many lines takes beside its text: where each line starts.
+    static qint64 memoryBesideText(qsizetype lines)
+    {
+        return qint64(sizeof(decltype(m_starts)::value_type)) * (lines + 1);
+    }
 
     qsizetype count() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }

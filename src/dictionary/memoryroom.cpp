@@ -62,41 +62,6 @@ std::optional<std::pair<qint64, qint64>> groupFiles(const QString &folder, const
                        numberIn(readSmallFile(folder + u'/' + useFile)) };
 }
 
-// The cgroup's limit and use: version 2's files, else those of version 1's memory controller.
-// Inside a container the group's path may not show under the mount, whose root is then the
-// group itself.
-std::pair<qint64, qint64> groupLimitAndUse()
-{
-    const QString v2Limit = QStringLiteral("memory.max");
-    const QString v2Use = QStringLiteral("memory.current");
-    const QString v1Limit = QStringLiteral("memory.limit_in_bytes");
-    const QString v1Use = QStringLiteral("memory.usage_in_bytes");
-    const QByteArray lines = readSmallFile(QStringLiteral("/proc/self/cgroup"));
-    for (const QByteArray &line : lines.split('\n')) {
-        // hierarchy-id:controllers:path
-        const QList<QByteArray> fields = line.split(':');
-        if (fields.size() != 3)
-            continue;
-        const QString path = QString::fromUtf8(fields.at(2));
-        QList<std::optional<std::pair<qint64, qint64>>> found;
-        if (fields.at(1).isEmpty()) {
-            for (const QString &mount :
-                 { QStringLiteral("/sys/fs/cgroup"), QStringLiteral("/sys/fs/cgroup/unified") }) {
-                found << groupFiles(mount + path, v2Limit, v2Use)
-                      << groupFiles(mount, v2Limit, v2Use);
-            }
-        } else if (fields.at(1).split(',').contains("memory")) {
-            const QString mount = QStringLiteral("/sys/fs/cgroup/memory");
-            found << groupFiles(mount + path, v1Limit, v1Use) << groupFiles(mount, v1Limit, v1Use);
-        }
-        for (const auto &limitAndUse : std::as_const(found)) {
-            if (limitAndUse)
-                return *limitAndUse;
-        }
-    }
-    return { -1, -1 };
-}
-
 } // namespace
 
 MemoryFacts MemoryFacts::ofThisProcess()
@@ -108,6 +73,40 @@ MemoryFacts MemoryFacts::ofThisProcess()
     std::tie(facts.groupLimit, facts.groupUsed) = groupLimitAndUse();
     facts.available = kilobyteField(readSmallFile(QStringLiteral("/proc/meminfo")), "MemAvailable");
     return facts;
+}
+
+// Version 2's files, else those of version 1's memory controller. Inside a container the
+// group's path may not show under the mount, whose root is then the group itself.
+std::pair<qint64, qint64> groupLimitAndUse(const QString &root)
+{
+    const QString v2Limit = QStringLiteral("memory.max");
+    const QString v2Use = QStringLiteral("memory.current");
+    const QString v1Limit = QStringLiteral("memory.limit_in_bytes");
+    const QString v1Use = QStringLiteral("memory.usage_in_bytes");
+    const QByteArray lines = readSmallFile(root + QStringLiteral("/proc/self/cgroup"));
+    for (const QByteArray &line : lines.split('\n')) {
+        // hierarchy-id:controllers:path
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() != 3)
+            continue;
+        const QString path = QString::fromUtf8(fields.at(2));
+        QList<std::optional<std::pair<qint64, qint64>>> found;
+        if (fields.at(1).isEmpty()) {
+            for (const QString &mount : { root + QStringLiteral("/sys/fs/cgroup"),
+                                          root + QStringLiteral("/sys/fs/cgroup/unified") }) {
+                found << groupFiles(mount + path, v2Limit, v2Use)
+                      << groupFiles(mount, v2Limit, v2Use);
+            }
+        } else if (fields.at(1).split(',').contains("memory")) {
+            const QString mount = root + QStringLiteral("/sys/fs/cgroup/memory");
+            found << groupFiles(mount + path, v1Limit, v1Use) << groupFiles(mount, v1Limit, v1Use);
+        }
+        for (const auto &limitAndUse : std::as_const(found)) {
+            if (limitAndUse)
+                return *limitAndUse;
+        }
+    }
+    return { -1, -1 };
 }
 
 qint64 memoryRoom(const MemoryFacts &facts)

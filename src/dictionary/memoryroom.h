@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 // What the system says about the memory this process may still take, in bytes; -1 where
 // nothing is known or nothing limits.
@@ -18,6 +19,10 @@ struct MemoryFacts
     // Reads them for this process.
     static MemoryFacts ofThisProcess();
 };
+
+// The limit and use of this process's memory cgroup as /proc/self/cgroup and the cgroup files
+// under root (empty: the system's own) give them; -1 for each that is not known.
+std::pair<qint64, qint64> groupLimitAndUse(const QString &root = QString());
 
 // The most the process can still allocate: the least of the room under each limit that is
 // known; -1 when none is.

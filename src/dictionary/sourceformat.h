@@ -28,4 +28,11 @@ struct SourceFormat
     // The language codes the file gives (KVTML locales), else empty.
     QString questionLocale;
     QString answerLocale;
+    // How the text was written, so that saving writes it back alike: the encoding as the
+    // reader names it, whether the file began with a byte-order mark, the first line end met
+    // (LF when there was none) and whether the last line had one.
+    QString encoding;
+    bool byteOrderMark = false;
+    QString lineEnd = QStringLiteral("\n");
+    bool finalLineEnd = true;
 };

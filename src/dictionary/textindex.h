@@ -20,12 +20,16 @@ public:
     template<typename TextOf> static TextIndex build(qsizetype count, TextOf textOf)
     {
         TextIndex index;
-        index.m_entries.resize(count);
+        // Exactly: growing by appending alone may round the block up to a power of two.
+        index.m_entries.reserve(count);
         for (qsizetype pair = 0; pair < count; ++pair)
-            index.m_entries[pair] = entry(hashOf(textOf(pair)), pair);
+            index.m_entries.append(entry(hashOf(textOf(pair)), pair));
         index.sort();
         return index;
     }
+
+    // The memory an index of this many pairs takes.
+    static qint64 memoryFor(qsizetype pairs) { return qint64(sizeof(Entry)) * pairs; }
 
     // Every pair whose text is exactly text, in increasing order, given to found.
     template<typename TextOf, typename Found>

@@ -25,6 +25,8 @@ struct WritePage
     bool lengthHintEnabled = false;
     bool firstLetterHintEnabled = false;
     bool nextEnabled = false;
+    // How many pairs the test got wrong since it began, to be asked again.
+    qsizetype wordsToRepeat = 0;
 };
 
 // Every visible fact of the Multiple Choice Test page.
@@ -42,4 +44,6 @@ struct ChoicePage
         QCoreApplication::translate("Quiz", "choice 4"),
     };
     std::array<bool, choiceCount> choiceEnabled {};
+    // How many pairs the test got wrong since it began, to be asked again.
+    qsizetype wordsToRepeat = 0;
 };

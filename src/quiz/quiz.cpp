@@ -113,14 +113,31 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs)
     if (dictPairs.isEmpty())
         return false;
     m_state.start(dictPairs);
+    startWriteTest();
+    return true;
+}
+
+bool Quiz::repeatWriteMisses()
+{
+    if (m_writeMisses.isEmpty())
+        return false;
+    m_state.start(m_writeMisses.testPairs(), m_writeMisses.indexes());
+    startWriteTest();
+    return true;
+}
+
+void Quiz::startWriteTest()
+{
+    m_writeMisses.clear();
+    m_writePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
     m_choicePage.choiceEnabled.fill(false);
     enableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
-    m_state.setCurrentIndex(Draw(m_generator, m_state.pairs().size()));
+    // With every pair open this is a plain draw over all of them.
+    m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
-    return true;
 }
 
 bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
@@ -128,14 +145,30 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
     if (dictPairs.isEmpty())
         return false;
     m_state.start(dictPairs);
+    startChoiceTest();
+    return true;
+}
+
+bool Quiz::repeatChoiceMisses()
+{
+    if (m_choiceMisses.isEmpty())
+        return false;
+    m_state.start(m_choiceMisses.testPairs(), m_choiceMisses.indexes());
+    startChoiceTest();
+    return true;
+}
+
+void Quiz::startChoiceTest()
+{
+    m_choiceMisses.clear();
+    m_choicePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
     m_writePage.entryText.clear();
     enableAnswering(m_writePage, false);
     m_writePage.nextEnabled = false;
     m_choicePage.choiceEnabled.fill(true);
-    // Every pair is unanswered yet, so this first draw excludes nothing.
+    // Every pair asked is unanswered yet, so this first draw excludes nothing.
     drawChoiceQuestion();
-    return true;
 }
 
 void Quiz::setEntryText(const QString &text)
@@ -151,10 +184,13 @@ void Quiz::CheckAnswer()
     const QString shownAnswer = m_state.currentPair().answer().toString();
     const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
-    if (right)
+    if (right) {
         m_writePage.difference.reset();
-    else
+    } else {
         markDifference(m_writePage, shownAnswer);
+        m_writeMisses.add(m_state.pairs(), m_state.currentIndex());
+        m_writePage.wordsToRepeat = m_writeMisses.count();
+    }
     m_writePage.frame = frameColour(right);
     if (m_state.isFinished())
         endWriteTest();
@@ -208,6 +244,10 @@ void Quiz::ChooseAnswer(int slot)
     const bool right
         = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
     m_choicePage.frame = frameColour(right);
+    if (!right) {
+        m_choiceMisses.add(m_state.pairs(), m_state.currentIndex());
+        m_choicePage.wordsToRepeat = m_choiceMisses.count();
+    }
     if (m_state.isFinished())
         endChoiceTest();
     else
@@ -284,44 +324,4 @@ const WritePage &Quiz::writePage() const
 const ChoicePage &Quiz::choicePage() const
 {
     return m_choicePage;
-}
-
-const qstlist &Quiz::testPairs() const
-{
-    return m_state.pairs();
-}
-
-bool Quiz::isAnswered(qsizetype index) const
-{
-    return !m_state.unanswered().contains(index);
-}
-
-qsizetype Quiz::currentIndex() const
-{
-    return m_state.currentIndex();
-}
-
-int Quiz::rightCount() const
-{
-    return m_state.rightCount();
-}
-
-int Quiz::wrongCount() const
-{
-    return m_state.wrongCount();
-}
-
-int Quiz::totalCount() const
-{
-    return m_state.totalCount();
-}
-
-int Quiz::jokerCount() const
-{
-    return m_state.jokerCount();
-}
-
-int Quiz::rightSlot() const
-{
-    return m_state.rightSlot();
 }

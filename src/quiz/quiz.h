@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "missedpairs.h"
 #include "pages.h"
 #include "qstlist.h"
 #include "teststate.h"
@@ -25,6 +26,14 @@ public:
     // nothing changes.
     bool BeginWriteTest(const qstlist &dictPairs);
     bool BeginChoiceTest(const qstlist &dictPairs);
+    // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
+    // a Begin does; the choices still come from all the pairs it began with. With nothing to
+    // repeat it returns false and nothing changes.
+    bool repeatWriteMisses();
+    bool repeatChoiceMisses();
+    // The pairs each test got wrong since its Begin or repeat.
+    const MissedPairs &writeMisses() const { return m_writeMisses; }
+    const MissedPairs &choiceMisses() const { return m_choiceMisses; }
 
     // Write test: the entry text mirrors what the user typed into the answer field.
     void setEntryText(const QString &text);
@@ -46,17 +55,12 @@ public:
     const WritePage &writePage() const;
     const ChoicePage &choicePage() const;
 
-    // The shared state, read-only, for tests and checks.
-    const qstlist &testPairs() const;
-    bool isAnswered(qsizetype index) const; // answered right in the running test
-    qsizetype currentIndex() const; // -1 before the first test
-    int rightCount() const;
-    int wrongCount() const;
-    int totalCount() const;
-    int jokerCount() const;
-    int rightSlot() const;
+    // The shared state behind both pages, read-only.
+    const TestState &state() const { return m_state; }
 
 private:
+    void startWriteTest();
+    void startChoiceTest();
     void DrawWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
@@ -67,4 +71,6 @@ private:
     TestState m_state;
     WritePage m_writePage;
     ChoicePage m_choicePage;
+    MissedPairs m_writeMisses;
+    MissedPairs m_choiceMisses;
 };

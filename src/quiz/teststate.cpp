@@ -9,8 +9,20 @@ void TestState::start(const qstlist &dictPairs)
     // What may fail to allocate comes first, so that a failure leaves the last test whole.
     UnansweredPairs unanswered;
     unanswered.reset(dictPairs.size());
+    takePairs(dictPairs, std::move(unanswered));
+}
+
+void TestState::start(const qstlist &pairs, const QList<qsizetype> &asked)
+{
+    UnansweredPairs unanswered;
+    unanswered.reset(pairs.size(), asked);
+    takePairs(pairs, std::move(unanswered));
+}
+
+void TestState::takePairs(const qstlist &pairs, UnansweredPairs &&unanswered)
+{
     m_unanswered = std::move(unanswered);
-    m_pairs = dictPairs;
+    m_pairs = pairs;
     m_currentIndex = -1;
     m_rightCount = 0;
     m_wrongCount = 0;

@@ -13,10 +13,12 @@ public:
     // Takes the pairs (shared, never changed), opens every one and zeroes the counters; the test
     // then draws its first question.
     void start(const qstlist &dictPairs);
+    // The same, but only the given pairs are asked; the others stay for the choices.
+    void start(const qstlist &pairs, const QList<qsizetype> &asked);
 
     bool hasStarted() const { return m_currentIndex >= 0; }
-    // Every pair has been answered right once.
-    bool isFinished() const { return m_rightCount == m_pairs.size(); }
+    // Every pair asked has been answered right once.
+    bool isFinished() const { return m_unanswered.isEmpty(); }
 
     const qstlist &pairs() const { return m_pairs; }
     // The pairs not yet answered right: the one record of right answers.
@@ -42,6 +44,8 @@ public:
     void setRightSlot(int slot) { m_rightSlot = slot; }
 
 private:
+    void takePairs(const qstlist &pairs, UnansweredPairs &&unanswered);
+
     qstlist m_pairs;
     UnansweredPairs m_unanswered;
     qsizetype m_currentIndex = -1;

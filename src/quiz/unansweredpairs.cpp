@@ -4,6 +4,8 @@
 
 #include "draw.h"
 
+#include <utility>
+
 namespace {
 // Each try succeeds with at least even odds; after this many misses the draw picks exactly
 // instead, so that it always ends.
@@ -16,6 +18,17 @@ void UnansweredPairs::reset(qsizetype count)
     m_pool.clear();
     m_poolIsEveryPair = true;
     m_count = count;
+}
+
+void UnansweredPairs::reset(qsizetype count, const QList<qsizetype> &open)
+{
+    QBitArray answered(count, true);
+    for (const qsizetype index : open)
+        answered.clearBit(index);
+    m_answered = std::move(answered);
+    m_pool = open;
+    m_poolIsEveryPair = false;
+    m_count = open.size();
 }
 
 bool UnansweredPairs::contains(qsizetype index) const

@@ -17,6 +17,8 @@ class UnansweredPairs
 public:
     // Every pair from 0 to count - 1 is open.
     void reset(qsizetype count);
+    // Only the given pairs of 0 to count - 1 are open; each is named once.
+    void reset(qsizetype count, const QList<qsizetype> &open);
 
     qsizetype count() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibletexts.h"
 #include "activewindow.h"
-#include "loginname.h"
 #include "statisticslines.h"
+#include "systemloginname.h"
 #include "tform1.h"
 #include "windowstate.h"
 #include "workingfolder.h"
@@ -98,6 +98,11 @@ private:
     void answerInEntry(const QString &text);
     static QString focusName() { return ActiveWindow::focusName(); }
     QVariant probe(const QString &what) const;
+    // What a choice button tells a screen reader, written out here.
+    static QString choiceText(int slot, const QString &question)
+    {
+        return u"Choice %1 of 4 for \"%2\"; key %1 chooses it."_s.arg(slot + 1).arg(question);
+    }
 
     std::unique_ptr<ActiveWindow> m_window;
     // Distinct answers of one length and first letter, so that the hints read the same for
@@ -215,7 +220,7 @@ void TestAccessibility::namesFixedControls_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("key"); // empty: no key of its own
 
-    const QString login = GetLoginName();
+    const QString login = systemLoginName();
     QTest::newRow("write start") << u"SpeedButton1"_s << u"Begin test"_s
                                  << u"Starts the write test (Ctrl+B)."_s << u"Ctrl+B"_s;
     QTest::newRow("choice start") << u"SpeedButton2"_s << u"Begin test"_s
@@ -325,7 +330,7 @@ void TestAccessibility::textsFollowTheQuiz()
     for (int slot = 0; slot < 4; ++slot) {
         auto *button = control<QPushButton>(u"Button"_s + QString::number(slot + 4));
         QVERIFY(button->isEnabled());
-        QCOMPARE(descriptionOf(button), choiceDescription(slot, asked));
+        QCOMPARE(descriptionOf(button), choiceText(slot, asked));
         names.append(nameOf(button));
         if (nameOf(button) == m_answers.value(asked))
             rightButton = button->objectName();
@@ -345,7 +350,7 @@ void TestAccessibility::textsFollowTheQuiz()
     const QString next = choiceQuestion->text();
     for (int slot = 0; slot < 4; ++slot) {
         auto *button = control<QPushButton>(u"Button"_s + QString::number(slot + 4));
-        QCOMPARE(descriptionOf(button), choiceDescription(slot, next));
+        QCOMPARE(descriptionOf(button), choiceText(slot, next));
     }
 }
 
@@ -508,8 +513,9 @@ void TestAccessibility::menusOpenFromTheKeyboard()
     }
     QCOMPARE(m_window->ui().popups.size(), 1);
     const FakeUiServices::Popup popup = m_window->ui().popups.constFirst();
-    QCOMPARE(popup.captions,
-             (peeks ? QStringList { answer } : QStringList { u"Add pair"_s, u"Speak"_s }));
+    const QStringList listMenu { u"Add pair"_s,        QString(), u"Edit dictionary…"_s,
+                                 u"New dictionary…"_s, QString(), u"Speak"_s };
+    QCOMPARE(popup.captions, peeks ? QStringList { answer } : listMenu);
     QVERIFY(popup.globalPos != QCursor::pos());
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     QVERIFY2(area.adjusted(0, 0, 1, 1).contains(popup.globalPos),
@@ -528,39 +534,42 @@ void TestAccessibility::keysReachEveryAction_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("running"); // the page whose test runs first, 0: none
-    QTest::addColumn<QString>("focus"); // the control that has focus, empty: none
+    QTest::addColumn<QString>("focus"); // the control given focus, empty: none
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QVariant>("after"); // invalid: the probe does not change
+    QTest::addColumn<QString>("focused"); // where the focus is when the key is pressed
 
     const QKeySequence begin(u"Ctrl+B"_s);
     const QKeySequence length(u"Ctrl+L"_s);
     QTest::newRow("begin write test")
-        << 1 << 0 << QString() << begin << u"Edit1.enabled"_s << QVariant(true);
+        << 1 << 0 << QString() << begin << u"Edit1.enabled"_s << QVariant(true) << u"tabs"_s;
     QTest::newRow("begin choice test")
-        << 2 << 0 << QString() << begin << u"Button4.enabled"_s << QVariant(true);
+        << 2 << 0 << QString() << begin << u"Button4.enabled"_s << QVariant(true) << u"tabs"_s;
     QTest::newRow("no test begins on the Options page")
-        << 0 << 0 << u"ListBox1"_s << begin << u"Edit1.enabled"_s << QVariant();
+        << 0 << 0 << u"ListBox1"_s << begin << u"Edit1.enabled"_s << QVariant() << u"ListBox1"_s;
     QTest::newRow("begin write test from the statistics")
-        << 1 << 0 << u"Memo1"_s << begin << u"Edit1.enabled"_s << QVariant(true);
+        << 1 << 0 << u"Memo1"_s << begin << u"Edit1.enabled"_s << QVariant(true) << u"Memo1"_s;
     QTest::newRow("begin write test from the tabs")
-        << 1 << 2 << u"tabs"_s << begin << u"Button4.enabled"_s << QVariant(false);
-    QTest::newRow("length hint while typing")
-        << 1 << 1 << u"Edit1"_s << length << u"Edit1.text"_s << QVariant(u" * * * 3 symbols"_s);
+        << 1 << 2 << u"tabs"_s << begin << u"Button4.enabled"_s << QVariant(false) << u"tabs"_s;
+    QTest::newRow("length hint while typing") << 1 << 1 << u"Edit1"_s << length << u"Edit1.text"_s
+                                              << QVariant(u" * * * 3 symbols"_s) << u"Edit1"_s;
     QTest::newRow("no hint from the other page")
-        << 2 << 1 << QString() << length << u"Edit1.text"_s << QVariant();
+        << 2 << 1 << QString() << length << u"Edit1.text"_s << QVariant() << u"Panel6"_s;
     QTest::newRow("first letter hint while typing")
-        << 1 << 1 << u"Edit1"_s << QKeySequence(u"Ctrl+F"_s) << u"Edit1.text"_s << QVariant(u"K"_s);
+        << 1 << 1 << u"Edit1"_s << QKeySequence(u"Ctrl+F"_s) << u"Edit1.text"_s << QVariant(u"K"_s)
+        << u"Edit1"_s;
     QTest::newRow("jokers on the write page")
         << 1 << 0 << u"Panel2"_s << QKeySequence(u"Ctrl+J"_s) << u"messages"_s
-        << QVariant(QStringList { u"Jokers used:0"_s });
+        << QVariant(QStringList { u"Jokers used:0"_s }) << u"Panel2"_s;
     QTest::newRow("jokers on the choice page")
         << 2 << 2 << u"Button5"_s << QKeySequence(u"Ctrl+J"_s) << u"messages"_s
-        << QVariant(QStringList { u"Jokers used:0"_s });
+        << QVariant(QStringList { u"Jokers used:0"_s }) << u"Button5"_s;
     QTest::newRow("inverse") << 0 << 0 << u"ListBox1"_s << QKeySequence(u"Ctrl+I"_s)
-                             << u"ListBox1.first"_s << QVariant(u"Kat"_s);
-    QTest::newRow("inverse from the tabs") << 0 << 0 << u"tabs"_s << QKeySequence(u"Ctrl+I"_s)
-                                           << u"ListBox1.first"_s << QVariant(u"Kat"_s);
+                             << u"ListBox1.first"_s << QVariant(u"Kat"_s) << u"ListBox1"_s;
+    QTest::newRow("inverse from the tabs")
+        << 0 << 0 << u"tabs"_s << QKeySequence(u"Ctrl+I"_s) << u"ListBox1.first"_s
+        << QVariant(u"Kat"_s) << u"tabs"_s;
 }
 
 // The speed buttons take no focus; their keys press them wherever the focus is on their page,
@@ -573,6 +582,7 @@ void TestAccessibility::keysReachEveryAction()
     QFETCH(QKeySequence, key);
     QFETCH(QString, probe);
     QFETCH(QVariant, after);
+    QFETCH(QString, focused);
     if (running != 0)
         begin(running);
     showPage(page);
@@ -580,7 +590,7 @@ void TestAccessibility::keysReachEveryAction()
         control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
     else if (!focus.isEmpty())
         control(focus)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(focusName(), focus.isEmpty() ? focusName() : focus);
+    QCOMPARE(focusName(), focused);
     const QVariant before = this->probe(probe);
 
     const QKeyCombination combination = key[0];

@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
-#include "tform1.h"
+#include "activewindow.h"
 #include "windowstate.h"
-#include "workingfolder.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>
@@ -67,18 +64,15 @@ private:
     void startWindow(const QByteArray &dictionary);
     template<typename T = QWidget> T *control(QAnyStringView name) const
     {
-        return ::control<T>(*m_form, name);
+        return m_window->control<T>(name);
     }
-    QStringList statistics() const { return WindowState::of(*m_form).writeStatistics; }
+    QStringList statistics() const { return WindowState::of(m_window->form()).writeStatistics; }
     QString question() const { return control<QLabel>("Panel2")->text(); }
-    void begin(const char *start);
     void answer(const QString &text);
     // Answers the question on display until the given one is asked.
     void skipTo(const QString &question);
 
-    std::unique_ptr<WorkingFolder> m_folder;
-    std::unique_ptr<FakeUiServices> m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<ActiveWindow> m_window;
 };
 
 void TestAnswerMarks::init()
@@ -88,28 +82,14 @@ void TestAnswerMarks::init()
 
 void TestAnswerMarks::cleanup()
 {
-    m_form.reset();
-    m_ui.reset();
-    m_folder.reset();
+    m_window.reset();
 }
 
 void TestAnswerMarks::startWindow(const QByteArray &dictionary)
 {
-    m_form.reset();
-    m_folder = std::make_unique<WorkingFolder>(dictionary);
-    m_ui = std::make_unique<FakeUiServices>();
-    const WorkingDirectory cwd = m_folder->enter();
-    m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(3));
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void TestAnswerMarks::begin(const char *start)
-{
-    control<QTabWidget>("PageControl1")
-        ->setCurrentIndex(QByteArray(start) == "SpeedButton1" ? 1 : 2);
-    control<QToolButton>(start)->click();
+    m_window.reset();
+    m_window = std::make_unique<ActiveWindow>(dictionary, 3);
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
 }
 
 void TestAnswerMarks::answer(const QString &text)
@@ -135,7 +115,7 @@ void TestAnswerMarks::marksFollowTheAnswers()
 {
     auto *memo = control<QPlainTextEdit>("Memo1");
     auto *entry = control<QLineEdit>("Edit1");
-    begin("SpeedButton1");
+    m_window->begin(1);
     skipTo(u"size"_s);
     QVERIFY(marksOn(memo).isEmpty());
     QCOMPARE(descriptionOf(entry), entry->toolTip());
@@ -189,13 +169,13 @@ void TestAnswerMarks::marksFollowTheAnswers()
     QCOMPARE(marksOn(memo), QStringList { u"4@22 ß"_s });
     QCOMPARE(descriptionOf(entry), u"Wrong at letter 4: typed nothing; expected ß."_s);
     const QStringList marked = statistics();
-    begin("SpeedButton1");
+    m_window->begin(1);
     QVERIFY(marksOn(memo).isEmpty());
     QCOMPARE(statistics().mid(3), marked.mid(3));
     QCOMPARE(descriptionOf(entry), entry->toolTip());
 
     // The choice test marks nothing.
-    begin("SpeedButton2");
+    m_window->begin(2);
     const QString shown = control<QLabel>("Panel6")->text();
     for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
         auto *choice = control<QPushButton>(name);
@@ -205,7 +185,7 @@ void TestAnswerMarks::marksFollowTheAnswers()
             break;
         }
     }
-    QCOMPARE(WindowState::of(*m_form).choiceStatistics.at(1), u"Wrong: 1"_s);
+    QCOMPARE(WindowState::of(m_window->form()).choiceStatistics.at(1), u"Wrong: 1"_s);
     QVERIFY(control<QPlainTextEdit>("Memo2")->extraSelections().isEmpty());
     QVERIFY(marksOn(memo).isEmpty());
 }
@@ -217,7 +197,7 @@ void TestAnswerMarks::marksStopAtTheCut()
     const QString letter = u"e\u0301\u0302\u0303\u0304"_s;
     const QString right = letter.repeated(200);
     startWindow(u"long\n"_s.toUtf8() + right.toUtf8() + "\n");
-    begin("SpeedButton1");
+    m_window->begin(1);
     const QString typed = u"a"_s + right.mid(5, right.size() - 10) + u'a';
     answer(typed);
     auto *memo = control<QPlainTextEdit>("Memo1");

@@ -4,13 +4,14 @@
 #include "datafolder.h"
 #include "dictionarymodel.h"
 #include "displaytext.h"
+#include "iconbytes.h"
 #include "memolines.h"
 #include "mnemonic.h"
 #include "windowicon.h"
+#include "writefile.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
-#include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,14 +74,13 @@ void TestAppParts::locatesFixedFiles_data()
     const QString data = u"/usr/share/glosso"_s;
     const QString inWork = u"/home/me/Res/dic.dct"_s;
     const QString inData = u"/usr/share/glosso/Res/dic.dct"_s;
-    QTest::newRow("working folder first")
-        << data << QStringList { inWork, inData } << u"Res/dic.dct"_s;
-    QTest::newRow("working folder only") << data << QStringList { inWork } << u"Res/dic.dct"_s;
+    QTest::newRow("working folder first") << data << QStringList { inWork, inData } << inWork;
+    QTest::newRow("working folder only") << data << QStringList { inWork } << inWork;
     QTest::newRow("data folder when the working folder lacks it")
         << data << QStringList { inData } << inData;
     // The failure then names the file in the working folder, as it always did.
-    QTest::newRow("neither") << data << QStringList() << u"Res/dic.dct"_s;
-    QTest::newRow("not installed") << QString() << QStringList { inData } << u"Res/dic.dct"_s;
+    QTest::newRow("neither") << data << QStringList() << inWork;
+    QTest::newRow("not installed") << QString() << QStringList { inData } << inWork;
 }
 
 void TestAppParts::locatesFixedFiles()
@@ -162,11 +162,7 @@ void TestAppParts::drawsStartPicture()
 void TestAppParts::readsWindowIcon()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"multi.ico"_s);
-    QImageWriter writer(path, "ico");
-    QImage small(16, 16, QImage::Format_ARGB32);
-    small.fill(Qt::blue);
-    QVERIFY2(writer.write(small), qPrintable(writer.errorString()));
+    const QString path = writeFile(dir.filePath(u"blue.ico"_s), iconBytes(Qt::blue));
 
     const WindowIconResult result = readWindowIcon(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -191,9 +187,7 @@ void TestAppParts::refusesWindowIcon()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Glosso.ico"_s);
     if (kind == u"text") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("this is no icon\n");
+        writeFile(path, "this is no icon\n");
     } else if (kind == u"png") {
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(Qt::red);

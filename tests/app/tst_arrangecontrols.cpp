@@ -57,11 +57,11 @@ void TestArrangeControls::arranges_data()
 
     // 100 pixels wider: Edit1 takes all of Panel3's growth and the row moves along.
     ControlLayout wider = design;
-    wider.edit1.width += 100;
-    wider.button3Left += 100;
-    wider.speedButton4Left += 100;
-    wider.speedButton5Left += 100;
-    wider.button1Left += 100;
+    wider.edit1 = { 8, 536 };
+    wider.button3Left = 551;
+    wider.speedButton4Left = 605;
+    wider.speedButton5Left = 659;
+    wider.button1Left = 713;
     wider.speedButton3Left = 702;
     wider.speedButton6Left = 702;
     wider.choices = { Span { 5, 186 }, Span { 196, 186 }, Span { 387, 186 }, Span { 578, 186 } };
@@ -69,13 +69,13 @@ void TestArrangeControls::arranges_data()
 
     // Widths that differ per button show which width feeds which left edge.
     ControlLayout uneven;
-    uneven.edit1 = { 8, 500 - (10 + 20 + 30 + 35 + 40) };
-    uneven.button3Left = uneven.edit1.width + 15;
-    uneven.speedButton4Left = uneven.button3Left + 30 + 5;
-    uneven.speedButton5Left = uneven.speedButton4Left + 40 + 5;
-    uneven.button1Left = uneven.speedButton5Left + 20 + 5;
-    uneven.speedButton3Left = 603 - 50 - 22;
-    uneven.speedButton6Left = 603 - 70 - 22;
+    uneven.edit1 = { 8, 365 };
+    uneven.button3Left = 380;
+    uneven.speedButton4Left = 415;
+    uneven.speedButton5Left = 460;
+    uneven.button1Left = 485;
+    uneven.speedButton3Left = 531;
+    uneven.speedButton6Left = 511;
     uneven.choices = { Span { 5, 140 }, Span { 150, 140 }, Span { 295, 140 }, Span { 440, 140 } };
     QTest::newRow("uneven widths, width not divisible by 4")
         << ArrangeInput { 603, 500, 10, 30, 50, 40, 20, 70 } << uneven;

@@ -3,13 +3,13 @@
 #include "commandline.h"
 #include "control.h"
 #include "fakeuiservices.h"
+#include "iconbytes.h"
+#include "numberedlines.h"
 #include "tform1.h"
 #include "translations.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -21,25 +21,6 @@ namespace {
 const QString usageLine = u"Usage: glosso [options] [FILE]"_s;
 
 const QStringList dogCat { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
-
-QStringList numberedLines(int count)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(u"word %1"_s.arg(i));
-    return lines;
-}
-
-QByteArray iconBytes()
-{
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "ico").write(image))
-        qFatal("cannot write the icon");
-    return buffer.data();
-}
 
 } // namespace
 
@@ -58,6 +39,7 @@ private slots:
     void programAnswersInTheUsersLanguage();
     void startsWithTheNamedFile_data();
     void startsWithTheNamedFile();
+    void startsWithAnotherProgramsFile();
     void findsTheInstalledFiles_data();
     void findsTheInstalledFiles();
 };
@@ -212,15 +194,17 @@ void TestCommandLine::programAnswersInTheUsersLanguage()
 void TestCommandLine::startsWithTheNamedFile_data()
 {
     QTest::addColumn<bool>("exists");
-    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("relative"); // named relative to the working folder
     QTest::addColumn<bool>("defaultExists");
+    // What a named file that fails falls back to is the dictionary's rule, tested with it; here
+    // the name's way into the window and the one box that names every failure.
     QTest::newRow("full path") << true << false << true;
     QTest::newRow("relative path") << true << true << true;
-    QTest::newRow("missing: the default") << false << false << true;
     QTest::newRow("missing and no default") << false << true << false;
 }
 
-// As main starts the window: the command line parsed, then the window given what it named.
+// As main starts the window: the command line parsed, then the window given what it named in
+// the working folder.
 void TestCommandLine::startsWithTheNamedFile()
 {
     QFETCH(bool, exists);
@@ -234,11 +218,10 @@ void TestCommandLine::startsWithTheNamedFile()
     const QString fullPath = folder.filePath(u"words/ten.dct"_s);
     if (exists)
         folder.writeLines(u"words/ten.dct"_s, numberedLines(10));
-    const WorkingDirectory cwd = folder.enter();
 
-    const CommandLine line
-        = parseCommandLine({ u"glosso"_s, relative ? u"words/ten.dct"_s : fullPath });
+    CommandLine line = parseCommandLine({ u"glosso"_s, relative ? u"words/ten.dct"_s : fullPath });
     QVERIFY(!line.exitCode);
+    line.startup.workingFolder = folder.path();
     FakeUiServices ui;
     TForm1 form(ui, QRandomGenerator(1), line.startup);
     const WindowState shown = WindowState::of(form);
@@ -272,6 +255,29 @@ void TestCommandLine::startsWithTheNamedFile()
     QCOMPARE(ui.openRequests.constFirst().selectedFile, fullPath);
 }
 
+void TestCommandLine::startsWithAnotherProgramsFile()
+{
+    WorkingFolder folder;
+    folder.writeDictionary(dogCat);
+    const QString path = folder.writeFile(
+        u"words.kvtml"_s,
+        "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/>"
+        "<identifier id=\"1\"/></identifiers><entries>"
+        "<entry><translation><text>sun</text></translation><translation><text>Sonne</text>"
+        "</translation></entry><entry><translation><text>moon</text></translation></entry>"
+        "<entry><translation><text>star</text></translation><translation><text>Stern</text>"
+        "</translation></entry></entries></kvtml>\n"_ba);
+
+    CommandLine line = parseCommandLine({ u"glosso"_s, path });
+    line.startup.workingFolder = folder.path();
+    FakeUiServices ui;
+    const TForm1 form(ui, QRandomGenerator(1), line.startup);
+    const WindowState shown = WindowState::of(form);
+
+    QCOMPARE(shown.rows, (QStringList { u"sun"_s, u"Sonne"_s, u"star"_s, u"Stern"_s }));
+    QCOMPARE(shown.status, path + u" (1 entry without a translation left out)"_s);
+}
+
 void TestCommandLine::findsTheInstalledFiles_data()
 {
     QTest::addColumn<bool>("inWorkingFolder"); // the working folder has both files
@@ -292,7 +298,7 @@ void TestCommandLine::findsTheInstalledFiles()
     QFETCH(QStringList, rows);
     QFETCH(int, failures);
 
-    const QByteArray icon = iconBytes();
+    const QByteArray icon = iconBytes(Qt::blue);
     WorkingFolder work;
     if (inWorkingFolder) {
         work.writeDictionary(dogCat);
@@ -303,9 +309,8 @@ void TestCommandLine::findsTheInstalledFiles()
         data.writeDictionary({ u"sun"_s, u"Sonne"_s });
         data.writeIcon(icon);
     }
-    const WorkingDirectory cwd = work.enter();
-
     CommandLine line = parseCommandLine({ u"glosso"_s });
+    line.startup.workingFolder = work.path();
     line.startup.dataFolder = data.path();
     FakeUiServices ui;
     const TForm1 form(ui, QRandomGenerator(1), line.startup);

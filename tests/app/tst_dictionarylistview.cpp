@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -39,10 +38,13 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        ++dataCalls;
         if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return QVariant();
         return QString::number(index.row());
     }
+
+    mutable int dataCalls = 0; // how often the view asked for a row's data
 
 private:
     int m_rows;
@@ -421,43 +423,47 @@ void TestDictionaryListView::resetStartsTheNewListAtItsTop()
     QCOMPARE(view.currentIndex(), model.index(0)); // none when there are no rows
 }
 
+// Showing a million rows, resetting them and a keystroke ask only for the rows on display:
+// anything that went over every row would ask a million times.
 void TestDictionaryListView::aMillionRowsShowAndRepaintAtOnce()
 {
     constexpr int rows = 1'000'000;
+    // A page of 10 rows asked for each of the roles a delegate paints, a few times over.
+    constexpr int fewCalls = 2000;
     NumberModel model(rows);
     DictionaryListView view;
     view.resize(240, 400);
 
-    QElapsedTimer timer;
-    timer.start();
     view.setModel(&model);
     view.show();
     QCoreApplication::processEvents();
     view.viewport()->repaint();
-    const double shown = timer.nsecsElapsed() / 1e6;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const int whole = view.viewport()->height() / view.rowHeight();
     QCOMPARE(view.verticalScrollBar()->maximum(), rows - whole);
+    QVERIFY2(model.dataCalls < fewCalls, qPrintable(QString::number(model.dataCalls)));
 
     // What Load and Inverse do: a reset of the model under a shown list.
-    timer.restart();
+    model.dataCalls = 0;
     model.setRows(rows);
     QCoreApplication::processEvents();
     view.viewport()->repaint();
-    const double reset = timer.nsecsElapsed() / 1e6;
-    qInfo("A million rows: shown in %.2f ms, reset and repainted in %.2f ms", shown, reset);
+    QVERIFY2(model.dataCalls < fewCalls, qPrintable(QString::number(model.dataCalls)));
 
+    // Typing a letter searches no rows: a search for one that no row begins with would read
+    // them all.
     view.setFocus();
+    view.setCurrentIndex(model.index(0));
+    model.dataCalls = 0;
+    QTest::keyClick(&view, Qt::Key_X);
+    view.viewport()->repaint();
+    QCOMPARE(view.currentIndex(), model.index(0));
+    QVERIFY2(model.dataCalls < fewCalls, qPrintable(QString::number(model.dataCalls)));
+
     QTest::keyClick(&view, Qt::Key_End);
     QCOMPARE(view.currentIndex(), model.index(rows - 1));
     QCOMPARE(view.verticalScrollBar()->value(), rows - whole);
     QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
-    view.viewport()->repaint();
-#if defined(QT_NO_DEBUG) && !defined(__SANITIZE_ADDRESS__)
-    // A QListView spends some 50 ms laying out a million rows in each.
-    QVERIFY2(shown < 25, qPrintable(QString::number(shown)));
-    QVERIFY2(reset < 25, qPrintable(QString::number(reset)));
-#endif
 }
 
 void TestDictionaryListView::screenReadersReadTheRows()

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
-#include "tform1.h"
+#include "filedrop.h"
+#include "startedwindow.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 
@@ -11,9 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -22,18 +19,14 @@ namespace {
 
 enum class Drag { OneFile, TwoFiles, WebLink, Text };
 
-// A started window on dog, Hund, cat, Katze, with every box recorded.
-struct Window
+// A started window on dog, Hund, cat, Katze, shown, with every box recorded.
+struct Window : StartedWindow
 {
-    explicit Window(const WorkingFolder &folder)
+    Window()
+        : StartedWindow("dog\nHund\ncat\nKatze"_ba, 5)
     {
-        const WorkingDirectory cwd = folder.enter();
-        form = std::make_unique<TForm1>(ui, QRandomGenerator(5));
-        ui.errors.clear(); // no icon here, on purpose
-        form->show();
+        form().show();
     }
-    FakeUiServices ui;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace
@@ -63,6 +56,10 @@ private:
     // Drops what entered; the window then handles it after the drop returns.
     static bool drop(QWidget *control, const QMimeData &data, Qt::DropActions actions);
     static void leave(QWidget *control);
+    // Qt drops nothing whose entry was refused; this hands the drop to the window's file drop
+    // as it watches the control under the middle, which must then refuse it and keep it from
+    // the control. True when it did.
+    static bool dropRegardless(QWidget *control, const QMimeData &data, Qt::DropActions actions);
     std::unique_ptr<QMimeData> dragOf(Drag drag, const QString &path) const;
     void begin(Window &window, int page) const;
 
@@ -105,6 +102,21 @@ void TestFileDrop::leave(QWidget *control)
     QCoreApplication::sendEvent(control->window()->windowHandle(), &event);
 }
 
+bool TestFileDrop::dropRegardless(QWidget *control, const QMimeData &data, Qt::DropActions actions)
+{
+    QWidget *window = control->window();
+    QObject *fileDrop = window->findChild<FileDrop *>();
+    if (!fileDrop)
+        qFatal("the window takes no file drops");
+    const QPoint inWindow = control->mapTo(window, control->rect().center());
+    QWidget *under = window->childAt(inWindow);
+    QDropEvent event(under->mapFrom(window, inWindow), actions, &data, Qt::LeftButton,
+                     Qt::NoModifier);
+    const bool stopped = fileDrop->eventFilter(under, &event);
+    QCoreApplication::processEvents();
+    return stopped && !event.isAccepted();
+}
+
 std::unique_ptr<QMimeData> TestFileDrop::dragOf(Drag drag, const QString &path) const
 {
     auto data = std::make_unique<QMimeData>();
@@ -130,9 +142,10 @@ std::unique_ptr<QMimeData> TestFileDrop::dragOf(Drag drag, const QString &path) 
 // Begins the test of a page (1: write, 2: choice), or none, and shows the page.
 void TestFileDrop::begin(Window &window, int page) const
 {
-    control<QTabWidget>(*window.form, "PageControl1")->setCurrentIndex(page);
     if (page == 1 || page == 2)
-        control<QToolButton>(*window.form, page == 1 ? "SpeedButton1" : "SpeedButton2")->click();
+        window.begin(page);
+    else
+        window.showPage(page);
 }
 
 void TestFileDrop::dropLoadsAsLoadDoes_data()
@@ -151,6 +164,7 @@ void TestFileDrop::dropLoadsAsLoadDoes_data()
     QTest::newRow("missing file") << 1 << u"Edit1"_s << QString();
     QTest::newRow("a folder") << 0 << u"ListBox1"_s << u"Res"_s;
     QTest::newRow("not a dictionary's size") << 0 << u"ListBox1"_s << u"250.dct"_s;
+    QTest::newRow("another program's file") << 1 << u"Edit1"_s << u"words.tsv"_s;
 }
 
 // One window takes the drop, its twin the same file through Load: both look the same after,
@@ -166,15 +180,16 @@ void TestFileDrop::dropLoadsAsLoadDoes()
         lines.append(u"line %1"_s.arg(i));
     m_folder->writeLines(u"ten.dct"_s, lines.mid(0, 10));
     m_folder->writeLines(u"250.dct"_s, lines);
+    m_folder->writeFile(u"words.tsv"_s, "sun\tSonne\nmoon\t\nstar\tStern\n"_ba);
     const QString path = m_folder->filePath(file.isEmpty() ? u"nowhere.dct"_s : file);
 
-    Window dropped(*m_folder);
-    Window loaded(*m_folder);
+    Window dropped;
+    Window loaded;
     begin(dropped, page);
     begin(loaded, page);
-    QVERIFY(QTest::qWaitForWindowExposed(dropped.form.get()));
-    const WindowState before = WindowState::of(*dropped.form);
-    QWidget *over = control(*dropped.form, target);
+    QVERIFY(QTest::qWaitForWindowExposed(&dropped.form()));
+    const WindowState before = WindowState::of(dropped.form());
+    QWidget *over = control(dropped.form(), target);
     const auto text = [over] {
         if (auto *edit = qobject_cast<QLineEdit *>(over))
             return edit->text();
@@ -187,16 +202,19 @@ void TestFileDrop::dropLoadsAsLoadDoes()
     const std::unique_ptr<QMimeData> data = dragOf(Drag::OneFile, path);
     QVERIFY(enter(over, *data, Qt::CopyAction | Qt::MoveAction));
     QVERIFY(drop(over, *data, Qt::CopyAction | Qt::MoveAction));
-    loaded.ui.fileAnswers.append(path);
-    control<QPushButton>(*loaded.form, "Button8")->click();
+    loaded.ui().fileAnswers.append(path);
+    control<QPushButton>(loaded.form(), "Button8")->click();
 
-    WindowState after = WindowState::of(*dropped.form);
-    QCOMPARE(after, WindowState::of(*loaded.form));
-    QCOMPARE(dropped.ui.errors, loaded.ui.errors);
-    QCOMPARE(dropped.ui.errors.isEmpty(), !file.isEmpty() && file != u"Res");
-    if (!dropped.ui.errors.isEmpty())
-        QVERIFY2(dropped.ui.errors.constFirst().contains(path), qPrintable(dropped.ui.errors[0]));
+    WindowState after = WindowState::of(dropped.form());
+    QCOMPARE(after, WindowState::of(loaded.form()));
+    QCOMPARE(dropped.ui().errors, loaded.ui().errors);
+    QCOMPARE(dropped.ui().errors.isEmpty(), !file.isEmpty() && file != u"Res");
+    if (!dropped.ui().errors.isEmpty())
+        QVERIFY2(dropped.ui().errors.constFirst().contains(path),
+                 qPrintable(dropped.ui().errors[0]));
     QCOMPARE(text(), textBefore);
+    if (file.endsWith(u".tsv"))
+        QCOMPARE(after.rows, (QStringList { u"sun"_s, u"Sonne"_s, u"star"_s, u"Stern"_s }));
     // Only the dictionary's part may change.
     after.rows = before.rows;
     after.rowCount = before.rowCount;
@@ -240,37 +258,41 @@ void TestFileDrop::takesOnlyOneLocalFile()
     QFETCH(bool, taken);
 
     const QString path = m_folder->writeLines(u"ten.dct"_s, QStringList(10, u"x"_s));
-    Window window(*m_folder);
+    Window window;
     begin(window, target == u"ListBox1" ? 0 : 1);
-    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    const WindowState before = WindowState::of(*window.form);
-    QWidget *over = control(*window.form, target);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form()));
+    const WindowState before = WindowState::of(window.form());
+    QWidget *over = control(window.form(), target);
     const std::unique_ptr<QMimeData> data = dragOf(drag, path);
 
     QCOMPARE(enter(over, *data, actions), taken);
     if (!taken) {
         leave(over);
-        QCOMPARE(WindowState::of(*window.form), before);
+        QCOMPARE(WindowState::of(window.form()), before);
+        // Text is no file: it goes on to the control, which takes it or not.
+        QCOMPARE(dropRegardless(over, *data, actions), drag != Drag::Text);
+        QCOMPARE(WindowState::of(window.form()), before);
+        QCOMPARE(window.ui().errors, QStringList());
         return;
     }
     QVERIFY(drop(over, *data, actions));
-    QTRY_COMPARE(WindowState::of(*window.form).status, path);
-    QCOMPARE(window.ui.errors, QStringList());
+    QTRY_COMPARE(WindowState::of(window.form()).status, path);
+    QCOMPARE(window.ui().errors, QStringList());
 }
 
 void TestFileDrop::textStillDropsIntoTheEntry()
 {
-    Window window(*m_folder);
+    Window window;
     begin(window, 1);
-    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    auto *edit = control<QLineEdit>(*window.form, "Edit1");
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form()));
+    auto *edit = control<QLineEdit>(window.form(), "Edit1");
     edit->clear();
     const std::unique_ptr<QMimeData> data = dragOf(Drag::Text, QString());
 
     QVERIFY(enter(edit, *data, Qt::CopyAction));
     QVERIFY(drop(edit, *data, Qt::CopyAction));
     QCOMPARE(edit->text(), u"Katze"_s);
-    QCOMPARE(window.ui.errors, QStringList());
+    QCOMPARE(window.ui().errors, QStringList());
 }
 
 QTEST_MAIN(TestFileDrop)

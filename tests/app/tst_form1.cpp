@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
+#include "iconbytes.h"
 #include "loginname.h"
 #include "mnemonic.h"
-#include "tform1.h"
-#include "workingfolder.h"
+#include "startedwindow.h"
+#include "systemloginname.h"
+#include "windowstate.h"
 
-#include <QBuffer>
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -33,19 +31,13 @@ enum class IconFile { Missing, Valid, Invalid };
 const QColor iconColour(Qt::blue);
 
 // The bytes of the icon file, none when it is missing.
-std::optional<QByteArray> iconBytes(IconFile icon)
+std::optional<QByteArray> iconFile(IconFile icon)
 {
     if (icon == IconFile::Invalid)
         return "not an icon"_ba;
     if (icon == IconFile::Missing)
         return std::nullopt;
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(iconColour);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "ico").write(image))
-        qFatal("cannot write the icon");
-    return buffer.data();
+    return iconBytes(iconColour);
 }
 
 QString captionOf(const QWidget *widget)
@@ -85,25 +77,12 @@ private slots:
     void dictionaryTextIsPlain();
 
 private:
-    // A window started in an empty working directory, so that only its design shows, or with
+    // A window started in an empty working folder, so that only its design shows, or with
     // the given default dictionary (none: no Res folder) and icon.
-    struct Started
+    static std::unique_ptr<StartedWindow> start(const std::optional<QByteArray> &dictionary = {},
+                                                IconFile icon = IconFile::Missing)
     {
-        WorkingFolder folder;
-        FakeUiServices ui;
-        std::unique_ptr<TForm1> form;
-    };
-    static std::unique_ptr<Started> start(const std::optional<QByteArray> &dictionary = {},
-                                          IconFile icon = IconFile::Missing)
-    {
-        auto started = std::make_unique<Started>();
-        if (dictionary)
-            started->folder.writeDictionary(*dictionary);
-        if (const std::optional<QByteArray> bytes = iconBytes(icon))
-            started->folder.writeIcon(*bytes);
-        const WorkingDirectory cwd = started->folder.enter();
-        started->form = std::make_unique<TForm1>(started->ui, QRandomGenerator(1));
-        return started;
+        return std::make_unique<StartedWindow>(dictionary, 1, iconFile(icon));
     }
 };
 
@@ -142,18 +121,18 @@ void TestForm1::startsUp()
     QFETCH(QList<QStringList>, failures);
 
     const auto started = start(dictionary, icon);
-    const TForm1 &form = *started->form;
+    const TForm1 &form = started->form();
 
     QCOMPARE(control<QListView>(form, "ListBox1")->model()->rowCount(), rows);
-    QCOMPARE(form.dictPairs().size(), pairs);
+    QCOMPARE(shownLines(form).count() / 2, pairs);
     if (pairs > 0) {
-        QCOMPARE(form.dictPairs().at(1).question().toString(), u"cat"_s);
-        QCOMPARE(form.dictPairs().at(1).answer().toString(), u"Katze"_s);
+        QCOMPARE(shownLines(form).line(2), u"cat"_s);
+        QCOMPARE(shownLines(form).line(3), u"Katze"_s);
     }
     QCOMPARE(control<QStatusBar>(form, "StatusBar1")->currentMessage(), u"Default Dictionary"_s);
 
     // Every step ran: the names are there whatever failed before.
-    const QString name = escapeMnemonic(GetLoginName());
+    const QString name = escapeMnemonic(systemLoginName());
     QVERIFY(!name.isEmpty());
     QCOMPARE(control<QToolButton>(form, "SpeedButton3")->text(), name);
     QCOMPARE(control<QToolButton>(form, "SpeedButton6")->text(), name);
@@ -163,14 +142,14 @@ void TestForm1::startsUp()
     QCOMPARE(shownIcon == iconColour, icon == IconFile::Valid);
 
     if (failures.isEmpty()) {
-        QCOMPARE(started->ui.errors, QStringList());
+        QCOMPARE(started->startupErrors(), QStringList());
         return;
     }
-    QCOMPARE(started->ui.errors.size(), 1);
-    const QStringList lines = started->ui.errors.constFirst().split(u'\n');
+    QCOMPARE(started->startupErrors().size(), 1);
+    const QStringList lines = started->startupErrors().constFirst().split(u'\n');
     QCOMPARE(lines.size(), failures.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString fullPath = started->folder.filePath(failures.at(i).at(0));
+        const QString fullPath = started->folder().filePath(failures.at(i).at(0));
         QVERIFY2(lines.at(i).contains(u'"' + fullPath + u'"'), qPrintable(lines.at(i)));
         QVERIFY2(lines.at(i).contains(failures.at(i).at(1)), qPrintable(lines.at(i)));
     }
@@ -179,14 +158,13 @@ void TestForm1::startsUp()
 void TestForm1::startsWithShippedData()
 {
     FakeUiServices ui;
-    WorkingDirectory cwd(QStringLiteral(GLOSSO_DATA_DIR));
-    const TForm1 form(ui, QRandomGenerator(1));
+    const TForm1 form(ui, QRandomGenerator(1), startupIn(QStringLiteral(GLOSSO_DATA_DIR)));
     QCOMPARE(ui.errors, QStringList());
     const qsizetype rows = control<QListView>(form, "ListBox1")->model()->rowCount();
     QVERIFY(rows >= 40);
     QCOMPARE(rows % 2, 0);
-    QCOMPARE(form.dictPairs().size(), rows / 2);
-    QCOMPARE(form.dictPairs().at(0).answer().toString(), u"Hund"_s);
+    QCOMPARE(shownLines(form).count(), rows);
+    QCOMPARE(shownLines(form).line(1), u"Hund"_s);
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(64, 64)));
 }
@@ -224,7 +202,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Panel2", "QLabel", u"unknown word"_s, u"Source word"_s, true, layout, 19, true);
     row("SpeedButton1", "QToolButton", QString(), u"Begin test"_s, true, { 4, 4, 61, 25 }, 19,
         true);
-    row("SpeedButton3", "QToolButton", escapeMnemonic(GetLoginName()), QString(), true,
+    row("SpeedButton3", "QToolButton", escapeMnemonic(systemLoginName()), QString(), true,
         { 552, 4, 61, 25 }, 16, true);
     row("Splitter1", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel3", "QFrame", QString(), QString(), true, layout, 16);
@@ -239,7 +217,7 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Memo1", "QPlainTextEdit", QString(), QString(), true, layout, 19);
     row("Panel6", "QLabel", u"unknown word"_s, QString(), true, layout, 19, true);
     row("SpeedButton2", "QToolButton", QString(), QString(), true, { 4, 4, 61, 25 }, 19, true);
-    row("SpeedButton6", "QToolButton", escapeMnemonic(GetLoginName()), QString(), true,
+    row("SpeedButton6", "QToolButton", escapeMnemonic(systemLoginName()), QString(), true,
         { 592, 4, 61, 25 }, 16, true);
     row("Splitter3", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel8", "QFrame", QString(), QString(), true, layout, 16);
@@ -270,7 +248,7 @@ void TestForm1::controlsStartAsDesigned()
 
     // Before it is shown the window still has its designed geometry.
     const auto started = start();
-    const QWidget *widget = started->form->findChild<QWidget *>(name);
+    const QWidget *widget = started->form().findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->metaObject()->className(), className);
     QCOMPARE(captionOf(widget), caption);
@@ -288,7 +266,7 @@ void TestForm1::controlsStartAsDesigned()
 void TestForm1::windowStartsAsDesigned()
 {
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     QCOMPARE(form.objectName(), u"Form1"_s);
     QCOMPARE(form.windowTitle(), u"Glosso"_s);
     form.show();
@@ -319,13 +297,16 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
+    // The designed entry first; the editor's entries and speech follow after separators.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    // The described entry comes first; speech adds its own after a separator.
-    QCOMPARE(menu->actions().size(), 3);
-    QVERIFY(menu->actions().at(1)->isSeparator());
-    QCOMPARE(menu->actions().at(2)->objectName(), u"speakAction"_s);
+    QCOMPARE(menu->actions().size(), 6);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
+    QVERIFY(menu->actions().at(1)->isSeparator());
+    QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
+    QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
+    QVERIFY(menu->actions().at(4)->isSeparator());
+    QCOMPARE(menu->actions().at(5)->objectName(), u"speakAction"_s);
 }
 
 void TestForm1::framesAndPanelsAreColoured_data()
@@ -344,7 +325,7 @@ void TestForm1::framesAndPanelsAreColoured()
     QFETCH(QString, name);
     QFETCH(QColor, background);
     const auto started = start();
-    auto *widget = started->form->findChild<QWidget *>(name);
+    auto *widget = started->form().findChild<QWidget *>(name);
     QVERIFY(widget);
     QVERIFY(widget->autoFillBackground());
     QCOMPARE(widget->palette().color(widget->backgroundRole()), background);
@@ -368,7 +349,7 @@ void TestForm1::framesAndPanelsAreColoured()
 void TestForm1::memosStartAsDesigned()
 {
     const auto started = start();
-    const TForm1 &form = *started->form;
+    const TForm1 &form = started->form();
     for (const char *name : { "Memo1", "Memo2" }) {
         const auto *memo = control<QPlainTextEdit>(form, name);
         QCOMPARE(memo->blockCount(), 6);
@@ -447,20 +428,30 @@ void TestForm1::helpTextIsExact()
         u""_s,
         u"2026"_s,
     };
-    QCOMPARE(expected.size(), 43);
 
     const auto started = start();
     const QStringList shown
-        = control<QPlainTextEdit>(*started->form, "Memo3")->toPlainText().split(u'\n');
-    QCOMPARE(shown.size(), expected.size());
+        = control<QPlainTextEdit>(started->form(), "Memo3")->toPlainText().split(u'\n');
+    QVERIFY(shown.size() > expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(shown.at(i), expected.at(i));
+    // What came later follows, each section after a blank line.
+    QCOMPARE(shown.at(expected.size()), QString());
+    QStringList headings;
+    for (qsizetype i = expected.size(); i + 1 < shown.size(); ++i) {
+        if (shown.at(i).isEmpty())
+            headings.append(shown.at(i + 1));
+    }
+    QCOMPARE(headings,
+             (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
+                            u"7. Repeating the words answered wrong"_s }));
+    QCOMPARE(shown.constLast(), u"Its menu, or Ctrl+Shift+R, saves them as a new dictionary."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()
 {
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *pages = control<QTabWidget>(form, "PageControl1");
@@ -496,49 +487,63 @@ void TestForm1::resizeArrangesControls_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("shownPage"); // the page on display while the window is resized
-    QTest::newRow("design width, write page shown") << 685 << 1;
-    QTest::newRow("785, write page shown") << 785 << 1;
-    QTest::newRow("785, options page shown") << 785 << 0;
-    QTest::newRow("1000, choice page shown") << 1000 << 2;
+    QTest::addColumn<int>("edit1Width");
+    QTest::addColumn<QList<int>>("rowLefts"); // Button3, SpeedButton4, SpeedButton5, Button1
+    QTest::addColumn<int>("nameLeft"); // SpeedButton3 and SpeedButton6
+    QTest::addColumn<int>("choiceWidth");
+    QTest::addColumn<QList<int>>("choiceLefts");
+
+    // The offscreen frame makes the outer width 4 more, and Panel3 is 4 less than the width.
+    QTest::newRow("design width, write page shown")
+        << 685 << 1 << 450 << QList<int> { 465, 519, 573, 627 } << 606 << 162
+        << QList<int> { 5, 172, 339, 506 };
+    QTest::newRow("785, write page shown") << 785 << 1 << 550 << QList<int> { 565, 619, 673, 727 }
+                                           << 706 << 187 << QList<int> { 5, 197, 389, 581 };
+    QTest::newRow("785, options page shown") << 785 << 0 << 550 << QList<int> { 565, 619, 673, 727 }
+                                             << 706 << 187 << QList<int> { 5, 197, 389, 581 };
+    QTest::newRow("1000, choice page shown")
+        << 1000 << 2 << 765 << QList<int> { 780, 834, 888, 942 } << 921 << 241
+        << QList<int> { 5, 251, 497, 743 };
 }
 
 void TestForm1::resizeArrangesControls()
 {
     QFETCH(int, width);
     QFETCH(int, shownPage);
+    QFETCH(int, edit1Width);
+    QFETCH(QList<int>, rowLefts);
+    QFETCH(int, nameLeft);
+    QFETCH(int, choiceWidth);
+    QFETCH(QList<int>, choiceLefts);
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     auto *pages = control<QTabWidget>(form, "PageControl1");
     pages->setCurrentIndex(shownPage);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(width, 400);
-    const int outer = form.frameGeometry().width();
 
     // Pages hidden during the resize are arranged once they are shown.
     for (int page : { 1, 2 }) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
     }
-    const int panel3 = control(form, "Panel3")->width();
-    QCOMPARE(control(form, "Edit1")->geometry(), QRect(8, 5, panel3 - 231, 27));
-    const int edit1 = panel3 - 231;
-    QCOMPARE(control(form, "Button3")->geometry(), QRect(edit1 + 15, 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton4")->geometry(), QRect(edit1 + 69, 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton5")->geometry(), QRect(edit1 + 123, 8, 49, 25));
-    QCOMPARE(control(form, "Button1")->geometry(), QRect(edit1 + 177, 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton3")->geometry(), QRect(outer - 83, 4, 61, 25));
-    QCOMPARE(control(form, "SpeedButton6")->geometry(), QRect(outer - 83, 4, 61, 25));
-    const int choice = outer / 4 - 10;
+    QCOMPARE(control(form, "Edit1")->geometry(), QRect(8, 5, edit1Width, 27));
+    const char *row[] = { "Button3", "SpeedButton4", "SpeedButton5", "Button1" };
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(control(form, row[i])->geometry(), QRect(rowLefts.at(i), 8, 49, 25));
+    QCOMPARE(control(form, "SpeedButton3")->geometry(), QRect(nameLeft, 4, 61, 25));
+    QCOMPARE(control(form, "SpeedButton6")->geometry(), QRect(nameLeft, 4, 61, 25));
     const char *choices[] = { "Button4", "Button5", "Button6", "Button7" };
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(control(form, choices[i])->geometry(), QRect(5 + i * (choice + 5), 6, choice, 27));
+        QCOMPARE(control(form, choices[i])->geometry(),
+                 QRect(choiceLefts.at(i), 6, choiceWidth, 27));
 }
 
 void TestForm1::narrowestWindowKeepsEdit1Width()
 {
     const auto started = start();
-    TForm1 &form = *started->form;
+    TForm1 &form = started->form();
     control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -552,12 +557,12 @@ void TestForm1::narrowestWindowKeepsEdit1Width()
 void TestForm1::dictionaryTextIsPlain()
 {
     const auto started = start("<b>x</b>\nrock & roll\n"_ba, IconFile::Valid);
-    const TForm1 &form = *started->form;
+    const TForm1 &form = started->form();
     const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     QCOMPARE(model->data(model->index(0, 0)).toString(), u"<b>x</b>"_s);
     QCOMPARE(model->data(model->index(1, 0)).toString(), u"rock & roll"_s);
-    QCOMPARE(form.dictPairs().at(0).question().toString(), u"<b>x</b>"_s);
-    QCOMPARE(form.dictPairs().at(0).answer().toString(), u"rock & roll"_s);
+    QCOMPARE(shownLines(form).line(0), u"<b>x</b>"_s);
+    QCOMPARE(shownLines(form).line(1), u"rock & roll"_s);
     // Every label of the window may come to show a dictionary word.
     for (const QLabel *label : form.findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));

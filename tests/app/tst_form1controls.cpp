@@ -7,7 +7,7 @@
 #include "fakeuiservices.h"
 #include "form1controls.h"
 #include "tform1.h"
-#include "workingdirectory.h"
+#include "workingfolder.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -183,15 +183,14 @@ void TestForm1Controls::windowAddsOnlyBehaviour()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FakeUiServices ui;
-    WorkingDirectory cwd(dir.path());
-    const TForm1 form(ui, QRandomGenerator(1));
+    const TForm1 form(ui, QRandomGenerator(1), startupIn(dir.path()));
     QWidget bare;
     buildForm1Controls(&bare);
 
-    // The window's own additions, by control and property: its class, the login name and the
-    // width its resize rule needs.
+    // The window's own additions, by control and property: its class, the login name, the
+    // width its resize rule needs, and the editor's entries in the list's menu.
     QStringList behaviour { u"Form1 class"_s, u"Panel3 minimum"_s, u"SpeedButton3 caption"_s,
-                            u"SpeedButton6 caption"_s };
+                            u"SpeedButton6 caption"_s, u"PopupMenu1 caption"_s };
     const auto leaf = [](const QString &key) { return key.section(u'/', -1); };
 
     const QList<std::pair<QString, QString>> shown = describe(form);

@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activewindow.h"
 #include "artwork.h"
-#include "control.h"
-#include "fakeuiservices.h"
-#include "tform1.h"
-#include "workingfolder.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,35 +86,25 @@ private slots:
     void windowKeepsItsSize();
 
 private:
-    void showPage(int index);
+    void showPage(int index) { m_window->showPage(index); }
 
-    WorkingFolder m_folder;
-    FakeUiServices m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<ActiveWindow> m_window; // with neither dictionary nor icon
 };
 
 void TestHiDpi::initTestCase()
 {
-    const WorkingDirectory cwd = m_folder.enter();
-    m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(3));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_window = std::make_unique<ActiveWindow>(std::nullopt, 3);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window->form()));
 }
 
 void TestHiDpi::cleanupTestCase()
 {
-    m_form.reset();
-}
-
-void TestHiDpi::showPage(int index)
-{
-    control<QTabWidget>(*m_form, "PageControl1")->setCurrentIndex(index);
-    QCoreApplication::processEvents();
+    m_window.reset();
 }
 
 void TestHiDpi::runsAtTheRequestedRatio()
 {
-    QCOMPARE(m_form->devicePixelRatioF(), requestedRatio());
+    QCOMPARE(m_window->form().devicePixelRatioF(), requestedRatio());
 }
 
 void TestHiDpi::startPictureIsSharp_data()
@@ -132,11 +119,11 @@ void TestHiDpi::startPictureIsSharp()
 {
     QFETCH(int, page);
     QFETCH(QString, button);
-    const qreal ratio = m_form->devicePixelRatioF();
+    const qreal ratio = m_window->form().devicePixelRatioF();
     if (ratio != 1.0 && ratio != 2.0)
         QSKIP("a fractional ratio leaves the picture's place between device pixels");
     showPage(page);
-    auto *start = control<QToolButton>(*m_form, button);
+    auto *start = control<QToolButton>(m_window->form(), button);
 
     // The icon draws the picture for the ratio it is asked for, at the size asked for.
     const QPixmap asked = start->icon().pixmap(start->iconSize(), ratio);
@@ -179,16 +166,17 @@ void TestHiDpi::keepsProportions()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QCOMPARE(control(*m_form, name)->geometry(), geometry);
+    QCOMPARE(control(m_window->form(), name)->geometry(), geometry);
 }
 
 void TestHiDpi::windowKeepsItsSize()
 {
-    QCOMPARE(m_form->frameGeometry(), QRect(205, 116, 685, 353));
-    QCOMPARE(m_form->grab().size(), m_form->size() * m_form->devicePixelRatioF());
+    QCOMPARE(m_window->form().frameGeometry(), QRect(205, 116, 685, 353));
+    QCOMPARE(m_window->form().grab().size(),
+             m_window->form().size() * m_window->form().devicePixelRatioF());
     for (const auto &[name, height] : { std::pair { "Panel2", 33 }, std::pair { "Panel3", 40 },
                                         std::pair { "Panel6", 33 }, std::pair { "Panel8", 40 } })
-        QCOMPARE(control(*m_form, name)->height(), height);
+        QCOMPARE(control(m_window->form(), name)->height(), height);
 }
 
 QTEST_MAIN(TestHiDpi)

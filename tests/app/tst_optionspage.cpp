@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
-#include "tform1.h"
+#include "numberedlines.h"
+#include "startedwindow.h"
 #include "windowstate.h"
-#include "workingfolder.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,18 +13,6 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList numberedLines(int count)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(u"word %1"_s.arg(i));
-    return lines;
-}
-
-} // namespace
 
 // The Options page's wiring: Load with its dialog, the rating, Inverse and the list's menu.
 class TestOptionsPage : public QObject
@@ -39,6 +25,7 @@ private slots:
 
     void loadsAndRates_data();
     void loadsAndRates();
+    void loadsAnotherProgramsFile();
     void cancelChangesNothing();
     void dialogOpensInResThenAtTheLastPath();
     void inverts_data();
@@ -47,44 +34,34 @@ private slots:
 
 private:
     // What Load, Inverse and the menu may change.
-    WindowState shown() const { return WindowState::of(*m_form); }
+    WindowState shown() const { return WindowState::of(m_window->form()); }
     void load(const QString &path);
     void cancelLoad();
 
-    std::unique_ptr<WorkingFolder> m_folder;
-    std::unique_ptr<FakeUiServices> m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<StartedWindow> m_window;
 };
 
 void TestOptionsPage::init()
 {
-    // A working directory whose default dictionary holds dog, Hund, cat, Katze.
-    m_folder = std::make_unique<WorkingFolder>(
-        QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s });
-    m_ui = std::make_unique<FakeUiServices>();
-    const WorkingDirectory cwd = m_folder->enter();
-    m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(1));
-    m_ui->errors.clear(); // the icon is missing on purpose
+    // A working folder whose default dictionary holds dog, Hund, cat, Katze.
+    m_window = std::make_unique<StartedWindow>("dog\nHund\ncat\nKatze"_ba, 1);
 }
 
 void TestOptionsPage::cleanup()
 {
-    m_form.reset();
-    m_ui.reset();
-    m_folder.reset();
+    m_window.reset();
 }
 
 void TestOptionsPage::load(const QString &path)
 {
-    m_ui->fileAnswers.append(path);
-    const WorkingDirectory cwd = m_folder->enter();
-    control<QPushButton>(*m_form, "Button8")->click();
+    m_window->ui().fileAnswers.append(path);
+    control<QPushButton>(m_window->form(), "Button8")->click();
 }
 
 void TestOptionsPage::cancelLoad()
 {
-    m_ui->fileAnswers.clear();
-    control<QPushButton>(*m_form, "Button8")->click();
+    m_window->ui().fileAnswers.clear();
+    control<QPushButton>(m_window->form(), "Button8")->click();
 }
 
 void TestOptionsPage::loadsAndRates_data()
@@ -105,10 +82,10 @@ void TestOptionsPage::loadsAndRates()
     QFETCH(int, bar);
     QFETCH(QString, rating);
 
-    const QString path = m_folder->writeLines(u"list.dct"_s, numberedLines(lines));
+    const QString path = m_window->folder().writeLines(u"list.dct"_s, numberedLines(lines));
     load(path);
 
-    QCOMPARE(m_ui->errors, QStringList());
+    QCOMPARE(m_window->ui().errors, QStringList());
     const WindowState s = shown();
     QCOMPARE(s.rows, numberedLines(lines));
     QCOMPARE(s.pairCount, pairs);
@@ -117,6 +94,21 @@ void TestOptionsPage::loadsAndRates()
     QCOMPARE(s.status, QFileInfo(path).absoluteFilePath());
     QCOMPARE(s.bar, bar);
     QCOMPARE(s.rating, rating);
+}
+
+void TestOptionsPage::loadsAnotherProgramsFile()
+{
+    const QString path
+        = m_window->folder().writeFile(u"words.csv"_s, "sun;Sonne\r\nmoon;\r\nstar;Stern\r\n"_ba);
+    load(path);
+
+    QCOMPARE(m_window->ui().errors, QStringList());
+    const WindowState s = shown();
+    QCOMPARE(s.rows, (QStringList { u"sun"_s, u"Sonne"_s, u"star"_s, u"Stern"_s }));
+    QCOMPARE(s.pairs, (QStringList { u"sun=Sonne"_s, u"star=Stern"_s }));
+    QCOMPARE(s.status,
+             QFileInfo(path).absoluteFilePath() + u" (1 entry without a translation left out)"_s);
+    QCOMPARE(s.bar, 98);
 }
 
 void TestOptionsPage::cancelChangesNothing()
@@ -129,28 +121,33 @@ void TestOptionsPage::cancelChangesNothing()
     cancelLoad();
     QCOMPARE(shown(), atStart);
 
-    load(m_folder->writeLines(u"ten.dct"_s, numberedLines(10)));
+    load(m_window->folder().writeLines(u"ten.dct"_s, numberedLines(10)));
     const WindowState loaded = shown();
     cancelLoad();
     QCOMPARE(shown(), loaded);
-    QCOMPARE(m_ui->openRequests.size(), 3);
-    QCOMPARE(m_ui->errors, QStringList());
+    QCOMPARE(m_window->ui().openRequests.size(), 3);
+    QCOMPARE(m_window->ui().errors, QStringList());
 }
 
 void TestOptionsPage::dialogOpensInResThenAtTheLastPath()
 {
-    const QString missing = m_folder->filePath(u"nowhere.dct"_s);
+    const QString missing = m_window->folder().filePath(u"nowhere.dct"_s);
     load(missing);
-    load(m_folder->filePath(u"also-nowhere.dct"_s));
+    load(m_window->folder().filePath(u"also-nowhere.dct"_s));
 
-    QCOMPARE(m_ui->openRequests.size(), 2);
-    const OpenFileRequest &first = m_ui->openRequests.at(0);
-    QCOMPARE(first.directory, m_folder->filePath(u"Res"_s));
+    QCOMPARE(m_window->ui().openRequests.size(), 2);
+    const OpenFileRequest &first = m_window->ui().openRequests.at(0);
+    QCOMPARE(first.directory, m_window->folder().filePath(u"Res"_s));
     QCOMPARE(first.selectedFile, QString());
-    QCOMPARE(first.nameFilters, (QStringList { u"Dictionary File (*.dct)"_s, u"All Files (*)"_s }));
+    QCOMPARE(first.nameFilters,
+             (QStringList {
+                 u"Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"_s,
+                 u"Dictionary File (*.dct)"_s, u"KWordQuiz and Parley (*.kvtml)"_s,
+                 u"Anki notes in plain text (*.txt *.csv)"_s, u"Comma-separated values (*.csv)"_s,
+                 u"Tab-separated values, Quizlet (*.tsv *.tab *.txt)"_s, u"All Files (*)"_s }));
     QCOMPARE(first.defaultSuffix, u"dct"_s);
     // A confirmed name is remembered even when it could not be read.
-    QCOMPARE(m_ui->openRequests.at(1).selectedFile, missing);
+    QCOMPARE(m_window->ui().openRequests.at(1).selectedFile, missing);
 }
 
 void TestOptionsPage::inverts_data()
@@ -176,10 +173,10 @@ void TestOptionsPage::inverts()
     QFETCH(QStringList, rows);
     QFETCH(QStringList, pairs);
 
-    load(m_folder->writeLines(u"list.dct"_s, lines));
+    load(m_window->folder().writeLines(u"list.dct"_s, lines));
     const WindowState loaded = shown();
     for (int i = 0; i < times; ++i)
-        control<QToolButton>(*m_form, "SpeedButton7")->click();
+        control<QToolButton>(m_window->form(), "SpeedButton7")->click();
 
     const WindowState s = shown();
     QCOMPARE(s.rows, rows);
@@ -192,24 +189,26 @@ void TestOptionsPage::inverts()
 
 void TestOptionsPage::listMenuShowsPopupMenu()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    auto *list = control<QListView>(*m_form, "ListBox1");
+    m_window->form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window->form()));
+    auto *list = control<QListView>(m_window->form(), "ListBox1");
     const QPoint pointer = list->viewport()->mapToGlobal(QPoint(20, 5));
     QCursor::setPos(pointer);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 5), pointer);
     QCoreApplication::sendEvent(list->viewport(), &click);
 
-    QCOMPARE(m_ui->popups.size(), 1);
-    QCOMPARE(m_ui->popups.constFirst().captions, (QStringList { u"Add pair"_s, u"Speak"_s }));
-    QCOMPARE(m_ui->popups.constFirst().globalPos, QCursor::pos());
+    QCOMPARE(m_window->ui().popups.size(), 1);
+    QCOMPARE(m_window->ui().popups.constFirst().captions,
+             QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
+                           QString(), u"Speak"_s }));
+    QCOMPARE(m_window->ui().popups.constFirst().globalPos, QCursor::pos());
 
     // Its one entry does nothing.
     const WindowState before = shown();
-    control<QAction>(*m_form, "Addpair1")->trigger();
+    control<QAction>(m_window->form(), "Addpair1")->trigger();
     QCOMPARE(shown(), before);
-    QCOMPARE(m_ui->errors, QStringList());
-    QCOMPARE(m_ui->messages, QStringList());
+    QCOMPARE(m_window->ui().errors, QStringList());
+    QCOMPARE(m_window->ui().messages, QStringList());
 }
 
 QTEST_MAIN(TestOptionsPage)

@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control.h"
-#include "fakeuiservices.h"
-#include "tform1.h"
+#include "activewindow.h"
 #include "windowstate.h"
-#include "workingfolder.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -49,12 +46,12 @@ private slots:
     void loadAndInverseLeaveRunningTest();
 
 private:
-    void startWindow(const QByteArray &dictionary);
+    void startWindow(const std::optional<QByteArray> &dictionary);
     template<typename T = QWidget> T *control(QAnyStringView name) const
     {
-        return ::control<T>(*m_form, name);
+        return m_window->control<T>(name);
     }
-    WindowState state() const { return WindowState::of(*m_form); }
+    WindowState state() const { return WindowState::of(m_window->form()); }
     QColor background(const char *name) const
     {
         return control(name)->palette().color(QPalette::Window);
@@ -64,9 +61,7 @@ private:
     void rightClick(const char *name);
     QString answerTo(const QString &question) const { return m_answers.value(question); }
 
-    std::unique_ptr<WorkingFolder> m_folder;
-    std::unique_ptr<FakeUiServices> m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<ActiveWindow> m_window;
     QHash<QString, QString> m_answers; // question to answer
 };
 
@@ -78,30 +73,19 @@ void TestTestPages::init()
 
 void TestTestPages::cleanup()
 {
-    m_form.reset();
-    m_ui.reset();
-    m_folder.reset();
+    m_window.reset();
 }
 
-void TestTestPages::startWindow(const QByteArray &dictionary)
+void TestTestPages::startWindow(const std::optional<QByteArray> &dictionary)
 {
-    m_form.reset();
-    m_folder = std::make_unique<WorkingFolder>();
-    if (!dictionary.isNull())
-        m_folder->writeDictionary(dictionary);
-    m_ui = std::make_unique<FakeUiServices>();
-    const WorkingDirectory cwd = m_folder->enter();
-    m_form = std::make_unique<TForm1>(*m_ui, QRandomGenerator(7));
-    m_ui->errors.clear(); // no icon here, on purpose
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window.reset();
+    m_window = std::make_unique<ActiveWindow>(dictionary, 7);
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
 }
 
 void TestTestPages::showPage(int index)
 {
-    control<QTabWidget>("PageControl1")->setCurrentIndex(index);
-    QCoreApplication::processEvents();
+    m_window->showPage(index);
 }
 
 void TestTestPages::type(const QString &text)
@@ -192,7 +176,7 @@ void TestTestPages::writeTestRunsToTheEnd()
     QCOMPARE(state().answerable, QStringList { u"Button1"_s });
     control<QPushButton>("Button1")->click();
     QCOMPARE(question->text(), u"Start over!"_s);
-    QCOMPARE(m_ui->messages, QStringList());
+    QCOMPARE(m_window->ui().messages, QStringList());
 }
 
 void TestTestPages::hintsAndNext()
@@ -204,9 +188,9 @@ void TestTestPages::hintsAndNext()
     const QString answer = answerTo(first);
 
     control<QToolButton>("SpeedButton4")->click();
-    QCOMPARE(edit->text(),
-             QString(u" *"_s.repeated(answer.size()) + u' ' + QString::number(answer.size())
-                     + u" symbols"_s));
+    const QHash<QString, QString> lengthHints { { u"Hund"_s, u" * * * * 4 symbols"_s },
+                                                { u"Katze"_s, u" * * * * * 5 symbols"_s } };
+    QCOMPARE(edit->text(), lengthHints.value(answer));
     control<QToolButton>("SpeedButton5")->click();
     QCOMPARE(edit->text(), answer.left(1));
 
@@ -240,19 +224,19 @@ void TestTestPages::choiceTestRunsByKeys()
     };
 
     const QString first = question->text();
-    QTest::keyClick(m_form.get(), keyFor(false));
+    QTest::keyClick(&m_window->form(), keyFor(false));
     QCOMPARE(background("GroupBox1"), wrongRed);
     QCOMPARE(state().choiceStatistics.mid(0, 4),
              (QStringList { u"Right: 0"_s, u"Wrong: 1"_s, u"Total: 1"_s, u"Word: "_s + first }));
 
     // On another page the keys choose nothing.
     showPage(1);
-    QTest::keyClick(m_form.get(), keyFor(true));
+    QTest::keyClick(&m_window->form(), keyFor(true));
     QCOMPARE(state().choiceStatistics.at(2), u"Total: 1"_s);
     showPage(2);
 
     while (question->text() != u"Start over!"_s)
-        QTest::keyClick(m_form.get(), keyFor(true));
+        QTest::keyClick(&m_window->form(), keyFor(true));
     QCOMPARE(background("GroupBox1"), rightGreen);
     QCOMPARE(state().choiceStatistics.mid(0, 3),
              (QStringList { u"Right: 2"_s, u"Wrong: 1"_s, u"Total: 3"_s }));
@@ -262,37 +246,37 @@ void TestTestPages::choiceTestRunsByKeys()
 void TestTestPages::peeksAndJokers()
 {
     rightClick("Panel2");
-    QCOMPARE(m_ui->popups.size(), 0);
+    QCOMPARE(m_window->ui().popups.size(), 0);
     control<QToolButton>("SpeedButton3")->click();
-    QCOMPARE(m_ui->messages, QStringList { u"Jokers used:0"_s });
+    QCOMPARE(m_window->ui().messages, QStringList { u"Jokers used:0"_s });
 
     showPage(1);
     control<QToolButton>("SpeedButton1")->click();
     const QString answer = answerTo(control<QLabel>("Panel2")->text());
     for (const char *name : { "Panel2", "SpeedButton1", "SpeedButton3", "Panel6" })
         rightClick(name);
-    QCOMPARE(m_ui->popups.size(), 4);
-    for (const FakeUiServices::Popup &popup : m_ui->popups)
+    QCOMPARE(m_window->ui().popups.size(), 4);
+    for (const FakeUiServices::Popup &popup : m_window->ui().popups)
         QCOMPARE(popup.captions, QStringList { answer });
 
     // The list's menu now shows the answer peeked at last.
     rightClick("ListBox1");
-    QCOMPARE(m_ui->popups.constLast().captions, QStringList { answer });
+    QCOMPARE(m_window->ui().popups.constLast().captions, QStringList { answer });
 
     control<QToolButton>("SpeedButton6")->click();
-    QCOMPARE(m_ui->messages.constLast(), u"Jokers used:4"_s);
+    QCOMPARE(m_window->ui().messages.constLast(), u"Jokers used:4"_s);
     control<QToolButton>("SpeedButton1")->click();
     control<QToolButton>("SpeedButton3")->click();
-    QCOMPARE(m_ui->messages.constLast(), u"Jokers used:0"_s);
+    QCOMPARE(m_window->ui().messages.constLast(), u"Jokers used:0"_s);
 }
 
 void TestTestPages::emptyDictionaryIsRefused()
 {
-    startWindow(QByteArray());
+    startWindow(std::nullopt);
     for (const char *start : { "SpeedButton1", "SpeedButton2" }) {
-        m_ui->messages.clear();
+        m_window->ui().messages.clear();
         control<QToolButton>(start)->click();
-        QCOMPARE(m_ui->messages, QStringList { u"The dictionary has no word pairs."_s });
+        QCOMPARE(m_window->ui().messages, QStringList { u"The dictionary has no word pairs."_s });
         QCOMPARE(state().answerable, QStringList());
         QCOMPARE(control<QLabel>("Panel2")->text(), u"unknown word"_s);
         QCOMPARE(control<QLabel>("Panel6")->text(), u"unknown word"_s);
@@ -332,7 +316,7 @@ void TestTestPages::wordsStayPlainText()
     QCOMPARE(question->text(), u"<b>x</b>"_s);
     QCOMPARE(question->textFormat(), Qt::PlainText);
     rightClick("Panel2");
-    QCOMPARE(m_ui->popups.constLast().captions, QStringList { u"rock && roll"_s });
+    QCOMPARE(m_window->ui().popups.constLast().captions, QStringList { u"rock && roll"_s });
     type(u"rock & roll"_s);
     QTest::keyClick(control("Edit1"), Qt::Key_Return);
     QCOMPARE(background("GroupBox2"), rightGreen);
@@ -359,17 +343,17 @@ void TestTestPages::loadAndInverseLeaveRunningTest()
     const QString question = control<QLabel>("Panel2")->text();
     const QStringList statistics = state().writeStatistics;
 
-    const QString other = m_folder->writeFile(u"other.dct"_s, "sun\nSonne\n");
-    m_ui->fileAnswers.append(other);
+    const QString other = m_window->folder().writeFile(u"other.dct"_s, "sun\nSonne\n");
+    m_window->ui().fileAnswers.append(other);
     control<QPushButton>("Button8")->click();
     control<QToolButton>("SpeedButton7")->click();
-    QCOMPARE(m_form->dictPairs().at(0).question().toString(), u"Sonne"_s);
+    QCOMPARE(shownLines(m_window->form()).line(0), u"Sonne"_s);
 
     QCOMPARE(control<QLabel>("Panel2")->text(), question);
     QCOMPARE(state().writeStatistics, statistics);
     QCOMPARE(state().answerable, writeControls);
     rightClick("Panel2");
-    QCOMPARE(m_ui->popups.constLast().captions, QStringList { answerTo(question) });
+    QCOMPARE(m_window->ui().popups.constLast().captions, QStringList { answerTo(question) });
     type(answerTo(question));
     QTest::keyClick(control("Edit1"), Qt::Key_Return);
     QCOMPARE(background("GroupBox2"), rightGreen);

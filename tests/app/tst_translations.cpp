@@ -364,14 +364,13 @@ void TestTranslations::translatesEveryText()
     QFETCH(QStringList, alike);
 
     const WorkingFolder folder({ u"dog"_s, u"Hund"_s });
-    const WorkingDirectory cwd = folder.enter();
     FakeUiServices ui;
-    TForm1 english(ui, QRandomGenerator(1));
+    TForm1 english(ui, QRandomGenerator(1), folder.startup());
     const QMap<QString, QString> englishTexts = practisedTextsOf(english);
 
     Translations translations(language);
     translations.install(*QCoreApplication::instance());
-    TForm1 translated(ui, QRandomGenerator(1));
+    TForm1 translated(ui, QRandomGenerator(1), folder.startup());
     const QMap<QString, QString> translatedTexts = practisedTextsOf(translated);
 
     QCOMPARE(translatedTexts.keys(), englishTexts.keys());
@@ -380,7 +379,10 @@ void TestTranslations::translatesEveryText()
           << u"Hund"_s;
     QStringList untranslated;
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
-        if (translatedTexts.value(it.key()) == it.value() && !alike.contains(it.value()))
+        // A count, such as the repeat button's, is written alike in every language.
+        const bool hasLetters = it.value().contains(QRegularExpression(u"\\p{L}"_s));
+        if (translatedTexts.value(it.key()) == it.value() && hasLetters
+            && !alike.contains(it.value()))
             untranslated.append(u"%1 \"%2\""_s.arg(it.key(), it.value()));
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"; ")));

@@ -2,17 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaryfile.h"
 #include "effectivity.h"
+#include "encodeddictionaries.h"
 #include "pairs.h"
+#include "unprivilegedfileaccess.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+// The sanitizer's own count; GCC ships the runtime but not the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bytes of the heap in use, mapped blocks included.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+} // namespace
 
 class TestDictionary : public QObject
 {
@@ -30,21 +56,20 @@ private slots:
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void readsFileInChunksWhenNotMappable();
+    void keepsTheMemoryEstimated();
     void invertsList_data();
     void invertsList();
     void findsPairsAsking_data();
     void findsPairsAsking();
+    void findsPairsAskingInABigList_data();
+    void findsPairsAskingInABigList();
     void ratesEffectivity_data();
     void ratesEffectivity();
 
 private:
     static QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(path));
-        return path;
+        return ::writeFile(dir.filePath(name), bytes);
     }
 };
 
@@ -94,25 +119,6 @@ void TestDictionary::parsesLines()
 
 namespace {
 
-const QString germanRussian = u"Hund\nсобака\nKatze\nкошка\nHaus\nдом\nBaum\nдерево\n"
-                              u"Wasser\nвода\nBrot\nхлеб\nBuch\nкнига\nStrasse\nулица"_s;
-const QString germanCzech = u"Hund\npes\nKatze\nkočka\nHaus\ndům\nFluss\nřeka\nglücklich\n"
-                            u"šťastný\nPferd\nkůň\ngelb\nžlutý\nzu viel\npříliš\nBrot\nchléb\n"
-                            u"Schildkröte\nželva\nStraße\nulice"_s;
-const QString englishGerman = u"dog\nHund\nsize\nGröße\ngreetings\nGrüße\napple\nÄpfel\n"
-                              u"coffee\ncafé\nprice\n5 €"_s;
-
-QByteArray encoded(const QString &text, const char *encoding)
-{
-    QStringEncoder encoder(encoding);
-    if (!encoder.isValid())
-        qFatal("no encoder for %s", encoding);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        qFatal("text not representable in %s", encoding);
-    return bytes;
-}
-
 QByteArray utf16(const QString &text, QStringEncoder::Encoding encoding)
 {
     QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
@@ -127,22 +133,11 @@ void TestDictionary::decodesEncodings_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoding");
 
-    QTest::newRow("UTF-8") << germanRussian.toUtf8() << germanRussian << u"UTF-8"_s;
-    QTest::newRow("UTF-8 with mark")
-        << "\xEF\xBB\xBF"_ba + germanRussian.toUtf8() << germanRussian << u"UTF-8"_s;
-    QTest::newRow("UTF-16 LE") << utf16(germanRussian, QStringEncoder::Utf16LE) << germanRussian
-                               << u"UTF-16 LE"_s;
-    QTest::newRow("UTF-16 BE") << utf16(germanRussian, QStringEncoder::Utf16BE) << germanRussian
-                               << u"UTF-16 BE"_s;
+    for (const EncodedDictionary &dictionary : encodedDictionaries())
+        QTest::newRow(dictionary.name.constData())
+            << dictionary.bytes << dictionary.lines.join(u"\r\n"_s) << dictionary.encoding;
     QTest::newRow("UTF-16 NUL ends the text")
         << utf16(u"a\nb\0c\nd"_s, QStringEncoder::Utf16LE) << u"a\nb"_s << u"UTF-16 LE"_s;
-    QTest::newRow("Windows-1251") << encoded(germanRussian, "windows-1251") << germanRussian
-                                  << u"WINDOWS-1251"_s;
-    QTest::newRow("KOI8-R") << encoded(germanRussian, "KOI8-R") << germanRussian << u"KOI8-R"_s;
-    QTest::newRow("Windows-1250") << encoded(germanCzech, "windows-1250") << germanCzech
-                                  << u"WINDOWS-1250"_s;
-    QTest::newRow("Windows-1252") << encoded(englishGerman, "windows-1252") << englishGerman
-                                  << u"WINDOWS-1252"_s;
 }
 
 void TestDictionary::decodesEncodings()
@@ -208,7 +203,6 @@ void TestDictionary::readsFile()
 
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
-    QVERIFY(result.ok);
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.encoding, u"UTF-8"_s);
     QCOMPARE(result.list.lines(), (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
@@ -241,15 +235,16 @@ void TestDictionary::refusesWhatCannotBeRead()
     else if (kind == u"device")
         path = u"/dev/null"_s;
     else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind root");
         writeFile(dir, kind, "a\nb\n"_ba);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
+    // Read as an ordinary user, so that the permission binds also as root.
+    QVERIFY(UnprivilegedFileAccess::openFolder(dir.path()));
+    const UnprivilegedFileAccess access;
+    QVERIFY(access.binds());
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
-    QVERIFY(!result.ok);
     QVERIFY(result.list.isEmpty());
     QVERIFY2(result.error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
              qPrintable(result.error));
@@ -261,8 +256,53 @@ void TestDictionary::readsFileInChunksWhenNotMappable()
     // An empty file cannot be mapped and goes the reading way.
     QTemporaryDir dir;
     const DictionaryReadResult result = ReadDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
-    QVERIFY(result.ok);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QVERIFY(result.list.isEmpty());
+
+    // Nor can a kernel attribute file, which claims a page's size and holds one short line.
+    const QString path = u"/sys/devices/system/cpu/online"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("no /sys/devices/system/cpu/online to read");
+    QVERIFY(file.size() > 0);
+    if (file.map(0, file.size()))
+        QSKIP("this kernel maps /sys/devices/system/cpu/online");
+    std::ifstream stream(QFile::encodeName(path).toStdString());
+    std::string line;
+    QStringList lines;
+    while (std::getline(stream, line))
+        lines.append(QString::fromStdString(line));
+    QCOMPARE(lines.size(), 1);
+
+    const DictionaryReadResult attribute = ReadDictionaryFile(path);
+    QVERIFY2(attribute.error.isEmpty(), qPrintable(attribute.error));
+    QCOMPARE(attribute.list.lines(), lines);
+}
+
+void TestDictionary::keepsTheMemoryEstimated()
+{
+    // Short words, so that the line starts and the indexes weigh as much as the text.
+    constexpr int pairs = 100'000;
+    QByteArray bytes;
+    for (int i = 0; i < pairs; ++i)
+        bytes += "w" + QByteArray::number(i) + "\nv" + QByteArray::number(i) + '\n';
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, u"words.dct"_s, bytes);
+
+    const qint64 before = heapInUse();
+    DictionaryReadResult read = ReadDictionaryFile(path);
+    const qstlist indexed = BuildPairs(read.list);
+    const qint64 kept = heapInUse() - before;
+    QCOMPARE(read.list.count(), 2 * pairs);
+    QCOMPARE(indexed.size(), pairs);
+
+    // One character a byte here. The allocator's own headers and the encoding's name come on
+    // top, a few kilobytes that the reading's margin covers; a structure the estimate missed
+    // would add megabytes.
+    const qint64 estimate = dictionaryMemory(bytes.size(), 2 * pairs);
+    const QString figures = u"%1 bytes kept, %2 estimated"_s.arg(kept).arg(estimate);
+    QVERIFY2(kept <= estimate + 64 * 1024, qPrintable(figures));
+    QVERIFY2(kept >= estimate - estimate / 20, qPrintable(figures));
 }
 
 void TestDictionary::invertsList_data()
@@ -339,6 +379,43 @@ void TestDictionary::findsPairsAsking()
         QCOMPARE(searched.question(pair), question);
 }
 
+void TestDictionary::findsPairsAskingInABigList_data()
+{
+    // Enough pairs that the index sorts buckets within buckets, and texts shared by many.
+    QTest::addColumn<int>("pairCount");
+    QTest::addColumn<int>("textCount");
+    QTest::newRow("every question once") << 200'000 << 200'000;
+    QTest::newRow("seven questions") << 100'000 << 7;
+    QTest::newRow("one question") << 20'000 << 1;
+}
+
+void TestDictionary::findsPairsAskingInABigList()
+{
+    QFETCH(int, pairCount);
+    QFETCH(int, textCount);
+
+    // Pair p asks the number p % textCount and answers p.
+    QString text;
+    for (int pair = 0; pair < pairCount; ++pair)
+        text += QString::number(pair % textCount) + u'\n' + QString::number(pair) + u'\n';
+    const qstlist pairs = BuildPairs(DictionaryList::fromText(text));
+    QCOMPARE(pairs.size(), pairCount);
+
+    const int step = qMax(1, textCount / 1000);
+    for (int asked = 0; asked < textCount; asked += step) {
+        QList<qsizetype> expected;
+        for (qsizetype pair = asked; pair < pairCount; pair += textCount)
+            expected.append(pair);
+        QList<qsizetype> found;
+        pairs.forEachPairAsking(QString::number(asked),
+                                [&found](qsizetype pair) { found.append(pair); });
+        QCOMPARE(found, expected);
+    }
+    bool foundMissing = false;
+    pairs.forEachPairAsking(u"missing"_s, [&foundMissing](qsizetype) { foundMissing = true; });
+    QVERIFY(!foundMissing);
+}
+
 void TestDictionary::ratesEffectivity_data()
 {
     QTest::addColumn<qsizetype>("pairs");
@@ -347,6 +424,7 @@ void TestDictionary::ratesEffectivity_data()
 
     QTest::newRow("0") << qsizetype(0) << 100 << u"Effectivity: High"_s;
     QTest::newRow("5") << qsizetype(5) << 95 << u"Effectivity: High"_s;
+    // Twenty pairs is what the Help text recommends: still high.
     QTest::newRow("20") << qsizetype(20) << 80 << u"Effectivity: High"_s;
     QTest::newRow("21") << qsizetype(21) << 79 << u"Effectivity: High"_s;
     QTest::newRow("39") << qsizetype(39) << 61 << u"Effectivity: High"_s;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary.h"
+#include "numberedlines.h"
+#include "writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,9 @@ private slots:
     void inverts_data();
     void inverts();
     void testsKeepThePairsTheyBeganWith();
+    void savesInPlaceOnlyWhatItWritesWhole_data();
+    void savesInPlaceOnlyWhatItWritesWhole();
+    void editedPairsAreMarkedUntilSaved();
 
 private:
     QString writeLines(const QString &name, const QStringList &lines) const;
@@ -36,14 +41,6 @@ private:
 };
 
 namespace {
-
-QStringList numberedLines(int count)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(u"word %1"_s.arg(i));
-    return lines;
-}
 
 const QStringList dogCat { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
 
@@ -56,12 +53,7 @@ void TestDictionaryCommands::init()
 
 QString TestDictionaryCommands::writeLines(const QString &name, const QStringList &lines) const
 {
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    const QByteArray bytes = lines.join(u'\n').toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return ::writeLines(m_dir->filePath(name), lines);
 }
 
 QStringList TestDictionaryCommands::pairTexts(const qstlist &pairs)
@@ -172,13 +164,9 @@ void TestDictionaryCommands::loadsAndRates_data()
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("rating");
+    // The thresholds are the rating's, tested with it; here that Load rates the pairs it built.
     QTest::newRow("10 lines") << 10 << 5 << 95 << u"Effectivity: High"_s;
-    // Twenty pairs is what the Help text recommends: still high.
-    QTest::newRow("40 lines") << 40 << 20 << 80 << u"Effectivity: High"_s;
-    QTest::newRow("42 lines") << 42 << 21 << 79 << u"Effectivity: High"_s;
-    QTest::newRow("80 lines") << 80 << 40 << 60 << u"Effectivity: Low"_s;
     QTest::newRow("81 lines: the last is in no pair") << 81 << 40 << 60 << u"Effectivity: Low"_s;
-    QTest::newRow("250 lines: the bar shows empty") << 250 << 125 << 0 << u"Effectivity: Low"_s;
     QTest::newRow("empty file") << 0 << 0 << 100 << u"Effectivity: High"_s;
 }
 
@@ -285,6 +273,68 @@ void TestDictionaryCommands::testsKeepThePairsTheyBeganWith()
     dictionary.LoadDictionary(writeLines(u"other.dct"_s, { u"sun"_s, u"Sonne"_s }));
     QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
     QCOMPARE(pairTexts(dictionary.pairs()), QStringList { u"sun=Sonne"_s });
+}
+
+void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("holdsMore");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow(".dct") << int(DictionaryKind::LinePairs) << false << 0 << true;
+    QTest::newRow("csv") << int(DictionaryKind::Csv) << false << 0 << true;
+    QTest::newRow("tab-separated") << int(DictionaryKind::TabSeparated) << false << 0 << true;
+    QTest::newRow("csv with more columns") << int(DictionaryKind::Csv) << true << 0 << false;
+    QTest::newRow("tab-separated, rows left out")
+        << int(DictionaryKind::TabSeparated) << false << 2 << false;
+    QTest::newRow("KVTML") << int(DictionaryKind::Kvtml) << false << 0 << false;
+    QTest::newRow("Anki") << int(DictionaryKind::Anki) << false << 0 << false;
+}
+
+void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, holdsMore);
+    QFETCH(int, leftOut);
+    QFETCH(bool, inPlace);
+
+    const QString path = writeLines(u"words"_s, dogCat);
+    DictionaryReadResult read = ReadDictionaryFile(path);
+    read.format.kind = DictionaryKind(kind);
+    read.format.holdsMore = holdsMore;
+    read.format.leftOut = leftOut;
+    Dictionary dictionary;
+    QVERIFY(dictionary.LoadDictionary(path, read).error.isEmpty());
+    QCOMPARE(dictionary.canSaveInPlace(), inPlace);
+}
+
+void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
+{
+    const QString path = writeLines(u"words.dct"_s, dogCat);
+    Dictionary dictionary;
+    QVERIFY(dictionary.LoadDictionary(path).error.isEmpty());
+    QVERIFY(!dictionary.isUnsaved());
+
+    const DictionaryUpdate edited
+        = dictionary.takeEdited(DictionaryList::fromText(u"owl\nEule\nbee\nBiene\ncow"_s), false);
+    QVERIFY(edited.rowsChanged);
+    QCOMPARE(edited.status, path + u" (not saved)"_s);
+    QCOMPARE(pairTexts(dictionary.pairs()), QStringList({ u"owl=Eule"_s, u"bee=Biene"_s }));
+    QCOMPARE(dictionary.list().count(), 5);
+    QVERIFY(dictionary.isUnsaved());
+    QCOMPARE(dictionary.InvertDictionary().status, std::nullopt);
+    QVERIFY(dictionary.isUnsaved());
+
+    const QString other = m_dir->filePath(u"other.dct"_s);
+    QCOMPARE(dictionary.markSaved(other, SourceFormat()).status, other);
+    QVERIFY(!dictionary.isUnsaved());
+    QCOMPARE(dictionary.lastConfirmedPath(), other);
+    QCOMPARE(dictionary.path(), other);
+
+    // A new dictionary forgets the file it came from, and Save cannot write over it.
+    QCOMPARE(dictionary.takeEdited({}, true).status, u"New dictionary (not saved)"_s);
+    QVERIFY(!dictionary.canSaveInPlace());
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryCommands)

@@ -3,7 +3,9 @@
 #include "dictionaryfile.h"
 #include "memoryroom.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
@@ -20,6 +22,10 @@ private slots:
     void takesTheLeastRoom();
     void readsItsOwnAddressSpaceLimit();
     void refusesWhatWillNotFit();
+    void readsGroupFiles_data();
+    void readsGroupFiles();
+    void roundsMebibytesUp_data();
+    void roundsMebibytesUp();
 };
 
 namespace {
@@ -119,7 +125,7 @@ void TestMemoryRoom::refusesWhatWillNotFit()
         const AddressSpaceLimit lowered(used + 48 * mebibyte);
         QVERIFY(lowered.isSet());
         const DictionaryReadResult read = ReadDictionaryFile(path);
-        QVERIFY(!read.ok);
+        QVERIFY(!read.error.isEmpty());
         QVERIFY(read.list.isEmpty());
         QVERIFY2(read.error.startsWith(u"Cannot read file \""_s + path + u"\". It needs about "_s),
                  qPrintable(read.error));
@@ -129,8 +135,108 @@ void TestMemoryRoom::refusesWhatWillNotFit()
     }
     // With room enough the same file reads.
     const DictionaryReadResult read = ReadDictionaryFile(path);
-    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.count(), 8'000'000);
+}
+
+using GroupFiles = QMap<QString, QByteArray>; // path under the root: contents
+
+void TestMemoryRoom::readsGroupFiles_data()
+{
+    QTest::addColumn<GroupFiles>("files");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("used");
+
+    const QString self = u"proc/self/cgroup"_s;
+    const QString v2 = u"sys/fs/cgroup/user.slice/glosso.scope/"_s;
+    QTest::newRow("version 2") << GroupFiles { { self, "0::/user.slice/glosso.scope\n" },
+                                               { v2 + u"memory.max"_s, "536870912\n" },
+                                               { v2 + u"memory.current"_s, "1048576\n" } }
+                               << 536870912LL << 1048576LL;
+    QTest::newRow("version 2 without a limit")
+        << GroupFiles { { self, "0::/user.slice/glosso.scope\n" },
+                        { v2 + u"memory.max"_s, "max\n" },
+                        { v2 + u"memory.current"_s, "4096\n" } }
+        << -1LL << 4096LL;
+    QTest::newRow("version 2, the path not under the mount")
+        << GroupFiles { { self, "0::/kubepods/pod1/c1\n" },
+                        { u"sys/fs/cgroup/memory.max"_s, "268435456" },
+                        { u"sys/fs/cgroup/memory.current"_s, "8192" } }
+        << 268435456LL << 8192LL;
+    QTest::newRow("version 2 under unified, in a hybrid")
+        << GroupFiles { { self, "1:name=systemd:/a\n0::/a\n" },
+                        { u"sys/fs/cgroup/unified/a/memory.max"_s, "1000000\n" },
+                        { u"sys/fs/cgroup/unified/a/memory.current"_s, "2000\n" } }
+        << 1000000LL << 2000LL;
+    QTest::newRow("version 1") << GroupFiles {
+        { self, "12:pids:/a\n4:memory:/a\n1:name=systemd:/a\n" },
+        { u"sys/fs/cgroup/memory/a/memory.limit_in_bytes"_s, "104857600\n" },
+        { u"sys/fs/cgroup/memory/a/memory.usage_in_bytes"_s, "52428800\n" }
+    } << 104857600LL << 52428800LL;
+    QTest::newRow("version 1, memory among other controllers")
+        << GroupFiles { { self, "3:cpu,memory:/b\n" },
+                        { u"sys/fs/cgroup/memory/b/memory.limit_in_bytes"_s, "7340032\n" },
+                        { u"sys/fs/cgroup/memory/b/memory.usage_in_bytes"_s, "1024\n" } }
+        << 7340032LL << 1024LL;
+    // Version 1 says "no limit" with the largest multiple of the page size.
+    QTest::newRow("version 1 without a limit") << GroupFiles {
+        { self, "4:memory:/a\n" },
+        { u"sys/fs/cgroup/memory/a/memory.limit_in_bytes"_s, "9223372036854771712\n" },
+        { u"sys/fs/cgroup/memory/a/memory.usage_in_bytes"_s, "300\n" }
+    } << -1LL << 300LL;
+    QTest::newRow("use unreadable")
+        << GroupFiles { { self, "0::/g\n" }, { u"sys/fs/cgroup/g/memory.max"_s, "5000\n" } }
+        << 5000LL << -1LL;
+    QTest::newRow("limit not a number")
+        << GroupFiles { { self, "0::/g\n" },
+                        { u"sys/fs/cgroup/g/memory.max"_s, "lots\n" },
+                        { u"sys/fs/cgroup/g/memory.current"_s, "10\n" } }
+        << -1LL << 10LL;
+    QTest::newRow("no memory controller")
+        << GroupFiles { { self, "5:cpu:/a\n" },
+                        { u"sys/fs/cgroup/memory/a/memory.limit_in_bytes"_s, "1000\n" } }
+        << -1LL << -1LL;
+    QTest::newRow("no group files") << GroupFiles { { self, "0::/g\n" } } << -1LL << -1LL;
+    QTest::newRow("nothing") << GroupFiles {} << -1LL << -1LL;
+}
+
+void TestMemoryRoom::readsGroupFiles()
+{
+    QFETCH(GroupFiles, files);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, used);
+
+    QTemporaryDir root;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = root.filePath(it.key());
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(it.value()), it.value().size());
+    }
+    QCOMPARE(groupLimitAndUse(root.path()), std::pair(limit, used));
+}
+
+void TestMemoryRoom::roundsMebibytesUp_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing") << 0LL << u"0 MiB"_s;
+    QTest::newRow("below nothing") << -5LL << u"0 MiB"_s;
+    QTest::newRow("one byte") << 1LL << u"1 MiB"_s;
+    QTest::newRow("one mebibyte") << 1048576LL << u"1 MiB"_s;
+    QTest::newRow("a byte more") << 1048577LL << u"2 MiB"_s;
+    QTest::newRow("a byte less than three") << 3145727LL << u"3 MiB"_s;
+    QTest::newRow("a million bytes") << 1000000LL << u"1 MiB"_s;
+    QTest::newRow("eight gibibytes") << 8589934592LL << u"8192 MiB"_s;
+}
+
+void TestMemoryRoom::roundsMebibytesUp()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(mebibyteText(bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryRoom)

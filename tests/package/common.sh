@@ -6,6 +6,8 @@
 # Pinned on purpose: the id names the launcher files, and changing it orphans what users have.
 app_id="org.example.glosso"
 mime_type="text/x-glosso-dictionary"
+# Other programs' word lists it opens too, never as their default program.
+import_types=(text/csv text/tab-separated-values application/x-kvtml)
 icon_sizes=(16 22 24 32 48 64 128 256 512)
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 failures=0
@@ -79,9 +81,11 @@ check_tree()
       grep -q "<comment xml:lang=\"$lang\">" "$share/mime/packages/$app_id.xml" ||
         fail "MIME type has no $lang comment"
     done
-    # Only the dictionary type: text/plain would offer Glosso for every text file.
-    [ "$(desktop_value "$entry" MimeType)" = "$mime_type;" ] ||
-      fail "MimeType is '$(desktop_value "$entry" MimeType)', not $mime_type;"
+    # Only the dictionary types: text/plain would offer Glosso for every text file.
+    local types
+    types="$mime_type;$(printf '%s;' "${import_types[@]}")"
+    [ "$(desktop_value "$entry" MimeType)" = "$types" ] ||
+      fail "MimeType is '$(desktop_value "$entry" MimeType)', not $types"
     [ "$icon" = "$app_id" ] || fail "Icon is '$icon', not $app_id"
     # The program finds its files in its working folder, which is Path.
     [ "$path" = "$prefix/share/glosso" ] || fail "Path is '$path', not $prefix/share/glosso"
@@ -110,8 +114,11 @@ check_tree()
     appstreamcli validate-tree --no-net "$root$prefix" >/dev/null 2>&1 ||
       fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$root$prefix" 2>&1)"
     grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
-    grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" ||
-      fail "metainfo provides no mediatype $mime_type"
+    local type
+    for type in "$mime_type" "${import_types[@]}"; do
+      grep -q "<mediatype>$type</mediatype>" "$metainfo" ||
+        fail "metainfo provides no mediatype $type"
+    done
     local lang
     # Each language of the program's window describes it in the menus and software centres.
     for lang in "${languages[@]}"; do
@@ -177,5 +184,11 @@ check_mime()
       [ -n "$comment" ] && [ "$comment" != "$mime_type" ] || fail "$mime_type has no comment"
     fi
   done
+  # KDE's vocabulary documents, which shared-mime-info lacks.
+  line="$("${env[@]}" "$lookup" words.kvtml)" || true
+  [ "$(cut -f2 <<<"$line")" = application/x-kvtml ] ||
+    fail "Qt takes words.kvtml for '$(cut -f2 <<<"$line")', not application/x-kvtml"
+  # Never the default program: nothing but the types themselves is installed.
+  [ -z "$(find "$root$prefix" -name '*mimeapps.list')" ] || fail "a mimeapps.list is installed"
   rm -rf "$home"
 }

@@ -58,9 +58,18 @@ inline qstlist DogCat()
                    { QStringLiteral("cat"), QStringLiteral("Katze") } });
 }
 
+// A word with two translations: pairs 0 and 1 ask the same word.
+inline qstlist Dogs()
+{
+    return Pairs({ { QStringLiteral("Hund"), QStringLiteral("dog") },
+                   { QStringLiteral("Hund"), QStringLiteral("hound") },
+                   { QStringLiteral("Katze"), QStringLiteral("cat") },
+                   { QStringLiteral("Maus"), QStringLiteral("mouse") } });
+}
+
 inline qst CurrentPair(const Quiz &quiz)
 {
-    return quiz.testPairs().at(quiz.currentIndex());
+    return quiz.state().pairs().at(quiz.state().currentIndex());
 }
 
 inline QStringList Lines(const StatisticsLines &statistics)
@@ -107,12 +116,12 @@ inline QString Describe(const Quiz &quiz)
 {
     return QStringList { Describe(quiz.writePage()),
                          Describe(quiz.choicePage()),
-                         QString::number(quiz.currentIndex()),
-                         QString::number(quiz.rightCount()),
-                         QString::number(quiz.wrongCount()),
-                         QString::number(quiz.totalCount()),
-                         QString::number(quiz.jokerCount()),
-                         QString::number(quiz.rightSlot()),
+                         QString::number(quiz.state().currentIndex()),
+                         QString::number(quiz.state().rightCount()),
+                         QString::number(quiz.state().wrongCount()),
+                         QString::number(quiz.state().totalCount()),
+                         QString::number(quiz.state().jokerCount()),
+                         QString::number(quiz.state().rightSlot()),
                          quiz.ShowJokers() }
         .join(u'#');
 }
@@ -126,6 +135,17 @@ inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &qu
             return;
     }
     QFAIL(qPrintable(QStringLiteral("the write test never opened with ") + question));
+}
+
+// Restarts the write test until it asks the given pair, where two pairs share a question.
+inline void StartWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QVERIFY(quiz.BeginWriteTest(pairs));
+        if (quiz.state().currentIndex() == pair)
+            return;
+    }
+    QFAIL(qPrintable(QStringLiteral("the write test never asked pair %1").arg(pair)));
 }
 
 inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
@@ -143,13 +163,13 @@ inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &q
 inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 {
     const qst pair = CurrentPair(quiz);
-    QVERIFY(!quiz.isAnswered(quiz.currentIndex()));
+    QVERIFY(quiz.state().unanswered().contains(quiz.state().currentIndex()));
     QCOMPARE(quiz.writePage().questionCaption, pair.question().toString());
     bool anotherQuestionLeft = false;
-    for (qsizetype index = 0; index < quiz.testPairs().size(); ++index)
+    for (qsizetype index = 0; index < quiz.state().pairs().size(); ++index)
         anotherQuestionLeft = anotherQuestionLeft
-            || (!quiz.isAnswered(index)
-                && quiz.testPairs().question(index).toString() != shownBefore);
+            || (quiz.state().unanswered().contains(index)
+                && quiz.state().pairs().question(index).toString() != shownBefore);
     if (anotherQuestionLeft)
         QVERIFY2(pair.question().toString() != shownBefore, qPrintable(pair.question().toString()));
 }
@@ -161,17 +181,17 @@ inline void VerifyChoices(const Quiz &quiz)
 {
     const ChoicePage &page = quiz.choicePage();
     const qst pair = CurrentPair(quiz);
-    QVERIFY(!quiz.isAnswered(quiz.currentIndex()));
+    QVERIFY(quiz.state().unanswered().contains(quiz.state().currentIndex()));
     QCOMPARE(page.questionCaption, pair.question().toString());
-    QCOMPARE(page.choiceCaptions.at(quiz.rightSlot()), pair.answer().toString());
-    QVERIFY(page.choiceEnabled.at(quiz.rightSlot()));
+    QCOMPARE(page.choiceCaptions.at(quiz.state().rightSlot()), pair.answer().toString());
+    QVERIFY(page.choiceEnabled.at(quiz.state().rightSlot()));
 
     QSet<QString> possible;
-    for (const qst &other : quiz.testPairs())
+    for (const qst &other : quiz.state().pairs())
         possible.insert(other.answer().toString());
     possible.remove(pair.question().toString());
     // No translation the dictionary gives the question stands beside the right answer.
-    for (const qst &other : quiz.testPairs()) {
+    for (const qst &other : quiz.state().pairs()) {
         if (other.question() == pair.question())
             possible.remove(other.answer().toString());
     }
@@ -179,7 +199,7 @@ inline void VerifyChoices(const Quiz &quiz)
     QSet<QString> shown;
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
         const QString &caption = page.choiceCaptions.at(slot);
-        if (slot == quiz.rightSlot())
+        if (slot == quiz.state().rightSlot())
             continue;
         if (!page.choiceEnabled.at(slot)) {
             QVERIFY(caption.isEmpty());

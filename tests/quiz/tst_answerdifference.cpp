@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerdifference.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Kind = AnswerDifference::Kind;
@@ -41,6 +42,8 @@ class TestAnswerDifference : public QObject
 private slots:
     void marksTheDifference_data();
     void marksTheDifference();
+    void stopsReadingAtTheBound_data();
+    void stopsReadingAtTheBound();
 };
 
 void TestAnswerDifference::marksTheDifference_data()
@@ -123,26 +126,72 @@ void TestAnswerDifference::marksTheDifference()
     QFETCH(QString, typedMarked);
     QFETCH(Kind, kind);
 
-    // The fastest of a few runs, so that a busy machine does not fail the bound.
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    std::optional<AnswerDifference> difference;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        difference = compareAnswers(expected, typed);
-        fastest = qMin(fastest, timer.nsecsElapsed());
-    }
-    qInfo("%lld µs", fastest / 1000);
-#if defined(QT_NO_DEBUG) && !defined(__SANITIZE_ADDRESS__)
-    QVERIFY2(fastest < 1'000'000, qPrintable(QString::number(fastest)));
-#endif
-
+    const std::optional<AnswerDifference> difference = compareAnswers(expected, typed);
     QCOMPARE(difference.has_value(), compared);
     if (!difference)
         return;
     QCOMPARE(bracketed(expected, difference->expected), expectedMarked);
     QCOMPARE(bracketed(typed, difference->typed), typedMarked);
     QCOMPARE(difference->kind, kind);
+}
+
+namespace {
+
+// Letters of which only the first readable ones can be read: a page no one may read follows
+// them, so that reading further crashes the test.
+class GuardedText
+{
+public:
+    explicit GuardedText(qsizetype readable)
+    {
+        const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+        const std::size_t bytes = std::size_t(readable) * sizeof(char16_t);
+        m_pages = (bytes + page - 1) / page + 1;
+        m_size = m_pages * page;
+        void *mapped
+            = ::mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            qFatal("cannot map the guarded text");
+        m_memory = static_cast<char *>(mapped);
+        char *guard = m_memory + (m_pages - 1) * page;
+        m_text = reinterpret_cast<char16_t *>(guard) - readable;
+        std::fill(m_text, m_text + readable, u'a');
+        if (::mprotect(guard, page, PROT_NONE) != 0)
+            qFatal("cannot guard the text");
+    }
+    ~GuardedText() { ::munmap(m_memory, m_size); }
+    GuardedText(const GuardedText &) = delete;
+    GuardedText &operator=(const GuardedText &) = delete;
+
+    // The readable letters and, as far as the view tells, a million more.
+    QStringView view() const { return QStringView(m_text, qsizetype(1'000'000)); }
+
+private:
+    char *m_memory = nullptr;
+    std::size_t m_pages = 0;
+    std::size_t m_size = 0;
+    char16_t *m_text = nullptr;
+};
+
+} // namespace
+
+void TestAnswerDifference::stopsReadingAtTheBound_data()
+{
+    QTest::addColumn<bool>("expectedIsLong");
+    QTest::newRow("right answer too long") << true;
+    QTest::newRow("typed answer too long") << false;
+}
+
+// Past the bound the texts are not compared, whatever their length: the comparison reads no
+// further than a few times the bound into a text of a million letters.
+void TestAnswerDifference::stopsReadingAtTheBound()
+{
+    QFETCH(bool, expectedIsLong);
+    const GuardedText text(4 * 1024);
+    const QStringView other = u"Katze";
+    const std::optional<AnswerDifference> difference
+        = expectedIsLong ? compareAnswers(text.view(), other) : compareAnswers(other, text.view());
+    QVERIFY(!difference);
 }
 
 QTEST_MAIN(TestAnswerDifference)

@@ -87,7 +87,7 @@ void TestQuizChoice::answersToTheEnd()
     // A new start keeps the statistics and the frame until the first answer.
     const QStringList lines = Lines(page.statistics);
     QVERIFY(quiz.BeginChoiceTest(DogCat()));
-    QCOMPARE(quiz.rightCount() + quiz.wrongCount() + quiz.totalCount(), 0);
+    QCOMPARE(quiz.state().rightCount() + quiz.state().wrongCount() + quiz.state().totalCount(), 0);
     QCOMPARE(Lines(page.statistics), lines);
     QCOMPARE(page.frame, FrameColour::Right);
     VerifyChoices(quiz);
@@ -165,7 +165,7 @@ void TestQuizChoice::drawsUniformly()
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairs));
     for (int i = 0; i < rightFirst; ++i)
-        quiz.ChooseAnswer(quiz.rightSlot());
+        quiz.ChooseAnswer(quiz.state().rightSlot());
     // Only wrong answers from here on, so the unanswered pairs stay the same.
     constexpr int questions = 60000;
     QList<int> asked(pairs.size());
@@ -174,10 +174,10 @@ void TestQuizChoice::drawsUniformly()
         VerifyChoices(quiz);
         if (QTest::currentTestFailed())
             return;
-        const qsizetype index = quiz.currentIndex();
+        const qsizetype index = quiz.state().currentIndex();
         ++asked[index];
         // The wrong choices fill the other buttons in the order they were drawn.
-        const int firstOther = quiz.rightSlot() == 0 ? 1 : 0;
+        const int firstOther = quiz.state().rightSlot() == 0 ? 1 : 0;
         ++offered[index][quiz.choicePage().choiceCaptions.at(firstOther)];
         quiz.ChooseAnswer(ChoiceSlot(quiz, false));
     }
@@ -187,11 +187,11 @@ void TestQuizChoice::drawsUniformly()
         ++pairsGiving[pair.answer().toString()];
     qsizetype unanswered = 0;
     for (qsizetype index = 0; index < pairs.size(); ++index)
-        unanswered += quiz.isAnswered(index) ? 0 : 1;
+        unanswered += quiz.state().unanswered().contains(index) ? 1 : 0;
     QCOMPARE(unanswered, pairs.size() - rightFirst);
     for (qsizetype index = 0; index < pairs.size(); ++index) {
-        const qst pair = quiz.testPairs().at(index);
-        if (quiz.isAnswered(index)) {
+        const qst pair = quiz.state().pairs().at(index);
+        if (!quiz.state().unanswered().contains(index)) {
             QCOMPARE(asked.at(index), 0);
             continue;
         }
@@ -226,7 +226,7 @@ void TestQuizChoice::rightSlotIsSpread()
     std::array<int, ChoicePage::choiceCount> rightAt {};
     for (int question = 0; question < questions; ++question) {
         const int slot = SlotOf(quiz.choicePage(), CurrentPair(quiz).answer().toString());
-        QCOMPARE(slot, quiz.rightSlot());
+        QCOMPARE(slot, quiz.state().rightSlot());
         ++rightAt.at(slot);
         quiz.ChooseAnswer(ChoiceSlot(quiz, false));
     }
@@ -292,7 +292,7 @@ void TestQuizChoice::comparesClickedTextExactly()
     QVERIFY(slot >= 0);
     quiz.ChooseAnswer(slot);
     const StatisticsLines &statistics = quiz.choicePage().statistics;
-    QCOMPARE(quiz.rightCount(), right ? 1 : 0);
+    QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(statistics.line(4), "Right Translation: "_L1 + answer);
     QCOMPARE(statistics.line(5), right ? QString() : "Wrong Translation: "_L1 + clicked);
 }
@@ -309,12 +309,12 @@ void TestQuizChoice::ignoresClicksThatCannotCount()
     QCOMPARE(EnabledCount(quiz.choicePage()), 1);
     before = Describe(quiz);
     for (int slot = -1; slot <= ChoicePage::choiceCount; ++slot) {
-        if (slot != quiz.rightSlot())
+        if (slot != quiz.state().rightSlot())
             quiz.ChooseAnswer(slot);
     }
     QCOMPARE(Describe(quiz), before);
 
-    quiz.ChooseAnswer(quiz.rightSlot());
+    quiz.ChooseAnswer(quiz.state().rightSlot());
     QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
     before = Describe(quiz);
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)

@@ -24,12 +24,6 @@ QStringList marksOf(const StatisticsLines &lines)
     return marks;
 }
 
-// Pairs 0 and 1 ask the same word.
-qstlist dogs()
-{
-    return Pairs({ { u"Hund"_s, u"dog"_s }, { u"Hund"_s, u"hound"_s }, { u"Katze"_s, u"cat"_s } });
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -150,11 +144,11 @@ void TestQuizMarks::marksCompareWithTheShownTranslation()
     QFETCH(QString, typed);
     QFETCH(QStringList, marks);
 
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
-    for (int attempt = 0; attempt < 200 && quiz.currentIndex() != drawn; ++attempt)
-        QVERIFY(quiz.BeginWriteTest(pairs));
-    QCOMPARE(quiz.currentIndex(), qsizetype(drawn));
+    StartWriteTestAt(quiz, pairs, drawn);
+    if (QTest::currentTestFailed())
+        return;
     quiz.setEntryText(typed);
     quiz.CheckAnswer();
     QCOMPARE(quiz.writePage().statistics.line(4),
@@ -167,7 +161,7 @@ void TestQuizMarks::choiceTestMarksNothing()
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(DogCat()));
     quiz.ChooseAnswer(ChoiceSlot(quiz, false));
-    QCOMPARE(quiz.wrongCount(), 1);
+    QCOMPARE(quiz.state().wrongCount(), 1);
     QCOMPARE(marksOf(quiz.choicePage().statistics), QStringList());
     QCOMPARE(quiz.choicePage().statistics.marksRevision(), quint64(0));
     QVERIFY(!quiz.writePage().difference);

@@ -31,7 +31,7 @@ enum class Running { Nothing, WriteTest, ChoiceTest };
 
 void FinishWriteTest(Quiz &quiz)
 {
-    const qsizetype pairs = quiz.testPairs().size();
+    const qsizetype pairs = quiz.state().pairs().size();
     // A wrong answer, a skip and a right answer in turn, with both hints in between.
     for (int step = 0; quiz.writePage().checkEnabled; ++step) {
         QVERIFY(step < 3 * pairs);
@@ -51,12 +51,12 @@ void FinishWriteTest(Quiz &quiz)
             return;
     }
     QCOMPARE(quiz.writePage().questionCaption, u"Start over!"_s);
-    QCOMPARE(quiz.rightCount(), pairs);
+    QCOMPARE(quiz.state().rightCount(), pairs);
 }
 
 void FinishChoiceTest(Quiz &quiz)
 {
-    const qsizetype pairs = quiz.testPairs().size();
+    const qsizetype pairs = quiz.state().pairs().size();
     // A wrong answer where there is one, then a right answer.
     for (int step = 0;
          quiz.choicePage().choiceEnabled != std::array<bool, ChoicePage::choiceCount> {}; ++step) {
@@ -68,7 +68,7 @@ void FinishChoiceTest(Quiz &quiz)
         quiz.ChooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
     }
     QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
-    QCOMPARE(quiz.rightCount(), pairs);
+    QCOMPARE(quiz.state().rightCount(), pairs);
 }
 
 // The characters, read in this file: the address sanitizer does not see reads inside Qt.
@@ -110,12 +110,12 @@ void TestQuizShared::refusesEmptyDictionary()
         QVERIFY(quiz.BeginChoiceTest(DogCat()));
     quiz.useJoker();
     const QString before = Describe(quiz);
-    const qsizetype pairs = quiz.testPairs().size();
+    const qsizetype pairs = quiz.state().pairs().size();
 
     QVERIFY(!quiz.BeginWriteTest({}));
     QVERIFY(!quiz.BeginChoiceTest({}));
     QCOMPARE(Describe(quiz), before);
-    QCOMPARE(quiz.testPairs().size(), pairs);
+    QCOMPARE(quiz.state().pairs().size(), pairs);
 }
 
 void TestQuizShared::countsJokers()
@@ -131,7 +131,7 @@ void TestQuizShared::countsJokers()
         quiz.useJoker();
     }
     QCOMPARE(quiz.ShowJokers(), u"Jokers used:2"_s);
-    QCOMPARE(quiz.totalCount(), 0);
+    QCOMPARE(quiz.state().totalCount(), 0);
 
     QVERIFY(quiz.BeginChoiceTest(DogCat()));
     QCOMPARE(quiz.ShowJokers(), u"Jokers used:0"_s);
@@ -170,7 +170,7 @@ void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
         }
     } else {
         QVERIFY(quiz.BeginChoiceTest(DogCat()));
-        while (quiz.rightCount() < 2) {
+        while (quiz.state().rightCount() < 2) {
             lastAnswer = CurrentPair(quiz).answer().toString();
             quiz.ChooseAnswer(ChoiceSlot(quiz, true));
         }
@@ -196,7 +196,7 @@ void TestQuizShared::startingOneTestDisablesTheOther()
     QVERIFY(!write.lengthHintEnabled && !write.firstLetterHintEnabled);
     QCOMPARE(write.questionCaption, writeCaption);
     QCOMPARE(Lines(write.statistics), writeLines);
-    QCOMPARE(quiz.rightCount() + quiz.wrongCount() + quiz.totalCount(), 0);
+    QCOMPARE(quiz.state().rightCount() + quiz.state().wrongCount() + quiz.state().totalCount(), 0);
 
     quiz.ChooseAnswer(ChoiceSlot(quiz, true));
     const ChoicePage &choice = quiz.choicePage();
@@ -211,7 +211,7 @@ void TestQuizShared::startingOneTestDisablesTheOther()
     QCOMPARE(Lines(choice.statistics), choiceLines);
     QCOMPARE(write.entryText, QString());
     QVERIFY(write.entryEnabled && write.checkEnabled && write.nextEnabled);
-    QCOMPARE(quiz.rightCount() + quiz.wrongCount() + quiz.totalCount(), 0);
+    QCOMPARE(quiz.state().rightCount() + quiz.state().wrongCount() + quiz.state().totalCount(), 0);
 }
 
 void TestQuizShared::degenerateDictionariesFinish_data()
@@ -261,7 +261,7 @@ void TestQuizShared::pagesOutliveTheirDictionary()
         = [](const char *text) { return BuildPairs(parseDictionaryBytes(QByteArrayView(text))); };
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairsOf("moon\nMond\n")));
-    const int rightSlot = quiz.rightSlot();
+    const int rightSlot = quiz.state().rightSlot();
     // A hint that is the whole answer could share its text too.
     QVERIFY(quiz.BeginWriteTest(pairsOf("one\n1\n")));
     quiz.ShowFirstLetterHint();

@@ -18,30 +18,6 @@ private slots:
     void choicesNeverHoldAnotherTranslation();
 };
 
-namespace {
-
-// Pairs 0 and 1 ask the same word.
-qstlist dogs()
-{
-    return Pairs({ { u"Hund"_s, u"dog"_s },
-                   { u"Hund"_s, u"hound"_s },
-                   { u"Katze"_s, u"cat"_s },
-                   { u"Maus"_s, u"mouse"_s } });
-}
-
-// Restarts the write test until it asks the given pair.
-void startWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
-{
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
-        if (quiz.currentIndex() == pair)
-            return;
-    }
-    QFAIL("the write test never asked the pair");
-}
-
-} // namespace
-
 void TestQuizTranslations::everyTranslationIsRight_data()
 {
     QTest::addColumn<int>("drawn");
@@ -63,22 +39,22 @@ void TestQuizTranslations::everyTranslationIsRight()
     QFETCH(QString, typed);
     QFETCH(bool, right);
 
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
-    startWriteTestAt(quiz, pairs, drawn);
+    StartWriteTestAt(quiz, pairs, drawn);
     if (QTest::currentTestFailed())
         return;
     const QString question = pairs.question(drawn).toString();
     quiz.setEntryText(typed);
     quiz.CheckAnswer();
 
-    QCOMPARE(quiz.rightCount(), right ? 1 : 0);
+    QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(quiz.writePage().frame, right ? FrameColour::Right : FrameColour::Wrong);
     // The drawn pair is the one struck.
-    QCOMPARE(quiz.isAnswered(drawn), right);
+    QCOMPARE(!quiz.state().unanswered().contains(drawn), right);
     for (qsizetype other = 0; other < pairs.size(); ++other) {
         if (other != drawn)
-            QVERIFY(!quiz.isAnswered(other));
+            QVERIFY(quiz.state().unanswered().contains(other));
     }
     const QString shown = right ? typed : pairs.answer(drawn).toString();
     QCOMPARE(Lines(quiz.writePage().statistics),
@@ -100,27 +76,27 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 {
     QFETCH(QString, given);
 
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
         QVERIFY(quiz.BeginWriteTest(pairs));
         int answers = 0;
         while (quiz.writePage().checkEnabled && answers < 100) {
-            const qsizetype index = quiz.currentIndex();
+            const qsizetype index = quiz.state().currentIndex();
             quiz.setEntryText(pairs.question(index) == u"Hund" ? given
                                                                : pairs.answer(index).toString());
             quiz.CheckAnswer();
             ++answers;
         }
         QCOMPARE(answers, int(pairs.size()));
-        QCOMPARE(quiz.rightCount(), int(pairs.size()));
+        QCOMPARE(quiz.state().rightCount(), int(pairs.size()));
         QCOMPARE(quiz.writePage().questionCaption, u"Start over!"_s);
     }
 }
 
 void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
 {
-    const qstlist pairs = dogs();
+    const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.BeginChoiceTest(pairs));
     int hundAsked = 0;
@@ -136,7 +112,7 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
             QCOMPARE(std::count(page.choiceEnabled.cbegin(), page.choiceEnabled.cend(), true), 3);
         }
         quiz.ChooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
-                                                       : quiz.rightSlot());
+                                                       : quiz.state().rightSlot());
         if (quiz.choicePage().questionCaption == u"Start over!")
             QVERIFY(quiz.BeginChoiceTest(pairs));
     }

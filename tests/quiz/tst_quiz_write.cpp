@@ -118,7 +118,7 @@ void TestQuizWrite::wrongAnswerThenNext()
         QVERIFY(after.at(line) > before.at(line));
     QCOMPARE(after.mid(3), before.mid(3));
     QCOMPARE(page.frame, FrameColour::Wrong);
-    QCOMPARE(quiz.rightCount(), 0);
+    QCOMPARE(quiz.state().rightCount(), 0);
 }
 
 void TestQuizWrite::hints_data()
@@ -150,7 +150,9 @@ void TestQuizWrite::hints()
     quiz.ShowFirstLetterHint();
     QCOMPARE(quiz.writePage().entryText, firstLetter);
     QCOMPARE(Revisions(quiz.writePage().statistics), revisions);
-    QCOMPARE(quiz.totalCount() + quiz.rightCount() + quiz.wrongCount() + quiz.jokerCount(), 0);
+    QCOMPARE(quiz.state().totalCount() + quiz.state().rightCount() + quiz.state().wrongCount()
+                 + quiz.state().jokerCount(),
+             0);
 }
 
 void TestQuizWrite::comparesTypedTextExactly_data()
@@ -184,7 +186,7 @@ void TestQuizWrite::comparesTypedTextExactly()
     quiz.setEntryText(typed);
     quiz.CheckAnswer();
     const StatisticsLines &statistics = quiz.writePage().statistics;
-    QCOMPARE(quiz.rightCount(), right ? 1 : 0);
+    QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     // A right answer is shown as typed.
     QCOMPARE(statistics.line(4), u"Right Translation: "_s + (right ? typed : answer));
     QCOMPARE(statistics.line(5), right ? QString() : u"Wrong Translation: "_s + typed);
@@ -231,12 +233,12 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs()
             return;
         QList<int> &counts = next[shown];
         counts.resize(pairs.size());
-        ++counts[quiz.currentIndex()];
+        ++counts[quiz.state().currentIndex()];
     }
     for (auto it = next.cbegin(); it != next.cend(); ++it) {
         const auto isEligible = [&](qsizetype index) {
-            return !quiz.isAnswered(index)
-                && quiz.testPairs().question(index).toString() != it.key();
+            return quiz.state().unanswered().contains(index)
+                && quiz.state().pairs().question(index).toString() != it.key();
         };
         qsizetype eligible = 0;
         for (qsizetype index = 0; index < pairs.size(); ++index)

@@ -78,10 +78,11 @@ bool practiseWriting(Quiz &quiz, const qstlist &pairs)
     if (!quiz.BeginWriteTest(pairs))
         return false;
     for (qsizetype asked = 0; asked < pairs.size(); ++asked) {
-        quiz.setEntryText(quiz.testPairs().answer(quiz.currentIndex()).toString());
+        quiz.setEntryText(quiz.state().pairs().answer(quiz.state().currentIndex()).toString());
         quiz.CheckAnswer();
     }
-    return quiz.writePage().questionCaption == u"Start over!" && quiz.rightCount() == pairs.size();
+    return quiz.writePage().questionCaption == u"Start over!"
+        && quiz.state().rightCount() == pairs.size();
 }
 
 bool practiseChoosing(Quiz &quiz, const qstlist &pairs)
@@ -92,9 +93,10 @@ bool practiseChoosing(Quiz &quiz, const qstlist &pairs)
         const auto &choices = quiz.choicePage().choiceEnabled;
         if (std::count(choices.begin(), choices.end(), true) != 4)
             return false;
-        quiz.ChooseAnswer(quiz.rightSlot());
+        quiz.ChooseAnswer(quiz.state().rightSlot());
     }
-    return quiz.choicePage().questionCaption == u"Start over!" && quiz.rightCount() == pairs.size();
+    return quiz.choicePage().questionCaption == u"Start over!"
+        && quiz.state().rightCount() == pairs.size();
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.
 #include "control.h"
-#include "dictionaryfile.h"
 #include "displaytext.h"
 #include "fakeuiservices.h"
 #include "filesnapshot.h"
 #include "tform1.h"
+#include "unprivilegedfileaccess.h"
 #include "watchdog.h"
 #include "windowstate.h"
 #include "workingfolder.h"
@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <numeric>
@@ -64,12 +65,25 @@ Outcome sameRows(qsizetype count, const QString &text)
     return { {}, count, [text](qsizetype) { return text; } };
 }
 
-QByteArray randomBinary()
+// Random bytes from 1 to 127: control characters, line breaks of every kind and text, all of
+// it ASCII, so that the lines are known without the program's decoding.
+QByteArray randomAscii()
 {
     QRandomGenerator random(20240611);
     QByteArray bytes(64 * 1024, Qt::Uninitialized);
-    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    for (char &byte : bytes)
+        byte = char(random.bounded(1, 128));
     return bytes;
+}
+
+// The lines of ASCII text: a line ends at CR LF, LF or CR, and a break at the end opens no
+// line of its own.
+QStringList asciiLines(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QRegularExpression(u"\r\n|\r|\n"_s));
+    if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        lines.removeLast();
+    return lines;
 }
 
 QByteArray shippedIcon()
@@ -144,12 +158,11 @@ void TestBadFiles::readsOrRefuses_data()
           QByteArray(emptyLineCount, '\n'),
           {},
           sameRows(emptyLineCount, QString()) },
-        // A file must give what its bytes give when read from memory.
-        { "random binary",
+        { "random control characters and text",
           Kind::Bytes,
-          randomBinary(),
+          randomAscii(),
           {},
-          rows(parseDictionaryBytes(randomBinary()).lines()) },
+          rows(asciiLines(randomAscii())) },
         // Not UTF-8, so read as a single-byte code page.
         { "invalid UTF-8",
           Kind::Bytes,
@@ -196,8 +209,6 @@ void TestBadFiles::readsOrRefuses()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, target);
     QFETCH(Outcome, expected);
-    if (kind == Kind::Unreadable && ::geteuid() == 0)
-        QSKIP("permissions do not bind root");
 
     const WorkingFolder folder;
     prepare(folder, route);
@@ -213,11 +224,15 @@ void TestBadFiles::readsOrRefuses()
     const QByteArray step = QTest::currentDataTag();
     QElapsedTimer timer;
     std::unique_ptr<TForm1> form;
+    // The window reads as an ordinary user, so that permissions bind also as root.
+    std::optional<UnprivilegedFileAccess> access;
     {
-        const WorkingDirectory cwd = folder.enter();
         const Watchdog::Step guard(m_watchdog, step + " (start-up)", stepLimit);
+        access.emplace();
+        QVERIFY(access->binds());
         timer.start();
-        form = std::make_unique<TForm1>(ui, QRandomGenerator(1));
+        form = std::make_unique<TForm1>(ui, QRandomGenerator(1), folder.startup());
+        access.reset();
     }
     if (route == Route::Load) {
         QCOMPARE(ui.errors, QStringList());
@@ -234,10 +249,13 @@ void TestBadFiles::readsOrRefuses()
             if (kind == Kind::Vanishing)
                 QFile::remove(path);
             before = SnapshotTree(folder.path());
+            access.emplace();
         };
         const Watchdog::Step guard(m_watchdog, step + " (Load)", stepLimit);
         timer.start();
         control<QPushButton>(*form, "Button8")->click();
+        QVERIFY(access && access->binds());
+        access.reset();
         QCOMPARE(ui.openRequests.size(), 2);
         if (!expected.reason.isEmpty())
             QCOMPARE(WindowState::of(*form), loaded);
@@ -276,10 +294,13 @@ void TestBadFiles::readsOrRefuses()
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }
 
-// A working directory with its icon, so that the only box can come from the dictionary; when
-// the bad file comes through Load, the default dictionary and the one loaded first are good.
+// A working directory that others may enter, with its icon, so that the only box can come from the
+// dictionary; when the bad file comes through Load, the default dictionary and the one loaded first
+// are good.
 void TestBadFiles::prepare(const WorkingFolder &folder, Route route)
 {
+    if (!UnprivilegedFileAccess::openFolder(folder.path()))
+        qFatal("cannot open %s to others", qPrintable(folder.path()));
     folder.writeIcon(shippedIcon());
     if (route == Route::Load) {
         folder.writeDictionary(defaultLines);
@@ -338,20 +359,17 @@ QString TestBadFiles::verifyOutcome(const TForm1 &form, const Outcome &expected)
     const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
     if (model->rowCount() != expected.rows)
         return u"%1 rows instead of %2"_s.arg(model->rowCount()).arg(expected.rows);
-    const qstlist &pairs = form.dictPairs();
-    if (pairs.size() != expected.rows / 2)
-        return u"%1 pairs instead of %2"_s.arg(pairs.size()).arg(expected.rows / 2);
+    const DictionaryList &lines = shownLines(form);
+    if (lines.count() != expected.rows)
+        return u"%1 lines behind %2 rows"_s.arg(lines.count()).arg(expected.rows);
     for (const qsizetype row : sampleRows(expected.rows)) {
-        // A row longer than any control can show is shown cut; the pairs keep it whole.
+        // A row longer than any control can show is shown cut; the line the pairs read keeps
+        // it whole.
         const QString shownText = model->data(model->index(int(row), 0)).toString();
         if (shownText != displayText(expected.row(row)))
             return u"row %1 reads \"%2\""_s.arg(row).arg(shownText.left(80));
-        if (row / 2 >= pairs.size())
-            continue;
-        const qst pair = pairs.at(row / 2);
-        const QStringView pairText = row % 2 == 0 ? pair.question() : pair.answer();
-        if (pairText != expected.row(row))
-            return u"pair %1 does not hold row %2"_s.arg(row / 2).arg(row);
+        if (lines.line(row) != expected.row(row))
+            return u"line %1 is not whole"_s.arg(row);
     }
     return {};
 }

@@ -9,16 +9,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -59,14 +63,16 @@ bool limitAddressSpace()
     return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-// 100 MB of short lines, written in blocks so that writing needs little memory.
+// 100 MB of short lines, written in blocks so that writing needs little memory; as pairs of
+// lines, or tab-separated for a .tsv.
 QString writeBigDictionary(const WorkingFolder &folder, const QString &name)
 {
+    const QByteArray pair = name.endsWith(u".tsv") ? "word\tWort\n"_ba : "word\nWort\n"_ba;
     const QString path = folder.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    const QByteArray block = QByteArray("word\nWort\n").repeated(100'000);
+    const QByteArray block = pair.repeated(100'000);
     for (int i = 0; i < 100; ++i) {
         if (file.write(block) != block.size())
             return {};
@@ -76,31 +82,84 @@ QString writeBigDictionary(const WorkingFolder &folder, const QString &name)
 
 const char *const groupVariable = "GLOSSO_MEMORY_LIMIT_GROUP";
 
-// A new memory cgroup below this process's own, limited to 200 MiB; empty where the system
-// does not let it be made (no root, no writable hierarchy).
-QString makeLimitedGroup()
+// A memory cgroup made for the child and limited to 200 MiB, or why none can be made here.
+struct LimitedGroup
 {
-    QFile own(u"/proc/self/cgroup"_s);
-    if (!own.open(QIODevice::ReadOnly))
+    QString folder;
+    QStringList whyNot;
+};
+
+QByteArray readSmall(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096).trimmed() : QByteArray();
+}
+
+// Makes a leaf group below the parent and limits it; empty with the reason added when that
+// fails.
+QString makeLeaf(const QString &parent, bool v1, QStringList &whyNot)
+{
+    const QString folder = parent + u"/glosso-test-%1"_s.arg(getpid());
+    if (::mkdir(QFile::encodeName(folder).constData(), 0755) != 0) {
+        whyNot.append(u"cannot make %1: %2"_s.arg(folder, QString::fromLocal8Bit(strerror(errno))));
         return {};
-    for (const QByteArray &line : own.readAll().split('\n')) {
+    }
+    const QString limitName = v1 ? u"memory.limit_in_bytes"_s : u"memory.max"_s;
+    QFile limit(folder + u'/' + limitName);
+    if (limit.open(QIODevice::WriteOnly) && limit.write(QByteArray::number(200 * mebibyte)) > 0
+        && limit.flush())
+        return folder;
+    whyNot.append(u"cannot limit %1: %2"_s.arg(limit.fileName(), limit.errorString()));
+    QDir().rmdir(folder);
+    return {};
+}
+
+// Version 1 limits any group of the memory controller. Version 2 gives a group a memory.max
+// only when its parent lets its children have one, which a group holding processes (such as a
+// login session's) cannot: the leaf goes below the nearest group above that does, which is
+// the root on a stock system.
+LimitedGroup makeLimitedGroup()
+{
+    LimitedGroup group;
+    const QByteArray own = readSmall(u"/proc/self/cgroup"_s);
+    if (own.isEmpty())
+        group.whyNot.append(u"cannot read /proc/self/cgroup"_s);
+    for (const QByteArray &line : own.split('\n')) {
         const QList<QByteArray> fields = line.split(':');
         if (fields.size() != 3)
             continue;
         const bool v1 = fields.at(1).split(',').contains("memory");
         if (!v1 && !fields.at(1).isEmpty())
             continue;
-        const QString folder = (v1 ? u"/sys/fs/cgroup/memory"_s : u"/sys/fs/cgroup"_s)
-            + QString::fromUtf8(fields.at(2)) + u"/glosso-test-%1"_s.arg(getpid());
-        if (!QDir().mkdir(folder))
-            continue;
-        QFile limit(folder + (v1 ? u"/memory.limit_in_bytes"_s : u"/memory.max"_s));
-        if (limit.open(QIODevice::WriteOnly) && limit.write(QByteArray::number(200 * mebibyte)) > 0
-            && limit.flush())
-            return folder;
-        QDir().rmdir(folder);
+        const QString path = QString::fromUtf8(fields.at(2));
+        if (v1) {
+            group.folder = makeLeaf(u"/sys/fs/cgroup/memory"_s + path, true, group.whyNot);
+        } else {
+            for (const QString &mount : { u"/sys/fs/cgroup"_s, u"/sys/fs/cgroup/unified"_s }) {
+                if (!QFile::exists(mount + u"/cgroup.controllers"_s))
+                    continue;
+                QString parent = QDir::cleanPath(mount + path);
+                while (!readSmall(parent + u"/cgroup.subtree_control"_s)
+                            .split(' ')
+                            .contains("memory")) {
+                    if (parent == mount) {
+                        group.whyNot.append(u"no group of %1 from %2 up lets its children limit "
+                                            "memory"_s.arg(mount, path));
+                        parent.clear();
+                        break;
+                    }
+                    parent = QFileInfo(parent).path();
+                }
+                if (!parent.isEmpty())
+                    group.folder = makeLeaf(parent, false, group.whyNot);
+                if (!group.folder.isEmpty())
+                    break;
+            }
+        }
+        if (!group.folder.isEmpty())
+            return group;
     }
-    return {};
+    return group;
 }
 
 // Charges start when the process moves in, so the group's limit leaves room for the window's
@@ -119,15 +178,17 @@ int fail(const QString &why)
 }
 
 // The child's side: "load" refuses a Load, "start" the default dictionary at start-up, both
-// under an address-space limit; "group" refuses a Load under a cgroup's limit.
+// under an address-space limit; "group" refuses a Load under a cgroup's limit; "import" refuses
+// the Load of a tab-separated file under an address-space limit.
 int runScenario(int argc, char **argv, const QByteArray &scenario)
 {
     QApplication app(argc, argv);
     const QStringList small { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
     const WorkingFolder folder(small);
-    const WorkingDirectory cwd = folder.enter();
-    const QString big
-        = writeBigDictionary(folder, scenario == "start" ? u"Res/dic.dct"_s : u"big.dct"_s);
+    const QString big = writeBigDictionary(folder,
+                                           scenario == "start"        ? u"Res/dic.dct"_s
+                                               : scenario == "import" ? u"big.tsv"_s
+                                                                      : u"big.dct"_s);
     if (big.isEmpty())
         return fail(u"cannot write the big dictionary"_s);
     FakeUiServices ui;
@@ -135,7 +196,7 @@ int runScenario(int argc, char **argv, const QByteArray &scenario)
     if (scenario == "start") {
         if (!limitAddressSpace())
             return fail(u"cannot limit the address space"_s);
-        TForm1 form(ui, QRandomGenerator(1));
+        TForm1 form(ui, QRandomGenerator(1), folder.startup());
         // The icon is missing too: one box names both.
         if (ui.errors.size() != 1 || !ui.errors.constFirst().contains(u"It needs about "_s)
             || !ui.errors.constFirst().contains(u'"' + big + u'"'))
@@ -148,7 +209,7 @@ int runScenario(int argc, char **argv, const QByteArray &scenario)
         return 0;
     }
 
-    TForm1 form(ui, QRandomGenerator(1));
+    TForm1 form(ui, QRandomGenerator(1), folder.startup());
     ui.errors.clear(); // the missing icon
     if (scenario == "group") {
         if (!joinGroup(qEnvironmentVariable(groupVariable)))
@@ -186,6 +247,7 @@ void TestMemoryLimit::refusesWhatWillNotFit_data()
     QTest::addColumn<QByteArray>("scenario");
     QTest::newRow("Load") << "load"_ba;
     QTest::newRow("start-up") << "start"_ba;
+    QTest::newRow("Load of a tab-separated file") << "import"_ba;
     // Past a cgroup's limit the kernel kills the process: only refusing first can pass.
     QTest::newRow("Load in a cgroup") << "group"_ba;
 }
@@ -195,9 +257,12 @@ void TestMemoryLimit::refusesWhatWillNotFit()
     QFETCH(QByteArray, scenario);
     QString group;
     if (scenario == "group") {
-        group = makeLimitedGroup();
-        if (group.isEmpty())
-            QSKIP("no memory cgroup can be made here");
+        const LimitedGroup made = makeLimitedGroup();
+        if (made.folder.isEmpty()) {
+            const QString why = u"no memory cgroup can be made here: "_s + made.whyNot.join(u"; ");
+            QSKIP(qPrintable(why));
+        }
+        group = made.folder;
     }
     const auto removeGroup = qScopeGuard([&group] {
         if (!group.isEmpty())

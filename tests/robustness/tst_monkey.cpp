@@ -6,6 +6,7 @@
 #include "control.h"
 #include "fakeuiservices.h"
 #include "mnemonic.h"
+#include "numberedlines.h"
 #include "tform1.h"
 #include "watchdog.h"
 #include "windowstate.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -41,14 +43,6 @@ QByteArray utf16WithMark(const QString &text)
     QByteArray bytes("\xFF\xFE");
     for (const QChar c : text)
         bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    return bytes;
-}
-
-QByteArray numberedLines(int count)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += "word " + QByteArray::number(i) + '\n';
     return bytes;
 }
 
@@ -76,7 +70,7 @@ const QList<GoodFile> &goodFiles()
           "e\n\xd1\x80\xd0\xb0\xd0\xb7\n",
           6 },
         { u"utf16.dct"_s, utf16WithMark(u"Haus\r\nhouse\r\nBaum\r\ntree\r\n"_s), 4 },
-        { u"long.dct"_s, numberedLines(300), 300 },
+        { u"long.dct"_s, numberedLines(300).join(u'\n').toUtf8(), 300 },
         { u"wide.dct"_s, QByteArray(400, 'w') + '\n' + QByteArray(400, 'v'), 2 },
     };
     return files;
@@ -172,9 +166,8 @@ public:
         const GoodFile &start = goodFiles().at(m_random.bounded(goodFiles().size()));
         m_files.writeDictionary(start.bytes);
         {
-            const WorkingDirectory cwd = m_files.enter();
             const Watchdog::Step step(watchdog, where("start-up"), eventLimit);
-            m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(m_seed));
+            m_form = std::make_unique<TForm1>(m_ui, QRandomGenerator(m_seed), m_files.startup());
         }
         // The working directory has no icon, on purpose: exactly that is reported.
         if (m_ui.errors.size() != 1 || !m_ui.errors.constFirst().contains(u"Glosso.ico"_s))
@@ -348,19 +341,22 @@ private:
 
     void expectStart(Test test)
     {
-        if (m_form->dictPairs().isEmpty()) {
+        const DictionaryList &lines = shownLines(*m_form);
+        const qsizetype pairs = lines.count() / 2;
+        if (pairs == 0) {
             ++m_expect.messages;
             cover(u"refused start"_s);
             return;
         }
         m_expect.last = test;
         m_expect.jokers = 0;
-        m_expect.testPairs = m_form->dictPairs().size();
+        m_expect.testPairs = pairs;
         m_expect.questions.clear();
         m_expect.answersTo.clear();
-        for (const qst &pair : m_form->dictPairs()) {
-            m_expect.questions.insert(pair.question().toString());
-            m_expect.answersTo.insert(pair.question().toString(), pair.answer().toString());
+        for (qsizetype pair = 0; pair < pairs; ++pair) {
+            const QString question = lines.line(2 * pair).toString();
+            m_expect.questions.insert(question);
+            m_expect.answersTo.insert(question, lines.line(2 * pair + 1).toString());
         }
         if (test == Test::Write) {
             m_expect.writeTotal.reset();
@@ -419,8 +415,8 @@ private:
         const QList<FakeUiServices::Popup> &popups = m_ui.popups;
         if (!list && m_expect.last == Test::None)
             return popups.size() == popupsBefore ? QString() : u"a peek before any test"_s;
-        // The list's menu ends with "Speak".
-        const qsizetype entries = list ? 2 : 1;
+        // The list's menu also holds the editor's two entries and "Speak", after separators.
+        const qsizetype entries = list ? 6 : 1;
         if (popups.size() != popupsBefore + 1 || popups.constLast().captions.size() != entries)
             return u"%1 popups instead of one"_s.arg(popups.size() - popupsBefore);
         ++m_expect.popups;
@@ -432,7 +428,7 @@ private:
         ++m_expect.jokers;
         cover(u"peek"_s);
         m_expect.menuCaption = shownCaption;
-        for (const QString &answer : m_expect.answersTo.values() + QStringList { u"NULL"_s }) {
+        for (const QString &answer : m_expect.answersTo.values()) {
             if (shownCaption == escapeMnemonic(answer))
                 return {};
         }
@@ -822,9 +818,12 @@ private slots:
     void cleanupTestCase();
 
 private:
-    WorkingFolder m_files; // the working directory, and every file Load is given
+    QString runSession(quint32 seed);
+
+    WorkingFolder m_files; // the working folder, and every file Load is given
     Watchdog m_watchdog;
     QMap<QString, int> m_covered;
+    QSet<quint32> m_ranSeeds; // the sessions m_covered counts
 };
 
 void TestMonkey::initTestCase()
@@ -847,15 +846,26 @@ void TestMonkey::randomSession_data()
 void TestMonkey::randomSession()
 {
     QFETCH(quint32, seed);
+    const QString found = runSession(seed);
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+// Empty when the session found nothing wrong.
+QString TestMonkey::runSession(quint32 seed)
+{
+    m_ranSeeds.insert(seed);
     Session session(seed, m_files, m_covered);
     const QString opened = session.open(m_watchdog);
-    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    if (!opened.isEmpty())
+        return opened;
     for (int event = 1; event <= eventsPerSession; ++event) {
         session.step(m_watchdog, event);
         const QString found = session.violation();
-        QVERIFY2(found.isEmpty(), qPrintable(found));
+        if (!found.isEmpty())
+            return found;
     }
     session.close(m_watchdog);
+    return {};
 }
 
 void TestMonkey::cleanupTestCase()
@@ -863,9 +873,16 @@ void TestMonkey::cleanupTestCase()
     qInstallMessageHandler(qtestHandler);
 }
 
-// A monkey that stops reaching part of the window would pass without testing it.
+// A monkey that stops reaching part of the window would pass without testing it. The count
+// is over every session, so those not run before (as when one seed is rerun) run here.
 void TestMonkey::coveredEveryKindOfEvent()
 {
+    for (quint32 seed = 1; seed <= sessionCount; ++seed) {
+        if (m_ranSeeds.contains(seed))
+            continue;
+        const QString found = runSession(seed);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
     QStringList expected { u"right-click on Panel2"_s,
                            u"right-click on Panel6"_s,
                            u"right-click on ListBox1"_s,

@@ -112,7 +112,7 @@ public:
             choose(int(m_random.bounded(ChoicePage::choiceCount)));
             break;
         case 11:
-            choose(m_quiz.rightSlot());
+            choose(m_quiz.state().rightSlot());
             break;
         case 12:
             m_list = m_list.inverted();
@@ -133,17 +133,19 @@ public:
     {
         if (m_expect.active == Active::None)
             return m_quiz.PeekAnswer() ? u"a peek answers before any test"_s : QString();
-        const qstlist &pairs = m_quiz.testPairs();
-        const qsizetype index = m_quiz.currentIndex();
+        const qstlist &pairs = m_quiz.state().pairs();
+        const qsizetype index = m_quiz.state().currentIndex();
         if (index < 0 || index >= pairs.size())
             return u"current index %1 outside %2 pairs"_s.arg(index).arg(pairs.size());
-        if (m_quiz.totalCount() != m_quiz.rightCount() + m_quiz.wrongCount() + m_expect.skips)
-            return u"total %1 is not right %2 + wrong %3 + skips %4"_s.arg(m_quiz.totalCount())
-                .arg(m_quiz.rightCount())
-                .arg(m_quiz.wrongCount())
+        if (m_quiz.state().totalCount()
+            != m_quiz.state().rightCount() + m_quiz.state().wrongCount() + m_expect.skips)
+            return u"total %1 is not right %2 + wrong %3 + skips %4"_s
+                .arg(m_quiz.state().totalCount())
+                .arg(m_quiz.state().rightCount())
+                .arg(m_quiz.state().wrongCount())
                 .arg(m_expect.skips);
-        if (m_quiz.rightCount() != m_expect.answeredRight.size())
-            return u"right count %1 but %2 pairs answered right"_s.arg(m_quiz.rightCount())
+        if (m_quiz.state().rightCount() != m_expect.answeredRight.size())
+            return u"right count %1 but %2 pairs answered right"_s.arg(m_quiz.state().rightCount())
                 .arg(m_expect.answeredRight.size());
         const QString caption = m_expect.active == Active::Write
             ? m_quiz.writePage().questionCaption
@@ -160,24 +162,25 @@ public:
     }
 
 private:
-    bool ended() const { return m_quiz.rightCount() == m_quiz.testPairs().size(); }
+    bool ended() const { return m_quiz.state().rightCount() == m_quiz.state().pairs().size(); }
 
     QString currentAnswer() const
     {
-        const qsizetype index = m_quiz.currentIndex();
-        if (index < 0 || index >= m_quiz.testPairs().size())
+        const qsizetype index = m_quiz.state().currentIndex();
+        if (index < 0 || index >= m_quiz.state().pairs().size())
             return {};
-        return m_quiz.testPairs().at(index).answer().toString();
+        return m_quiz.state().pairs().at(index).answer().toString();
     }
 
     // The answer of a random pair of the test asking the current question.
     QString anotherTranslation()
     {
-        const qsizetype index = m_quiz.currentIndex();
-        if (index < 0 || index >= m_quiz.testPairs().size())
+        const qsizetype index = m_quiz.state().currentIndex();
+        if (index < 0 || index >= m_quiz.state().pairs().size())
             return {};
-        const QList<qsizetype> asking = pairsAsking(m_quiz.testPairs().question(index));
-        return m_quiz.testPairs()
+        const QList<qsizetype> asking = pairsAsking(m_quiz.state().pairs().question(index));
+        return m_quiz.state()
+            .pairs()
             .answer(asking.at(m_random.bounded(int(asking.size()))))
             .toString();
     }
@@ -186,8 +189,8 @@ private:
     QList<qsizetype> pairsAsking(QStringView question) const
     {
         QList<qsizetype> found;
-        for (qsizetype pair = 0; pair < m_quiz.testPairs().size(); ++pair) {
-            if (m_quiz.testPairs().question(pair) == question)
+        for (qsizetype pair = 0; pair < m_quiz.state().pairs().size(); ++pair) {
+            if (m_quiz.state().pairs().question(pair) == question)
                 found.append(pair);
         }
         return found;
@@ -196,8 +199,8 @@ private:
     // Right: the answer of any pair asking the current question.
     bool isTranslation(const QString &text) const
     {
-        const qstlist &pairs = m_quiz.testPairs();
-        const QList<qsizetype> asking = pairsAsking(pairs.question(m_quiz.currentIndex()));
+        const qstlist &pairs = m_quiz.state().pairs();
+        const QList<qsizetype> asking = pairsAsking(pairs.question(m_quiz.state().currentIndex()));
         return std::any_of(asking.cbegin(), asking.cend(),
                            [&](qsizetype pair) { return pairs.answer(pair) == text; });
     }
@@ -217,7 +220,7 @@ private:
         if (!m_quiz.writePage().checkEnabled)
             return;
         m_quiz.setEntryText(text);
-        const qsizetype index = m_quiz.currentIndex();
+        const qsizetype index = m_quiz.state().currentIndex();
         const bool right = isTranslation(text);
         m_quiz.CheckAnswer();
         if (right)
@@ -229,12 +232,12 @@ private:
         const ChoicePage &page = m_quiz.choicePage();
         if (!page.choiceEnabled.at(slot))
             return;
-        const qsizetype index = m_quiz.currentIndex();
+        const qsizetype index = m_quiz.state().currentIndex();
         const bool right = isTranslation(page.choiceCaptions.at(slot));
         const bool offersAnother = std::any_of(
             page.choiceCaptions.cbegin(), page.choiceCaptions.cend(), [&](const QString &caption) {
-                return caption != page.choiceCaptions.at(m_quiz.rightSlot()) && !caption.isEmpty()
-                    && isTranslation(caption);
+                return caption != page.choiceCaptions.at(m_quiz.state().rightSlot())
+                    && !caption.isEmpty() && isTranslation(caption);
             });
         if (offersAnother)
             qFatal("a translation of the question stands beside the right answer");

@@ -86,7 +86,6 @@ void TestSpeech::openStarter(const QString &folder, const QByteArray &lines)
 void TestSpeech::load(const QString &path)
 {
     m_window->ui().fileAnswers.append(path);
-    const WorkingDirectory cwd = m_window->folder().enter();
     m_window->control<QPushButton>(u"Button8")->click();
 }
 
@@ -198,7 +197,8 @@ void TestSpeech::speaksListRow()
     QCOMPARE(spoken(), QStringList { expected });
     // The list's menu ends with the entry; a peek shows the answer alone.
     QCOMPARE(m_window->ui().popups.constLast().captions,
-             (QStringList { u"Add pair"_s, u"Speak"_s }));
+             (QStringList { u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
+                            QString(), u"Speak"_s }));
 }
 
 void TestSpeech::speaksEachNewQuestionWhenAsked_data()

@@ -3,8 +3,10 @@
 #include "fakeuiservices.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QTimer>
+#include <QWidget>
 
 void FakeUiServices::showError(QWidget *, const QString &text)
 {
@@ -19,9 +21,8 @@ void FakeUiServices::showMessage(const QString &text)
 void FakeUiServices::popupMenu(QMenu *menu, const QPoint &globalPos)
 {
     QStringList captions;
-    // What the user would see: entries hidden for this popup and separators are left out.
     for (const QAction *action : menu->actions()) {
-        if (action->isVisible() && !action->isSeparator())
+        if (action->isVisible())
             captions.append(action->text());
     }
     popups.append({ captions, globalPos });
@@ -38,4 +39,35 @@ std::optional<QString> FakeUiServices::getOpenFileName(QWidget *, const OpenFile
         beforeAnswer();
     openRequests.append(request);
     return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+}
+
+std::optional<SaveFileChoice> FakeUiServices::getSaveFileName(QWidget *,
+                                                              const SaveFileRequest &request)
+{
+    saveRequests.append(request);
+    return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
+}
+
+UnsavedAnswer FakeUiServices::askUnsavedChanges(QWidget *)
+{
+    ++unsavedQuestions;
+    return unsavedAnswers.isEmpty() ? UnsavedAnswer::Cancel : unsavedAnswers.takeFirst();
+}
+
+bool FakeUiServices::askYesNo(QWidget *, const QString &text)
+{
+    questions.append(text);
+    return yesAnswer;
+}
+
+void FakeUiServices::runDialog(QDialog *dialog)
+{
+    dialog->show();
+    dialog->activateWindow();
+    if (duringDialog)
+        duringDialog(dialog);
+    dialog->reject();
+    // As when a modal dialog ends, the window under it is active again.
+    if (QWidget *parent = dialog->parentWidget())
+        parent->activateWindow();
 }

@@ -19,7 +19,7 @@ class FakeUiServices final : public UiServices
 public:
     struct Popup
     {
-        QStringList captions;
+        QStringList captions; // of the entries shown
         QPoint globalPos;
     };
 
@@ -29,6 +29,16 @@ public:
     QList<OpenFileRequest> openRequests;
     QList<std::optional<QString>> fileAnswers; // taken in order; cancel once none are left
 
+    QList<SaveFileRequest> saveRequests;
+    QList<std::optional<SaveFileChoice>> saveAnswers; // taken in order; cancel once none are left
+    QList<UnsavedAnswer> unsavedAnswers; // taken in order; Cancel once none are left
+    int unsavedQuestions = 0;
+    QStringList questions;
+    bool yesAnswer = false;
+    // Runs while a modal dialog is open, then the dialog is closed as Esc closes it; empty:
+    // closed at once.
+    std::function<void(QDialog *)> duringDialog;
+
     std::function<void()> beforeAnswer; // runs inside the dialog, just before it answers
     std::function<void(QMenu *)> closePopup; // closes an open popup; empty: never opened
 
@@ -37,4 +47,9 @@ public:
     void popupMenu(QMenu *menu, const QPoint &globalPos) override;
     std::optional<QString> getOpenFileName(QWidget *parent,
                                            const OpenFileRequest &request) override;
+    std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
+                                                  const SaveFileRequest &request) override;
+    UnsavedAnswer askUnsavedChanges(QWidget *parent) override;
+    bool askYesNo(QWidget *parent, const QString &text) override;
+    void runDialog(QDialog *dialog) override;
 };

@@ -3,6 +3,7 @@
 #include "windowstate.h"
 
 #include "control.h"
+#include "dictionarymodel.h"
 #include "tform1.h"
 
 #include <QAbstractItemModel>
@@ -72,6 +73,15 @@ QList<std::pair<const char *, QString>> partsOf(const WindowState &state)
 
 } // namespace
 
+const DictionaryList &shownLines(const TForm1 &form)
+{
+    const auto *model
+        = qobject_cast<const DictionaryModel *>(control<QListView>(form, "ListBox1")->model());
+    if (!model)
+        qFatal("the list shows no dictionary");
+    return model->list();
+}
+
 WindowState WindowState::of(const TForm1 &form)
 {
     WindowState state;
@@ -79,12 +89,10 @@ WindowState WindowState::of(const TForm1 &form)
     state.rowCount = model->rowCount();
     for (int row = 0; row < state.rowCount && row < readLimit; ++row)
         state.rows.append(model->data(model->index(row, 0)).toString());
-    const qstlist &pairs = form.dictPairs();
-    state.pairCount = pairs.size();
-    for (qsizetype i = 0; i < state.pairCount && i < readLimit; ++i) {
-        const qst pair = pairs.at(i);
-        state.pairs.append(pair.question().toString() + u'=' + pair.answer().toString());
-    }
+    const DictionaryList &lines = shownLines(form);
+    state.pairCount = lines.count() / 2;
+    for (qsizetype i = 0; i < state.pairCount && i < readLimit; ++i)
+        state.pairs.append(lines.line(2 * i).toString() + u'=' + lines.line(2 * i + 1).toString());
     state.status = control<QStatusBar>(form, "StatusBar1")->currentMessage();
     state.rating = control<QLabel>(form, "Label1")->text();
     state.bar = control<QProgressBar>(form, "ProgressBar1")->value();

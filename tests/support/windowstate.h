@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionarylist.h"
+
 #include <QString>
 #include <QStringList>
 
 class TForm1;
+
+// The lines behind the window's list, whole where the rows show them cut. The pairs every test
+// draws from are read off them: pair k asks line 2k and expects line 2k + 1.
+const DictionaryList &shownLines(const TForm1 &form);
 
 // What the window shows, read off its controls: the dictionary list, the status bar, the
 // rating and both test pages. Two equal states look alike to the user.
@@ -18,7 +24,7 @@ struct WindowState
 
     QStringList rows; // as the list shows them
     qsizetype rowCount = 0;
-    QStringList pairs; // "question=answer", as the tests draw them
+    QStringList pairs; // "question=answer", whole, as the tests draw them
     qsizetype pairCount = 0;
     QString status;
     QString rating;

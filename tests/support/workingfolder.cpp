@@ -77,7 +77,14 @@ QString WorkingFolder::writeIcon(const QByteArray &bytes) const
     return writeFile(iconName, bytes);
 }
 
-WorkingDirectory WorkingFolder::enter() const
+StartupRequest WorkingFolder::startup() const
 {
-    return WorkingDirectory(m_dir.path());
+    return startupIn(m_dir.path());
+}
+
+StartupRequest startupIn(const QString &folder)
+{
+    StartupRequest request;
+    request.workingFolder = folder;
+    return request;
 }

@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "workingdirectory.h"
+#include "startuprequest.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
 
-// A temporary folder laid out as the window expects its working directory: the default
+// What starts a window in the folder and nothing else.
+StartupRequest startupIn(const QString &folder);
+
+// A temporary folder laid out as the window expects its working folder: the default
 // dictionary Res/dic.dct and the icon Glosso.ico. Everything in it goes with it.
 class WorkingFolder
 {
@@ -36,8 +39,8 @@ public:
     QString writeDictionary(const QStringList &lines) const;
     QString writeIcon(const QByteArray &bytes) const;
 
-    // The folder is the working directory for as long as the returned guard lives.
-    [[nodiscard]] WorkingDirectory enter() const;
+    // What starts a window in this folder, as main starts it in the current one.
+    StartupRequest startup() const;
 
     static const QString dictionaryName; // "Res/dic.dct"
     static const QString iconName; // "Glosso.ico"

@@ -9,7 +9,7 @@ namespace {
 
 QString openError(const QFile &file, const QString &reason)
 {
-    return QCoreApplication::translate("DictionaryFile", "Cannot open file \"%1\". %2")
+    return QCoreApplication::translate("ReadableFile", "Cannot open file \"%1\". %2")
         .arg(QFileInfo(file.fileName()).absoluteFilePath(), reason);
 }
 
@@ -21,8 +21,8 @@ QString refusalReason(const QString &path)
     if (!info.exists() || info.isFile())
         return {};
     if (info.isDir())
-        return QCoreApplication::translate("DictionaryFile", "It is a folder, not a file.");
-    return QCoreApplication::translate("DictionaryFile",
+        return QCoreApplication::translate("ReadableFile", "It is a folder, not a file.");
+    return QCoreApplication::translate("ReadableFile",
                                        "It is not a regular file (a pipe, socket or device).");
 }
 
@@ -41,8 +41,8 @@ bool openForReading(QFile &file, QString &error)
     // The name may have been swapped for something else since it was looked at.
     if (file.isSequential()) {
         file.close();
-        error = openError(
-            file, QCoreApplication::translate("DictionaryFile", "It is not a regular file."));
+        error = openError(file,
+                          QCoreApplication::translate("ReadableFile", "It is not a regular file."));
         return false;
     }
     return true;

@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editorsession.h"
+#include "windowstate.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void dropFile(QWidget *window, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &drop);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Saving from the editor, and the question before edits not saved are replaced.
+class TestDictionarySaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_session = std::make_unique<EditorSession>();
+        QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
+    }
+    void cleanup() { m_session.reset(); }
+
+    void savesInPlace();
+    void saveGoesToSaveAs_data();
+    void saveGoesToSaveAs();
+    void failedSaveKeepsTheEdits();
+    void asksBeforeLeavingTheCodePage_data();
+    void asksBeforeLeavingTheCodePage();
+    void asksAboutUnsavedEdits_data();
+    void asksAboutUnsavedEdits();
+    void inverseKeepsTheMark();
+
+private:
+    std::unique_ptr<EditorSession> m_session;
+};
+
+void TestDictionarySaving::savesInPlace()
+{
+    m_session->load(m_session->words());
+    m_session->edit([this](QDialog &dialog) {
+        EditorSession::setCell(dialog, 1, 1, u"Kater"_s);
+        EditorSession::press({ u"Ctrl+S"_s });
+        QCOMPARE(EditorSession::contents(m_session->words()),
+                 QByteArray("dog\r\nHund\r\ncat\r\nKater\r\n"));
+        QCOMPARE(WindowState::of(m_session->window().form()).status, m_session->words());
+    });
+    QVERIFY(m_session->ui().saveRequests.isEmpty());
+    QCOMPARE(WindowState::of(m_session->window().form()).status, m_session->words());
+    m_session->load(m_session->words()
+                    + u"-other"_s); // fails; the dialog opened at the saved file first
+    QCOMPARE(m_session->ui().openRequests.constLast().selectedFile, m_session->words());
+}
+
+void TestDictionarySaving::saveGoesToSaveAs_data()
+{
+    QTest::addColumn<QString>("key"); // opens the editor
+    QTest::addColumn<QString>("saveKey");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("the default dictionary") << u"Ctrl+E"_s << u"Ctrl+S"_s << false;
+    QTest::newRow("a new one") << u"Ctrl+N"_s << u"Ctrl+S"_s << false;
+    QTest::newRow("Save As") << u"Ctrl+E"_s << u"Ctrl+Shift+S"_s << true;
+}
+
+void TestDictionarySaving::saveGoesToSaveAs()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, saveKey);
+    QFETCH(bool, loaded);
+
+    if (loaded)
+        m_session->load(m_session->words());
+    const QString saved = m_session->window().folder().filePath(u"saved.tsv"_s);
+    m_session->ui().saveAnswers.append(SaveFileChoice { saved, DictionaryKind::TabSeparated });
+    m_session->ui().duringDialog = [&](QDialog *dialog) {
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        EditorSession::setCell(*dialog, 0, 0, u"a, b"_s);
+        EditorSession::setCell(*dialog, 0, 1, u"c"_s);
+        EditorSession::press({ saveKey });
+    };
+    EditorSession::press({ key });
+    QCOMPARE(m_session->ui().saveRequests.size(), 1);
+    QVERIFY(EditorSession::contents(saved).startsWith("\"a, b\"\tc\n"));
+    QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
+    QCOMPARE(EditorSession::contents(m_session->words()), EditorSession::wordsBytes);
+}
+
+void TestDictionarySaving::failedSaveKeepsTheEdits()
+{
+    m_session->load(m_session->words());
+    // The file's name now denotes a folder.
+    QVERIFY(QFile::remove(m_session->words()));
+    QVERIFY(QDir().mkdir(m_session->words()));
+    m_session->edit([this](QDialog &dialog) {
+        EditorSession::setCell(dialog, 0, 0, u"hound"_s);
+        EditorSession::press({ u"Ctrl+S"_s });
+        QCOMPARE(m_session->ui().errors.size(), 1);
+        QVERIFY2(m_session->ui().errors.constFirst().contains(m_session->words()),
+                 qPrintable(m_session->ui().errors.constFirst()));
+        QCOMPARE(EditorSession::rowsOf(dialog).constFirst(), u"hound|Hund"_s);
+    });
+    const WindowState after = WindowState::of(m_session->window().form());
+    QCOMPARE(after.rows.constFirst(), u"hound"_s);
+    QCOMPARE(after.status, m_session->words() + u" (not saved)"_s);
+    QVERIFY(QFileInfo(m_session->words()).isDir());
+}
+
+void TestDictionarySaving::asksBeforeLeavingTheCodePage_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes: UTF-8") << true;
+    QTest::newRow("no: nothing written") << false;
+}
+
+void TestDictionarySaving::asksBeforeLeavingTheCodePage()
+{
+    QFETCH(bool, yes);
+
+    // "кошка" and "cat" in Windows-1251.
+    const QByteArray cp1251("\xEA\xEE\xF8\xEA\xE0\ncat\n");
+    const QString path = m_session->window().folder().writeFile(u"ru.dct"_s, cp1251);
+    m_session->load(path);
+    m_session->ui().yesAnswer = yes;
+    m_session->edit([](QDialog &dialog) {
+        EditorSession::setCell(dialog, 0, 1, u"猫"_s);
+        EditorSession::press({ u"Ctrl+S"_s });
+    });
+    QCOMPARE(m_session->ui().questions.size(), 1);
+    QCOMPARE(EditorSession::contents(path), yes ? u"кошка\n猫\n"_s.toUtf8() : cp1251);
+    QCOMPARE(WindowState::of(m_session->window().form()).status.endsWith(u" (not saved)"_s), !yes);
+}
+
+void TestDictionarySaving::asksAboutUnsavedEdits_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+
+    for (const QString &way : { u"Load"_s, u"New"_s, u"drop"_s, u"close"_s }) {
+        QTest::addRow("%s, Save", qPrintable(way)) << way << int(UnsavedAnswer::Save);
+        QTest::addRow("%s, Discard", qPrintable(way)) << way << int(UnsavedAnswer::Discard);
+        QTest::addRow("%s, Cancel", qPrintable(way)) << way << int(UnsavedAnswer::Cancel);
+    }
+}
+
+void TestDictionarySaving::asksAboutUnsavedEdits()
+{
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+
+    const QString other = m_session->window().folder().writeFile(u"other.dct"_s, "owl\nEule\n");
+    m_session->load(m_session->words());
+    m_session->edit([](QDialog &dialog) { EditorSession::setCell(dialog, 0, 0, u"hound"_s); });
+    const WindowState before = WindowState::of(m_session->window().form());
+    m_session->ui().unsavedAnswers.append(UnsavedAnswer(answer));
+    bool editorOpened = false;
+    m_session->ui().duringDialog = [&](QDialog *) { editorOpened = true; };
+
+    if (way == u"Load")
+        m_session->load(other);
+    else if (way == u"New")
+        EditorSession::press({ u"Ctrl+N"_s });
+    else if (way == u"drop")
+        dropFile(&m_session->window().form(), other);
+    else
+        m_session->window().form().close();
+
+    QCOMPARE(m_session->ui().unsavedQuestions, 1);
+    const bool goesOn = UnsavedAnswer(answer) != UnsavedAnswer::Cancel;
+    QCOMPARE(EditorSession::contents(m_session->words()),
+             UnsavedAnswer(answer) == UnsavedAnswer::Save
+                 ? QByteArray("hound\r\nHund\r\ncat\r\nKatze\r\n")
+                 : EditorSession::wordsBytes);
+    const WindowState after = WindowState::of(m_session->window().form());
+    if (!goesOn) {
+        QCOMPARE(after, before);
+        QVERIFY(m_session->window().form().isVisible());
+        QVERIFY(!editorOpened);
+    } else if (way == u"Load" || way == u"drop") {
+        QCOMPARE(after.rows, QStringList({ u"owl"_s, u"Eule"_s }));
+    } else if (way == u"New") {
+        QVERIFY(editorOpened);
+        QCOMPARE(after.status, u"New dictionary (not saved)"_s);
+    } else {
+        QVERIFY(!m_session->window().form().isVisible());
+    }
+}
+
+void TestDictionarySaving::inverseKeepsTheMark()
+{
+    m_session->load(m_session->words());
+    m_session->edit([](QDialog &dialog) { EditorSession::setCell(dialog, 0, 0, u"hound"_s); });
+    m_session->window().control<QToolButton>(u"SpeedButton7")->click();
+    const WindowState after = WindowState::of(m_session->window().form());
+    QCOMPARE(after.rows, QStringList({ u"Hund"_s, u"hound"_s, u"Katze"_s, u"cat"_s }));
+    QCOMPARE(after.status, m_session->words() + u" (not saved)"_s);
+}
+
+QTEST_MAIN(TestDictionarySaving)
+#include "tst_dictionarysaving.moc"

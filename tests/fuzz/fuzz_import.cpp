@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Feeds arbitrary bytes to the readers of other programs' files. The first byte picks the
+// file's extension, the bytes after it are the file; whatever kind the content and the name
+// choose, the list must be pairs of single, trimmed, non-empty lines, or an error.
+#include "dictionaryimport.h"
+#include "pairs.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const char *const names[]
+        = { "w.kvtml", "w.csv", "w.tsv", "w.txt", "w.tab", "w", "w.dct", "w.xml" };
+    const char *const name = names[data[0] % std::size(names)];
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+
+    // Every reader, whatever the name says, and then the one the name and content choose.
+    const DictionaryKind chosen = DictionaryImport::kindOf(QString::fromLatin1(name), bytes);
+    if (QString::fromLatin1(name).endsWith(u".dct"))
+        check(chosen == DictionaryKind::LinePairs);
+    const DictionaryKind kinds[] = { DictionaryKind::Kvtml, DictionaryKind::Anki,
+                                     DictionaryKind::Csv, DictionaryKind::TabSeparated };
+    for (const DictionaryKind kind : kinds) {
+        bool released = false;
+        const ImportedDictionary imported
+            = DictionaryImport::read(kind, bytes, [&released] { released = true; });
+        check(released);
+        check(imported.format.leftOut >= 0);
+        if (!imported.error.isEmpty()) {
+            check(imported.list.isEmpty());
+            continue;
+        }
+        check(imported.format.kind == kind);
+        const DictionaryList &list = imported.list;
+        check(list.count() % 2 == 0);
+        for (qsizetype row = 0; row < list.count(); ++row) {
+            const QStringView line = list.line(row);
+            check(!line.isEmpty());
+            check(!line.front().isSpace() && !line.back().isSpace());
+            check(!line.contains(u'\n') && !line.contains(u'\r'));
+            check(!line.contains(QChar(0x00A0)));
+        }
+        check(BuildPairs(list).size() == list.count() / 2);
+    }
+    return 0;
+}

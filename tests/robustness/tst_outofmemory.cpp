@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every place that meets an exhausted memory: each refuses with its own box and leaves what
+// it was working on as it was.
+#include "control.h"
+#include "dictionary.h"
+#include "dictionaryfile.h"
+#include "failingallocations.h"
+#include "fakeuiservices.h"
+#include "tform1.h"
+#include "windowstate.h"
+#include "workingfolder.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::size_t mebibyte = 1024 * 1024;
+constexpr int bigPairCount = 200'000;
+
+// Each pair's lines differ, so that nothing is shared between them.
+QByteArray bigDictionaryBytes()
+{
+    QByteArray bytes;
+    for (int pair = 0; pair < bigPairCount; ++pair)
+        bytes += "word" + QByteArray::number(pair) + "\nWort" + QByteArray::number(pair) + '\n';
+    return bytes;
+}
+
+} // namespace
+
+class TestOutOfMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void indexingKeepsTheDictionary();
+    void readingRefusesTheFile();
+    void beginningKeepsTheRunningTest();
+};
+
+void TestOutOfMemory::indexingKeepsTheDictionary()
+{
+    Dictionary dictionary;
+    DictionaryReadResult small;
+    small.list = DictionaryList::fromText(u"dog\nHund\ncat\nKatze"_s);
+    QCOMPARE(dictionary.LoadDictionary(u"/small.dct"_s, small).error, QString());
+
+    DictionaryReadResult big;
+    big.list = DictionaryList::fromText(QString::fromLatin1(bigDictionaryBytes()));
+    DictionaryUpdate update;
+    {
+        // The two indexes take 8 bytes a pair each, 1.6 MB here.
+        const FailingAllocations failing(mebibyte);
+        update = dictionary.LoadDictionary(u"/big.dct"_s, big);
+        QVERIFY(failing.failures() > 0);
+    }
+    QCOMPARE(update.error, u"There is not enough memory to index the dictionary's 200000 pairs."_s);
+    QVERIFY(!update.rowsChanged);
+    QCOMPARE(dictionary.list().lines(),
+             (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
+    QCOMPARE(dictionary.pairs().size(), 2);
+}
+
+void TestOutOfMemory::readingRefusesTheFile()
+{
+    const WorkingFolder folder;
+    const QString path = folder.writeFile(u"big.dct"_s, bigDictionaryBytes());
+    DictionaryReadResult read;
+    {
+        // The file's 3.4 MB fit, the text decoded from them does not.
+        const FailingAllocations failing(mebibyte);
+        read = ReadDictionaryFile(path);
+        QVERIFY(failing.failures() > 0);
+    }
+    QVERIFY(!read.error.isEmpty());
+    QVERIFY(read.list.isEmpty());
+    QCOMPARE(read.error,
+             u"Cannot read file \"%1\". There is not enough memory to read it."_s.arg(path));
+}
+
+void TestOutOfMemory::beginningKeepsTheRunningTest()
+{
+    QFile icon(QStringLiteral(GLOSSO_DATA_DIR "/Glosso.ico"));
+    QVERIFY(icon.open(QIODevice::ReadOnly));
+    const WorkingFolder folder(QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s },
+                               icon.readAll());
+    FakeUiServices ui;
+    const auto form = std::make_unique<TForm1>(ui, QRandomGenerator(1), folder.startup());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    control<QToolButton>(*form, "SpeedButton1")->click();
+    ui.fileAnswers.append(folder.writeFile(u"big.dct"_s, bigDictionaryBytes()));
+    control<QPushButton>(*form, "Button8")->click();
+    const WindowState running = WindowState::of(*form);
+    QCOMPARE(running.rowCount, 2 * bigPairCount);
+    QVERIFY(!running.writeQuestion.isEmpty());
+
+    {
+        // A test over 200,000 pairs keeps a bit for each, 25 kB.
+        const FailingAllocations failing(16 * 1024);
+        control<QToolButton>(*form, "SpeedButton1")->click();
+        QVERIFY(failing.failures() > 0);
+    }
+    QCOMPARE(ui.errors, QStringList { u"There is not enough memory to begin the test."_s });
+    QCOMPARE(WindowState::of(*form), running);
+}
+
+QTEST_MAIN(TestOutOfMemory)
+#include "tst_outofmemory.moc"
