@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
@@ -49,7 +51,10 @@ private slots:
     void speaksEachNewQuestionWhenAsked();
     void newRequestStopsTheOld();
     void userChoosesLanguage();
+    void loadTakesTheNewFilesLanguages_data();
     void loadTakesTheNewFilesLanguages();
+    void newDictionaryGuessesItsLanguages();
+    void speaksRepeatedQuestion();
     void noVoiceForALanguage();
     void engineErrorGoesToStatusBar();
     void engineWaitsUntilNeeded();
@@ -270,19 +275,126 @@ void TestSpeech::userChoosesLanguage()
     QCOMPARE(questions->currentData().toInt(), int(QLocale::AnyLanguage));
 }
 
+void TestSpeech::loadTakesTheNewFilesLanguages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("said");
+
+    const auto kvtml = [](const QByteArray &identifiers, const QByteArray &entries) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+            + identifiers + "</identifiers><entries>" + entries + "</entries></kvtml>\n";
+    };
+    const QByteArray entry = "<entry id=\"0\"><translation id=\"0\"><text>dog</text></translation>"
+                             "<translation id=\"1\"><text>chien</text></translation></entry>";
+    // The questions' Latin letters are left to the user; the answers' script tells.
+    QTest::newRow("guessed from the letters")
+        << u"mine/words.dct"_s << "dog\n\xD1\x81\xD0\xBE\xD0\xB1\xD0\xB0\xD0\xBA\xD0\xB0\n"_ba
+        << int(QLocale::AnyLanguage) << int(QLocale::Russian) << 1
+        << u"ru_RU:\u0441\u043E\u0431\u0430\u043A\u0430"_s;
+    QTest::newRow("KVTML locales")
+        << u"mine/words.kvtml"_s
+        << kvtml("<identifier id=\"0\"><name>A</name><locale>en</locale></identifier>"
+                 "<identifier id=\"1\"><name>B</name><locale>fr</locale></identifier>",
+                 entry)
+        << int(QLocale::English) << int(QLocale::French) << 1 << u"fr_FR:chien"_s;
+    QTest::newRow("KVTML names, one in its own language")
+        << u"mine/words.kvtml"_s
+        << kvtml("<identifier id=\"0\"><name>English</name></identifier>"
+                 "<identifier id=\"1\"><name>fran\xC3\xA7"
+                 "ais</name></identifier>",
+                 entry)
+        << int(QLocale::English) << int(QLocale::French) << 0 << u"en_US:dog"_s;
+    QTest::newRow("tab-separated, Greek questions")
+        << u"mine/words.tsv"_s << "\xCF\x83\xCE\xBA\xCF\x8D\xCE\xBB\xCE\xBF\xCF\x82\tdog\n"_ba
+        << int(QLocale::Greek) << int(QLocale::AnyLanguage) << 0
+        << u"el_GR:\u03C3\u03BA\u03CD\u03BB\u03BF\u03C2"_s;
+}
+
 void TestSpeech::loadTakesTheNewFilesLanguages()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, question);
+    QFETCH(int, answer);
+    QFETCH(int, row);
+    QFETCH(QString, said);
+    qApp->setProperty("voiceLocales",
+                      QStringList { u"en_US"_s, u"de_DE"_s, u"fr_FR"_s, u"ru_RU"_s, u"el_GR"_s });
     openStarter();
     auto *questions = m_window->control<QComboBox>(u"questionLanguage");
     auto *answers = m_window->control<QComboBox>(u"answerLanguage");
     QCOMPARE(questions->currentData().toInt(), int(QLocale::English));
     QCOMPARE(answers->currentData().toInt(), int(QLocale::German));
-    // Guessed from the script of the answers; the questions' Latin is left to the user.
-    load(m_window->folder().writeFile(u"mine/words.dct"_s, "dog\nсобака\ncat\nкошка\n"_ba));
+
+    load(m_window->folder().writeFile(file, bytes));
+    QVERIFY(m_window->ui().errors.isEmpty());
+    QCOMPARE(questions->currentData().toInt(), question);
+    QCOMPARE(answers->currentData().toInt(), answer);
+    speakRow(row);
+    QCOMPARE(spoken(), QStringList { said });
+}
+
+void TestSpeech::newDictionaryGuessesItsLanguages()
+{
+    openStarter();
+    auto *questions = m_window->control<QComboBox>(u"questionLanguage");
+    auto *answers = m_window->control<QComboBox>(u"answerLanguage");
+    // Edited pairs keep the languages the user chose for them.
+    questions->showPopup();
+    questions->hidePopup();
+    const int french = questions->findData(int(QLocale::French));
+    QVERIFY(french >= 0);
+    questions->setCurrentIndex(french);
+    emit questions->activated(french);
+    m_window->ui().duringDialog = [](QDialog *editor) {
+        auto *table = editor->findChild<QTableView *>(u"pairTable"_s);
+        QVERIFY(table);
+        QVERIFY(table->model()->setData(table->model()->index(0, 1), u"chien"_s));
+    };
+    QTest::keyClick(&m_window->form(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(m_window->ui().popups.size(), 0);
+    QCOMPARE(m_window->form().findChild<QListView *>(u"ListBox1"_s)->model()->index(1, 0).data(),
+             QVariant(u"chien"_s));
+    QCOMPARE(questions->currentData().toInt(), int(QLocale::French));
+    QCOMPARE(answers->currentData().toInt(), int(QLocale::German));
+
+    // A new dictionary's are guessed from its letters.
+    m_window->ui().unsavedAnswers.append(UnsavedAnswer::Discard);
+    m_window->ui().duringDialog = [](QDialog *editor) {
+        auto *table = editor->findChild<QTableView *>(u"pairTable"_s);
+        QVERIFY(table);
+        QVERIFY(table->model()->setData(table->model()->index(0, 0), u"dog"_s));
+        QVERIFY(table->model()->setData(table->model()->index(0, 1),
+                                        u"\u0441\u043E\u0431\u0430\u043A\u0430"_s));
+    };
+    QTest::keyClick(&m_window->form(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(questions->currentData().toInt(), int(QLocale::AnyLanguage));
     QCOMPARE(answers->currentData().toInt(), int(QLocale::Russian));
-    speakRow(3);
-    QCOMPARE(spoken(), QStringList { u"ru_RU:кошка"_s });
+}
+
+void TestSpeech::speaksRepeatedQuestion()
+{
+    openStarter();
+    m_window->control<QCheckBox>(u"speakEachQuestion")->setChecked(true);
+    m_window->begin(1);
+    auto *panel = m_window->control<QLabel>(u"Panel2");
+    auto *entry = m_window->control<QLineEdit>(u"Edit1");
+    const QString missed = panel->text();
+    for (int step = 0; panel->text() != u"Start over!"_s; ++step) {
+        QVERIFY(step < 4);
+        const QString answer = panel->text() == u"dog"_s ? u"Hund"_s : u"Katze"_s;
+        entry->selectAll();
+        QTest::keyClicks(entry, step == 0 ? u"wrong"_s : answer);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    qApp->setProperty("spokenTexts", QVariant());
+    QTest::keyClick(entry, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(panel->text(), missed);
+    QCOMPARE(spoken(), (QStringList { u"stop"_s, u"en_US:"_s + missed }));
 }
 
 void TestSpeech::noVoiceForALanguage()
