@@ -35,7 +35,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, where shlibdeps cannot see them. xcb, offscreen
 # and the ICO reader come with libqt6gui6; Wayland is a separate package, and without it Qt
 # falls back to xcb.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
+# Qt's speech engines are plugins too: speech-dispatcher with eSpeak NG brings voices for
+# the languages of the starter lists and many more, offline.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, fonts-liberation, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 # Qt's own translations (file dialog, message-box buttons) are data files Qt loads by name.
 # The window's design is measured in Times New Roman, whose widths Liberation Serif shares.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")

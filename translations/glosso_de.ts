@@ -555,6 +555,13 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     </message>
 </context>
 <context>
+    <name>LanguageBox</name>
+    <message>
+        <source>(not known)</source>
+        <translation>(unbekannt)</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -692,6 +699,25 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>Speaking failed: %1</source>
+        <translation>Sprechen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
+        <translation>Keine Sprachausgabe installiert. Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng, um die Wörter zu hören.</translation>
+    </message>
+    <message>
+        <source>The language of these words is not known: choose it on the Options page.</source>
+        <translation>Die Sprache dieser Wörter ist unbekannt: Wählen Sie sie auf der Seite Optionen.</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
+        <translation>Keine Stimme für %1 installiert. Installieren Sie speech-dispatcher-espeak-ng.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -794,6 +820,61 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Ihre Bilder können nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSpeech</name>
+    <message>
+        <source>Speak</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
+        <source>Speak each new question</source>
+        <translation>Jede Frage sprechen</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Fragen:</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Antworten:</translation>
+    </message>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Sprache der Fragen</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Sprache der Antworten</translation>
+    </message>
+    <message>
+        <source>Speak the question</source>
+        <translation>Frage sprechen</translation>
+    </message>
+    <message>
+        <source>Speaks this line</source>
+        <translation>Spricht diese Zeile</translation>
+    </message>
+    <message>
+        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
+        <translation>Spricht die Frage (F9); Umschalt+F9 spricht die eben geprüfte Antwort</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears, until Glosso is closed</source>
+        <translation>Spricht jede Frage, sobald sie erscheint, bis Glosso geschlossen wird</translation>
+    </message>
+    <message>
+        <source>The language the questions are spoken in</source>
+        <translation>Die Sprache, in der die Fragen gesprochen werden</translation>
+    </message>
+    <message>
+        <source>The language the answers are spoken in</source>
+        <translation>Die Sprache, in der die Antworten gesprochen werden</translation>
+    </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Fragen sprechen</translation>
     </message>
 </context>
 </TS>

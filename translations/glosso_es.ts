@@ -554,6 +554,13 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>LanguageBox</name>
+    <message>
+        <source>(not known)</source>
+        <translation>(desconocido)</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -691,6 +698,25 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>Speaking failed: %1</source>
+        <translation>Error al hablar: %1</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
+        <translation>No hay ningún motor de voz instalado. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng para oír las palabras.</translation>
+    </message>
+    <message>
+        <source>The language of these words is not known: choose it on the Options page.</source>
+        <translation>No se conoce el idioma de estas palabras: elíjalo en la página Opciones.</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
+        <translation>No hay ninguna voz instalada para %1. Instale speech-dispatcher-espeak-ng.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -793,6 +819,61 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Sus imágenes no se pueden mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSpeech</name>
+    <message>
+        <source>Speak</source>
+        <translation>Pronunciar</translation>
+    </message>
+    <message>
+        <source>Speak each new question</source>
+        <translation>Leer cada pregunta</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Preguntas:</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Respuestas:</translation>
+    </message>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Idioma de las preguntas</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Idioma de las respuestas</translation>
+    </message>
+    <message>
+        <source>Speak the question</source>
+        <translation>Pronunciar la pregunta</translation>
+    </message>
+    <message>
+        <source>Speaks this line</source>
+        <translation>Pronuncia esta línea</translation>
+    </message>
+    <message>
+        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
+        <translation>Pronuncia la pregunta (F9); Mayús+F9 pronuncia la respuesta recién comprobada</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears, until Glosso is closed</source>
+        <translation>Pronuncia cada pregunta en cuanto aparece, hasta cerrar Glosso</translation>
+    </message>
+    <message>
+        <source>The language the questions are spoken in</source>
+        <translation>El idioma en que se pronuncian las preguntas</translation>
+    </message>
+    <message>
+        <source>The language the answers are spoken in</source>
+        <translation>El idioma en que se pronuncian las respuestas</translation>
+    </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Leer preguntas</translation>
     </message>
 </context>
 </TS>

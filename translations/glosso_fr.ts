@@ -555,6 +555,13 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     </message>
 </context>
 <context>
+    <name>LanguageBox</name>
+    <message>
+        <source>(not known)</source>
+        <translation>(inconnue)</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -692,6 +699,25 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>Speaking failed: %1</source>
+        <translation>Échec de la lecture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
+        <translation>Aucun moteur de synthèse vocale n’est installé. Installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng pour entendre les mots.</translation>
+    </message>
+    <message>
+        <source>The language of these words is not known: choose it on the Options page.</source>
+        <translation>La langue de ces mots est inconnue&#xa0;: choisissez-la dans la page Options.</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
+        <translation>Aucune voix n’est installée pour %1. Installez speech-dispatcher-espeak-ng.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -794,6 +820,61 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Ses images ne peuvent pas être affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSpeech</name>
+    <message>
+        <source>Speak</source>
+        <translation>Prononcer</translation>
+    </message>
+    <message>
+        <source>Speak each new question</source>
+        <translation>Lire chaque question</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Questions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Réponses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Langue des questions</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Langue des réponses</translation>
+    </message>
+    <message>
+        <source>Speak the question</source>
+        <translation>Prononcer la question</translation>
+    </message>
+    <message>
+        <source>Speaks this line</source>
+        <translation>Prononce cette ligne</translation>
+    </message>
+    <message>
+        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
+        <translation>Prononce la question (F9)&#xa0;; Maj+F9 prononce la réponse tout juste vérifiée</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears, until Glosso is closed</source>
+        <translation>Prononce chaque question dès qu’elle apparaît, jusqu’à la fermeture de Glosso</translation>
+    </message>
+    <message>
+        <source>The language the questions are spoken in</source>
+        <translation>La langue dans laquelle les questions sont prononcées</translation>
+    </message>
+    <message>
+        <source>The language the answers are spoken in</source>
+        <translation>La langue dans laquelle les réponses sont prononcées</translation>
+    </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Dire questions</translation>
     </message>
 </context>
 </TS>

@@ -559,6 +559,13 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     </message>
 </context>
 <context>
+    <name>LanguageBox</name>
+    <message>
+        <source>(not known)</source>
+        <translation>(неизвестен)</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -697,6 +704,25 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>Speaking failed: %1</source>
+        <translation>Не удалось произнести: %1</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
+        <translation>Синтезатор речи не установлен. Установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng, чтобы слышать слова.</translation>
+    </message>
+    <message>
+        <source>The language of these words is not known: choose it on the Options page.</source>
+        <translation>Язык этих слов неизвестен: выберите его на странице «Настройки».</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
+        <translation>Голос для языка %1 не установлен. Установите speech-dispatcher-espeak-ng.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -800,6 +826,61 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     <message>
         <source>Its images cannot be shown.</source>
         <translation>Его изображения не удаётся показать.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSpeech</name>
+    <message>
+        <source>Speak</source>
+        <translation>Произнести</translation>
+    </message>
+    <message>
+        <source>Speak each new question</source>
+        <translation>Читать вопросы</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Вопросы:</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Ответы:</translation>
+    </message>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Язык вопросов</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Язык ответов</translation>
+    </message>
+    <message>
+        <source>Speak the question</source>
+        <translation>Произнести вопрос</translation>
+    </message>
+    <message>
+        <source>Speaks this line</source>
+        <translation>Произносит эту строку</translation>
+    </message>
+    <message>
+        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
+        <translation>Произносит вопрос (F9); Shift+F9 произносит только что проверенный ответ</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears, until Glosso is closed</source>
+        <translation>Произносит каждый вопрос, как только он появляется, пока Glosso не закрыт</translation>
+    </message>
+    <message>
+        <source>The language the questions are spoken in</source>
+        <translation>Язык, на котором произносятся вопросы</translation>
+    </message>
+    <message>
+        <source>The language the answers are spoken in</source>
+        <translation>Язык, на котором произносятся ответы</translation>
+    </message>
+    <message>
+        <source>Speak questions</source>
+        <translation>Читать вопросы</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "mnemonic.h"
 #include "startupfiles.h"
 #include "windowicon.h"
+#include "windowspeech.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +79,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
         if (maySetAsideEdits())
             loadFile(path);
     });
+    connectSpeech();
 
     FormCreate(startup, startupFiles.get());
     renderTests();
@@ -98,6 +100,7 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
+    takeSpokenLanguages();
 
     const QString loginName = GetLoginName();
     for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
@@ -170,6 +173,9 @@ void TForm1::FormResize()
         buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
                                    buttons.at(i)->height());
     }
+    // The resize rule runs while the controls are still being wired.
+    if (m_speech)
+        m_speech->place();
 }
 
 OpenFileRequest TForm1::openDialogRequest() const
@@ -205,17 +211,36 @@ void TForm1::loadFile(const QString &path)
 {
     const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
     renderDictionary(update);
+    if (update.rowsChanged)
+        takeSpokenLanguages();
     if (!update.error.isEmpty())
         m_ui.showError(this, update.error);
 }
 
+void TForm1::takeSpokenLanguages()
+{
+    // The default dictionary is read from a path of its own, whose folder may name languages.
+    const QString path = m_dictionary.path().isEmpty() && !m_dictionary.isNew()
+        ? defaultDictionaryPath
+        : m_dictionary.path();
+    m_speech->takeDictionary(m_dictionary.format(), path, m_dictionary.list());
+}
+
 void TForm1::SpeedButton7Click()
 {
-    renderDictionary(m_dictionary.InvertDictionary());
+    const DictionaryUpdate update = m_dictionary.InvertDictionary();
+    renderDictionary(update);
+    if (update.rowsChanged)
+        m_speech->swapLanguages();
 }
 
 void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
 {
+    // The row under the pointer, or the current one when asked for from the keyboard.
+    QModelIndex index = ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos));
+    if (!index.isValid())
+        index = ListBox1->currentIndex();
+    m_speech->prepareMenu(true, index.isValid() ? index.row() : -1);
     m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
@@ -236,6 +261,7 @@ void TForm1::SpeedButton1Click()
 {
     beginTest(&Quiz::BeginWriteTest);
     focusEntry();
+    announceQuestion();
 }
 
 void TForm1::focusEntry()
@@ -248,8 +274,10 @@ void TForm1::focusEntry()
 
 void TForm1::Button3Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.CheckAnswer();
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Edit1KeyDown()
@@ -262,6 +290,7 @@ void TForm1::Button1Click()
 {
     m_quiz.SkipQuestion();
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::SpeedButton4Click()
@@ -279,30 +308,39 @@ void TForm1::SpeedButton5Click()
 void TForm1::SpeedButton2Click()
 {
     beginTest(&Quiz::BeginChoiceTest);
+    announceQuestion();
 }
 
 void TForm1::Button4Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(0);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Button5Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(1);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Button6Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(2);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Button7Click()
 {
+    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(3);
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::Panel2ContextPopup(const QPoint &globalPos)
@@ -348,6 +386,7 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     // The peek shows the answer alone, without the list's commands.
     for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
         action->setVisible(false);
+    m_speech->prepareMenu(false);
     m_ui.popupMenu(PopupMenu1, globalPos);
     for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
         action->setVisible(true);

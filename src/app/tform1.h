@@ -15,12 +15,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class DictionaryModel;
 class PairModel;
 class QAction;
 class QAbstractButton;
 class StatisticsLines;
+class WindowSpeech;
 struct ArrangeInput;
 struct StartupFiles;
 
@@ -100,6 +102,15 @@ private:
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
     void PeekAnswer(const QPoint &globalPos);
+    // The question on a test's page while it is asked, so that it can be spoken.
+    std::optional<QString> questionOnDisplay() const;
+    // Speaks the question that has just appeared, when the user asked for every new one.
+    void announceQuestion();
+    // Keeps the right answer of the question about to be checked, for Shift+F9.
+    void keepAnswerBeingChecked();
+    // The languages the dictionary just taken is spoken in, as far as it tells.
+    void takeSpokenLanguages();
+    void connectSpeech();
     void renderTests();
     void renderWritePage();
     void renderChoicePage();
@@ -125,4 +136,6 @@ private:
     std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
     MemoMarks m_memo1Marks; // the marks of a wrong answer on them
     std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
+    WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+    QString m_checkedAnswer; // the right answer of the question checked last
 };

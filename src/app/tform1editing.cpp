@@ -57,6 +57,10 @@ void TForm1::editDictionary(bool startNew)
         if (!update.error.isEmpty())
             m_ui.showError(this, update.error);
     }
+    // Edited pairs keep the languages they had, which the user may have chosen; a new
+    // dictionary's are guessed from its letters once it is taken.
+    if (startNew && (editor.savedAny() || m_dictionary.isNew()))
+        takeSpokenLanguages();
 }
 
 bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)

@@ -73,12 +73,14 @@ void TForm1::repeatWriteMisses()
     startTest([this] { return m_quiz.repeatWriteMisses(); });
     renderTests();
     focusEntry();
+    announceQuestion();
 }
 
 void TForm1::repeatChoiceMisses()
 {
     startTest([this] { return m_quiz.repeatChoiceMisses(); });
     renderTests();
+    announceQuestion();
 }
 
 void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)

@@ -377,7 +377,13 @@ void TestAccessibility::tabFollowsReadingOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order"); // from the page's tab, round to it again
 
-    QTest::newRow("Options") << 0 << QStringList { u"tabs"_s, u"Button8"_s, u"ListBox1"_s };
+    // The speech controls follow the described ones.
+    QTest::newRow("Options") << 0 << QStringList { u"tabs"_s,
+                                                   u"Button8"_s,
+                                                   u"ListBox1"_s,
+                                                   u"speakEachQuestion"_s,
+                                                   u"questionLanguage"_s,
+                                                   u"answerLanguage"_s };
     QTest::newRow("Write Test") << 1 << QStringList { u"tabs"_s,    u"Panel2"_s,  u"Edit1"_s,
                                                       u"Button3"_s, u"Button1"_s, u"Memo1"_s };
     // The statistics frame of this page takes no input, its memo no focus.
@@ -507,8 +513,8 @@ void TestAccessibility::menusOpenFromTheKeyboard()
     }
     QCOMPARE(m_window->ui().popups.size(), 1);
     const FakeUiServices::Popup popup = m_window->ui().popups.constFirst();
-    const QStringList listMenu { u"Add pair"_s, QString(), u"Edit dictionary…"_s,
-                                 u"New dictionary…"_s };
+    const QStringList listMenu { u"Add pair"_s,        QString(), u"Edit dictionary…"_s,
+                                 u"New dictionary…"_s, QString(), u"Speak"_s };
     QCOMPARE(popup.captions, peeks ? QStringList { answer } : listMenu);
     QVERIFY(popup.globalPos != QCursor::pos());
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());

@@ -297,14 +297,16 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
-    // The designed entry first; the editor's entries follow after a separator.
+    // The designed entry first; the editor's entries and speech follow after separators.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->actions().size(), 6);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
     QVERIFY(menu->actions().at(1)->isSeparator());
     QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
     QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
+    QVERIFY(menu->actions().at(4)->isSeparator());
+    QCOMPARE(menu->actions().at(5)->objectName(), u"speakAction"_s);
 }
 
 void TestForm1::framesAndPanelsAreColoured_data()

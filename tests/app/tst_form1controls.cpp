@@ -28,6 +28,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The speech controls come with the window only; their own tests check them.
+bool isSpeechAddition(const QObject *object)
+{
+    static const QStringList names { u"speakQuestionButton2"_s, u"speakQuestionButton6"_s,
+                                     u"speakSeparator"_s,       u"speakAction"_s,
+                                     u"speakEachQuestion"_s,    u"questionLanguageLabel"_s,
+                                     u"questionLanguage"_s,     u"answerLanguageLabel"_s,
+                                     u"answerLanguage"_s };
+    for (; object; object = object->parent()) {
+        if (names.contains(object->objectName()))
+            return true;
+    }
+    return false;
+}
+
+const QWidget *nextDeclaredInFocusChain(const QWidget *widget)
+{
+    const QWidget *next = widget->nextInFocusChain();
+    while (isSpeechAddition(next))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 QString rectText(const QRect &rect)
 {
     return u"%1,%2 %3x%4"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -81,8 +104,11 @@ QString captionOf(const QWidget *widget)
     }
     if (auto *menu = qobject_cast<const QMenu *>(widget)) {
         QStringList entries;
-        for (const QAction *action : menu->actions())
+        for (const QAction *action : menu->actions()) {
+            if (isSpeechAddition(action))
+                continue;
             entries.append(action->objectName() + u'=' + action->text());
+        }
         return entries.join(u'|');
     }
     return QString();
@@ -105,7 +131,7 @@ void describe(const QWidget *widget, const QString &path, QList<std::pair<QStrin
     add("hidden", widget->isHidden() ? u"yes"_s : u"no"_s);
     add("enabled", widget->isEnabled() ? u"yes"_s : u"no"_s);
     add("focus", QString::number(widget->focusPolicy()));
-    add("next in focus chain", widget->nextInFocusChain()->objectName());
+    add("next in focus chain", nextDeclaredInFocusChain(widget)->objectName());
     add("font", widget->font().toString());
     add("fills", widget->autoFillBackground() ? u"yes"_s : u"no"_s);
     add("palette", paletteText(widget->palette()));
@@ -124,6 +150,8 @@ void describe(const QWidget *widget, const QString &path, QList<std::pair<QStrin
     const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < children.size(); ++i) {
         const QWidget *child = children.at(i);
+        if (isSpeechAddition(child))
+            continue;
         const QString name = child->objectName().isEmpty()
             ? QLatin1String(child->metaObject()->className()) + u'#' + QString::number(i)
             : child->objectName();

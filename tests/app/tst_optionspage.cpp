@@ -198,9 +198,9 @@ void TestOptionsPage::listMenuShowsPopupMenu()
     QCoreApplication::sendEvent(list->viewport(), &click);
 
     QCOMPARE(m_window->ui().popups.size(), 1);
-    QCOMPARE(
-        m_window->ui().popups.constFirst().captions,
-        QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s }));
+    QCOMPARE(m_window->ui().popups.constFirst().captions,
+             QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
+                           QString(), u"Speak"_s }));
     QCOMPARE(m_window->ui().popups.constFirst().globalPos, QCursor::pos());
 
     // Its one entry does nothing.

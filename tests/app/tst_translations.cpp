@@ -7,9 +7,11 @@
 #include "loginname.h"
 #include "tform1.h"
 #include "translations.h"
+#include "windowspeech.h"
 #include "workingfolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -80,6 +82,12 @@ QList<Fit> captionsOf(const QWidget &form)
         add(button, button->text(), pushButtonRoom(button));
     for (const QToolButton *button : form.findChildren<QToolButton *>())
         add(button, button->text(), toolButtonRoom(button));
+    for (const QCheckBox *box : form.findChildren<QCheckBox *>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        add(box, box->text(),
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width());
+    }
     for (const QLabel *label : form.findChildren<QLabel *>())
         add(label, label->text(), label->contentsRect().width() - 2 * label->margin());
     for (const QGroupBox *frame : form.findChildren<QGroupBox *>())
@@ -316,6 +324,8 @@ void TestTranslations::captionsFit()
 
     QWidget form;
     const Form1Controls controls = buildForm1Controls(&form);
+    // The window's speech controls, on the same form.
+    const WindowSpeech speech(controls, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(isDesignedFont(controls.Button3),

@@ -275,6 +275,9 @@ private:
         QWidget *hit = m_form->childAt(inWindow);
         if (!hit || (hit != widget && !widget->isAncestorOf(hit)))
             return std::nullopt;
+        // A disabled speaker button takes no clicks, as any disabled button.
+        if (!hit->isEnabled() && hit->objectName().startsWith(u"speakQuestionButton"))
+            return std::nullopt;
         return inWindow;
     }
 
@@ -412,8 +415,8 @@ private:
         const QList<FakeUiServices::Popup> &popups = m_ui.popups;
         if (!list && m_expect.last == Test::None)
             return popups.size() == popupsBefore ? QString() : u"a peek before any test"_s;
-        // The list's menu also holds a separator and the editor's two entries.
-        const qsizetype entries = list ? 4 : 1;
+        // The list's menu also holds the editor's two entries and "Speak", after separators.
+        const qsizetype entries = list ? 6 : 1;
         if (popups.size() != popupsBefore + 1 || popups.constLast().captions.size() != entries)
             return u"%1 popups instead of one"_s.arg(popups.size() - popupsBefore);
         ++m_expect.popups;

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "languagebox.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+LanguageBox::LanguageBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    fill({}, QLocale::AnyLanguage);
+    connect(this, &QComboBox::activated, this, [this] { emit languageChosen(language()); });
+}
+
+void LanguageBox::setLanguageSource(std::function<QList<QLocale::Language>()> source)
+{
+    m_source = std::move(source);
+}
+
+QLocale::Language LanguageBox::language() const
+{
+    return static_cast<QLocale::Language>(currentData().toInt());
+}
+
+void LanguageBox::setLanguage(QLocale::Language language)
+{
+    QList<QLocale::Language> listed;
+    for (int i = 0; i < count(); ++i)
+        listed.append(static_cast<QLocale::Language>(itemData(i).toInt()));
+    fill(listed, language);
+}
+
+QString LanguageBox::languageName(QLocale::Language language)
+{
+    if (language == QLocale::AnyLanguage)
+        return tr("(not known)");
+    // Qt names languages in English and in their own tongue; a learner knows the latter.
+    const QString own = QLocale(language).nativeLanguageName();
+    return own.isEmpty() ? QLocale::languageToString(language) : own;
+}
+
+void LanguageBox::showPopup()
+{
+    if (m_source)
+        fill(m_source(), language());
+    QComboBox::showPopup();
+}
+
+void LanguageBox::fill(const QList<QLocale::Language> &languages, QLocale::Language current)
+{
+    QList<QLocale::Language> shown = languages;
+    shown.removeAll(QLocale::AnyLanguage);
+    if (!shown.contains(current))
+        shown.append(current);
+    std::sort(shown.begin(), shown.end(), [](QLocale::Language a, QLocale::Language b) {
+        return languageName(a).localeAwareCompare(languageName(b)) < 0;
+    });
+    // Unknown stays first, so that it is never mistaken for a choice.
+    if (current == QLocale::AnyLanguage) {
+        shown.removeAll(QLocale::AnyLanguage);
+        shown.prepend(QLocale::AnyLanguage);
+    }
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const QLocale::Language language : shown)
+        addItem(languageName(language), int(language));
+    setCurrentIndex(int(shown.indexOf(current)));
+}

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(QLocale::Language)
+
+// The speech-dispatcher engine the package recommends, where it is installed: Qt finds it and
+// it has voices for the languages of the starter lists.
+class TestSpeechd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hasVoices_data();
+    void hasVoices();
+    void acceptsAWord();
+
+private:
+    std::unique_ptr<QTextToSpeech> m_engine;
+};
+
+void TestSpeechd::initTestCase()
+{
+    if (!QTextToSpeech::availableEngines().contains(u"speechd"_s))
+        QSKIP("qt6-speech-speechd-plugin is not installed");
+    m_engine = std::make_unique<QTextToSpeech>(u"speechd"_s);
+    QCOMPARE(m_engine->engine(), u"speechd"_s);
+    QVERIFY2(m_engine->state() != QTextToSpeech::Error, qPrintable(m_engine->errorString()));
+}
+
+void TestSpeechd::hasVoices_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::newRow("English") << QLocale::English;
+    QTest::newRow("German") << QLocale::German;
+    QTest::newRow("French") << QLocale::French;
+    QTest::newRow("Spanish") << QLocale::Spanish;
+    QTest::newRow("Russian") << QLocale::Russian;
+}
+
+void TestSpeechd::hasVoices()
+{
+    QFETCH(QLocale::Language, language);
+    const QList<QLocale> locales = m_engine->availableLocales();
+    QVERIFY2(
+        std::any_of(locales.cbegin(), locales.cend(),
+                    [language](const QLocale &locale) { return locale.language() == language; }),
+        "no voice: is speech-dispatcher-espeak-ng installed?");
+}
+
+void TestSpeechd::acceptsAWord()
+{
+    QSignalSpy errors(m_engine.get(), &QTextToSpeech::errorOccurred);
+    m_engine->setLocale(QLocale(QLocale::German));
+    m_engine->say(u"Hund"_s);
+    // Without a sound device it may stay speaking; it must not fail.
+    QTest::qWait(500);
+    QCOMPARE(errors.size(), 0);
+    QVERIFY2(m_engine->state() != QTextToSpeech::Error, qPrintable(m_engine->errorString()));
+    m_engine->stop();
+}
+
+int main(int argc, char *argv[])
+{
+    // A daemon of its own, in a fresh folder: one left stuck by an earlier run would hang the
+    // engine's start.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCoreApplication app(argc, argv);
+    TestSpeechd test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_speechd.moc"
