@@ -830,7 +830,7 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Jede Frage sprechen</translation>
+        <translation>Jede neue Frage sprechen</translation>
     </message>
     <message>
         <source>Questions:</source>

@@ -829,7 +829,7 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Leer cada pregunta</translation>
+        <translation>Leer cada pregunta nueva</translation>
     </message>
     <message>
         <source>Questions:</source>

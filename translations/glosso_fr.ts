@@ -830,7 +830,7 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Lire chaque question</translation>
+        <translation>Lire chaque nouvelle question</translation>
     </message>
     <message>
         <source>Questions:</source>

@@ -836,7 +836,7 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Читать вопросы</translation>
+        <translation>Читать каждый новый вопрос</translation>
     </message>
     <message>
         <source>Questions:</source>
