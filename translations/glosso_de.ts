@@ -716,6 +716,14 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Keine Stimme für %1 installiert. Installieren Sie speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Die Sprachausgabe konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Keine Stimme für %1 installiert. Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -871,10 +879,6 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Die Sprache, in der die Antworten gesprochen werden</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Fragen sprechen</translation>
     </message>
 </context>
 </TS>

@@ -715,6 +715,14 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>No hay ninguna voz instalada para %1. Instale speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>El motor de voz no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>No hay ninguna voz instalada para %1. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -870,10 +878,6 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>El idioma en que se pronuncian las respuestas</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Leer preguntas</translation>
     </message>
 </context>
 </TS>

@@ -716,6 +716,14 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Aucune voix n’est installée pour %1. Installez speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Le moteur de synthèse vocale n’a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Aucune voix n’est installée pour %1. Installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -871,10 +879,6 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     <message>
         <source>The language the answers are spoken in</source>
         <translation>La langue dans laquelle les réponses sont prononcées</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Dire questions</translation>
     </message>
 </context>
 </TS>

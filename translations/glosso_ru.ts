@@ -721,6 +721,14 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Голос для языка %1 не установлен. Установите speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Не удалось запустить синтезатор речи: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Голос для языка %1 не установлен. Установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -877,10 +885,6 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Язык, на котором произносятся ответы</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Читать вопросы</translation>
     </message>
 </context>
 </TS>
