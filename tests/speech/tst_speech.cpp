@@ -478,24 +478,35 @@ void TestSpeech::engineErrorGoesToStatusBar_data()
 {
     QTest::addColumn<QVariant>("voices");
     QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("byLanguageBox");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("stillSpeaks");
 
+    const QVariant failing(QStringList { u"fail"_s });
     QTest::newRow("while speaking")
-        << QVariant() << "fail\nHund\n"_ba << u"no sound device"_s << true;
-    QTest::newRow("at creation") << QVariant(QStringList { u"fail"_s }) << pairs
-                                 << u"no speech server"_s << false;
+        << QVariant() << "fail\nHund\n"_ba << false << u"no sound device"_s << true;
+    QTest::newRow("at creation, to speak")
+        << failing << pairs << false << u"no speech server"_s << false;
+    QTest::newRow("at creation, to list the languages")
+        << failing << pairs << true << u"no speech server"_s << false;
 }
 
 void TestSpeech::engineErrorGoesToStatusBar()
 {
     QFETCH(QVariant, voices);
     QFETCH(QByteArray, lines);
+    QFETCH(bool, byLanguageBox);
     QFETCH(QString, reason);
     QFETCH(bool, stillSpeaks);
     qApp->setProperty("voiceLocales", voices);
     openStarter(u"en-de"_s, lines);
-    speakRow(0);
+    if (byLanguageBox) {
+        auto *box = m_window->control<QComboBox>(u"questionLanguage");
+        box->showPopup();
+        box->hidePopup();
+    } else {
+        speakRow(0);
+    }
     QTRY_VERIFY(statusMessage().contains(reason));
     QVERIFY(m_window->ui().errors.isEmpty());
     QVERIFY(m_window->ui().messages.isEmpty());
