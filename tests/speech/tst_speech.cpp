@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -78,6 +79,7 @@ private slots:
     void engineErrorGoesToStatusBar_data();
     void engineErrorGoesToStatusBar();
     void engineWaitsUntilNeeded();
+    void slowEngineNeverBlocksTheWindow();
 
 private:
     // The window on the pairs, loaded from a starter list's folder: English, then German.
@@ -533,6 +535,25 @@ void TestSpeech::engineWaitsUntilNeeded()
     QCOMPARE(spoken(), QStringList());
     QTRY_COMPARE(spoken().size(), 1);
     QCOMPARE(enginesCreated(), 1);
+}
+
+void TestSpeech::slowEngineNeverBlocksTheWindow()
+{
+    qApp->setProperty("voiceLocales", QStringList { u"en_US"_s, u"wait"_s });
+    openStarter();
+    m_window->begin(1);
+    auto *questions = m_window->control<QComboBox>(u"questionLanguage");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    questions->showPopup();
+    questions->hidePopup();
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    // The engine takes a second to start; the window does not wait for it.
+    QVERIFY2(clock.elapsed() < 500, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const QString question = m_window->control<QLabel>(u"Panel2")->text();
+    QTRY_COMPARE(spoken(),
+                 (QStringList { u"en_US:"_s + question, u"stop"_s, u"en_US:"_s + question }));
 }
 
 QTEST_MAIN(TestSpeech)

@@ -5,6 +5,7 @@
 #include "recordingplugin.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 RecordingEngine::RecordingEngine(QObject *parent)
@@ -22,8 +23,13 @@ RecordingEngine::RecordingEngine(QObject *parent)
         m_state = QTextToSpeech::Error;
         return;
     }
-    for (const QString &name : names)
-        m_locales.append(QLocale(name));
+    // Like a speech server that has to be started first.
+    if (names.contains(QLatin1String("wait")))
+        QThread::sleep(1);
+    for (const QString &name : names) {
+        if (name != QLatin1String("wait"))
+            m_locales.append(QLocale(name));
+    }
     if (!m_locales.isEmpty())
         setLocale(m_locales.constFirst());
 }

@@ -10,8 +10,9 @@
 // reports Speaking a moment after a request, and stays speaking until stopped, as without a
 // sound device. Its voices are the locales in the application's property "voiceLocales" when
 // set, else English, German, French, Spanish and Russian; "fail" among them makes it fail at
-// once, as without a speech server. Text "fail" makes it report an error, and text "slow"
-// keeps it from ever reporting Speaking, as a busy speech server may.
+// once, as without a speech server, and "wait" makes it take a second to start. Text "fail" makes
+// it report an error, and text "slow" keeps it from ever reporting Speaking, as a busy speech
+// server may.
 class RecordingEngine : public QTextToSpeechEngine
 {
     Q_OBJECT
