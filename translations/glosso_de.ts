@@ -730,6 +730,14 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Keine Stimme für %1 installiert. Installieren Sie speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Die Sprachausgabe konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Keine Stimme für %1 installiert. Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

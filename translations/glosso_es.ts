@@ -729,6 +729,14 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>No hay ninguna voz instalada para %1. Instale speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>El motor de voz no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>No hay ninguna voz instalada para %1. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -730,6 +730,14 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Aucune voix n’est installée pour %1. Installez speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Le moteur de synthèse vocale n’a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Aucune voix n’est installée pour %1. Installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -735,6 +735,14 @@ F9 или кнопка с динамиком рядом с вопросом чи
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Голос для языка %1 не установлен. Установите speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Не удалось запустить синтезатор речи: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Голос для языка %1 не установлен. Установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

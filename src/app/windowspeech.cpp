@@ -107,9 +107,9 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     m_answerLanguage->setAccessibleName(tr("Language of the answers"));
     m_answerLabel->setBuddy(m_answerLanguage);
 
-    const auto languages = [this] { return m_speaker->languages(); };
-    m_questionLanguage->setLanguageSource(languages);
-    m_answerLanguage->setLanguageSource(languages);
+    // Opening a box asks for the engine; the box fills when its voices are known.
+    connect(m_questionLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
+    connect(m_answerLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
     connect(m_questionLanguage, &LanguageBox::languageChosen, this,
             [this](QLocale::Language language) {
                 m_languages.question = language;
@@ -174,7 +174,7 @@ void WindowSpeech::swapLanguages()
 void WindowSpeech::speakQuestion(const QString &question)
 {
     m_speaker->say(question, m_languages.question);
-    // Asking may have shown that there is no engine or voice.
+    // Asking may have shown that there is no engine.
     render();
 }
 
@@ -219,15 +219,13 @@ void WindowSpeech::render()
                                 "checked");
     setAvailability(m_writeButton, question, speakTip);
     setAvailability(m_choiceButton, question, speakTip);
-    // Only a missing engine speaks against these.
-    const QString engine = m_speaker->engineKnownMissing()
-        ? m_speaker->knownUnavailableReason(QLocale::AnyLanguage)
-        : QString();
+    // Only an engine that is missing or broken speaks against these.
+    const QString engine = m_speaker->engineProblem();
     setAvailability(m_eachQuestion, engine,
                     tr("Speaks every question as it appears, until "
                        "Glosso is closed"));
     setAvailability(m_questionLanguage, engine, tr("The language the questions are spoken in"));
     setAvailability(m_answerLanguage, engine, tr("The language the answers are spoken in"));
-    m_questionLanguage->setLanguage(m_languages.question);
-    m_answerLanguage->setLanguage(m_languages.answer);
+    m_questionLanguage->setLanguages(m_speaker->languages(), m_languages.question);
+    m_answerLanguage->setLanguages(m_speaker->languages(), m_languages.answer);
 }
