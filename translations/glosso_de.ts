@@ -534,6 +534,20 @@ Ein Test merkt sich jedes seit seinem Start falsch beantwortete Wort. Eine Schal
 erscheint neben der Startschaltfläche: Sie oder Strg+R fragt nur diese Wörter noch einmal ab.
 Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation>
     </message>
+    <message>
+        <source>8. Hearing the words
+F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
+the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
+On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
+until Glosso is closed, and two boxes set the language of the questions and of the answers.
+The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
+        <translation>8. Die Wörter hören
+F9 oder der Lautsprecherknopf neben der Frage spricht die Frage; Umschalt+F9 spricht
+die richtige Antwort der eben geprüften Frage. „Sprechen“ im Menü der Liste spricht eine Zeile.
+Auf der Seite „Optionen“ spricht „Jede neue Frage sprechen“ jede Frage, sobald sie erscheint,
+bis Glosso geschlossen wird, und zwei Felder legen die Sprache der Fragen und der Antworten fest.
+Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -716,6 +730,14 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Keine Stimme für %1 installiert. Installieren Sie speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Die Sprachausgabe konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Keine Stimme für %1 installiert. Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -830,7 +852,7 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Jede Frage sprechen</translation>
+        <translation>Jede neue Frage sprechen</translation>
     </message>
     <message>
         <source>Questions:</source>
@@ -871,10 +893,6 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Die Sprache, in der die Antworten gesprochen werden</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Fragen sprechen</translation>
     </message>
 </context>
 </TS>

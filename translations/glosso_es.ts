@@ -533,6 +533,20 @@ Un test recuerda cada palabra fallada desde su inicio. Un botón con su número
 aparece junto al botón de inicio: él, o Ctrl+R, vuelve a preguntar solo esas palabras.
 Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     </message>
+    <message>
+        <source>8. Hearing the words
+F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
+the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
+On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
+until Glosso is closed, and two boxes set the language of the questions and of the answers.
+The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
+        <translation>8. Oír las palabras
+F9, o el botón del altavoz junto a la pregunta, dice la pregunta; Mayús+F9 dice
+la respuesta correcta de la pregunta recién comprobada. «Pronunciar» en el menú de la lista dice una línea.
+En la página «Opciones», «Leer cada pregunta nueva» dice cada pregunta en cuanto aparece,
+hasta cerrar Glosso, y dos listas fijan el idioma de las preguntas y el de las respuestas.
+Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -715,6 +729,14 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>No hay ninguna voz instalada para %1. Instale speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>El motor de voz no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>No hay ninguna voz instalada para %1. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -829,7 +851,7 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Leer cada pregunta</translation>
+        <translation>Leer cada pregunta nueva</translation>
     </message>
     <message>
         <source>Questions:</source>
@@ -870,10 +892,6 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>El idioma en que se pronuncian las respuestas</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Leer preguntas</translation>
     </message>
 </context>
 </TS>

@@ -534,6 +534,20 @@ Un test retient chaque mot mal répondu depuis son début. Un bouton portant leu
 apparaît à côté du bouton de départ&#xa0;: lui, ou Ctrl+R, repose seulement ces mots.
 Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translation>
     </message>
+    <message>
+        <source>8. Hearing the words
+F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
+the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
+On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
+until Glosso is closed, and two boxes set the language of the questions and of the answers.
+The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
+        <translation>8. Entendre les mots
+F9, ou le bouton haut-parleur à côté de la question, dit la question ; Maj+F9 dit
+la bonne réponse à la question qui vient d’être vérifiée. « Prononcer » dans le menu de la liste dit une ligne.
+Dans la page « Options », « Lire chaque nouvelle question » dit chaque question dès qu’elle apparaît,
+jusqu’à la fermeture de Glosso, et deux listes fixent la langue des questions et celle des réponses.
+Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -716,6 +730,14 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Aucune voix n’est installée pour %1. Installez speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Le moteur de synthèse vocale n’a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Aucune voix n’est installée pour %1. Installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -830,7 +852,7 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Lire chaque question</translation>
+        <translation>Lire chaque nouvelle question</translation>
     </message>
     <message>
         <source>Questions:</source>
@@ -871,10 +893,6 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
     <message>
         <source>The language the answers are spoken in</source>
         <translation>La langue dans laquelle les réponses sont prononcées</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Dire questions</translation>
     </message>
 </context>
 </TS>

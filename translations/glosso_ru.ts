@@ -538,6 +538,20 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
 появляется рядом с кнопкой старта: она или Ctrl+R снова спрашивает только эти слова.
 Её меню или Ctrl+Shift+R сохраняет их как новый словарь.</translation>
     </message>
+    <message>
+        <source>8. Hearing the words
+F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
+the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
+On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
+until Glosso is closed, and two boxes set the language of the questions and of the answers.
+The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
+        <translation>8. Слушать слова
+F9 или кнопка с динамиком рядом с вопросом читает вопрос; Shift+F9 читает
+правильный ответ на только что проверенный вопрос. «Произнести» в меню списка читает строку.
+На странице «Настройки» флажок «Читать каждый новый вопрос» читает каждый вопрос, как только он появляется,
+пока Glosso не закрыт, а два списка задают язык вопросов и язык ответов.
+Голоса берутся из системы: установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -721,6 +735,14 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
         <translation>Голос для языка %1 не установлен. Установите speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>The speech engine failed to start: %1</source>
+        <translation>Не удалось запустить синтезатор речи: %1</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
+        <translation>Голос для языка %1 не установлен. Установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -836,7 +858,7 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     </message>
     <message>
         <source>Speak each new question</source>
-        <translation>Читать вопросы</translation>
+        <translation>Читать каждый новый вопрос</translation>
     </message>
     <message>
         <source>Questions:</source>
@@ -877,10 +899,6 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Язык, на котором произносятся ответы</translation>
-    </message>
-    <message>
-        <source>Speak questions</source>
-        <translation>Читать вопросы</translation>
     </message>
 </context>
 </TS>

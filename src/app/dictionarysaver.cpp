@@ -7,12 +7,13 @@
 #include "safesave.h"
 #include "uiservices.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-DictionarySaver::DictionarySaver(UiServices &ui, Dictionary &dictionary)
+DictionarySaver::DictionarySaver(UiServices &ui, Dictionary &dictionary,
+                                 const QString &newFileFolder)
     : m_ui(ui)
     , m_dictionary(dictionary)
+    , m_newFileFolder(newFileFolder)
 { }
 
 std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const PairRows &rows,
@@ -69,8 +70,7 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     const QString path = m_dictionary.path();
     const QFileInfo file(path);
     SaveFileRequest request;
-    request.directory = path.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("Res"))
-                                       : file.absolutePath();
+    request.directory = path.isEmpty() ? m_newFileFolder : file.absolutePath();
     request.selectedFile = path.isEmpty() || !offerName ? QString() : file.completeBaseName();
     return request;
 }

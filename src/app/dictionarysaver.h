@@ -18,7 +18,8 @@ class DictionarySaver
     Q_DECLARE_TR_FUNCTIONS(DictionarySaver)
 
 public:
-    DictionarySaver(UiServices &ui, Dictionary &dictionary);
+    // A dictionary of no file of its own is saved in newFileFolder unless the user browses.
+    DictionarySaver(UiServices &ui, Dictionary &dictionary, const QString &newFileFolder);
 
     // Writes rows, the dictionary's pairs; what the window shows after the save, or nothing
     // when it was cancelled or failed. builtText, when not null, is the rows' text as
@@ -38,4 +39,5 @@ private:
 
     UiServices &m_ui;
     Dictionary &m_dictionary;
+    QString m_newFileFolder;
 };

@@ -101,6 +101,18 @@ QString helpText()
                                     "appears beside the start button: it, or Ctrl+R, asks just "
                                     "those words again.\n"
                                     "Its menu, or Ctrl+Shift+R, saves them as a new dictionary."),
+        QCoreApplication::translate("HelpText",
+                                    "8. Hearing the words\n"
+                                    "F9, or the speaker button beside the question, speaks the "
+                                    "question; Shift+F9 speaks\n"
+                                    "the right answer of the question just checked. \"Speak\" in "
+                                    "the list's menu speaks a line.\n"
+                                    "On the Options page, \"Speak each new question\" speaks "
+                                    "every question as it appears,\n"
+                                    "until Glosso is closed, and two boxes set the language of "
+                                    "the questions and of the answers.\n"
+                                    "The voices are the system's: install "
+                                    "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -2,32 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagebox.h"
 
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 #include <algorithm>
 
 LanguageBox::LanguageBox(QWidget *parent)
     : QComboBox(parent)
 {
-    fill({}, QLocale::AnyLanguage);
+    setLanguages({}, QLocale::AnyLanguage);
     connect(this, &QComboBox::activated, this, [this] { emit languageChosen(language()); });
-}
-
-void LanguageBox::setLanguageSource(std::function<QList<QLocale::Language>()> source)
-{
-    m_source = std::move(source);
 }
 
 QLocale::Language LanguageBox::language() const
 {
     return static_cast<QLocale::Language>(currentData().toInt());
-}
-
-void LanguageBox::setLanguage(QLocale::Language language)
-{
-    QList<QLocale::Language> listed;
-    for (int i = 0; i < count(); ++i)
-        listed.append(static_cast<QLocale::Language>(itemData(i).toInt()));
-    fill(listed, language);
 }
 
 QString LanguageBox::languageName(QLocale::Language language)
@@ -41,13 +29,15 @@ QString LanguageBox::languageName(QLocale::Language language)
 
 void LanguageBox::showPopup()
 {
-    if (m_source)
-        fill(m_source(), language());
+    emit opening();
     QComboBox::showPopup();
 }
 
-void LanguageBox::fill(const QList<QLocale::Language> &languages, QLocale::Language current)
+void LanguageBox::setLanguages(const QList<QLocale::Language> &languages, QLocale::Language current)
 {
+    if (count() > 0 && languages == m_languages && current == language())
+        return;
+    m_languages = languages;
     QList<QLocale::Language> shown = languages;
     shown.removeAll(QLocale::AnyLanguage);
     if (!shown.contains(current))
@@ -65,4 +55,7 @@ void LanguageBox::fill(const QList<QLocale::Language> &languages, QLocale::Langu
     for (const QLocale::Language language : shown)
         addItem(languageName(language), int(language));
     setCurrentIndex(int(shown.indexOf(current)));
+    // Sized anew for the languages that came while it was open.
+    if (view()->isVisible())
+        QComboBox::showPopup();
 }

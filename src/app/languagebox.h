@@ -5,10 +5,9 @@
 #include <QComboBox>
 #include <QList>
 #include <QLocale>
-#include <functional>
 
-// A choice of one language. It shows the language chosen and lists the others only when
-// opened, so that asking the speech engine for them waits until the user wants to choose.
+// A choice of one language. It lists the languages it is given, which may come only after
+// it has been opened: it asks for them then, through opening().
 class LanguageBox : public QComboBox
 {
     Q_OBJECT
@@ -16,22 +15,20 @@ class LanguageBox : public QComboBox
 public:
     explicit LanguageBox(QWidget *parent = nullptr);
 
-    // Asked for the languages to list each time the box opens.
-    void setLanguageSource(std::function<QList<QLocale::Language>()> source);
     QLocale::Language language() const;
-    // Shows language, listed or not.
-    void setLanguage(QLocale::Language language);
+    // Lists languages and shows current, listed or not; an open list takes them at once.
+    void setLanguages(const QList<QLocale::Language> &languages, QLocale::Language current);
     // A language's name as the lists show it.
     static QString languageName(QLocale::Language language);
 
     void showPopup() override;
 
 signals:
+    // The list is about to open: the time to ask for the languages.
+    void opening();
     // The user chose a language.
     void languageChosen(QLocale::Language language);
 
 private:
-    void fill(const QList<QLocale::Language> &languages, QLocale::Language current);
-
-    std::function<QList<QLocale::Language>()> m_source;
+    QList<QLocale::Language> m_languages; // as given, so that an unchanged list is not rebuilt
 };

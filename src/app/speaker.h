@@ -5,12 +5,15 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <memory>
 #include <optional>
 
-class QTextToSpeech;
+class QThread;
+class SpeechWorker;
 
 // Speaks words through Qt's default speech engine. The engine is created when first needed,
-// never with the window: starting one may take a while and most runs never speak.
+// never with the window, and runs in a thread of its own: starting one may take a while, a
+// speech server that does not answer must not hang the window, and most runs never speak.
 class Speaker : public QObject
 {
     Q_OBJECT
@@ -22,19 +25,22 @@ public:
     // Whether any engine is installed, from Qt's list of plugins: no engine is created, but
     // the plugins are looked up once, which start-up has no time for.
     bool engineInstalled() const;
-    // Whether the lookup has found no engine; false before it.
-    bool engineKnownMissing() const { return m_engineInstalled == false; }
-    // Whether the engine has been created, so that its voices are known.
-    bool engineStarted() const { return m_engine != nullptr; }
-    // The languages the engine has a voice for; creates the engine.
-    QList<QLocale::Language> languages();
+    // Why no engine can speak (none installed, or it failed to start), or empty when that is
+    // not known so far.
+    QString engineProblem() const;
+    // Whether the engine has reported, so that its voices are known.
+    bool engineStarted() const { return m_started; }
+    // Asks for the engine in the background, once; started() tells when it has come.
+    void start();
+    // The languages the engine has a voice for; empty until it has started.
+    QList<QLocale::Language> languages() const;
     // Why words in language cannot be spoken, or empty when they can or when that is known
     // only once the engine runs.
     QString unavailableReason(QLocale::Language language) const;
     // The same from what is known so far, without looking up the plugins.
     QString knownUnavailableReason(QLocale::Language language) const;
     // Stops what is still being spoken and speaks text in language; never waits for the
-    // engine to finish. Creates the engine.
+    // engine. Requests made before the engine has come wait for it, in order.
     void say(const QString &text, QLocale::Language language);
 
 signals:
@@ -44,9 +50,21 @@ signals:
     void failed(const QString &message);
 
 private:
-    QTextToSpeech *engine();
+    struct Request
+    {
+        QString text;
+        QLocale::Language language;
+    };
+
+    void takeEngine(const QString &engine, const QList<QLocale> &locales, const QString &error);
     QList<QLocale> localesOf(QLocale::Language language) const;
 
-    QTextToSpeech *m_engine = nullptr; // a child, once created
+    std::unique_ptr<QThread> m_thread; // runs the engine, once asked for
+    SpeechWorker *m_worker = nullptr; // lives in m_thread, deleted as that finishes
+    bool m_started = false;
+    QString m_engineName;
+    QString m_engineError; // why the engine does not work, or empty
+    QList<QLocale> m_locales; // the engine's voices
+    QList<Request> m_waiting; // asked for before the engine came
     mutable std::optional<bool> m_engineInstalled;
 };

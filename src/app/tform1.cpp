@@ -54,6 +54,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     : QWidget(parent)
     , m_ui(ui)
     , m_workingFolder(startup.workingFolder)
+    , m_saver(ui, m_dictionary, QDir(startup.workingFolder).absoluteFilePath(QStringLiteral("Res")))
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
 {
@@ -236,18 +237,22 @@ void TForm1::SpeedButton7Click()
 
 void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
 {
-    // The row under the pointer, or the current one when asked for from the keyboard.
-    QModelIndex index = ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos));
-    if (!index.isValid())
-        index = ListBox1->currentIndex();
-    m_speech->prepareMenu(true, index.isValid() ? index.row() : -1);
+    popupListMenu(globalPos, ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos)));
+}
+
+void TForm1::popupListMenu(const QPoint &globalPos, const QModelIndex &row)
+{
+    m_speech->prepareMenu(true, row.isValid() ? row.row() : -1);
     m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
 void TForm1::renderDictionary(const DictionaryUpdate &update)
 {
-    if (update.rowsChanged)
+    if (update.rowsChanged) {
         m_listModel->setList(m_dictionary.list());
+        // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
+        m_checkedAnswer.clear();
+    }
     if (update.status)
         StatusBar1->showMessage(*update.status);
     if (update.rating) {

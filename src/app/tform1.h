@@ -21,6 +21,7 @@ class DictionaryModel;
 class PairModel;
 class QAction;
 class QAbstractButton;
+class QModelIndex;
 class StatisticsLines;
 class WindowSpeech;
 struct ArrangeInput;
@@ -63,6 +64,8 @@ private:
     // The list's menu and the peek open at globalPos: the pointer, or the control when asked
     // for from the keyboard.
     void ListBox1ContextPopup(const QPoint &globalPos);
+    // The list's menu at globalPos, about row (invalid: no line).
+    void popupListMenu(const QPoint &globalPos, const QModelIndex &row);
 
     void SpeedButton1Click();
     void Button3Click();
@@ -126,7 +129,7 @@ private:
     UiServices &m_ui;
     QString m_workingFolder; // where Load's dialog opens its Res folder
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
-    DictionarySaver m_saver { m_ui, m_dictionary }; // writes the dictionary when asked to
+    DictionarySaver m_saver; // writes the dictionary when asked to
     QAction *m_editAction = nullptr; // "Edit dictionary…" in the list's menu and on Ctrl+E
     QAction *m_newAction = nullptr; // "New dictionary…" in the list's menu and on Ctrl+N
     QAction *m_editSeparator = nullptr; // sets the two apart from the menu's first entry

@@ -76,7 +76,9 @@ void TForm1::connectKeyboard()
 {
     new KeyboardMenuKey(Panel2, [this](const QPoint &at) { Panel2ContextPopup(at); });
     new KeyboardMenuKey(Panel6, [this](const QPoint &at) { Panel6ContextPopup(at); });
-    new KeyboardMenuKey(ListBox1, [this](const QPoint &at) { ListBox1ContextPopup(at); });
+    // From the keyboard the menu is about the current row, wherever it opens.
+    new KeyboardMenuKey(ListBox1,
+                        [this](const QPoint &at) { popupListMenu(at, ListBox1->currentIndex()); });
     Panel2->installEventFilter(this);
     Panel6->installEventFilter(this);
 

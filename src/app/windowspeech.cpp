@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -43,6 +45,26 @@ QIcon speakerIcon()
     return QIcon(pixmap);
 }
 
+// Sets caption on box, broken into lines where it is wider than the box: a check box does
+// not wrap its text. Screen readers hear it on one line.
+void setWrappedCaption(QCheckBox *box, const QString &caption)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int room
+        = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    const QFontMetrics metrics = box->fontMetrics();
+    QStringList lines;
+    for (const QString &word : caption.split(u' ')) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= room)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    box->setText(lines.join(u'\n'));
+    box->setAccessibleName(caption);
+}
+
 } // namespace
 
 WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
@@ -53,7 +75,7 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     , m_choiceButton(speakerButton("speakQuestionButton6", form.Panel6))
     , m_menuSeparator(form.PopupMenu1->addSeparator())
     , m_speakAction(form.PopupMenu1->addAction(tr("Speak")))
-    , m_eachQuestion(new QCheckBox(tr("Speak questions"), form.Panel4))
+    , m_eachQuestion(new QCheckBox(form.Panel4))
     , m_questionLabel(new QLabel(tr("Questions:"), form.Panel4))
     , m_questionLanguage(new LanguageBox(form.Panel4))
     , m_answerLabel(new QLabel(tr("Answers:"), form.Panel4))
@@ -67,27 +89,27 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     QWidget::setTabOrder(m_questionLanguage, m_answerLanguage);
     form.PopupMenu1->setToolTipsVisible(true);
     m_eachQuestion->setObjectName(QStringLiteral("speakEachQuestion"));
-    // The column is narrow: the caption is short, the full name is read out.
-    m_eachQuestion->setAccessibleName(tr("Speak each new question"));
-    m_eachQuestion->setGeometry(8, 128, 137, 21);
+    // Two lines high: the column is narrow.
+    m_eachQuestion->setGeometry(8, 128, 137, 40);
+    setWrappedCaption(m_eachQuestion, tr("Speak each new question"));
     m_questionLabel->setTextFormat(Qt::PlainText);
     m_answerLabel->setTextFormat(Qt::PlainText);
     m_questionLabel->setObjectName(QStringLiteral("questionLanguageLabel"));
-    m_questionLabel->setGeometry(8, 152, 137, 17);
+    m_questionLabel->setGeometry(8, 171, 137, 17);
     m_questionLanguage->setObjectName(QStringLiteral("questionLanguage"));
-    m_questionLanguage->setGeometry(8, 170, 137, 23);
+    m_questionLanguage->setGeometry(8, 189, 137, 23);
     m_questionLanguage->setAccessibleName(tr("Language of the questions"));
     m_questionLabel->setBuddy(m_questionLanguage);
     m_answerLabel->setObjectName(QStringLiteral("answerLanguageLabel"));
-    m_answerLabel->setGeometry(8, 198, 137, 17);
+    m_answerLabel->setGeometry(8, 217, 137, 17);
     m_answerLanguage->setObjectName(QStringLiteral("answerLanguage"));
-    m_answerLanguage->setGeometry(8, 216, 137, 23);
+    m_answerLanguage->setGeometry(8, 235, 137, 23);
     m_answerLanguage->setAccessibleName(tr("Language of the answers"));
     m_answerLabel->setBuddy(m_answerLanguage);
 
-    const auto languages = [this] { return m_speaker->languages(); };
-    m_questionLanguage->setLanguageSource(languages);
-    m_answerLanguage->setLanguageSource(languages);
+    // Opening a box asks for the engine; the box fills when its voices are known.
+    connect(m_questionLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
+    connect(m_answerLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
     connect(m_questionLanguage, &LanguageBox::languageChosen, this,
             [this](QLocale::Language language) {
                 m_languages.question = language;
@@ -152,7 +174,7 @@ void WindowSpeech::swapLanguages()
 void WindowSpeech::speakQuestion(const QString &question)
 {
     m_speaker->say(question, m_languages.question);
-    // Asking may have shown that there is no engine or voice.
+    // Asking may have shown that there is no engine.
     render();
 }
 
@@ -197,15 +219,13 @@ void WindowSpeech::render()
                                 "checked");
     setAvailability(m_writeButton, question, speakTip);
     setAvailability(m_choiceButton, question, speakTip);
-    // Only a missing engine speaks against these.
-    const QString engine = m_speaker->engineKnownMissing()
-        ? m_speaker->knownUnavailableReason(QLocale::AnyLanguage)
-        : QString();
+    // Only an engine that is missing or broken speaks against these.
+    const QString engine = m_speaker->engineProblem();
     setAvailability(m_eachQuestion, engine,
                     tr("Speaks every question as it appears, until "
                        "Glosso is closed"));
     setAvailability(m_questionLanguage, engine, tr("The language the questions are spoken in"));
     setAvailability(m_answerLanguage, engine, tr("The language the answers are spoken in"));
-    m_questionLanguage->setLanguage(m_languages.question);
-    m_answerLanguage->setLanguage(m_languages.answer);
+    m_questionLanguage->setLanguages(m_speaker->languages(), m_languages.question);
+    m_answerLanguage->setLanguages(m_speaker->languages(), m_languages.answer);
 }

@@ -104,6 +104,10 @@ void TestDictionarySaving::saveGoesToSaveAs()
     };
     EditorSession::press({ key });
     QCOMPARE(m_session->ui().saveRequests.size(), 1);
+    // In the file's folder; else in the Res folder beside the program's own dictionary.
+    const QDir folder(m_session->window().folder().path());
+    QCOMPARE(m_session->ui().saveRequests.constFirst().directory,
+             loaded ? folder.absolutePath() : folder.absoluteFilePath(u"Res"_s));
     QVERIFY(EditorSession::contents(saved).startsWith("\"a, b\"\tc\n"));
     QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
     QCOMPARE(EditorSession::contents(m_session->words()), EditorSession::wordsBytes);

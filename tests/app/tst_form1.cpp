@@ -444,8 +444,11 @@ void TestForm1::helpTextIsExact()
     }
     QCOMPARE(headings,
              (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
-                            u"7. Repeating the words answered wrong"_s }));
-    QCOMPARE(shown.constLast(), u"Its menu, or Ctrl+Shift+R, saves them as a new dictionary."_s);
+                            u"7. Repeating the words answered wrong"_s,
+                            u"8. Hearing the words"_s }));
+    QCOMPARE(shown.constLast(),
+             u"The voices are the system's: install qt6-speech-speechd-plugin and "
+             u"speech-dispatcher-espeak-ng."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()

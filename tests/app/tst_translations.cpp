@@ -54,7 +54,14 @@ struct Fit
     QFontMetrics metrics;
     int room;
 
-    int need() const { return metrics.horizontalAdvance(text); }
+    // The widest of its lines.
+    int need() const
+    {
+        int widest = 0;
+        for (const QString &line : text.split(u'\n'))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        return widest;
+    }
 };
 
 int toolButtonRoom(const QToolButton *button)
@@ -337,6 +344,14 @@ void TestTranslations::captionsFit()
             cut.append(u"%1 \"%2\" needs %3 px, has %4"_s.arg(fit.control, fit.text)
                            .arg(fit.need())
                            .arg(fit.room));
+    }
+    // A caption broken into lines must also fit the height of its check box.
+    for (const QCheckBox *box : form.findChildren<QCheckBox *>()) {
+        const int need = int(box->text().count(u'\n') + 1) * box->fontMetrics().lineSpacing();
+        if (need > box->height())
+            cut.append(u"%1 \"%2\" needs %3 px high, has %4"_s.arg(box->objectName(), box->text())
+                           .arg(need)
+                           .arg(box->height()));
     }
     // The tabs size to their captions and must sit side by side in the designed width.
     const QTabWidget *pages = controls.PageControl1;

@@ -7,16 +7,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPluginLoader>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextToSpeech>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -25,9 +26,27 @@ namespace {
 
 const QByteArray pairs = "dog\nHund\ncat\nKatze\n"_ba;
 
+// The test engine's plugin: the instance that Qt's speech loaded through QT_PLUGIN_PATH, as a
+// library is loaded once.
+QObject *recorder()
+{
+    static QPluginLoader loader(QStringLiteral(RECORDING_PLUGIN));
+    return loader.instance();
+}
+
+// What the test engines were asked to do, oldest first.
 QStringList spoken()
 {
-    return qApp->property("spokenTexts").toStringList();
+    QStringList entries;
+    QMetaObject::invokeMethod(recorder(), "entries", Q_RETURN_ARG(QStringList, entries));
+    return entries;
+}
+
+int enginesCreated()
+{
+    int engines = -1;
+    QMetaObject::invokeMethod(recorder(), "enginesCreated", Q_RETURN_ARG(int, engines));
+    return engines;
 }
 
 } // namespace
@@ -49,6 +68,7 @@ private slots:
     void speaksListRow();
     void speaksEachNewQuestionWhenAsked_data();
     void speaksEachNewQuestionWhenAsked();
+    void newRequestStopsTheOld_data();
     void newRequestStopsTheOld();
     void userChoosesLanguage();
     void loadTakesTheNewFilesLanguages_data();
@@ -56,8 +76,10 @@ private slots:
     void newDictionaryGuessesItsLanguages();
     void speaksRepeatedQuestion();
     void noVoiceForALanguage();
+    void engineErrorGoesToStatusBar_data();
     void engineErrorGoesToStatusBar();
     void engineWaitsUntilNeeded();
+    void slowEngineNeverBlocksTheWindow();
 
 private:
     // The window on the pairs, loaded from a starter list's folder: English, then German.
@@ -65,13 +87,15 @@ private:
     void load(const QString &path);
     void speakRow(int row);
     QAction *speakAction() const;
+    QString statusMessage() const;
 
     std::unique_ptr<ActiveWindow> m_window;
 };
 
 void TestSpeech::init()
 {
-    qApp->setProperty("spokenTexts", QVariant());
+    QVERIFY(recorder());
+    QMetaObject::invokeMethod(recorder(), "clear");
     qApp->setProperty("voiceLocales", QVariant());
 }
 
@@ -97,6 +121,11 @@ void TestSpeech::load(const QString &path)
 QAction *TestSpeech::speakAction() const
 {
     return m_window->form().findChild<QAction *>(u"speakAction"_s);
+}
+
+QString TestSpeech::statusMessage() const
+{
+    return m_window->control<QStatusBar>(u"StatusBar1")->currentMessage();
 }
 
 void TestSpeech::speakRow(int row)
@@ -141,7 +170,7 @@ void TestSpeech::speaksQuestion()
         QTest::keyClick(&m_window->form(), Qt::Key_F9);
     else
         speaker->click();
-    QCOMPARE(spoken(), QStringList { u"en_US:"_s + question });
+    QTRY_COMPARE(spoken(), QStringList { u"en_US:"_s + question });
     QVERIFY(m_window->ui().errors.isEmpty());
 }
 
@@ -174,7 +203,7 @@ void TestSpeech::speaksAnswerJustChecked()
         }
     }
     QTest::keyClick(&m_window->form(), Qt::Key_F9, Qt::ShiftModifier);
-    QCOMPARE(spoken(), QStringList { u"de_DE:"_s + answer });
+    QTRY_COMPARE(spoken(), QStringList { u"de_DE:"_s + answer });
 }
 
 void TestSpeech::speaksListRow_data()
@@ -199,8 +228,8 @@ void TestSpeech::speaksListRow()
     if (inverse)
         m_window->control<QToolButton>(u"SpeedButton7")->click();
     speakRow(row);
-    QCOMPARE(spoken(), QStringList { expected });
-    // The list's menu ends with the entry; a peek shows the answer alone.
+    QTRY_COMPARE(spoken(), QStringList { expected });
+    // The list's menu ends with "Speak", after a separator.
     QCOMPARE(m_window->ui().popups.constLast().captions,
              (QStringList { u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
                             QString(), u"Speak"_s }));
@@ -228,19 +257,34 @@ void TestSpeech::speaksEachNewQuestionWhenAsked()
     const QString second = m_window->control<QLabel>(u"Panel2")->text();
     m_window->begin(2);
     const QString third = m_window->control<QLabel>(u"Panel6")->text();
+    // Spoken after anything asked before it: what comes first was asked for by the option.
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
     const QStringList expected = option
         ? QStringList { u"en_US:"_s + first, u"stop"_s, u"en_US:"_s + second, u"stop"_s,
-                        u"en_US:"_s + third }
-        : QStringList();
-    QCOMPARE(spoken(), expected);
+                        u"en_US:"_s + third, u"stop"_s, u"en_US:"_s + third }
+        : QStringList { u"en_US:"_s + third };
+    QTRY_COMPARE(spoken(), expected);
+}
+
+void TestSpeech::newRequestStopsTheOld_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("speaking") << pairs << u"en_US:dog"_s;
+    // The engine has taken the first request but not yet begun it.
+    QTest::newRow("not yet speaking") << "slow\nHund\ncat\nKatze\n"_ba << u"en_US:slow"_s;
 }
 
 void TestSpeech::newRequestStopsTheOld()
 {
-    openStarter();
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, first);
+    openStarter(u"en-de"_s, lines);
     speakRow(0);
+    QTRY_COMPARE(spoken(), QStringList { first });
     speakRow(3);
-    QCOMPARE(spoken(), (QStringList { u"en_US:dog"_s, u"stop"_s, u"de_DE:Katze"_s }));
+    QTRY_COMPARE(spoken(), (QStringList { first, u"stop"_s, u"de_DE:Katze"_s }));
 }
 
 void TestSpeech::userChoosesLanguage()
@@ -257,17 +301,24 @@ void TestSpeech::userChoosesLanguage()
     QVERIFY(!speakAction()->isEnabled());
     QCOMPARE(spoken(), QStringList());
 
-    // Opening the list asks the engine for its languages.
+    // Opening the list asks for the engine, without waiting for it: the languages come later
+    // into the open list, which grows to show them.
     questions->showPopup();
+    QCOMPARE(questions->count(), 1);
+    QTRY_VERIFY(questions->findData(int(QLocale::French)) >= 0);
     const int french = questions->findData(int(QLocale::French));
-    QVERIFY(french >= 0);
     QCOMPARE(questions->findData(int(QLocale::Japanese)), -1);
+    QVERIFY(questions->view()->isVisible());
+    QCOMPARE(questions->count(), 6);
+    const int row = questions->view()->sizeHintForRow(0);
+    QVERIFY2(questions->view()->height() >= 6 * row,
+             qPrintable(u"%1 px for rows of %2 px"_s.arg(questions->view()->height()).arg(row)));
     questions->hidePopup();
     questions->setCurrentIndex(french);
     emit questions->activated(french);
     QVERIFY(m_window->control<QToolButton>(u"speakQuestionButton2")->isEnabled());
     speakRow(0);
-    QCOMPARE(spoken(), QStringList { u"fr_FR:dog"_s });
+    QTRY_COMPARE(spoken(), QStringList { u"fr_FR:dog"_s });
 
     // Inverse trades the two choices.
     m_window->control<QToolButton>(u"SpeedButton7")->click();
@@ -335,7 +386,7 @@ void TestSpeech::loadTakesTheNewFilesLanguages()
     QCOMPARE(questions->currentData().toInt(), question);
     QCOMPARE(answers->currentData().toInt(), answer);
     speakRow(row);
-    QCOMPARE(spoken(), QStringList { said });
+    QTRY_COMPARE(spoken(), QStringList { said });
 }
 
 void TestSpeech::newDictionaryGuessesItsLanguages()
@@ -345,9 +396,9 @@ void TestSpeech::newDictionaryGuessesItsLanguages()
     auto *answers = m_window->control<QComboBox>(u"answerLanguage");
     // Edited pairs keep the languages the user chose for them.
     questions->showPopup();
+    QTRY_VERIFY(questions->findData(int(QLocale::French)) >= 0);
     questions->hidePopup();
     const int french = questions->findData(int(QLocale::French));
-    QVERIFY(french >= 0);
     questions->setCurrentIndex(french);
     emit questions->activated(french);
     m_window->ui().duringDialog = [](QDialog *editor) {
@@ -391,21 +442,29 @@ void TestSpeech::speaksRepeatedQuestion()
         QTest::keyClicks(entry, step == 0 ? u"wrong"_s : answer);
         QTest::keyClick(entry, Qt::Key_Return);
     }
-    qApp->setProperty("spokenTexts", QVariant());
+    // The answer just checked, the only one spoken: once it is, all before it is too.
+    QTest::keyClick(&m_window->form(), Qt::Key_F9, Qt::ShiftModifier);
+    QTRY_VERIFY(!spoken().isEmpty() && spoken().constLast().startsWith(u"de_DE:"_s));
+    QMetaObject::invokeMethod(recorder(), "clear");
     QTest::keyClick(entry, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(panel->text(), missed);
-    QCOMPARE(spoken(), (QStringList { u"stop"_s, u"en_US:"_s + missed }));
+    QTRY_COMPARE(spoken(), (QStringList { u"stop"_s, u"en_US:"_s + missed }));
 }
 
 void TestSpeech::noVoiceForALanguage()
 {
     qApp->setProperty("voiceLocales", QStringList { u"en_GB"_s });
     openStarter();
+    // Asked before the voices are known: the engine, once it has come, has none for German.
+    speakRow(1);
+    QTRY_VERIFY(statusMessage().contains(u"German"_s));
     speakRow(0);
-    QCOMPARE(spoken(), QStringList { u"en_GB:dog"_s });
+    QTRY_COMPARE(spoken(), QStringList { u"en_GB:dog"_s });
     speakRow(1);
     QVERIFY(!speakAction()->isEnabled());
     QVERIFY(speakAction()->toolTip().contains(u"German"_s));
+    // The test engine is not speech-dispatcher's, which brings the most voices.
+    QVERIFY(speakAction()->toolTip().contains(u"qt6-speech-speechd-plugin"_s));
     QVERIFY(speakAction()->toolTip().contains(u"speech-dispatcher-espeak-ng"_s));
     QTest::keyClick(&m_window->form(), Qt::Key_F9, Qt::ShiftModifier); // nothing checked yet
     m_window->control<QToolButton>(u"SpeedButton7")->click();
@@ -417,24 +476,84 @@ void TestSpeech::noVoiceForALanguage()
     QVERIFY(m_window->ui().messages.isEmpty());
 }
 
+void TestSpeech::engineErrorGoesToStatusBar_data()
+{
+    QTest::addColumn<QVariant>("voices");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("byLanguageBox");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("stillSpeaks");
+
+    const QVariant failing(QStringList { u"fail"_s });
+    QTest::newRow("while speaking")
+        << QVariant() << "fail\nHund\n"_ba << false << u"no sound device"_s << true;
+    QTest::newRow("at creation, to speak")
+        << failing << pairs << false << u"no speech server"_s << false;
+    QTest::newRow("at creation, to list the languages")
+        << failing << pairs << true << u"no speech server"_s << false;
+}
+
 void TestSpeech::engineErrorGoesToStatusBar()
 {
-    openStarter(u"en-de"_s, "fail\nHund\n"_ba);
-    speakRow(0);
-    QVERIFY(m_window->control<QStatusBar>(u"StatusBar1")
-                ->currentMessage()
-                .contains(u"no sound device"_s));
+    QFETCH(QVariant, voices);
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, byLanguageBox);
+    QFETCH(QString, reason);
+    QFETCH(bool, stillSpeaks);
+    qApp->setProperty("voiceLocales", voices);
+    openStarter(u"en-de"_s, lines);
+    if (byLanguageBox) {
+        auto *box = m_window->control<QComboBox>(u"questionLanguage");
+        box->showPopup();
+        box->hidePopup();
+    } else {
+        speakRow(0);
+    }
+    QTRY_VERIFY(statusMessage().contains(reason));
     QVERIFY(m_window->ui().errors.isEmpty());
     QVERIFY(m_window->ui().messages.isEmpty());
+    // An engine that failed at creation is why nothing can be spoken, whatever the language.
+    for (const char *name : { "speakQuestionButton2", "speakEachQuestion", "questionLanguage" }) {
+        const QWidget *control = m_window->control(QLatin1String(name));
+        QCOMPARE(control->isEnabled(), stillSpeaks);
+        QCOMPARE(control->toolTip().contains(reason), !stillSpeaks);
+    }
+    speakRow(1);
+    QCOMPARE(speakAction()->isEnabled(), stillSpeaks);
+    QCOMPARE(speakAction()->toolTip().contains(reason), !stillSpeaks);
 }
 
 void TestSpeech::engineWaitsUntilNeeded()
 {
     openStarter();
     m_window->begin(1);
-    QVERIFY(m_window->form().findChildren<QTextToSpeech *>().isEmpty());
+    // Past the window's look-up of the installed engines.
+    QTest::qWait(700);
+    QCOMPARE(enginesCreated(), 0);
     QTest::keyClick(&m_window->form(), Qt::Key_F9);
-    QCOMPARE(m_window->form().findChildren<QTextToSpeech *>().size(), 1);
+    // The window goes on while the engine comes, and speaks when it has.
+    QCOMPARE(spoken(), QStringList());
+    QTRY_COMPARE(spoken().size(), 1);
+    QCOMPARE(enginesCreated(), 1);
+}
+
+void TestSpeech::slowEngineNeverBlocksTheWindow()
+{
+    qApp->setProperty("voiceLocales", QStringList { u"en_US"_s, u"wait"_s });
+    openStarter();
+    m_window->begin(1);
+    auto *questions = m_window->control<QComboBox>(u"questionLanguage");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    questions->showPopup();
+    questions->hidePopup();
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    // The engine takes a second to start; the window does not wait for it.
+    QVERIFY2(clock.elapsed() < 500, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const QString question = m_window->control<QLabel>(u"Panel2")->text();
+    QTRY_COMPARE(spoken(),
+                 (QStringList { u"en_US:"_s + question, u"stop"_s, u"en_US:"_s + question }));
 }
 
 QTEST_MAIN(TestSpeech)

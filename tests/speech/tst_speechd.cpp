@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QThread>
+#include <csignal>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -67,14 +71,41 @@ void TestSpeechd::acceptsAWord()
     m_engine->stop();
 }
 
+namespace {
+
+// Ends the daemon the engine started in runtimeFolder, which would otherwise outlive the test:
+// it does not notice that its folder is gone and may not even heed SIGTERM.
+void endDaemon(const QString &runtimeFolder)
+{
+    QFile pidFile(runtimeFolder + u"/speech-dispatcher/pid/speech-dispatcher.pid"_s);
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toLong());
+    if (pid <= 1)
+        return;
+    ::kill(pid, SIGTERM);
+    QDeadlineTimer deadline(2000);
+    while (::kill(pid, 0) == 0 && !deadline.hasExpired())
+        QThread::msleep(50);
+    if (::kill(pid, 0) == 0)
+        ::kill(pid, SIGKILL);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // A daemon of its own, in a fresh folder: one left stuck by an earlier run would hang the
     // engine's start.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QCoreApplication app(argc, argv);
-    TestSpeechd test;
-    return QTest::qExec(&test, argc, argv);
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        TestSpeechd test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    endDaemon(runtime.path());
+    return result;
 }
 #include "tst_speechd.moc"

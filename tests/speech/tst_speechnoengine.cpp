@@ -33,7 +33,8 @@ void TestSpeechNoEngine::controlsSayWhatToInstall()
     QVERIFY(QTest::qWaitForWindowActive(&window.form()));
     window.ui().errors.clear(); // the icon is missing on purpose
     // Found out soon after start-up, without any speech asked for.
-    QTRY_VERIFY(!window.control(u"speakQuestionButton2")->isEnabled());
+    QTRY_VERIFY(
+        window.control(u"speakEachQuestion")->toolTip().contains(u"qt6-speech-speechd-plugin"_s));
     window.begin(1);
     QTest::keyClick(&window.form(), Qt::Key_F9);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",

@@ -2,18 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordingengine.h"
 
+#include "recordingplugin.h"
+
 #include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
 
 RecordingEngine::RecordingEngine(QObject *parent)
     : QTextToSpeechEngine(parent)
 {
+    // Set by the test before the speaker asked for the engine.
     const QVariant set = qApp->property("voiceLocales");
     const QStringList names = set.isValid()
         ? set.toStringList()
         : QStringList { QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR"),
                         QStringLiteral("es_ES"), QStringLiteral("ru_RU") };
-    for (const QString &name : names)
-        m_locales.append(QLocale(name));
+    if (names.contains(QLatin1String("fail"))) {
+        m_error = QTextToSpeech::ErrorReason::Initialization;
+        m_errorString = QStringLiteral("no speech server");
+        m_state = QTextToSpeech::Error;
+        return;
+    }
+    // Like a speech server that has to be started first.
+    if (names.contains(QLatin1String("wait")))
+        QThread::sleep(1);
+    for (const QString &name : names) {
+        if (name != QLatin1String("wait"))
+            m_locales.append(QLocale(name));
+    }
     if (!m_locales.isEmpty())
         setLocale(m_locales.constFirst());
 }
@@ -37,16 +53,22 @@ void RecordingEngine::say(const QString &text)
         emit errorOccurred(m_error, m_errorString);
         return;
     }
-    record(m_locale.name() + QLatin1Char(':') + text);
-    // Stays speaking until stopped, like an engine without a sound device.
-    setState(QTextToSpeech::Speaking);
+    RecordingPlugin::record(m_locale.name() + QLatin1Char(':') + text);
+    m_requested = true;
+    if (text == QLatin1String("slow"))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_requested)
+            setState(QTextToSpeech::Speaking);
+    });
 }
 
 void RecordingEngine::stop(QTextToSpeech::BoundaryHint)
 {
-    if (m_state != QTextToSpeech::Speaking)
+    if (!m_requested)
         return;
-    record(QStringLiteral("stop"));
+    m_requested = false;
+    RecordingPlugin::record(QStringLiteral("stop"));
     setState(QTextToSpeech::Ready);
 }
 
@@ -67,11 +89,6 @@ bool RecordingEngine::setVoice(const QVoice &voice)
 {
     m_voice = voice;
     return true;
-}
-
-void RecordingEngine::record(const QString &entry)
-{
-    qApp->setProperty("spokenTexts", qApp->property("spokenTexts").toStringList() << entry);
 }
 
 void RecordingEngine::setState(QTextToSpeech::State state)

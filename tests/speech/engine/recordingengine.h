@@ -5,10 +5,14 @@
 #include <QTextToSpeechEngine>
 #include <QVoice>
 
-// An engine that speaks nothing: it records each request in the application's
-// "spokenTexts" property as "<locale>:<text>", and a stop of a request still speaking as
-// "stop". Its voices are the locales in the property "voiceLocales" when set, else English,
-// German, French, Spanish and Russian. Text "fail" makes it report an error.
+// An engine that speaks nothing: it records each request with RecordingPlugin as
+// "<locale>:<text>", and a stop of a request not yet ended as "stop". Like a real engine it
+// reports Speaking a moment after a request, and stays speaking until stopped, as without a
+// sound device. Its voices are the locales in the application's property "voiceLocales" when
+// set, else English, German, French, Spanish and Russian; "fail" among them makes it fail at
+// once, as without a speech server, and "wait" makes it take a second to start. Text "fail" makes
+// it report an error, and text "slow" keeps it from ever reporting Speaking, as a busy speech
+// server may.
 class RecordingEngine : public QTextToSpeechEngine
 {
     Q_OBJECT
@@ -37,13 +41,13 @@ public:
     QString errorString() const override { return m_errorString; }
 
 private:
-    void record(const QString &entry);
     void setState(QTextToSpeech::State state);
 
     QList<QLocale> m_locales;
     QLocale m_locale;
     QVoice m_voice;
     QTextToSpeech::State m_state = QTextToSpeech::Ready;
+    bool m_requested = false; // a request was made and not stopped since
     QTextToSpeech::ErrorReason m_error = QTextToSpeech::ErrorReason::NoError;
     QString m_errorString;
 };
