@@ -64,6 +64,8 @@ private slots:
     void speaksQuestion();
     void speaksAnswerJustChecked_data();
     void speaksAnswerJustChecked();
+    void speaksCurrentRowFromTheKeyboard_data();
+    void speaksCurrentRowFromTheKeyboard();
     void speaksListRow_data();
     void speaksListRow();
     void speaksEachNewQuestionWhenAsked_data();
@@ -177,13 +179,18 @@ void TestSpeech::speaksQuestion()
 void TestSpeech::speaksAnswerJustChecked_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("write test") << 1;
-    QTest::newRow("multiple choice") << 2;
+    QTest::addColumn<QString>("between"); // what the user does after the check
+    QTest::newRow("write test") << 1 << QString();
+    QTest::newRow("multiple choice") << 2 << QString();
+    // The answer belongs to pairs no longer shown, or to the other side's language.
+    QTest::newRow("after Inverse") << 1 << u"Inverse"_s;
+    QTest::newRow("after Load") << 2 << u"Load"_s;
 }
 
 void TestSpeech::speaksAnswerJustChecked()
 {
     QFETCH(int, page);
+    QFETCH(QString, between);
     openStarter();
     // Nothing checked yet: nothing to speak.
     QTest::keyClick(&m_window->form(), Qt::Key_F9, Qt::ShiftModifier);
@@ -202,8 +209,52 @@ void TestSpeech::speaksAnswerJustChecked()
                 button->click();
         }
     }
+    if (between == u"Inverse")
+        m_window->control<QToolButton>(u"SpeedButton7")->click();
+    else if (between == u"Load")
+        load(m_window->folder().writeFile(u"Res/en-de/more.dct"_s, "sun\nSonne\n"_ba));
     QTest::keyClick(&m_window->form(), Qt::Key_F9, Qt::ShiftModifier);
-    QTRY_COMPARE(spoken(), QStringList { u"de_DE:"_s + answer });
+    if (between.isEmpty()) {
+        QTRY_COMPARE(spoken(), QStringList { u"de_DE:"_s + answer });
+        return;
+    }
+    // Nothing: the list's first line, spoken next, is all the engine hears.
+    speakRow(0);
+    const QString first = between == u"Inverse" ? u"de_DE:Hund"_s : u"en_US:sun"_s;
+    QTRY_COMPARE(spoken(), QStringList { first });
+}
+
+void TestSpeech::speaksCurrentRowFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("scrolledAway");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("answer in view") << 3 << false << u"de_DE:Wort1"_s;
+    // The menu then opens at the list's foot, over other lines.
+    QTest::newRow("question out of view") << 2 << true << u"en_US:word1"_s;
+}
+
+void TestSpeech::speaksCurrentRowFromTheKeyboard()
+{
+    QFETCH(int, row);
+    QFETCH(bool, scrolledAway);
+    QFETCH(QString, expected);
+    QByteArray lines;
+    for (int pair = 0; pair < 200; ++pair)
+        lines += "word" + QByteArray::number(pair) + "\nWort" + QByteArray::number(pair) + '\n';
+    openStarter(u"en-de"_s, lines);
+    auto *list = m_window->control<QListView>(u"ListBox1");
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(row, 0));
+    if (scrolledAway)
+        list->scrollToBottom();
+    QCOMPARE(list->viewport()->rect().intersects(list->visualRect(list->currentIndex())),
+             !scrolledAway);
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(m_window->ui().popups.size(), 1);
+    QVERIFY(speakAction()->isEnabled());
+    speakAction()->trigger();
+    QTRY_COMPARE(spoken(), QStringList { expected });
 }
 
 void TestSpeech::speaksListRow_data()
