@@ -80,7 +80,6 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
         if (maySetAsideEdits())
             loadFile(path);
     });
-    connectSpeech();
 
     FormCreate(startup, startupFiles.get());
     renderTests();
@@ -220,6 +219,8 @@ void TForm1::loadFile(const QString &path)
 
 void TForm1::takeSpokenLanguages()
 {
+    if (!m_speech)
+        return; // taken as the speech controls are built
     // The default dictionary is read from a path of its own, whose folder may name languages.
     const QString path = m_dictionary.path().isEmpty() && !m_dictionary.isNew()
         ? defaultDictionaryPath
@@ -231,7 +232,7 @@ void TForm1::SpeedButton7Click()
 {
     const DictionaryUpdate update = m_dictionary.InvertDictionary();
     renderDictionary(update);
-    if (update.rowsChanged)
+    if (update.rowsChanged && m_speech)
         m_speech->swapLanguages();
 }
 
@@ -242,7 +243,8 @@ void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
 
 void TForm1::popupListMenu(const QPoint &globalPos, const QModelIndex &row)
 {
-    m_speech->prepareMenu(true, row.isValid() ? row.row() : -1);
+    if (m_speech)
+        m_speech->prepareMenu(true, row.isValid() ? row.row() : -1);
     m_ui.popupMenu(PopupMenu1, globalPos);
 }
 
@@ -391,7 +393,8 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     // The peek shows the answer alone, without the list's commands.
     for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
         action->setVisible(false);
-    m_speech->prepareMenu(false);
+    if (m_speech)
+        m_speech->prepareMenu(false);
     m_ui.popupMenu(PopupMenu1, globalPos);
     for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
         action->setVisible(true);

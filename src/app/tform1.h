@@ -45,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -140,5 +141,6 @@ private:
     MemoMarks m_memo1Marks; // the marks of a wrong answer on them
     std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
     WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+    bool m_speechRequested = false; // the speech controls are on their way
     QString m_checkedAnswer; // the right answer of the question checked last
 };

@@ -7,10 +7,22 @@
 #include <QLabel>
 #include <QTabWidget>
 
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The speech controls are built once the window has first been painted: it opens as fast
+    // as without them, and they follow at once.
+    if (!m_speechRequested) {
+        m_speechRequested = true;
+        QMetaObject::invokeMethod(this, &TForm1::connectSpeech, Qt::QueuedConnection);
+    }
+}
+
 void TForm1::connectSpeech()
 {
     m_speech = new WindowSpeech(*this, this);
     m_speech->place();
+    takeSpokenLanguages();
     // A right-click on a speaker button peeks, as anywhere else on its question panel.
     const auto peekFrom = [this](QWidget *button, void (TForm1::*peek)(const QPoint &)) {
         button->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -60,7 +72,7 @@ std::optional<QString> TForm1::questionOnDisplay() const
 
 void TForm1::announceQuestion()
 {
-    if (const std::optional<QString> question = questionOnDisplay())
+    if (const std::optional<QString> question = questionOnDisplay(); question && m_speech)
         m_speech->questionAppeared(*question);
 }
 

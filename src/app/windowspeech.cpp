@@ -129,6 +129,13 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     connect(m_speaker, &Speaker::failed, this,
             [this](const QString &message) { m_form.StatusBar1->showMessage(message); });
     render();
+    // Children built after their window was shown stay hidden until shown themselves.
+    for (QWidget *widget :
+         { static_cast<QWidget *>(m_writeButton), static_cast<QWidget *>(m_choiceButton),
+           static_cast<QWidget *>(m_eachQuestion), static_cast<QWidget *>(m_questionLabel),
+           static_cast<QWidget *>(m_questionLanguage), static_cast<QWidget *>(m_answerLabel),
+           static_cast<QWidget *>(m_answerLanguage) })
+        widget->show();
     // Whether any engine is installed is worth the plugin lookup only once the window is up.
     QTimer::singleShot(engineCheckDelay, this, &WindowSpeech::checkEngine);
 }

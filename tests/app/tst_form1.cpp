@@ -297,16 +297,24 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
-    // The designed entry first; the editor's entries and speech follow after separators.
+    // The designed entry first; the editor's entries follow after a separator, and speech's
+    // once the window has been painted.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 6);
+    QCOMPARE(menu->actions().size(), 4);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
     QVERIFY(menu->actions().at(1)->isSeparator());
     QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
     QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
+    QVERIFY(!form.findChild<QWidget *>(u"speakQuestionButton2"_s));
+
+    form.show();
+    QTRY_VERIFY(menu->actions().size() == 6);
     QVERIFY(menu->actions().at(4)->isSeparator());
     QCOMPARE(menu->actions().at(5)->objectName(), u"speakAction"_s);
+    for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
+                              "questionLanguage", "answerLanguage" })
+        QVERIFY2(!control(form, name)->isHidden(), name);
 }
 
 void TestForm1::framesAndPanelsAreColoured_data()
@@ -442,10 +450,10 @@ void TestForm1::helpTextIsExact()
         if (shown.at(i).isEmpty())
             headings.append(shown.at(i + 1));
     }
-    QCOMPARE(headings,
-             (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
-                            u"7. Repeating the words answered wrong"_s,
-                            u"8. Hearing the words"_s }));
+    QCOMPARE(
+        headings,
+        (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
+                       u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s }));
     QCOMPARE(shown.constLast(),
              u"The voices are the system's: install qt6-speech-speechd-plugin and "
              u"speech-dispatcher-espeak-ng."_s);

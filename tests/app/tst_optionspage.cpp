@@ -191,6 +191,8 @@ void TestOptionsPage::listMenuShowsPopupMenu()
 {
     m_window->form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window->form()));
+    // Speech's entry follows the first paint.
+    QTRY_VERIFY(m_window->form().findChild<QAction *>(u"speakAction"_s));
     auto *list = control<QListView>(m_window->form(), "ListBox1");
     const QPoint pointer = list->viewport()->mapToGlobal(QPoint(20, 5));
     QCursor::setPos(pointer);

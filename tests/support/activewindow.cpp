@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTest>
 
 ActiveWindow::ActiveWindow(const std::optional<QByteArray> &dictionary, quint32 seed)
     : StartedWindow(dictionary, seed)
 {
     form().show();
     form().activateWindow();
+    // The speech controls follow the window's first paint.
+    if (!QTest::qWaitFor(
+            [this] { return form().findChild<QObject *>(QStringLiteral("speakAction")); }))
+        qWarning("The speech controls did not follow the window's first paint.");
 }
 
 QString ActiveWindow::focusName()
