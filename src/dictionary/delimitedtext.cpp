@@ -193,6 +193,20 @@ DelimitedShape delimitedShape(QStringView text, const DelimitedSyntax &syntax)
     return shape;
 }
 
+bool splitsEveryRecordAlike(QStringView text, const DelimitedSyntax &syntax)
+{
+    RecordReader reader(text, syntax);
+    Record record;
+    qsizetype count = 0;
+    while (reader.next(record)) {
+        if (count == 0)
+            count = record.fieldCount;
+        if (record.fieldCount != count || count < 2)
+            return false;
+    }
+    return count >= 2 && reader.unclosedQuoteLine() == 0;
+}
+
 DelimitedPairs delimitedPairs(QString text, const DelimitedSyntax &syntax)
 {
     DelimitedPairs pairs;

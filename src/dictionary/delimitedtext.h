@@ -33,6 +33,10 @@ struct DelimitedShape
 
 DelimitedShape delimitedShape(QStringView text, const DelimitedSyntax &syntax);
 
+// Whether every record has the same number of fields, two or more, and no quote is left open.
+// Reads no further than the first record that differs.
+bool splitsEveryRecordAlike(QStringView text, const DelimitedSyntax &syntax);
+
 // The pairs read from a delimited text.
 struct DelimitedPairs
 {

@@ -58,9 +58,16 @@ bool everyLineHasTab(QByteArrayView bytes)
 DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
                               std::initializer_list<char16_t> separators, qsizetype *unclosedLine)
 {
+    // Most files show at their first record which separators cannot split them alike, so
+    // only the one that does is read through.
+    *unclosedLine = 0;
+    for (const char16_t separator : separators) {
+        syntax.separator = separator;
+        if (splitsEveryRecordAlike(text, syntax))
+            return syntax;
+    }
     std::optional<char16_t> best;
     qsizetype bestPaired = 0;
-    *unclosedLine = 0;
     for (const char16_t separator : separators) {
         syntax.separator = separator;
         const DelimitedShape shape = delimitedShape(text, syntax);
@@ -68,10 +75,6 @@ DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
             if (separator == *separators.begin())
                 *unclosedLine = shape.unclosedQuoteLine;
             continue;
-        }
-        if (shape.fieldCount >= 2) {
-            *unclosedLine = 0;
-            return syntax;
         }
         if (shape.pairedRecords > bestPaired) {
             best = separator;
