@@ -28,8 +28,6 @@ public:
     // Why no engine can speak (none installed, or it failed to start), or empty when that is
     // not known so far.
     QString engineProblem() const;
-    // Whether the engine has reported, so that its voices are known.
-    bool engineStarted() const { return m_started; }
     // Asks for the engine in the background, once; started() tells when it has come.
     void start();
     // The languages the engine has a voice for; empty until it has started.

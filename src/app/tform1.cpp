@@ -217,17 +217,6 @@ void TForm1::loadFile(const QString &path)
         m_ui.showError(this, update.error);
 }
 
-void TForm1::takeSpokenLanguages()
-{
-    if (!m_speech)
-        return; // taken as the speech controls are built
-    // The default dictionary is read from a path of its own, whose folder may name languages.
-    const QString path = m_dictionary.path().isEmpty() && !m_dictionary.isNew()
-        ? defaultDictionaryPath
-        : m_dictionary.path();
-    m_speech->takeDictionary(m_dictionary.format(), path, m_dictionary.list());
-}
-
 void TForm1::SpeedButton7Click()
 {
     const DictionaryUpdate update = m_dictionary.InvertDictionary();

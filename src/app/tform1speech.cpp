@@ -70,6 +70,12 @@ std::optional<QString> TForm1::questionOnDisplay() const
     return caption;
 }
 
+void TForm1::takeSpokenLanguages()
+{
+    if (m_speech) // else taken as the speech controls are built
+        m_speech->takeDictionary(m_dictionary.format(), m_dictionary.path(), m_dictionary.list());
+}
+
 void TForm1::announceQuestion()
 {
     if (const std::optional<QString> question = questionOnDisplay(); question && m_speech)

@@ -179,17 +179,11 @@ DelimitedShape delimitedShape(QStringView text, const DelimitedSyntax &syntax)
     DelimitedShape shape;
     RecordReader reader(text, syntax);
     Record record;
-    qsizetype count = 0;
-    bool uniform = true;
     while (reader.next(record)) {
-        if (count == 0)
-            count = record.fieldCount;
-        uniform = uniform && record.fieldCount == count;
         if (record.fieldCount >= 2)
             ++shape.pairedRecords;
     }
     shape.unclosedQuoteLine = reader.unclosedQuoteLine();
-    shape.fieldCount = uniform ? count : -1;
     return shape;
 }
 

@@ -26,7 +26,6 @@ struct DelimitedSyntax
 // What the fields of every record show about a syntax, read without changing anything.
 struct DelimitedShape
 {
-    qsizetype fieldCount = -1; // of every record, or -1 when records differ
     qsizetype pairedRecords = 0; // records of two fields or more
     qsizetype unclosedQuoteLine = 0; // 1-based line where a quote opens that never closes
 };

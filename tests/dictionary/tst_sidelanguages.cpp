@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidelanguages.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +72,8 @@ void TestSideLanguages::readsFolders_data()
         << u"/home/en-de/more/words.dct"_s << QLocale::AnyLanguage << QLocale::AnyLanguage;
     QTest::newRow("a word with a dash")
         << u"/home/a/re-do/words.dct"_s << QLocale::AnyLanguage << QLocale::AnyLanguage;
+    // The default dictionary and a new one have no file; run from a folder that names languages.
+    QTest::newRow("no file") << QString() << QLocale::AnyLanguage << QLocale::AnyLanguage;
     QTest::newRow("capitals") << u"/home/a/EN-DE/words.dct"_s << QLocale::AnyLanguage
                               << QLocale::AnyLanguage;
 }
@@ -79,7 +83,12 @@ void TestSideLanguages::readsFolders()
     QFETCH(QString, path);
     QFETCH(QLocale::Language, question);
     QFETCH(QLocale::Language, answer);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(u"en-de"_s));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.filePath(u"en-de"_s)));
     const SideLanguages languages = languagesFromFolder(path);
+    QDir::setCurrent(before);
     QCOMPARE(languages.question, question);
     QCOMPARE(languages.answer, answer);
 }
