@@ -128,6 +128,7 @@ bool Quiz::repeatWriteMisses()
 
 void Quiz::startWriteTest()
 {
+    m_running = Test::Write;
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -160,6 +161,7 @@ bool Quiz::repeatChoiceMisses()
 
 void Quiz::startChoiceTest()
 {
+    m_running = Test::Choice;
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -182,6 +184,7 @@ void Quiz::CheckAnswer()
         return;
     // Another translation may be right too, but line 4 shows this one.
     const QString shownAnswer = m_state.currentPair().answer().toString();
+    m_checkedAnswer = shownAnswer;
     const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
     if (right) {
@@ -241,6 +244,7 @@ void Quiz::ChooseAnswer(int slot)
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
+    m_checkedAnswer = m_state.currentPair().answer().toString();
     const bool right
         = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
     m_choicePage.frame = frameColour(right);
@@ -324,4 +328,18 @@ const WritePage &Quiz::writePage() const
 const ChoicePage &Quiz::choicePage() const
 {
     return m_choicePage;
+}
+
+std::optional<QString> Quiz::writeQuestion() const
+{
+    if (m_running != Test::Write || m_state.isFinished())
+        return std::nullopt;
+    return m_writePage.questionCaption;
+}
+
+std::optional<QString> Quiz::choiceQuestion() const
+{
+    if (m_running != Test::Choice || m_state.isFinished())
+        return std::nullopt;
+    return m_choicePage.questionCaption;
 }
