@@ -121,7 +121,7 @@ bool Quiz::repeatWriteMisses()
 {
     if (m_writeMisses.isEmpty())
         return false;
-    m_state.start(m_writeMisses.testPairs(), m_writeMisses.indexes());
+    m_state.start(m_writeMisses.pairs(), m_writeMisses.indexes());
     startWriteTest();
     return true;
 }
@@ -154,7 +154,7 @@ bool Quiz::repeatChoiceMisses()
 {
     if (m_choiceMisses.isEmpty())
         return false;
-    m_state.start(m_choiceMisses.testPairs(), m_choiceMisses.indexes());
+    m_state.start(m_choiceMisses.pairs(), m_choiceMisses.indexes());
     startChoiceTest();
     return true;
 }

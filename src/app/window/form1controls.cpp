@@ -270,7 +270,7 @@ QWidget *choicePage(Form1Controls &c)
 QWidget *helpPage(Form1Controls &c)
 {
     c.TabSheet4 = named(new QWidget, "TabSheet4");
-    c.Memo3 = named(new QPlainTextEdit(helpText()), "Memo3");
+    c.Memo3 = named(new QPlainTextEdit(helpPageText()), "Memo3");
     c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.Memo3->setAccessibleName(Form1Controls::tr("Help"));
     c.Memo3->setTabChangesFocus(true);

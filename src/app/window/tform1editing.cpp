@@ -21,11 +21,12 @@ void TForm1::editDictionary(bool startNew)
 {
     if (startNew && !maybeSave())
         return;
-    // Not kept here: once a save hands the editor the saved lines, these may go.
+    // The editor gets the list itself, not a copy kept here, so that once a save has handed it
+    // the saved lines, the lines it opened can be freed.
     DictionaryEditor editor(
         startNew ? DictionaryList() : m_dictionary.list(),
         startNew ? SourceFormat() : m_dictionary.format(),
-        [this, startNew, &editor](const PairRows &, bool saveAs) {
+        [this, startNew, &editor](bool saveAs) {
             return saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
         },
         this);
