@@ -108,7 +108,7 @@ void TestDictionarySaving::saveGoesToSaveAs()
     const QDir folder(m_session->window().folder().path());
     QCOMPARE(m_session->ui().saveRequests.constFirst().directory,
              loaded ? folder.absolutePath() : folder.absoluteFilePath(u"Res"_s));
-    QVERIFY(EditorSession::contents(saved).startsWith("\"a, b\"\tc\n"));
+    QVERIFY(EditorSession::contents(saved).startsWith("a, b\tc\n"));
     QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
     QCOMPARE(EditorSession::contents(m_session->words()), EditorSession::wordsBytes);
 }
