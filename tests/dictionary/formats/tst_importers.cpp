@@ -135,6 +135,19 @@ void TestImporters::readsCsv_data()
     QTest::newRow("semicolons with a mark and CR LF")
         << u"w.csv"_s << "\xEF\xBB\xBFHund;dog, hound\r\nKatze;cat\r\n"_ba
         << QStringList { u"Hund"_s, u"dog, hound"_s, u"Katze"_s, u"cat"_s } << csv << 0 << false;
+    // Comma and semicolon both split these alike: the one between digits is a decimal comma.
+    QTest::newRow("semicolons with a decimal comma in every row")
+        << u"w.csv"_s << "1,5;anderthalb\n2,5;zweieinhalb\n"_ba
+        << QStringList { u"1,5"_s, u"anderthalb"_s, u"2,5"_s, u"zweieinhalb"_s } << csv << 0
+        << false;
+    QTest::newRow("commas with a semicolon in every row")
+        << u"w.csv"_s << "Hund;Köter,dog\nKatze;Mieze,cat\n"_ba
+        << QStringList { u"Hund;Köter"_s, u"dog"_s, u"Katze;Mieze"_s, u"cat"_s } << csv << 0
+        << false;
+    QTest::newRow("commas with a quoted decimal comma and a semicolon in every row")
+        << u"w.csv"_s << "\"1,5\",anderthalb; eins\n\"2,5\",zweieinhalb; zwei\n"_ba
+        << QStringList { u"1,5"_s, u"anderthalb; eins"_s, u"2,5"_s, u"zweieinhalb; zwei"_s } << csv
+        << 0 << false;
     QTest::newRow("semicolons with blank lines and a ragged row")
         << u"w.csv"_s << "dog;Hund\n  \n\ncat;Katze;x\nmouse\n"_ba << dogCat << csv << 1 << true;
     QTest::newRow("rows without a translation left out")
