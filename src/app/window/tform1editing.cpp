@@ -5,10 +5,9 @@
 #include "app/editor/dictionaryeditor.h"
 #include "app/window/tform1.h"
 #include "dictionary/editing/pairmodel.h"
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/formats/dictionaryencoding.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 
 void TForm1::connectEditing()
@@ -87,12 +86,4 @@ bool TForm1::maybeSave()
 {
     return m_saver.maySetAside(
         this, [this](const DictionaryUpdate &update) { renderDictionary(update); });
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    if (maybeSave())
-        event->accept();
-    else
-        event->ignore();
 }

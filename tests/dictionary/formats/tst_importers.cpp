@@ -330,7 +330,7 @@ void TestImporters::namesKvtmlLanguages()
     QCOMPARE(QStringList({ read.format.questionLanguage, read.format.answerLanguage,
                            read.format.questionLocale, read.format.answerLocale }),
              languages);
-    QCOMPARE(read.encoding, u"UTF-8"_s);
+    QCOMPARE(read.format.encoding, u"UTF-8"_s);
 }
 
 void TestImporters::refusesBrokenFiles_data()
