@@ -52,20 +52,47 @@ bool everyLineHasTab(QByteArrayView bytes)
     return everyLineHasTab<QByteArrayView>(bytes);
 }
 
-// The first of the separators that splits every record alike into two fields or more; else
-// the one that gives the most records two fields. When none gives any, the first is taken,
-// and its quote that never closes, if any, reported.
+// Whether the separator stands between two digits outside quotes, as a decimal comma does.
+bool standsBetweenDigits(QStringView text, const DelimitedSyntax &syntax)
+{
+    bool quoted = false; // a doubled quote leaves it as it was
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == u'"' && syntax.quoting)
+            quoted = !quoted;
+        else if (c == syntax.separator && !quoted && at > 0 && text.at(at - 1).isDigit()
+                 && text.at(at + 1).isDigit())
+            return true;
+    }
+    return false;
+}
+
+// The separator that splits every record alike into two fields or more; else the one that
+// gives the most records two fields. When none gives any, the first is taken, and its quote
+// that never closes, if any, reported.
+//
+// When more than one splits every record alike, the first that never stands between two
+// digits is taken, else the first: where the comma is the decimal separator (German, French,
+// Russian) a spreadsheet writes semicolons, and "1,5;anderthalb" splits alike at its commas
+// too. A comma file whose rows hold one semicolon each ("Hund;Köter,dog") stays a comma file.
 DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
                               std::initializer_list<char16_t> separators, qsizetype *unclosedLine)
 {
     // Most files show at their first record which separators cannot split them alike, so
-    // only the one that does is read through.
+    // only the ones that do are read through.
     *unclosedLine = 0;
+    std::optional<DelimitedSyntax> alike;
     for (const char16_t separator : separators) {
         syntax.separator = separator;
-        if (splitsEveryRecordAlike(text, syntax))
+        if (!splitsEveryRecordAlike(text, syntax))
+            continue;
+        if (!alike)
+            alike = syntax;
+        else if (standsBetweenDigits(text, *alike) && !standsBetweenDigits(text, syntax))
             return syntax;
     }
+    if (alike)
+        return *alike;
     std::optional<char16_t> best;
     qsizetype bestPaired = 0;
     for (const char16_t separator : separators) {
