@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answerrules.h"
+#include "quiz/answerrules.h"
 
-#include "foldedtext.h"
-#include "samewords.h"
+#include "quiz/foldedtext.h"
+#include "quiz/samewords.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "answerdifference.h"
-#include "answerrules.h"
-#include "framecolour.h"
-#include "statisticslines.h"
+#include "quiz/answerdifference.h"
+#include "quiz/answerrules.h"
+#include "quiz/framecolour.h"
+#include "quiz/statisticslines.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answerrules.h"
+#include "quiz/answerrules.h"
 #include "quizfixtures.h"
 
 #include <QLocale>
