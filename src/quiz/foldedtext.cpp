@@ -108,27 +108,38 @@ QString decomposed(const QString &text)
 QString foldedText(QStringView text, const Folding &folding)
 {
     const QString source = decomposed(folding.caseFold ? caseFolded(text) : text.toString());
-    QString folded;
-    folded.reserve(source.size());
+    const auto *in = reinterpret_cast<const char16_t *>(source.constData());
+    const qsizetype length = source.size();
+    // Folding only shortens the text, stroked letters included (all in the BMP, as their bases).
+    QString folded(length, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    qsizetype written = 0;
     UScriptCode baseScript = USCRIPT_COMMON;
     qsizetype i = 0;
-    while (i < source.size()) {
+    while (i < length) {
         UChar32 c;
-        U16_NEXT(source.utf16(), i, source.size(), c);
-        if (folding.punctuation && (u_ispunct(c) || u_isUWhiteSpace(c)))
-            continue;
-        if (folding.accents) {
-            if (u_charType(c) == U_NON_SPACING_MARK) {
+        U16_NEXT(in, i, length, c);
+        // ASCII letters and digits keep: no property to look up.
+        const bool letter = u'a' <= (c | 0x20) && (c | 0x20) <= u'z';
+        const bool plain = c < 0x80 && (letter || (u'0' <= c && c <= u'9'));
+        if (!plain) {
+            const int category = u_charType(c);
+            if (folding.punctuation && ((U_MASK(category) & U_GC_P_MASK) || u_isUWhiteSpace(c)))
+                continue;
+            if (folding.accents && category == U_NON_SPACING_MARK) {
                 if (marksAreAccents(baseScript))
                     continue;
-            } else {
+            } else if (folding.accents) {
                 UErrorCode error = U_ZERO_ERROR;
                 baseScript = uscript_getScript(c, &error);
                 if (baseScript == USCRIPT_LATIN)
                     c = UChar32(withoutStroke(char32_t(c)));
             }
+        } else if (folding.accents) {
+            baseScript = letter ? USCRIPT_LATIN : USCRIPT_COMMON;
         }
-        folded.append(QChar::fromUcs4(char32_t(c)));
+        U16_APPEND_UNSAFE(out, written, c);
     }
+    folded.truncate(written);
     return folded;
 }
