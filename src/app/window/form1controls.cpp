@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -239,6 +240,10 @@ QWidget *writePage(Form1Controls &c)
                                     QRect(135, 4, 80, 25));
     c.iWasRightButton->setToolTip(Form1Controls::tr("Count the last answer as right (%1)")
                                       .arg(iWasRightKey().toString(QKeySequence::NativeText)));
+    // Wide enough for its caption in every language.
+    c.iWasRightButton->resize(
+        std::max(c.iWasRightButton->width(), c.iWasRightButton->sizeHint().width()),
+        c.iWasRightButton->height());
     c.iWasRightButton->setEnabled(false);
     c.iWasRightButton->hide();
 

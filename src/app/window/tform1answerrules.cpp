@@ -93,8 +93,7 @@ void TForm1::placeAnswerRules()
                                 - answerRulesButton->width(),
                             answerRulesButton->y());
     const QRect repeat = repeatWriteButton->geometry();
-    const int width = iWasRightButton->sizeHint().width();
-    iWasRightButton->setGeometry(repeat.right() + 1 + 5, repeat.top(), width, repeat.height());
+    iWasRightButton->move(repeat.right() + 1 + 5, repeat.top());
 }
 
 void TForm1::showVerdict()
