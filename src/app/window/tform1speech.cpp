@@ -22,7 +22,7 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::connectSpeech()
 {
-    m_speech = new WindowSpeech(*this, this);
+    m_speech = new WindowSpeech(*this, m_settings, this);
     m_speech->place();
     // Remembered once the user changes it; a click is the user's, a start's setting is not.
     if (auto *each = findChild<QCheckBox *>(QStringLiteral("speakEachQuestion"))) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/windowspeech.h"
 
+#include "app/platform/settingsstore.h"
 #include "app/speech/speaker.h"
 #include "app/widgets/dictionarylistview.h"
 #include "app/widgets/languagebox.h"
@@ -20,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -67,9 +69,10 @@ void setWrappedCaption(QCheckBox *box, const QString &caption)
 
 } // namespace
 
-WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
+WindowSpeech::WindowSpeech(const Form1Controls &form, SettingsStore &settings, QWidget *window)
     : QObject(window)
     , m_form(form)
+    , m_settings(settings)
     , m_speaker(new Speaker(this))
     , m_writeButton(speakerButton("speakQuestionButton2", form.Panel2))
     , m_choiceButton(speakerButton("speakQuestionButton6", form.Panel6))
@@ -110,16 +113,12 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
     // Opening a box asks for the engine; the box fills when its voices are known.
     connect(m_questionLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
     connect(m_answerLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
-    connect(m_questionLanguage, &LanguageBox::languageChosen, this,
-            [this](QLocale::Language language) {
-                m_languages.question = language;
-                render();
-            });
-    connect(m_answerLanguage, &LanguageBox::languageChosen, this,
-            [this](QLocale::Language language) {
-                m_languages.answer = language;
-                render();
-            });
+    connect(
+        m_questionLanguage, &LanguageBox::languageChosen, this,
+        [this](QLocale::Language language) { chooseLanguage(&SideLanguages::question, language); });
+    connect(
+        m_answerLanguage, &LanguageBox::languageChosen, this,
+        [this](QLocale::Language language) { chooseLanguage(&SideLanguages::answer, language); });
     connect(m_speakAction, &QAction::triggered, this, [this] { emit listRowRequested(m_menuRow); });
     auto *questionKey = new QShortcut(QKeySequence(Qt::Key_F9), window);
     connect(questionKey, &QShortcut::activated, this, &WindowSpeech::questionRequested);
@@ -169,12 +168,50 @@ void WindowSpeech::setDictionary(const SourceFormat &format, const QString &path
                                  const DictionaryList &list)
 {
     m_languages = guessSideLanguages(format, path, list);
+    m_path = path;
+    m_swapped = false;
+    if (!m_path.isEmpty()) {
+        const QString key = settingsKey();
+        const auto remembered = [this, &key](const QString &side, QLocale::Language guessed) {
+            const QString code = m_settings.value(key + side).toString();
+            return code.isEmpty() ? guessed : QLocale::codeToLanguage(code);
+        };
+        m_languages = { remembered(QStringLiteral("question"), m_languages.question),
+                        remembered(QStringLiteral("answer"), m_languages.answer) };
+    }
     render();
 }
 
 void WindowSpeech::swapLanguages()
 {
     m_languages = m_languages.swapped();
+    m_swapped = !m_swapped;
+    render();
+}
+
+QString WindowSpeech::settingsKey() const
+{
+    // A path holds slashes, which QSettings takes for groups.
+    return QStringLiteral("spokenLanguages/") + QString::fromLatin1(QUrl::toPercentEncoding(m_path))
+        + u'/';
+}
+
+void WindowSpeech::chooseLanguage(QLocale::Language SideLanguages::*side,
+                                  QLocale::Language language)
+{
+    m_languages.*side = language;
+    if (!m_path.isEmpty()) {
+        // Kept the way the file reads, whichever way Inverse has turned it.
+        const SideLanguages file = m_swapped ? m_languages.swapped() : m_languages;
+        const QString key = settingsKey();
+        for (const auto &[name, value] : { std::pair { QStringLiteral("question"), file.question },
+                                           std::pair { QStringLiteral("answer"), file.answer } }) {
+            if (value != QLocale::AnyLanguage)
+                m_settings.setValue(key + name, QLocale::languageToCode(value));
+        }
+        if (!m_settings.problem().isEmpty())
+            m_form.StatusBar1->showMessage(m_settings.problem());
+    }
     render();
 }
 
@@ -228,9 +265,7 @@ void WindowSpeech::render()
     setAvailability(m_choiceButton, question, speakTip);
     // Only an engine that is missing or broken speaks against these.
     const QString engine = m_speaker->engineProblem();
-    setAvailability(m_eachQuestion, engine,
-                    tr("Speaks every question as it appears, until "
-                       "Glosso is closed"));
+    setAvailability(m_eachQuestion, engine, tr("Speaks every question as it appears"));
     setAvailability(m_questionLanguage, engine, tr("The language the questions are spoken in"));
     setAvailability(m_answerLanguage, engine, tr("The language the answers are spoken in"));
     m_questionLanguage->setLanguages(m_speaker->languages(), m_languages.question);

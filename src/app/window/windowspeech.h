@@ -9,6 +9,7 @@
 #include <QString>
 
 class LanguageBox;
+class SettingsStore;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -25,9 +26,11 @@ class WindowSpeech : public QObject
 
 public:
     // Adds its controls to the window's; none of these moves.
-    WindowSpeech(const Form1Controls &form, QWidget *window);
+    // The languages chosen for a file are remembered in settings, by the file's path.
+    WindowSpeech(const Form1Controls &form, SettingsStore &settings, QWidget *window);
 
-    // The languages of a dictionary just read from path, in the form described by format.
+    // The languages of a dictionary just read from path, in the form described by format: the
+    // ones the user chose for that file before, else as guessed.
     void setDictionary(const SourceFormat &format, const QString &path, const DictionaryList &list);
     // The two sides traded places.
     void swapLanguages();
@@ -58,16 +61,22 @@ private:
     void checkEngine();
     void setAvailability(QWidget *widget, const QString &reason, const QString &toolTip);
     QToolButton *speakerButton(const char *name, QWidget *panel);
+    // A side's language chosen by the user, kept for the file's next load.
+    void chooseLanguage(QLocale::Language SideLanguages::*side, QLocale::Language language);
+    QString settingsKey() const;
 
     const Form1Controls &m_form;
+    SettingsStore &m_settings;
     Speaker *m_speaker;
     SideLanguages m_languages;
+    QString m_path; // the dictionary's file; empty for one not saved yet
+    bool m_swapped = false; // Inverse traded the file's sides
     qsizetype m_menuRow = -1;
     QToolButton *m_writeButton; // speaks the write test's question
     QToolButton *m_choiceButton; // speaks the multiple-choice test's question
     QAction *m_menuSeparator; // parts "Speak" from the list's own entry
     QAction *m_speakAction; // "Speak": speaks the list's row in its side's language
-    QCheckBox *m_eachQuestion; // "Speak each new question", for this run only
+    QCheckBox *m_eachQuestion; // "Speak each new question", remembered once changed
     QLabel *m_questionLabel; // names the questions' language box
     LanguageBox *m_questionLanguage; // the questions' language
     QLabel *m_answerLabel; // names the answers' language box

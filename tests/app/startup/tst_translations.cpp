@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -332,7 +333,9 @@ void TestTranslations::captionsFit()
     QWidget form;
     const Form1Controls controls = buildForm1Controls(&form);
     // The window's speech controls, on the same form.
-    const WindowSpeech speech(controls, &form);
+    const QTemporaryDir settingsFolder;
+    SettingsStore settings(settingsFolder.filePath(u"glosso.conf"_s));
+    const WindowSpeech speech(controls, settings, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(isDesignedFont(controls.Button3),
