@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation>Einfügen</translation>
+        <translation>Neues Paar</translation>
     </message>
     <message>
         <source>Inserts an empty pair above the current one</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Einfügen aus Zwischenablage</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Pastes rows copied from a spreadsheet from the current cell on</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Type your translation here</source>
-        <translation>Gib hier deine Übersetzung ein</translation>
+        <translation>Geben Sie hier Ihre Übersetzung ein</translation>
     </message>
     <message>
         <source>check</source>
@@ -461,7 +461,7 @@
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation>Dies ist ein freies Programm, das dir hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
+        <translation>Dies ist ein freies Programm, das Ihnen hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
     </message>
     <message>
         <source>1. Modi
@@ -471,9 +471,9 @@ b)Multiple choice test
 - you should choose the right translation from given four</source>
         <translation>1. Testarten
 a) Schreibtest
-– Schreibe die richtige Übersetzung des Wortes.
+– Schreiben Sie die richtige Übersetzung des Wortes.
 b) Auswahltest
-– Wähle unter vier Vorschlägen die richtige Übersetzung.</translation>
+– Wählen Sie unter vier Vorschlägen die richtige Übersetzung.</translation>
     </message>
     <message>
         <source>2. Dictionary lists
@@ -488,9 +488,9 @@ Each dictionary file has the following structure:
         <translation>2. Wörterbuchlisten
 2.1. Automatische Liste
 Das Programm lädt automatisch die Standard-Wörterbuchdatei „Dic.dct“ aus dem Ordner „Res“.
-Du kannst diese Datei bearbeiten, solltest sie aber nicht löschen.
+Sie können diese Datei bearbeiten, sollten sie aber nicht löschen.
 2.2. Neue Listen anlegen
-Für eine eigene Vokabelliste legst du einfach eine Datei mit der Endung .dct an.
+Für eine eigene Vokabelliste legen Sie einfach eine Datei mit der Endung .dct an.
 Jede Wörterbuchdatei ist so aufgebaut:
  &lt;Zeile n&gt; Sprache 1
  &lt;Zeile n+1&gt; Sprache 2</translation>
@@ -506,7 +506,7 @@ ist die Antwort (die Übersetzung).</translation>
 80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
 word appears is 
 very small.</source>
-        <translation>Die beste Effektivität erreichst du mit Listen von höchstens 40 Zeilen.
+        <translation>Die beste Effektivität erreichen Sie mit Listen von höchstens 40 Zeilen.
 80 Zeilen gehen auch noch, von längeren Listen ist aber abzuraten, weil die Wahrscheinlichkeit,
 dass ein bestimmtes Wort abgefragt wird,
 dann sehr gering ist.</translation>
@@ -522,9 +522,9 @@ W??D - shows the number of the letters in the word
 Next - goes to the next question</source>
         <translation>3. Die Schaltflächen
 3.1. Seite „Optionen“
-Wörterbuch laden – lädt deine eigene Wörterbuchliste
+Wörterbuch laden – lädt Ihre eigene Wörterbuchliste
 3.2. Seite „Schreibtest“
-Prüfen – prüft die Übersetzung (statt zu klicken, kannst du auch die Eingabetaste drücken)
+Prüfen – prüft die Übersetzung (statt zu klicken, können Sie auch die Eingabetaste drücken)
 Länge – zeigt, wie viele Buchstaben das Wort hat
 1. Bst. – zeigt den ersten Buchstaben des Wortes
 Weiter – geht zur nächsten Frage</translation>
@@ -533,7 +533,7 @@ Weiter – geht zur nächsten Frage</translation>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
         <translation>4. Tipps
-Klicke mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
+Klicken Sie mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
 neben dem Mauszeiger die Antwort.</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ once one of them is changed; nothing is written before.</source>
 Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:
 „Großschreibung ignorieren“: hund für Hund, STRASSE für Straße
 „Akzente ignorieren“: cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind
-„Satzzeichen und Leerraum ignorieren“: icecream für ice-cream, leau für l'eau; Buchstaben und Ziffern zählen weiter
+„Satzzeichen und Leerraum ignorieren“: icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter
 „Teile in Klammern sind optional“: go für (to) go, you are für you are (fam)
 Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
 Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als richtig.
@@ -654,6 +654,10 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>(not known)</source>
         <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -983,16 +987,16 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <translation>Spricht die Frage (F9); Umschalt+F9 spricht die eben geprüfte Antwort</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Spricht jede Frage, sobald sie erscheint, bis Glosso geschlossen wird</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>Die Sprache, in der die Fragen gesprochen werden</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Die Sprache, in der die Antworten gesprochen werden</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Spricht jede Frage, sobald sie erscheint</translation>
     </message>
 </context>
 </TS>

@@ -556,7 +556,7 @@ A failed save leaves the old file as it was.</source>
         <translation>6. Editar diccionarios
 Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
 edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
-Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+Escribe en una celda o pulsa F2 para cambiarla, Tab pasa a la siguiente;
 escribir en la última fila vacía añade un par.
 Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
 Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
@@ -604,7 +604,7 @@ F9, o el botón del altavoz junto a la pregunta, dice la pregunta; Mayús+F9 dic
 la respuesta correcta de la pregunta recién comprobada. «Pronunciar» en el menú de la lista dice una línea.
 En la página «Opciones», «Leer cada pregunta nueva» dice cada pregunta en cuanto aparece,
 y dos listas fijan el idioma de las preguntas y el de las respuestas.
-Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+Las voces son las del sistema: instala qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>9. Answer rules and &quot;I was right&quot;
@@ -621,7 +621,7 @@ once one of them is changed; nothing is written before.</source>
 El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:
 «Ignorar mayúsculas»: hund por Hund, STRASSE por Straße
 «Ignorar acentos»: cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras
-«Ignorar puntuación y espacios»: icecream por ice-cream, leau por l'eau; las letras y las cifras siguen contando
+«Ignorar puntuación y espacios»: icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando
 «Partes entre paréntesis opcionales»: go por (to) go, you are por you are (fam)
 La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
 Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correcta.
@@ -653,6 +653,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>(not known)</source>
         <translation>(desconocido)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -697,7 +701,7 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>
-        <translation>¿Desea guardarlos?</translation>
+        <translation>¿Quieres guardarlos?</translation>
     </message>
 </context>
 <context>
@@ -811,15 +815,15 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
     <message>
         <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
-        <translation>No hay ningún motor de voz instalado. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng para oír las palabras.</translation>
+        <translation>No hay ningún motor de voz instalado. Instala qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng para oír las palabras.</translation>
     </message>
     <message>
         <source>The language of these words is not known: choose it on the Options page.</source>
-        <translation>No se conoce el idioma de estas palabras: elíjalo en la página Opciones.</translation>
+        <translation>No se conoce el idioma de estas palabras: elígelo en la página Opciones.</translation>
     </message>
     <message>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
-        <translation>No hay ninguna voz instalada para %1. Instale speech-dispatcher-espeak-ng.</translation>
+        <translation>No hay ninguna voz instalada para %1. Instala speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech engine failed to start: %1</source>
@@ -827,7 +831,7 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
     <message>
         <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
-        <translation>No hay ninguna voz instalada para %1. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+        <translation>No hay ninguna voz instalada para %1. Instala qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
     </message>
 </context>
 <context>
@@ -982,16 +986,16 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <translation>Pronuncia la pregunta (F9); Mayús+F9 pronuncia la respuesta recién comprobada</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Pronuncia cada pregunta en cuanto aparece, hasta cerrar Glosso</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>El idioma en que se pronuncian las preguntas</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>El idioma en que se pronuncian las respuestas</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Dice cada pregunta en cuanto aparece</translation>
     </message>
 </context>
 </TS>

@@ -622,7 +622,7 @@ once one of them is changed; nothing is written before.</source>
 Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :
 « Ignorer les majuscules » : hund pour Hund, STRASSE pour Straße
 « Ignorer les accents » : cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres
-« Ignorer la ponctuation et les espaces » : icecream pour ice-cream, leau pour l'eau ; lettres et chiffres comptent toujours
+« Ignorer la ponctuation et les espaces » : icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours
 « Parties entre parenthèses facultatives » : go pour (to) go, you are pour you are (fam)
 La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
 Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme juste.
@@ -654,6 +654,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>(not known)</source>
         <translation>(inconnue)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -983,16 +987,16 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <translation>Prononce la question (F9)&#xa0;; Maj+F9 prononce la réponse tout juste vérifiée</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Prononce chaque question dès qu’elle apparaît, jusqu’à la fermeture de Glosso</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>La langue dans laquelle les questions sont prononcées</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>La langue dans laquelle les réponses sont prononcées</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Dit chaque question dès qu’elle apparaît</translation>
     </message>
 </context>
 </TS>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation>Вставить</translation>
+        <translation>Новая пара</translation>
     </message>
     <message>
         <source>Inserts an empty pair above the current one</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Вставить из буфера</translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Pastes rows copied from a spreadsheet from the current cell on</source>
@@ -626,7 +626,7 @@ once one of them is changed; nothing is written before.</source>
 Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:
 «Не учитывать регистр»: hund вместо Hund, STRASSE вместо Straße
 «Не учитывать диакритику»: cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы
-«Не учитывать знаки препинания и пробелы»: icecream вместо ice-cream, leau вместо l'eau; буквы и цифры по-прежнему важны
+«Не учитывать знаки препинания и пробелы»: icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны
 «Части в скобках необязательны»: go вместо (to) go, you are вместо you are (fam)
 Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
 После неверного ответа «Я был прав» или Ctrl+G засчитывает его как верный.
@@ -658,6 +658,10 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>(not known)</source>
         <translation>(неизвестен)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -989,16 +993,16 @@ once one of them is changed; nothing is written before.</source>
         <translation>Произносит вопрос (F9); Shift+F9 произносит только что проверенный ответ</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Произносит каждый вопрос, как только он появляется, пока Glosso не закрыт</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>Язык, на котором произносятся вопросы</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Язык, на котором произносятся ответы</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Читает каждый вопрос, как только он появляется</translation>
     </message>
 </context>
 </TS>
