@@ -6,7 +6,7 @@
 #include "quiz/draw.h"
 #include "quiz/hints.h"
 #include "quiz/questiondraws.h"
-#include "quiz/samewords.h"
+#include "quiz/verdict.h"
 
 #include <algorithm>
 
@@ -52,47 +52,6 @@ void writeCounters(StatisticsLines &lines, const TestState &state, const QString
     lines.setLine(2, Quiz::tr("Total") + separator + QString::number(state.totalCount()));
 }
 
-// Whether the text is the current pair's answer, or that of any other pair asking the same
-// question: a word with several translations takes each of them.
-template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
-{
-    const qst current = state.currentPair();
-    if (accepts(current.answer()))
-        return true;
-    bool found = false;
-    state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        found = found || accepts(state.pairs().answer(pair));
-    });
-    return found;
-}
-
-struct Verdict
-{
-    bool right = false;
-    // When rules forgave it: which, and the translation they made it.
-    AnswerRules forgiven;
-    QString forgivenAnswer;
-};
-
-// An answer right as typed is right without any rule, whichever translation it matches.
-Verdict judge(const TestState &state, QStringView given, const AnswerRules &rules)
-{
-    if (anyTranslation(state, [&](QStringView answer) { return sameWords(given, answer); }))
-        return { true, {}, {} };
-    Verdict verdict;
-    if (!rules.isEmpty()) {
-        verdict.right = anyTranslation(state, [&](QStringView answer) {
-            const std::optional<AnswerRules> forgiving = forgivingRules(rules, given, answer);
-            if (forgiving) {
-                verdict.forgiven = *forgiving;
-                verdict.forgivenAnswer = answer.toString();
-            }
-            return forgiving.has_value();
-        });
-    }
-    return verdict;
-}
-
 void writeAnswerLines(StatisticsLines &lines, const TestState &state, const QString &shownQuestion,
                       const QString &right, const QString &wrong)
 {
@@ -110,7 +69,7 @@ Verdict scoreAnswer(TestState &state, StatisticsLines &lines, const QString &sho
                     const QString &given, const AnswerRules &rules)
 {
     const QString rightAnswer = state.currentPair().answer().toString();
-    const Verdict verdict = judge(state, given, rules);
+    const Verdict verdict = judgeAnswer(state, given, rules);
     if (verdict.right)
         state.countRight();
     else
