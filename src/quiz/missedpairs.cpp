@@ -10,12 +10,12 @@ void MissedPairs::clear()
     *this = MissedPairs();
 }
 
-void MissedPairs::add(const qstlist &testPairs, qsizetype index)
+void MissedPairs::add(const qstlist &pairs, qsizetype index)
 {
-    Q_ASSERT(index >= 0 && index < testPairs.size());
+    Q_ASSERT(index >= 0 && index < pairs.size());
     if (m_missed.isEmpty()) {
-        m_testPairs = testPairs;
-        m_missed.resize(testPairs.size());
+        m_pairs = pairs;
+        m_missed.resize(pairs.size());
     }
     if (m_missed.testBit(index))
         return;
@@ -30,15 +30,4 @@ void MissedPairs::remove(qsizetype index)
     m_missed.clearBit(index);
     const auto found = std::find(m_indexes.crbegin(), m_indexes.crend(), index);
     m_indexes.erase(std::prev(found.base()));
-}
-
-QStringList MissedPairs::lines() const
-{
-    QStringList lines;
-    lines.reserve(2 * count());
-    for (const qsizetype index : m_indexes) {
-        lines.append(m_testPairs.question(index).toString());
-        lines.append(m_testPairs.answer(index).toString());
-    }
-    return lines;
 }

@@ -132,7 +132,7 @@ bool Quiz::repeatWriteMisses()
 {
     if (m_writeMisses.isEmpty())
         return false;
-    m_state.start(m_writeMisses.testPairs(), m_writeMisses.indexes());
+    m_state.start(m_writeMisses.pairs(), m_writeMisses.indexes());
     startWriteTest();
     return true;
 }
@@ -140,6 +140,7 @@ bool Quiz::repeatWriteMisses()
 void Quiz::startWriteTest()
 {
     setOverrulable(std::nullopt);
+    m_running = Test::Write;
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -165,7 +166,7 @@ bool Quiz::repeatChoiceMisses()
 {
     if (m_choiceMisses.isEmpty())
         return false;
-    m_state.start(m_choiceMisses.testPairs(), m_choiceMisses.indexes());
+    m_state.start(m_choiceMisses.pairs(), m_choiceMisses.indexes());
     startChoiceTest();
     return true;
 }
@@ -173,6 +174,7 @@ bool Quiz::repeatChoiceMisses()
 void Quiz::startChoiceTest()
 {
     setOverrulable(std::nullopt);
+    m_running = Test::Choice;
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -195,6 +197,7 @@ void Quiz::CheckAnswer()
         return;
     // Another translation may be right too, but line 4 shows this one.
     const QString shownAnswer = m_state.currentPair().answer().toString();
+    m_checkedAnswer = shownAnswer;
     const qsizetype asked = m_state.currentIndex();
     const Verdict verdict
         = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
@@ -295,6 +298,7 @@ void Quiz::ChooseAnswer(int slot)
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
+    m_checkedAnswer = m_state.currentPair().answer().toString();
     // A button is the right one or not: no rule applies.
     const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,
                                    clicked, AnswerRules())
@@ -380,4 +384,18 @@ const WritePage &Quiz::writePage() const
 const ChoicePage &Quiz::choicePage() const
 {
     return m_choicePage;
+}
+
+std::optional<QString> Quiz::writeQuestion() const
+{
+    if (m_running != Test::Write || m_state.isFinished())
+        return std::nullopt;
+    return m_writePage.questionCaption;
+}
+
+std::optional<QString> Quiz::choiceQuestion() const
+{
+    if (m_running != Test::Choice || m_state.isFinished())
+        return std::nullopt;
+    return m_choicePage.questionCaption;
 }

@@ -288,7 +288,7 @@ void DictionaryEditor::saveWith(bool asNew)
 {
     // A cell being edited is committed as it loses focus, and is part of what is saved.
     pairTable->setFocus();
-    if (m_save && m_save(m_pairs->rows(), asNew)) {
+    if (m_save && m_save(asNew)) {
         m_pairs->markSaved();
         m_savedAny = true;
     }
