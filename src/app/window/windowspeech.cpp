@@ -148,8 +148,12 @@ void WindowSpeech::build()
     auto *answerShortcut = new QShortcut(answerKey, m_window);
     connect(answerShortcut, &QShortcut::activated, this, &WindowSpeech::answerRequested);
     connect(m_speaker, &Speaker::started, this, &WindowSpeech::render);
-    connect(m_speaker, &Speaker::failed, this,
-            [this](const QString &message) { m_places.statusBar->showMessage(message); });
+    connect(m_speaker, &Speaker::failed, this, [this](const QString &message) {
+        if (m_places.statusBar->currentMessage() != m_note)
+            m_statusBefore = m_places.statusBar->currentMessage();
+        m_note = message;
+        m_places.statusBar->showMessage(message);
+    });
     place();
     render();
     // Children built after their window was shown stay hidden until shown themselves.
@@ -231,6 +235,13 @@ void WindowSpeech::chooseLanguage(QLocale::Language SideLanguages::*side,
                                   QLocale::Language language)
 {
     m_languages.*side = language;
+    // The note that the language is not known is answered now: the status bar says again what
+    // it said before.
+    if (!m_note.isEmpty() && m_note == m_speaker->unavailableReason(QLocale::AnyLanguage)
+        && m_places.statusBar->currentMessage() == m_note) {
+        m_places.statusBar->showMessage(m_statusBefore);
+        m_note.clear();
+    }
     if (!m_path.isEmpty()) {
         // Kept the way the file reads, whichever way Inverse has turned it.
         const SideLanguages file = m_swapped ? m_languages.swapped() : m_languages;

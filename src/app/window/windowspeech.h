@@ -96,6 +96,8 @@ private:
     SideLanguages m_languages;
     QString m_path; // the dictionary's file; empty for one not saved yet
     bool m_swapped = false; // Inverse traded the file's sides
+    QString m_note; // the engine's last note on the status bar
+    QString m_statusBefore; // what the status bar said before it
     qsizetype m_menuRow = -1;
     // Built with the controls:
     Speaker *m_speaker = nullptr;

@@ -696,12 +696,18 @@ void TestSpeech::languagesRememberedForTheFile()
     QCOMPARE(questions->currentData().toInt(), int(QLocale::AnyLanguage));
     if (inverted)
         m_window->control<QToolButton>(u"SpeedButton7")->click();
+    // Asked to speak, it says the language is not known; choosing one answers that.
+    const QString status = statusMessage();
+    m_window->begin(1);
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    QTRY_VERIFY(statusMessage() != status);
     questions->showPopup();
     QTRY_VERIFY(questions->findData(int(QLocale::French)) >= 0);
     questions->hidePopup();
     const int french = questions->findData(int(QLocale::French));
     questions->setCurrentIndex(french);
     emit questions->activated(french);
+    QCOMPARE(statusMessage(), status);
 
     // Another file, then this one again, in a new start.
     load(m_window->folder().writeFile(u"Res/en-de/other.dct"_s, pairs));
