@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionarylist.h"
+#include "kvtmldocument.h"
 #include "sourceformat.h"
 
 #include <QByteArray>
@@ -17,6 +18,9 @@ struct KvtmlPairs
     SourceFormat format;
     QString encoding; // as the XML declaration names it
     QString error; // what is wrong and where; the list is then empty
+    // What writing a 2.0 file back needs; null for 1.x, and for a file whose entries have no
+    // ids of their own (missing, not numbers or twice), as references could not tell them apart.
+    KvtmlDocument document;
 };
 
 class KvtmlReader
