@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary.h"
+#include "dictionary/dictionary.h"
 
-#include "pairs.h"
+#include "dictionary/pairs.h"
 
 #include <QFileInfo>
 #include <climits>
@@ -21,7 +21,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
         update.error = read.error;
         return update;
     }
-    update.error = takeList(read.list);
+    update.error = setList(read.list);
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged)
         m_format = read.format;
@@ -54,7 +54,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
         update.error = read.error;
         return update;
     }
-    update.error = takeList(read.list);
+    update.error = setList(read.list);
     if (!update.error.isEmpty())
         return update;
     update.rowsChanged = true;
@@ -81,10 +81,10 @@ bool Dictionary::canSaveInPlace() const
         && QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
 }
 
-DictionaryUpdate Dictionary::takeEdited(const DictionaryList &lines, bool startedNew)
+DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew)
 {
     DictionaryUpdate update;
-    update.error = takeList(lines);
+    update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
     if (startedNew) {
@@ -127,7 +127,7 @@ DictionaryUpdate Dictionary::InvertDictionary()
     return update;
 }
 
-QString Dictionary::takeList(const DictionaryList &list)
+QString Dictionary::setList(const DictionaryList &list)
 {
     // Nothing is replaced until the new pairs are built: a failure leaves the dictionary whole.
     try {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionaryfile.h"
-#include "dictionarylist.h"
-#include "effectivity.h"
-#include "qstlist.h"
+#include "dictionary/dictionarylist.h"
+#include "dictionary/effectivity.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/qstlist.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -63,13 +63,13 @@ public:
     bool canSaveInPlace() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
     // dictionary forgets the file it came from.
-    DictionaryUpdate takeEdited(const DictionaryList &lines, bool startedNew);
+    DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew);
     // The pairs are now in the file at path, written in format.
     DictionaryUpdate markSaved(const QString &path, const SourceFormat &format);
 
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
-    QString takeList(const DictionaryList &list);
+    QString setList(const DictionaryList &list);
 
     QString statusText() const;
 

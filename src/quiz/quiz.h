@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "missedpairs.h"
-#include "pages.h"
-#include "qstlist.h"
-#include "teststate.h"
+#include "dictionary/qstlist.h"
+#include "quiz/missedpairs.h"
+#include "quiz/pages.h"
+#include "quiz/teststate.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
