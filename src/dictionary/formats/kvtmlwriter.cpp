@@ -177,15 +177,18 @@ private:
                 ++depth;
             else if (token == QXmlStreamReader::EndElement)
                 --depth;
-            m_out.writeCurrentToken(*m_in);
+            if (token == QXmlStreamReader::DTD)
+                m_out.writeDTD(m_in->text().trimmed().toString()); // with no line break before
+            else
+                m_out.writeCurrentToken(*m_in);
             // KDE's reader wants the DOCTYPE on the second line.
             if (depth == 0 && token != QXmlStreamReader::StartElement)
                 m_out.writeCharacters(u"\n"_s);
         }
     }
 
-    // Copies the current element and all it holds.
-    void copyElement(QXmlStreamWriter &out)
+    // Copies the current element and all it holds; text, when not null, gets the characters.
+    void copyElement(QXmlStreamWriter &out, QString *text = nullptr)
     {
         qsizetype depth = 0;
         do {
@@ -194,6 +197,8 @@ private:
                 ++depth;
             else if (token == QXmlStreamReader::EndElement)
                 --depth;
+            else if (token == QXmlStreamReader::Characters && text)
+                *text += m_in->text();
             out.writeCurrentToken(*m_in);
             if (depth == 0)
                 return;
@@ -206,25 +211,30 @@ private:
     {
         m_out.writeCurrentToken(*m_in);
         PendingSpace space;
+        QString lastSpace;
         while (!failed()) {
             const QXmlStreamReader::TokenType token = m_in->readNext();
             if (token == QXmlStreamReader::Invalid)
                 return;
             if (token == QXmlStreamReader::EndElement) {
-                writeRowsUpTo(m_rows.count());
-                space.writeTo(m_out);
+                // With no entry to copy the indent of, one level below the closing tag.
                 if (m_entryIndent.isEmpty())
-                    m_out.writeCharacters(u"\n "_s);
+                    m_entryIndent = (lastSpace.isEmpty() ? u"\n  "_s : lastSpace) + u"  "_s;
+                writeRowsUpTo(m_rows.count());
+                if (lastSpace.isEmpty())
+                    lastSpace = m_entryIndent.chopped(qMin<qsizetype>(2, m_entryIndent.size() - 1));
+                m_out.writeCharacters(lastSpace);
                 m_out.writeCurrentToken(*m_in);
                 return;
             }
             if (m_in->isWhitespace()) {
-                if (m_entryIndent.isEmpty())
-                    m_entryIndent = m_in->text().toString();
-                space.hold(m_in->text());
+                lastSpace = m_in->text().toString();
                 continue;
             }
-            space.drop(); // each entry written gets the first entry's indent
+            // Each entry written gets the first one's indent.
+            if (token == QXmlStreamReader::StartElement && m_entryIndent.isEmpty())
+                m_entryIndent = lastSpace.isEmpty() ? u"\n    "_s : lastSpace;
+            lastSpace.clear();
             if (token == QXmlStreamReader::StartElement && m_in->name() == u"entry")
                 copyEntry();
             else if (token == QXmlStreamReader::StartElement)
@@ -285,10 +295,7 @@ private:
         }
     }
 
-    void writeIndent(QXmlStreamWriter &out) const
-    {
-        out.writeCharacters(m_entryIndent.isEmpty() ? u"\n  "_s : m_entryIndent);
-    }
+    void writeIndent(QXmlStreamWriter &out) const { out.writeCharacters(m_entryIndent); }
 
     // The column of the row that translation position holds.
     int columnOf(int position) const { return m_document.swapped ? 1 - position : position; }
@@ -329,15 +336,27 @@ private:
             if (token != QXmlStreamReader::StartElement) {
                 out.writeCurrentToken(*m_in);
             } else if (m_in->name() == u"text" && !textSeen) {
+                // Copied aside first: a text that stays is written as it was, CDATA and all.
                 const QXmlStreamAttributes attributes = m_in->attributes();
-                const QString read = m_in->readElementText(QXmlStreamReader::IncludeChildElements);
+                QByteArray copied;
+                QString read;
+                {
+                    QBuffer buffer(&copied);
+                    buffer.open(QIODevice::WriteOnly);
+                    QXmlStreamWriter copy(&buffer);
+                    copyElement(copy, &read);
+                }
                 // The reader takes the first text that is not empty.
                 const QString shown = cleaned(read);
                 textSeen = !shown.isEmpty();
-                out.writeStartElement(u"text"_s);
-                out.writeAttributes(attributes);
-                out.writeCharacters(!textSeen || shown == text ? read : xmlText(text));
-                out.writeEndElement();
+                if (!textSeen || shown == text) {
+                    writeRaw(out, copied);
+                } else {
+                    out.writeStartElement(u"text"_s);
+                    out.writeAttributes(attributes);
+                    out.writeCharacters(xmlText(text));
+                    out.writeEndElement();
+                }
             } else {
                 copyElement(out);
             }
@@ -346,16 +365,16 @@ private:
 
     void writeNewEntry(QXmlStreamWriter &out, qsizetype row)
     {
-        const QString indent = m_entryIndent.isEmpty() ? u"\n  "_s : m_entryIndent;
+        const QString indent = m_entryIndent;
         out.writeStartElement(u"entry"_s);
         out.writeAttribute(u"id"_s, QString::number(m_rowEntries.at(row)));
         for (int position = 0; position < 2; ++position) {
-            out.writeCharacters(indent + u' ');
+            out.writeCharacters(indent + u"  "_s);
             out.writeStartElement(u"translation"_s);
             out.writeAttribute(u"id"_s, QString::number(position));
-            out.writeCharacters(indent + u"  "_s);
+            out.writeCharacters(indent + u"    "_s);
             out.writeTextElement(u"text"_s, xmlText(m_rows.text(row, columnOf(position))));
-            out.writeCharacters(indent + u' ');
+            out.writeCharacters(indent + u"  "_s);
             out.writeEndElement();
         }
         out.writeCharacters(indent);
@@ -369,6 +388,7 @@ private:
         noteLessonStart();
         out.writeCurrentToken(*m_in);
         PendingSpace space;
+        QString childIndent; // what stands before the first child
         bool prunedAny = false;
         while (!failed()) {
             const QXmlStreamReader::TokenType token = m_in->readNext();
@@ -376,10 +396,12 @@ private:
                 return prunedAny;
             if (m_in->isWhitespace()) {
                 space.hold(m_in->text());
+                if (childIndent.isEmpty())
+                    childIndent = m_in->text().toString();
                 continue;
             }
             if (token == QXmlStreamReader::EndElement) {
-                writeLessonAdditions(out);
+                writeLessonAdditions(out, childIndent);
                 space.writeTo(out);
                 out.writeCurrentToken(*m_in);
                 noteLessonEnd();
@@ -479,12 +501,12 @@ private:
         if (const std::optional<qint32> id = entryId(m_in->attributes()))
             m_lessonOf.insert(*id, m_lesson);
     }
-    void writeLessonAdditions(QXmlStreamWriter &out)
+    void writeLessonAdditions(QXmlStreamWriter &out, const QString &indent)
     {
         if (!m_adding || m_in->name() != u"container" || m_lesson < 0)
             return;
         for (const qint32 entry : m_added.value(m_lesson)) {
-            out.writeCharacters(u"\n"_s);
+            out.writeCharacters(indent.isEmpty() ? u"\n"_s : indent);
             out.writeEmptyElement(u"entry"_s);
             out.writeAttribute(u"id"_s, QString::number(entry));
         }
@@ -524,7 +546,7 @@ QByteArray blankDocument(const KvtmlLanguages &languages)
     buffer.open(QIODevice::WriteOnly);
     QXmlStreamWriter out(&buffer);
     out.setAutoFormatting(true);
-    out.setAutoFormattingIndent(1);
+    out.setAutoFormattingIndent(2);
     out.writeStartDocument();
     out.writeDTD(
         u"<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"_s);
@@ -545,7 +567,7 @@ QByteArray blankDocument(const KvtmlLanguages &languages)
     }
     out.writeEndElement();
     out.writeStartElement(u"entries"_s);
-    out.writeCharacters(u"\n "_s);
+    out.writeCharacters(u"\n  "_s);
     out.writeEndElement();
     out.writeEndDocument();
     return bytes;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/formats/kvtmldocument.h"
 #include "dictionary/editing/pairrows.h"
+#include "dictionary/formats/kvtmldocument.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
