@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a whole: building it, start-up, its size and its closing.
 #include "app/window/tform1.h"
 
 #include "app/platform/loginname.h"
@@ -9,24 +10,21 @@
 #include "app/widgets/artwork.h"
 #include "app/widgets/dictionarylistview.h"
 #include "app/widgets/dictionarymodel.h"
-#include "app/widgets/displaytext.h"
 #include "app/widgets/filedrop.h"
 #include "app/widgets/mnemonic.h"
 #include "app/window/arrangecontrols.h"
 #include "app/window/windowspeech.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStatusBar>
 #include <QToolButton>
 #include <future>
-#include <new>
 
 namespace {
 
@@ -54,9 +52,9 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     : QWidget(parent)
     , m_ui(ui)
     , m_workingFolder(startup.workingFolder)
-    , m_saver(ui, m_dictionary, QDir(startup.workingFolder).absoluteFilePath(QStringLiteral("Res")))
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
+    , m_saver(ui, m_dictionary, QDir(startup.workingFolder).absoluteFilePath(QStringLiteral("Res")))
 {
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
@@ -73,7 +71,8 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     Panel3->installEventFilter(this);
     connectOptions();
     connectTests();
-    connectKeyboard();
+    connectWriteTest();
+    connectChoiceTest();
     connectEditing();
     connectRepeats();
     new FileDrop(this, [this](const QString &path) {
@@ -152,11 +151,6 @@ ArrangeInput TForm1::arrangeInput() const
     return in;
 }
 
-std::array<QPushButton *, 4> TForm1::choiceButtons() const
-{
-    return { Button4, Button5, Button6, Button7 };
-}
-
 void TForm1::FormResize()
 {
     const ControlLayout layout = ArrangeControls(arrangeInput());
@@ -178,215 +172,45 @@ void TForm1::FormResize()
         m_speech->place();
 }
 
-OpenFileRequest TForm1::openDialogRequest() const
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    OpenFileRequest request;
-    request.directory = QDir(m_workingFolder).absoluteFilePath(QStringLiteral("Res"));
-    request.selectedFile = m_dictionary.lastConfirmedPath();
-    // "*" rather than "*.*": here a file name needs no dot.
-    // Every kind that opens first, then each kind alone.
-    request.nameFilters = QStringList {
-        tr("Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"),
-        tr("Dictionary File (*.dct)"),
-        tr("KWordQuiz and Parley (*.kvtml)"),
-        tr("Anki notes in plain text (*.txt *.csv)"),
-        tr("Comma-separated values (*.csv)"),
-        tr("Tab-separated values, Quizlet (*.tsv *.tab *.txt)"),
-        tr("All Files (*)"),
-    };
-    request.defaultSuffix = QStringLiteral("dct");
-    return request;
-}
-
-void TForm1::Button8Click()
-{
-    if (!maybeSave())
-        return;
-    const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
-    if (chosen)
-        loadFile(*chosen);
-}
-
-void TForm1::loadFile(const QString &path)
-{
-    const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
-    renderDictionary(update);
-    if (update.rowsChanged)
-        updateSpokenLanguages();
-    if (!update.error.isEmpty())
-        m_ui.showError(this, update.error);
-}
-
-void TForm1::SpeedButton7Click()
-{
-    const DictionaryUpdate update = m_dictionary.InvertDictionary();
-    renderDictionary(update);
-    if (update.rowsChanged && m_speech)
-        m_speech->swapLanguages();
-}
-
-void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
-{
-    popupListMenu(globalPos, ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos)));
-}
-
-void TForm1::popupListMenu(const QPoint &globalPos, const QModelIndex &row)
-{
-    if (m_speech)
-        m_speech->prepareMenu(true, row.isValid() ? row.row() : -1);
-    m_ui.popupMenu(PopupMenu1, globalPos);
-}
-
-void TForm1::renderDictionary(const DictionaryUpdate &update)
-{
-    if (update.rowsChanged) {
-        m_listModel->setList(m_dictionary.list());
-        // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
-        m_checkedAnswer.clear();
+    // A page that was hidden while the window was resized gets its new size only when shown.
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        FormResize();
+    // A label draws no focus frame: a question panel with focus gets a plain dark box.
+    if ((watched == Panel2 || watched == Panel6)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        auto *panel = static_cast<QLabel *>(watched);
+        panel->setFrameStyle(focused ? QFrame::Box | QFrame::Plain
+                                     : QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(focused ? 2 : 1);
     }
-    if (update.status)
-        StatusBar1->showMessage(*update.status);
-    if (update.rating) {
-        ProgressBar1->setValue(update.rating->progress);
-        Label1->setText(update.rating->text);
-        ProgressBar1->setAccessibleDescription(update.rating->text);
+    // Enter checks with any modifier held; the key still reaches the entry.
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Edit1KeyDown();
     }
+    return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::SpeedButton1Click()
+void TForm1::closeEvent(QCloseEvent *event)
 {
-    beginTest(&Quiz::BeginWriteTest);
-    focusEntry();
-    announceQuestion();
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
 }
 
-void TForm1::focusEntry()
+QString TForm1::keyText(const QAbstractButton *button)
 {
-    if (!m_quiz.writePage().entryEnabled)
-        return;
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
+    return button->shortcut().toString(QKeySequence::NativeText);
 }
 
-void TForm1::Button3Click()
+void TForm1::giveKey(QToolButton *button, const QKeySequence &key, const QString &description)
 {
-    keepAnswerBeingChecked();
-    m_quiz.CheckAnswer();
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Edit1KeyDown()
-{
-    Button3Click();
-    Edit1->selectAll();
-}
-
-void TForm1::Button1Click()
-{
-    m_quiz.SkipQuestion();
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::SpeedButton4Click()
-{
-    m_quiz.ShowLengthHint();
-    renderTests();
-}
-
-void TForm1::SpeedButton5Click()
-{
-    m_quiz.ShowFirstLetterHint();
-    renderTests();
-}
-
-void TForm1::SpeedButton2Click()
-{
-    beginTest(&Quiz::BeginChoiceTest);
-    announceQuestion();
-}
-
-void TForm1::Button4Click()
-{
-    keepAnswerBeingChecked();
-    m_quiz.ChooseAnswer(0);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Button5Click()
-{
-    keepAnswerBeingChecked();
-    m_quiz.ChooseAnswer(1);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Button6Click()
-{
-    keepAnswerBeingChecked();
-    m_quiz.ChooseAnswer(2);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Button7Click()
-{
-    keepAnswerBeingChecked();
-    m_quiz.ChooseAnswer(3);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Panel2ContextPopup(const QPoint &globalPos)
-{
-    PeekAnswer(globalPos);
-}
-
-void TForm1::Panel6ContextPopup(const QPoint &globalPos)
-{
-    PeekAnswer(globalPos);
-}
-
-void TForm1::SpeedButton3Click()
-{
-    m_ui.showMessage(m_quiz.ShowJokers());
-}
-
-void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &))
-{
-    if (!startTest([this, begin] { return (m_quiz.*begin)(m_dictionary.pairs()); }))
-        m_ui.showMessage(tr("The dictionary has no word pairs."));
-    renderTests();
-}
-
-bool TForm1::startTest(const std::function<bool()> &start)
-{
-    // A test that cannot get its memory leaves the last one as it was.
-    try {
-        return start();
-    } catch (const std::bad_alloc &) {
-        m_ui.showError(this, tr("There is not enough memory to begin the test."));
-        return true;
-    }
-}
-
-void TForm1::PeekAnswer(const QPoint &globalPos)
-{
-    // Before any test there is no pair to peek at, and no joker to count.
-    const std::optional<QString> answer = m_quiz.PeekAnswer();
-    if (!answer)
-        return;
-    Addpair1->setText(escapeMnemonic(displayText(*answer)));
-    // The peek shows the answer alone, without the list's commands.
-    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
-        action->setVisible(false);
-    if (m_speech)
-        m_speech->prepareMenu(false);
-    m_ui.popupMenu(PopupMenu1, globalPos);
-    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
-        action->setVisible(true);
-    m_quiz.useJoker();
-    renderJokers();
+    // Speed buttons take no focus, so a key reaches them instead; a screen reader reads it out.
+    button->setShortcut(key);
+    button->setAccessibleDescription(tr("%1 (%2).").arg(description, keyText(button)));
 }

@@ -8,7 +8,6 @@
 #include "dictionary/formats/pairtext.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 
 void TForm1::connectEditing()
@@ -87,12 +86,4 @@ bool TForm1::maybeSave()
 {
     return m_saver.maySetAside(
         this, [this](const DictionaryUpdate &update) { renderDictionary(update); });
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    if (maybeSave())
-        event->accept();
-    else
-        event->ignore();
 }
