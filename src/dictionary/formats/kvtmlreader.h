@@ -3,7 +3,6 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
-#include "dictionary/formats/kvtmldocument.h"
 #include "dictionary/sourceformat.h"
 
 #include <QByteArray>
@@ -18,9 +17,6 @@ struct KvtmlPairs
     SourceFormat format;
     QString encoding; // as the XML declaration names it
     QString error; // what is wrong and where; the list is then empty
-    // What writing a 2.0 file back needs; null for 1.x, and for a file whose entries have no
-    // ids of their own (missing, not numbers or twice), as references could not tell them apart.
-    KvtmlDocument document;
 };
 
 class KvtmlReader
