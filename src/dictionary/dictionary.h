@@ -66,6 +66,8 @@ public:
     // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
     // file, whose pairs are written back into it.
     bool canSaveInPlace() const;
+    // Whether the folder of the file takes a new one, as saving in place writes it.
+    bool folderTakesNewFiles() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
     // dictionary forgets the file it came from. entries names each pair's KVTML entry.
     DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew,
