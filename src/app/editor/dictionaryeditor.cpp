@@ -70,7 +70,9 @@ void DictionaryEditor::buildControls()
     pairTable->setObjectName(QStringLiteral("pairTable"));
     pairTable->setAccessibleName(tr("Pairs"));
     pairTable->setModel(m_pairs);
-    pairTable->setItemDelegate(new PairDelegate(pairTable));
+    auto *delegate = new PairDelegate(pairTable);
+    pairTable->setItemDelegate(delegate);
+    connect(delegate, &PairDelegate::rowsPasted, this, &DictionaryEditor::pastePairs);
     pairTable->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                                | QAbstractItemView::DoubleClicked);
     pairTable->setWordWrap(false);
