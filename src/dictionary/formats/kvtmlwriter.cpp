@@ -330,6 +330,8 @@ private:
         while (!failed()) {
             const QXmlStreamReader::TokenType token = m_in->readNext();
             if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::Invalid) {
+                if (!textSeen && !text.isEmpty())
+                    writeText(out, {}, text);
                 out.writeCurrentToken(*m_in);
                 return;
             }
@@ -337,6 +339,7 @@ private:
                 out.writeCurrentToken(*m_in);
             } else if (m_in->name() == u"text" && !textSeen) {
                 // Copied aside first: a text that stays is written as it was, CDATA and all.
+                textSeen = true;
                 const QXmlStreamAttributes attributes = m_in->attributes();
                 QByteArray copied;
                 QString read;
@@ -346,21 +349,23 @@ private:
                     QXmlStreamWriter copy(&buffer);
                     copyElement(copy, &read);
                 }
-                // The reader takes the first text that is not empty.
-                const QString shown = cleaned(read);
-                textSeen = !shown.isEmpty();
-                if (!textSeen || shown == text) {
+                if (cleaned(read) == text)
                     writeRaw(out, copied);
-                } else {
-                    out.writeStartElement(u"text"_s);
-                    out.writeAttributes(attributes);
-                    out.writeCharacters(xmlText(text));
-                    out.writeEndElement();
-                }
+                else
+                    writeText(out, attributes, text);
             } else {
                 copyElement(out);
             }
         }
+    }
+
+    static void writeText(QXmlStreamWriter &out, const QXmlStreamAttributes &attributes,
+                          QStringView text)
+    {
+        out.writeStartElement(u"text"_s);
+        out.writeAttributes(attributes);
+        out.writeCharacters(xmlText(text));
+        out.writeEndElement();
     }
 
     void writeNewEntry(QXmlStreamWriter &out, qsizetype row)
