@@ -14,10 +14,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+// A file's bytes; "#crlf" after the name turns its line ends into CR LF, "#bom" puts a byte-order
+// mark before it.
+QByteArray fileBytes(const QString &name)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(name.section(u'#', 0, 0));
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (name.endsWith(u"#crlf"))
+        bytes.replace("\n", "\r\n");
+    else if (name.endsWith(u"#bom"))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 QHash<QString, XmlNode> entriesById(const XmlNode &root)
@@ -138,6 +145,9 @@ void TestKvtmlWriter::addFiles()
     const QString data = QStringLiteral(GLOSSO_TEST_DATA);
     QTest::newRow("three languages") << data + u"/threelanguages.kvtml"_s;
     QTest::newRow("Parley's feature test") << data + u"/feature_test_document.kvtml"_s;
+    // Entries that stay are copied as bytes, found from where the reader counts.
+    QTest::newRow("CR LF line ends") << data + u"/threelanguages.kvtml#crlf"_s;
+    QTest::newRow("byte-order mark") << data + u"/feature_test_document.kvtml#bom"_s;
     // KWordQuiz's examples, where its package is installed.
     for (const char *name :
          { "example", "fill_in_the_blank", "french_verbs", "us_states_and_capitals" })
