@@ -32,8 +32,8 @@
         <translation>Noch keine Antworten.</translation>
     </message>
     <message>
-        <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation>%1 %2 startet einen Test. Umschalt+F10 oder die Menütaste zeigt kurz die Antwort und zählt einen Joker.</translation>
+        <source>%1 %2 begins a test. %3 or the menu key peeks at the answer and counts a joker.</source>
+        <translation>%1 %2 startet einen Test. %3 oder die Menütaste zeigt kurz die Antwort und zählt einen Joker.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
@@ -928,8 +928,8 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
         <translation>Spricht diese Zeile</translation>
     </message>
     <message>
-        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
-        <translation>Spricht die Frage (F9); Umschalt+F9 spricht die eben geprüfte Antwort</translation>
+        <source>Speaks the question (%1); %2 speaks the answer just checked</source>
+        <translation>Spricht die Frage (%1); %2 spricht die eben geprüfte Antwort</translation>
     </message>
     <message>
         <source>Speaks every question as it appears, until Glosso is closed</source>

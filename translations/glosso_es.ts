@@ -32,8 +32,8 @@
         <translation>Todavía no hay respuestas.</translation>
     </message>
     <message>
-        <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation>%1 %2 inicia una prueba. Mayús+F10 o la tecla de menú te deja ver la respuesta y cuenta como un comodín.</translation>
+        <source>%1 %2 begins a test. %3 or the menu key peeks at the answer and counts a joker.</source>
+        <translation>%1 %2 inicia una prueba. %3 o la tecla de menú te deja ver la respuesta y cuenta como un comodín.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
@@ -927,8 +927,8 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
         <translation>Pronuncia esta línea</translation>
     </message>
     <message>
-        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
-        <translation>Pronuncia la pregunta (F9); Mayús+F9 pronuncia la respuesta recién comprobada</translation>
+        <source>Speaks the question (%1); %2 speaks the answer just checked</source>
+        <translation>Pronuncia la pregunta (%1); %2 pronuncia la respuesta recién comprobada</translation>
     </message>
     <message>
         <source>Speaks every question as it appears, until Glosso is closed</source>

@@ -32,8 +32,8 @@
         <translation>Aucune réponse pour l&apos;instant.</translation>
     </message>
     <message>
-        <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation>%1 %2 lance un test. Maj+F10 ou la touche Menu dévoile la réponse et utilise un joker.</translation>
+        <source>%1 %2 begins a test. %3 or the menu key peeks at the answer and counts a joker.</source>
+        <translation>%1 %2 lance un test. %3 ou la touche Menu dévoile la réponse et utilise un joker.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
@@ -928,8 +928,8 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
         <translation>Prononce cette ligne</translation>
     </message>
     <message>
-        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
-        <translation>Prononce la question (F9)&#xa0;; Maj+F9 prononce la réponse tout juste vérifiée</translation>
+        <source>Speaks the question (%1); %2 speaks the answer just checked</source>
+        <translation>Prononce la question (%1)&#xa0;; %2 prononce la réponse tout juste vérifiée</translation>
     </message>
     <message>
         <source>Speaks every question as it appears, until Glosso is closed</source>

@@ -32,8 +32,8 @@
         <translation>Ответов пока нет.</translation>
     </message>
     <message>
-        <source>%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and counts a joker.</source>
-        <translation>%1 %2 начинает тест. Shift+F10 или клавиша контекстного меню показывает ответ, и он засчитывается как подсмотренный.</translation>
+        <source>%1 %2 begins a test. %3 or the menu key peeks at the answer and counts a joker.</source>
+        <translation>%1 %2 начинает тест. %3 или клавиша контекстного меню показывает ответ, и он засчитывается как подсмотренный.</translation>
     </message>
     <message>
         <source>Choice %1 of %2 for &quot;%3&quot;; key %1 chooses it.</source>
@@ -934,8 +934,8 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
         <translation>Произносит эту строку</translation>
     </message>
     <message>
-        <source>Speaks the question (F9); Shift+F9 speaks the answer just checked</source>
-        <translation>Произносит вопрос (F9); Shift+F9 произносит только что проверенный ответ</translation>
+        <source>Speaks the question (%1); %2 speaks the answer just checked</source>
+        <translation>Произносит вопрос (%1); %2 произносит только что проверенный ответ</translation>
     </message>
     <message>
         <source>Speaks every question as it appears, until Glosso is closed</source>

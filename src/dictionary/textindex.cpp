@@ -54,7 +54,9 @@ void TextIndex::sort()
     // A million pairs are indexed at each Load and each edited dictionary taken, where a
     // comparison sort of them all took most of the time. The hash's bytes sort them in linear
     // time, and in place: a dictionary's two indexes are built side by side, and a scratch
-    // copy of each would raise the peak memory of a big one by a third.
+    // copy of each would raise the peak memory of a big one by a third. Measured against
+    // std::sort, which is in place too: 14 against 38 ms for 500,000 pairs, 260 against 400 ms
+    // for 5,000,000, which ten million lines at start-up sort twice.
     sortFromByte(m_entries.data(), m_entries.data() + m_entries.size(), 56);
 }
 

@@ -7,26 +7,15 @@ void MissedPairs::clear()
     *this = MissedPairs();
 }
 
-void MissedPairs::add(const qstlist &testPairs, qsizetype index)
+void MissedPairs::add(const qstlist &pairs, qsizetype index)
 {
-    Q_ASSERT(index >= 0 && index < testPairs.size());
+    Q_ASSERT(index >= 0 && index < pairs.size());
     if (m_missed.isEmpty()) {
-        m_testPairs = testPairs;
-        m_missed.resize(testPairs.size());
+        m_pairs = pairs;
+        m_missed.resize(pairs.size());
     }
     if (m_missed.testBit(index))
         return;
     m_missed.setBit(index);
     m_indexes.append(index);
-}
-
-QStringList MissedPairs::lines() const
-{
-    QStringList lines;
-    lines.reserve(2 * count());
-    for (const qsizetype index : m_indexes) {
-        lines.append(m_testPairs.question(index).toString());
-        lines.append(m_testPairs.answer(index).toString());
-    }
-    return lines;
 }

@@ -6,7 +6,6 @@
 
 #include <QBitArray>
 #include <QList>
-#include <QStringList>
 
 // The pairs a test got wrong at least once since it began, in the order first missed. They
 // belong to the test: they index the pairs the test began with, which a later Load or Inverse
@@ -16,20 +15,18 @@ class MissedPairs
 public:
     // Forgets every miss, as a test begins.
     void clear();
-    // Counts a pair of the test's pairs once, however often it is missed. The pairs are kept
-    // from the first miss on, so a test without one keeps no dictionary alive.
-    void add(const qstlist &testPairs, qsizetype index);
+    // Counts pair index of the test's pairs once, however often it is missed. The pairs are
+    // kept from the first miss on, so a test without one keeps no dictionary alive.
+    void add(const qstlist &pairs, qsizetype index);
 
     qsizetype count() const { return m_indexes.size(); }
     bool isEmpty() const { return m_indexes.isEmpty(); }
-    const qstlist &testPairs() const { return m_testPairs; }
+    // The pairs the test began with, and which of them were missed.
+    const qstlist &pairs() const { return m_pairs; }
     const QList<qsizetype> &indexes() const { return m_indexes; }
 
-    // The missed pairs as a dictionary's lines: question, answer, pair after pair.
-    QStringList lines() const;
-
 private:
-    qstlist m_testPairs;
+    qstlist m_pairs;
     QList<qsizetype> m_indexes;
     QBitArray m_missed;
 };

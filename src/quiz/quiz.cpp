@@ -121,13 +121,14 @@ bool Quiz::repeatWriteMisses()
 {
     if (m_writeMisses.isEmpty())
         return false;
-    m_state.start(m_writeMisses.testPairs(), m_writeMisses.indexes());
+    m_state.start(m_writeMisses.pairs(), m_writeMisses.indexes());
     startWriteTest();
     return true;
 }
 
 void Quiz::startWriteTest()
 {
+    m_running = Test::Write;
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -153,13 +154,14 @@ bool Quiz::repeatChoiceMisses()
 {
     if (m_choiceMisses.isEmpty())
         return false;
-    m_state.start(m_choiceMisses.testPairs(), m_choiceMisses.indexes());
+    m_state.start(m_choiceMisses.pairs(), m_choiceMisses.indexes());
     startChoiceTest();
     return true;
 }
 
 void Quiz::startChoiceTest()
 {
+    m_running = Test::Choice;
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -182,6 +184,7 @@ void Quiz::CheckAnswer()
         return;
     // Another translation may be right too, but line 4 shows this one.
     const QString shownAnswer = m_state.currentPair().answer().toString();
+    m_checkedAnswer = shownAnswer;
     const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
     if (right) {
@@ -241,6 +244,7 @@ void Quiz::ChooseAnswer(int slot)
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
+    m_checkedAnswer = m_state.currentPair().answer().toString();
     const bool right
         = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
     m_choicePage.frame = frameColour(right);
@@ -324,4 +328,18 @@ const WritePage &Quiz::writePage() const
 const ChoicePage &Quiz::choicePage() const
 {
     return m_choicePage;
+}
+
+std::optional<QString> Quiz::writeQuestion() const
+{
+    if (m_running != Test::Write || m_state.isFinished())
+        return std::nullopt;
+    return m_writePage.questionCaption;
+}
+
+std::optional<QString> Quiz::choiceQuestion() const
+{
+    if (m_running != Test::Choice || m_state.isFinished())
+        return std::nullopt;
+    return m_choicePage.questionCaption;
 }

@@ -55,10 +55,21 @@ public:
     const WritePage &writePage() const;
     const ChoicePage &choicePage() const;
 
+    // The question each page shows while its test asks it; nothing once that test has ended,
+    // before it began or after the other test took over.
+    std::optional<QString> writeQuestion() const;
+    std::optional<QString> choiceQuestion() const;
+    // The right answer of the question checked or chosen last, until forgotten; empty before.
+    const QString &checkedAnswer() const { return m_checkedAnswer; }
+    // The window forgets it when the words it was spoken in change (Load, Inverse).
+    void forgetCheckedAnswer() { m_checkedAnswer.clear(); }
+
     // The shared state behind both pages, read-only.
     const TestState &state() const { return m_state; }
 
 private:
+    enum class Test { None, Write, Choice };
+
     void startWriteTest();
     void startChoiceTest();
     void DrawWriteQuestion();
@@ -73,4 +84,6 @@ private:
     ChoicePage m_choicePage;
     MissedPairs m_writeMisses;
     MissedPairs m_choiceMisses;
+    Test m_running = Test::None; // the test the shared state belongs to
+    QString m_checkedAnswer;
 };

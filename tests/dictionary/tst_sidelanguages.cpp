@@ -72,6 +72,13 @@ void TestSideLanguages::readsFolders_data()
         << u"/home/en-de/more/words.dct"_s << QLocale::AnyLanguage << QLocale::AnyLanguage;
     QTest::newRow("a word with a dash")
         << u"/home/a/re-do/words.dct"_s << QLocale::AnyLanguage << QLocale::AnyLanguage;
+    // One code of two is no pair of languages: Tongan "to", Norwegian "no".
+    QTest::newRow("to-do") << u"/home/a/to-do/words.dct"_s << QLocale::AnyLanguage
+                           << QLocale::AnyLanguage;
+    QTest::newRow("no-go") << u"/home/a/no-go/words.dct"_s << QLocale::AnyLanguage
+                           << QLocale::AnyLanguage;
+    QTest::newRow("de-xx") << u"/home/a/de-xx/words.dct"_s << QLocale::AnyLanguage
+                           << QLocale::AnyLanguage;
     // The default dictionary and a new one have no file; run from a folder that names languages.
     QTest::newRow("no file") << QString() << QLocale::AnyLanguage << QLocale::AnyLanguage;
     QTest::newRow("capitals") << u"/home/a/EN-DE/words.dct"_s << QLocale::AnyLanguage

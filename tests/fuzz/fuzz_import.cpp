@@ -46,7 +46,7 @@ QString asWrittenAndRead(QStringView line)
 void checkReadsBack(const KvtmlSaved &saved, const DictionaryList &list)
 {
     check(saved.error.isEmpty());
-    const KvtmlPairs read = KvtmlReader::read(saved.document.bytes);
+    const DictionaryReadResult read = KvtmlReader::read(saved.document.bytes);
     check(read.error.isEmpty());
     QStringList expected;
     for (qsizetype row = 0; row + 1 < list.count(); row += 2) {
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                      DictionaryKind::Csv, DictionaryKind::TabSeparated };
     for (const DictionaryKind kind : kinds) {
         bool released = false;
-        const ImportedDictionary imported
+        const DictionaryReadResult imported
             = DictionaryImport::read(kind, bytes, [&released] { released = true; });
         check(released);
         check(imported.format.leftOut >= 0);

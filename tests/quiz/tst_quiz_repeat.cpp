@@ -121,7 +121,7 @@ QStringList missedQuestions(const Quiz &quiz, Kind kind)
     QStringList questions;
     const MissedPairs &missed = misses(quiz, kind);
     for (const qsizetype index : missed.indexes())
-        questions.append(missed.testPairs().question(index).toString());
+        questions.append(missed.pairs().question(index).toString());
     return sorted(questions);
 }
 

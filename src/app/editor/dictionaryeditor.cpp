@@ -291,7 +291,7 @@ void DictionaryEditor::saveWith(bool asNew)
 {
     // A cell being edited is committed as it loses focus, and is part of what is saved.
     pairTable->setFocus();
-    if (m_save && m_save(m_pairs->rows(), asNew)) {
+    if (m_save && m_save(asNew)) {
         m_savedAny = true;
         m_openedUnsaved = false;
         m_pairs->markSaved();

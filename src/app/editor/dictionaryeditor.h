@@ -26,8 +26,8 @@ class DictionaryEditor : public QDialog
     Q_OBJECT
 
 public:
-    // Writes the rows, asking for a name first when saveAs; true once they are saved.
-    using Save = std::function<bool(const PairRows &rows, bool saveAs)>;
+    // Writes the editor's pairs, asking for a name first when saveAs; true once they are saved.
+    using Save = std::function<bool(bool saveAs)>;
 
     DictionaryEditor(const DictionaryList &lines, const SourceFormat &format, Save save,
                      QWidget *parent = nullptr);

@@ -15,7 +15,6 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void setFindText(const QString &text);
-    const QString &findText() const { return m_findText; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

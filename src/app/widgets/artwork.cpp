@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/artwork.h"
 
+#include "app/widgets/designedlook.h"
 #include "app/widgets/startpictureengine.h"
 
 #include <QCoreApplication>
@@ -11,16 +12,11 @@
 
 namespace {
 
-const QColor brightGreen(0, 200, 0);
-constexpr QSize designedStartSize(61, 25);
 constexpr int designedStartLettering = 18; // pixels, for the designed height
 
 QFont letteringFont(int pixelSize)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(qMax(1, pixelSize));
-    font.setBold(true);
-    return font;
+    return designedFont(pixelSize, true);
 }
 
 void paintLettering(QPainter &painter, const QRectF &rect, const QString &text, int pixelSize)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/widgets/designedlook.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -16,9 +18,9 @@ QFont designedStartLetteringFont();
 // lettering sized with the field's height.
 void paintStartPicture(QPainter &painter, const QRectF &rect);
 
-// The picture of both start buttons at a logical size (61x25 as designed), drawn sharp for the
+// The picture of both start buttons at a logical size (as designed by default), drawn sharp for the
 // given device pixel ratio.
-QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize = QSize(61, 25));
+QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize = designedStartSize);
 
 // The start picture as an icon that is drawn afresh at whatever size and pixel ratio it is
 // shown: a style that fits it inside a button's frame never resamples it.

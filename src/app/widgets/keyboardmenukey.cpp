@@ -13,8 +13,7 @@ KeyboardMenuKey::KeyboardMenuKey(QWidget *target, Handler handler)
 {
     target->installEventFilter(this);
     // Qt turns only the menu key into a context-menu event; Shift+F10 is the other usual key.
-    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), target, this, &KeyboardMenuKey::request,
-                  Qt::WidgetShortcut);
+    new QShortcut(shortcut(), target, this, &KeyboardMenuKey::request, Qt::WidgetShortcut);
 }
 
 QPoint KeyboardMenuKey::anchor(const QWidget *target)

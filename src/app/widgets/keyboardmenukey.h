@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPoint>
 #include <functional>
@@ -20,6 +21,9 @@ public:
 
     // Owned by the target.
     KeyboardMenuKey(QWidget *target, Handler handler);
+
+    // The usual key besides the menu key.
+    static QKeySequence shortcut() { return QKeySequence(Qt::SHIFT | Qt::Key_F10); }
 
     // Where such a menu opens: below a list's current row, else at the bottom centre of the
     // widget, so that it does not hide what it is about.

@@ -84,13 +84,13 @@ QString statisticsSummary(const StatisticsLines &lines, FrameColour frame, int l
     return verdict.isEmpty() ? counts : verdict + u' ' + counts;
 }
 
-QString questionPanelDescription(const QString &summary, const QString &beginKey)
+QString questionPanelDescription(const QString &summary, const QString &beginKey,
+                                 const QString &menuKey)
 {
     return QCoreApplication::translate(
                "AccessibleTexts",
-               "%1 %2 begins a test. Shift+F10 or the menu key peeks at the answer and "
-               "counts a joker.")
-        .arg(summary, beginKey);
+               "%1 %2 begins a test. %3 or the menu key peeks at the answer and counts a joker.")
+        .arg(summary, beginKey, menuKey);
 }
 
 QString repeatDescription(qsizetype words, const QString &repeatKey)

@@ -17,7 +17,8 @@ struct AnswerDifference;
 QString statisticsSummary(const StatisticsLines &lines, FrameColour frame, int lineCount);
 
 // A question panel: the state of the test and the keys that begin a test and peek.
-QString questionPanelDescription(const QString &summary, const QString &beginKey);
+QString questionPanelDescription(const QString &summary, const QString &beginKey,
+                                 const QString &menuKey);
 
 // How many missed words the repeat key asks again; empty when there are none.
 QString repeatDescription(qsizetype words, const QString &repeatKey);

@@ -3,10 +3,11 @@
 #include "app/window/form1controls.h"
 
 #include "app/widgets/artwork.h"
-#include "app/widgets/background.h"
+#include "app/widgets/designedlook.h"
 #include "app/widgets/dictionarylistview.h"
 #include "app/window/helptext.h"
 #include "dictionary/dictionary.h"
+#include "quiz/pages.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -27,8 +28,6 @@
 
 namespace {
 
-const QColor moneyGreen(192, 220, 192);
-const QColor silver(192, 192, 192);
 const QPoint designedPosition(205, 116); // the frame's corner
 const QSize designedOuterSize(685, 353);
 
@@ -36,14 +35,6 @@ template<typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-QFont pixelFont(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 QFrame *panel(const char *name, const QColor &colour, QWidget *parent = nullptr)
@@ -73,12 +64,12 @@ QPushButton *pushButton(const char *name, const QString &text, QWidget *parent,
 }
 
 // A question panel: its caption is the question, centred, never read as markup.
-QLabel *questionPanel(const char *name)
+QLabel *questionPanel(const char *name, const QString &caption)
 {
-    auto *label = named(new QLabel(QCoreApplication::translate("Quiz", "unknown word")), name);
+    auto *label = named(new QLabel(caption), name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(pixelFont(19, true));
+    label->setFont(designedFont(19, true));
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     // A long question must not widen the window.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -90,10 +81,10 @@ QLabel *questionPanel(const char *name)
 
 QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle style)
 {
-    auto *button = speedButton(name, QString(), parent, QRect(4, 4, 61, 25));
+    auto *button = speedButton(name, QString(), parent, QRect(QPoint(4, 4), designedStartSize));
     // Drawn at the screen's pixel ratio and at the size the style shows it, inside the frame.
     button->setIcon(startIcon());
-    button->setIconSize(QSize(61, 25));
+    button->setIconSize(designedStartSize);
     button->setToolButtonStyle(style);
     button->setAccessibleName(Form1Controls::tr("Begin test"));
     return button;
@@ -104,7 +95,7 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
 QToolButton *repeatButton(const char *name, QWidget *parent)
 {
     auto *button = speedButton(name, QString(), parent, QRect(69, 4, 61, 25));
-    button->setFont(pixelFont(16, true));
+    button->setFont(designedFont(16, true));
     button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAccessibleName(Form1Controls::tr("Repeat the missed words"));
@@ -116,7 +107,7 @@ QToolButton *repeatButton(const char *name, QWidget *parent)
 QToolButton *nameButton(const char *name, QWidget *parent, int left)
 {
     auto *button = speedButton(name, QString(), parent, QRect(left, 4, 61, 25));
-    button->setFont(pixelFont(16, true));
+    button->setFont(designedFont(16, true));
     return button;
 }
 
@@ -147,7 +138,7 @@ QVBoxLayout *fillingLayout(QWidget *parent)
 QGroupBox *statisticsFrame(const char *frameName, const char *memoName, QPlainTextEdit *&memo)
 {
     auto *frame = named(new QGroupBox(Form1Controls::tr("Statistics")), frameName);
-    frame->setFont(pixelFont(16));
+    frame->setFont(designedFont(16));
     fillBackground(frame, lightGreen);
     // The caption takes the frame's window-text colour; the statistics use the text colour.
     QPalette framePalette = frame->palette();
@@ -156,7 +147,7 @@ QGroupBox *statisticsFrame(const char *frameName, const char *memoName, QPlainTe
 
     // Six lines, all empty.
     memo = named(new QPlainTextEdit(QString(5, QLatin1Char('\n'))), memoName);
-    memo->setFont(pixelFont(19));
+    memo->setFont(designedFont(19));
     // Tab leaves the memo instead of typing a tab: no key is trapped in it.
     memo->setTabChangesFocus(true);
     fillingLayout(frame)->addWidget(memo);
@@ -171,12 +162,12 @@ QWidget *optionsPage(Form1Controls &c, const QWidget *form)
     fillingLayout(c.TabSheet1)->addWidget(c.GroupBox3);
 
     c.Panel4 = panel("Panel4", moneyGreen);
-    c.Button8 = pushButton("Button8", Form1Controls::tr("Load"), c.Panel4, QRect(8, 8, 137, 25));
+    c.Button8 = pushButton("Button8", Form1Controls::tr("Load"), c.Panel4, optionsColumnRow(8, 25));
     c.Label1 = named(new QLabel(Form1Controls::tr("Effectivity"), c.Panel4), "Label1");
     c.Label1->setTextFormat(Qt::PlainText);
-    c.Label1->setGeometry(8, 40, 137, 21);
+    c.Label1->setGeometry(optionsColumnRow(40, 21));
     c.ProgressBar1 = named(new QProgressBar(c.Panel4), "ProgressBar1");
-    c.ProgressBar1->setGeometry(8, 64, 137, 17);
+    c.ProgressBar1->setGeometry(optionsColumnRow(64, 17));
     c.ProgressBar1->setRange(0, 100);
     c.ProgressBar1->setValue(0);
     c.ProgressBar1->setTextVisible(false);
@@ -187,7 +178,7 @@ QWidget *optionsPage(Form1Controls &c, const QWidget *form)
 
     c.Panel5 = panel("Panel5", form->palette().color(QPalette::Window));
     c.ListBox1 = named(new DictionaryListView, "ListBox1");
-    c.ListBox1->setFont(pixelFont(11));
+    c.ListBox1->setFont(designedFont(11));
     c.ListBox1->setAccessibleName(Form1Controls::tr("Dictionary lines"));
     fillingLayout(c.Panel5)->addWidget(c.ListBox1);
 
@@ -200,7 +191,9 @@ QWidget *writePage(Form1Controls &c)
 {
     c.TabSheet2 = named(new QWidget, "TabSheet2");
 
-    c.Panel2 = questionPanel("Panel2");
+    // The captions before any test are the quiz's pages as they start.
+    const WritePage write;
+    c.Panel2 = questionPanel("Panel2", write.questionCaption);
     c.Panel2->setToolTip(Form1Controls::tr("Source word"));
     c.SpeedButton1 = startButton("SpeedButton1", c.Panel2, Qt::ToolButtonTextUnderIcon);
     c.SpeedButton1->setToolTip(Form1Controls::tr("Begin test"));
@@ -208,9 +201,7 @@ QWidget *writePage(Form1Controls &c)
     c.repeatWriteButton = repeatButton("repeatWriteButton", c.Panel2);
 
     c.Panel3 = panel("Panel3", lightGreen);
-    c.Edit1 = named(
-        new QLineEdit(QCoreApplication::translate("Quiz", "type your translation here"), c.Panel3),
-        "Edit1");
+    c.Edit1 = named(new QLineEdit(write.entryText, c.Panel3), "Edit1");
     c.Edit1->setGeometry(8, 5, 169, 27);
     c.Edit1->setToolTip(Form1Controls::tr("Type your translation here"));
     c.Button3 = pushButton("Button3", Form1Controls::tr("check"), c.Panel3, QRect(184, 8, 49, 25));
@@ -240,24 +231,22 @@ QWidget *choicePage(Form1Controls &c)
 {
     c.TabSheet3 = named(new QWidget, "TabSheet3");
 
-    c.Panel6 = questionPanel("Panel6");
+    const ChoicePage choice;
+    c.Panel6 = questionPanel("Panel6", choice.questionCaption);
     c.SpeedButton2 = startButton("SpeedButton2", c.Panel6, Qt::ToolButtonTextBesideIcon);
     c.SpeedButton6 = nameButton("SpeedButton6", c.Panel6, 592);
     c.repeatChoiceButton = repeatButton("repeatChoiceButton", c.Panel6);
 
     c.Panel8 = panel("Panel8", lightGreen);
-    c.Button4 = pushButton("Button4", QCoreApplication::translate("Quiz", "choice 1"), c.Panel8,
-                           QRect(8, 6, 97, 27));
-    c.Button5 = pushButton("Button5", QCoreApplication::translate("Quiz", "choice 2"), c.Panel8,
-                           QRect(112, 6, 105, 27));
-    c.Button6 = pushButton("Button6", QCoreApplication::translate("Quiz", "choice 3"), c.Panel8,
-                           QRect(224, 6, 97, 27));
-    c.Button7 = pushButton("Button7", QCoreApplication::translate("Quiz", "choice 4"), c.Panel8,
-                           QRect(328, 6, 89, 27));
+    c.Button4 = pushButton("Button4", choice.choiceCaptions.at(0), c.Panel8, QRect(8, 6, 97, 27));
+    c.Button5
+        = pushButton("Button5", choice.choiceCaptions.at(1), c.Panel8, QRect(112, 6, 105, 27));
+    c.Button6 = pushButton("Button6", choice.choiceCaptions.at(2), c.Panel8, QRect(224, 6, 97, 27));
+    c.Button7 = pushButton("Button7", choice.choiceCaptions.at(3), c.Panel8, QRect(328, 6, 89, 27));
     const std::array<QPushButton *, 4> choices { c.Button4, c.Button5, c.Button6, c.Button7 };
     for (std::size_t slot = 0; slot < choices.size(); ++slot) {
         QPushButton *button = choices.at(slot);
-        button->setFont(pixelFont(16, true));
+        button->setFont(designedFont(16, true));
         button->setEnabled(false);
         // The window gives each button the key its slot names.
         button->setToolTip(Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1));
@@ -281,7 +270,7 @@ QWidget *choicePage(Form1Controls &c)
 QWidget *helpPage(Form1Controls &c)
 {
     c.TabSheet4 = named(new QWidget, "TabSheet4");
-    c.Memo3 = named(new QPlainTextEdit(helpText()), "Memo3");
+    c.Memo3 = named(new QPlainTextEdit(helpPageText()), "Memo3");
     c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.Memo3->setAccessibleName(Form1Controls::tr("Help"));
     c.Memo3->setTabChangesFocus(true);
@@ -303,13 +292,13 @@ Form1Controls buildForm1Controls(QWidget *form)
     Form1Controls c;
     form->setObjectName(QStringLiteral("Form1"));
     form->setWindowTitle(Form1Controls::tr("Glosso"));
-    form->setFont(pixelFont(11));
+    form->setFont(designedFont(11));
 
     c.Panel1 = named(new QWidget, "Panel1");
     fillingLayout(form)->addWidget(c.Panel1);
 
     c.PageControl1 = named(new QTabWidget, "PageControl1");
-    c.PageControl1->setFont(pixelFont(16));
+    c.PageControl1->setFont(designedFont(16));
     c.PageControl1->addTab(optionsPage(c, form), Form1Controls::tr("Options"));
     c.PageControl1->addTab(writePage(c), Form1Controls::tr("Write Test"));
     c.PageControl1->addTab(choicePage(c), Form1Controls::tr("Multiple Choice Test"));

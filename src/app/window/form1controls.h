@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QString>
 
 class DictionaryListView;
@@ -79,6 +80,15 @@ struct Form1Controls
 
     Q_DECLARE_TR_FUNCTIONS(Form1Controls)
 };
+
+// The column of controls on the Options page, left of the list: each one's left edge and width.
+constexpr int optionsColumnLeft = 8;
+constexpr int optionsColumnWidth = 137;
+// A control of that column, from top down height pixels.
+constexpr QRect optionsColumnRow(int top, int height)
+{
+    return QRect(optionsColumnLeft, top, optionsColumnWidth, height);
+}
 
 // Builds every control into form, a top-level widget without children, as the window starts:
 // names, captions, tooltips, fixed accessible names, geometry, fonts, colours, enabled states,

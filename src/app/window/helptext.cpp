@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-QString helpText()
+QString helpPageText()
 {
     // Each section a translator's unit; a blank line between sections.
     const QStringList sections = {

@@ -5,4 +5,4 @@
 #include <QString>
 
 // The Help page's text, lines joined by '\n'; some lines keep a leading or trailing space.
-QString helpText();
+QString helpPageText();

@@ -13,6 +13,7 @@
 #include "app/widgets/filedrop.h"
 #include "app/widgets/mnemonic.h"
 #include "app/window/arrangecontrols.h"
+#include "app/window/listmenu.h"
 #include "app/window/windowspeech.h"
 
 #include <QCloseEvent>
@@ -66,7 +67,11 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
         = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup));
     // The controls become this window's members, under the names its handlers use.
     Form1Controls::operator=(buildForm1Controls(this));
+    m_memo1 = StatisticsMemo(Memo1);
+    m_memo2 = StatisticsMemo(Memo2);
     ListBox1->setModel(m_listModel);
+    m_listMenu = std::make_unique<ListMenu>(PopupMenu1, Addpair1, m_ui, this);
+    connectSpeech();
     // The resize rule would give Edit1 a negative width in a narrower row.
     Panel3->setMinimumWidth(minimumPanel3Width(arrangeInput()));
     Panel3->installEventFilter(this);
@@ -84,6 +89,8 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     FormCreate(startup, startupFiles.get());
     renderTests();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files)
 {
@@ -169,9 +176,7 @@ void TForm1::FormResize()
         buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
                                    buttons.at(i)->height());
     }
-    // The resize rule runs while the controls are still being wired.
-    if (m_speech)
-        m_speech->place();
+    m_speech->place();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,7 @@
 #include "app/platform/uiservices.h"
 #include "app/startup/startuprequest.h"
 #include "app/window/form1controls.h"
-#include "app/window/memomarks.h"
+#include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/qstlist.h"
 #include "quiz/quiz.h"
@@ -15,15 +15,16 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DictionaryModel;
+class ListMenu;
 class PairModel;
 class QAction;
 class QAbstractButton;
 class QGroupBox;
 class QModelIndex;
-class StatisticsLines;
 class WindowSpeech;
 struct ArrangeInput;
 struct StartupFiles;
@@ -42,12 +43,12 @@ public:
     // also name a dictionary to start with and where else the fixed files may be.
     TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
            QWidget *parent = nullptr);
+    ~TForm1() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -80,6 +81,7 @@ private:
 
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
     DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
+    std::unique_ptr<ListMenu> m_listMenu; // PopupMenu1: the list's menu and the peek
 
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
@@ -94,8 +96,6 @@ private:
     void SpeedButton3Click();
     void renderTests();
     void renderJokers();
-    static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
-                                 std::array<quint64, 6> &shownRevisions);
     static void renderFrame(QGroupBox *frame, FrameColour colour);
 
     Quiz m_quiz; // the shared test state and both tests
@@ -112,8 +112,7 @@ private:
     void SpeedButton5Click();
     void renderWritePage();
 
-    std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
-    MemoMarks m_memo1Marks; // the marks of a wrong answer on them
+    StatisticsMemo m_memo1; // the write test's statistics, on Memo1
 
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
@@ -125,7 +124,7 @@ private:
     void Button7Click();
     void renderChoicePage();
 
-    std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
+    StatisticsMemo m_memo2; // the multiple-choice test's statistics, on Memo2
 
     // --- Editing and saving the dictionary (tform1editing.cpp) ---
     void connectEditing();
@@ -144,9 +143,6 @@ private:
     DictionarySaver m_saver; // writes the dictionary when asked to
     QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
     QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
-    QAction *m_editAction = nullptr; // "Edit dictionary…" in the list's menu and on Ctrl+E
-    QAction *m_newAction = nullptr; // "New dictionary…" in the list's menu and on Ctrl+N
-    QAction *m_editSeparator = nullptr; // sets the two apart from the menu's first entry
 
     // --- Repeating a test's missed words (tform1repeat.cpp) ---
     void connectRepeats();
@@ -165,12 +161,8 @@ private:
     std::optional<QString> questionOnDisplay() const;
     // Speaks the question that has just appeared, when the user asked for every new one.
     void announceQuestion();
-    // Keeps the right answer of the question about to be checked, for Shift+F9.
-    void keepAnswerBeingChecked();
     // The languages the dictionary just taken is spoken in, as far as it tells.
     void updateSpokenLanguages();
 
     WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
-    bool m_speechRequested = false; // the speech controls are on their way
-    QString m_checkedAnswer; // the right answer of the question checked last
 };

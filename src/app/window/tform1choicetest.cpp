@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The multiple-choice test: its controls, keys and page.
 #include "app/widgets/displaytext.h"
+#include "app/widgets/keyboardmenukey.h"
 #include "app/widgets/mnemonic.h"
 #include "app/window/accessibletexts.h"
 #include "app/window/tform1.h"
@@ -58,7 +59,6 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::Button4Click()
 {
-    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(0);
     renderTests();
     announceQuestion();
@@ -66,7 +66,6 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(1);
     renderTests();
     announceQuestion();
@@ -74,7 +73,6 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
-    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(2);
     renderTests();
     announceQuestion();
@@ -82,7 +80,6 @@ void TForm1::Button6Click()
 
 void TForm1::Button7Click()
 {
-    keepAnswerBeingChecked();
     m_quiz.ChooseAnswer(3);
     renderTests();
     announceQuestion();
@@ -94,11 +91,11 @@ void TForm1::renderChoicePage()
     Panel6->setText(displayText(choice.questionCaption));
     Panel6->setAccessibleName(displayText(choice.questionCaption));
     renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
-    Panel6->setAccessibleDescription(
-        joinedSentences(questionPanelDescription(statisticsSummary(choice.statistics, choice.frame,
-                                                                   StatisticsLines::count),
-                                                 keyText(SpeedButton2)),
-                        repeatDescription(choice.wordsToRepeat, repeatKeyText())));
+    Panel6->setAccessibleDescription(joinedSentences(
+        questionPanelDescription(
+            statisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
+            keyText(SpeedButton2), KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
+        repeatDescription(choice.wordsToRepeat, repeatKeyText())));
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);
@@ -110,6 +107,6 @@ void TForm1::renderChoicePage()
             choiceDescription(int(slot), displayText(choice.questionCaption)));
     }
     renderFrame(GroupBox1, choice.frame);
-    renderStatistics(Memo2, choice.statistics, m_memo2Revisions);
+    m_memo2.render(choice.statistics);
     Memo2->setAccessibleDescription(statisticsSummary(choice.statistics, choice.frame, countLines));
 }

@@ -3,10 +3,11 @@
 // The window's editing of the dictionary: the editor's two ways in, what its closing and
 // saving do, and the question before edits not saved would be replaced.
 #include "app/editor/dictionaryeditor.h"
+#include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
 #include "dictionary/editing/pairmodel.h"
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/sidelanguages.h"
 
 #include <QAction>
@@ -15,12 +16,6 @@
 
 void TForm1::connectEditing()
 {
-    m_editAction = new QAction(tr("Edit dictionary…"), this);
-    m_editAction->setObjectName(QStringLiteral("editDictionaryAction"));
-    m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_newAction = new QAction(tr("New dictionary…"), this);
-    m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
-    m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_saveAction = new QAction(tr("Save"), this);
     m_saveAction->setObjectName(QStringLiteral("saveDictionaryAction"));
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -34,17 +29,13 @@ void TForm1::connectEditing()
     auto *quitAction = new QAction(this);
     quitAction->setObjectName(QStringLiteral("quitAction"));
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    for (QAction *action :
-         { m_editAction, m_newAction, m_saveAction, m_saveAsAction, openAction, quitAction }) {
+    for (QAction *action : { m_saveAction, m_saveAsAction, openAction, quitAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
-    m_editSeparator = PopupMenu1->addSeparator();
-    PopupMenu1->addAction(m_editAction);
-    PopupMenu1->addAction(m_newAction);
-    connect(m_editAction, &QAction::triggered, this, [this] { editDictionary(false); });
-    connect(m_newAction, &QAction::triggered, this, [this] { editDictionary(true); });
+    connect(m_listMenu->editAction(), &QAction::triggered, this, [this] { editDictionary(false); });
+    connect(m_listMenu->newAction(), &QAction::triggered, this, [this] { editDictionary(true); });
     connect(m_saveAction, &QAction::triggered, this, [this] { saveDictionary(false); });
     connect(m_saveAsAction, &QAction::triggered, this, [this] { saveDictionary(true); });
     connect(openAction, &QAction::triggered, this, &TForm1::Button8Click);
@@ -68,11 +59,12 @@ void TForm1::editDictionary(bool startNew)
 {
     if (startNew && !maybeSave())
         return;
-    // Not kept here: once a save hands the editor the saved lines, these may go.
+    // The editor gets the list itself, not a copy kept here, so that once a save has handed it
+    // the saved lines, the lines it opened can be freed.
     DictionaryEditor editor(
         startNew ? DictionaryList() : m_dictionary.list(),
         startNew ? SourceFormat() : m_dictionary.format(),
-        [this, startNew, &editor](const PairRows &, bool saveAs) {
+        [this, startNew, &editor](bool saveAs) {
             const bool saved = saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
             if (saved)
                 editor.setDocumentName(dictionaryName(), false);

@@ -4,6 +4,7 @@
 #include "app/widgets/dictionarylistview.h"
 #include "app/widgets/dictionarymodel.h"
 #include "app/widgets/keyboardmenukey.h"
+#include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
 
@@ -73,7 +74,7 @@ void TForm1::SpeedButton7Click()
 {
     const DictionaryUpdate update = m_dictionary.InvertDictionary();
     renderDictionary(update);
-    if (update.rowsChanged && m_speech)
+    if (update.rowsChanged)
         m_speech->swapLanguages();
 }
 
@@ -84,9 +85,8 @@ void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
 
 void TForm1::popupListMenu(const QPoint &globalPos, const QModelIndex &row)
 {
-    if (m_speech)
-        m_speech->prepareMenu(true, row.isValid() ? row.row() : -1);
-    m_ui.popupMenu(PopupMenu1, globalPos);
+    m_speech->prepareMenu(row.isValid() ? row.row() : -1);
+    m_listMenu->popupForList(globalPos);
 }
 
 void TForm1::renderDictionary(const DictionaryUpdate &update)
@@ -94,7 +94,7 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
     if (update.rowsChanged) {
         m_listModel->setList(m_dictionary.list());
         // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
-        m_checkedAnswer.clear();
+        m_quiz.forgetCheckedAnswer();
     }
     if (update.status)
         StatusBar1->showMessage(*update.status);

@@ -13,11 +13,18 @@ namespace {
 const QKeySequence repeatKey(Qt::CTRL | Qt::Key_R);
 const QKeySequence saveMissesKey(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
 
-// The missed pairs as a dictionary of their own, each line ended so that an empty last answer
-// stays a line.
+// The missed pairs as the rows of a dictionary of their own, in the order first missed.
 PairRows missedRows(const MissedPairs &missed)
 {
-    return PairRows(DictionaryList::fromText(missed.lines().join(u'\n') + u'\n'));
+    PairRows rows;
+    QList<PairRows::Row> missedPairs;
+    missedPairs.reserve(missed.count());
+    for (const qsizetype index : missed.indexes()) {
+        missedPairs.append({ rows.cellFor(missed.pairs().question(index).toString()),
+                             rows.cellFor(missed.pairs().answer(index).toString()) });
+    }
+    rows.insert(0, missedPairs);
+    return rows;
 }
 
 } // namespace
@@ -88,7 +95,8 @@ void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
     button->setVisible(wordsToRepeat > 0);
     if (wordsToRepeat == 0)
         return;
-    // Made with the first missed word, so that the window starts with the designed controls.
+    // The button's menu is added when the first word is missed, not when the window is built:
+    // until then the window holds exactly its designed controls.
     if (!button->menu())
         addSaveMissesMenu(button);
     button->setText(QString::number(wordsToRepeat));

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both tests share: their start, the peek, the jokers and the statistics frame.
-#include "app/widgets/background.h"
+#include "app/widgets/designedlook.h"
 #include "app/widgets/displaytext.h"
 #include "app/widgets/keyboardmenukey.h"
 #include "app/widgets/mnemonic.h"
-#include "app/window/memolines.h"
+#include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
 
@@ -23,9 +23,9 @@ QColor frameBackground(FrameColour colour)
 {
     switch (colour) {
     case FrameColour::Right:
-        return QColor(0, 128, 0);
+        return rightGreen;
     case FrameColour::Wrong:
-        return QColor(255, 0, 0);
+        return wrongRed;
     case FrameColour::Plain:
         break;
     }
@@ -79,15 +79,8 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     const std::optional<QString> answer = m_quiz.PeekAnswer();
     if (!answer)
         return;
-    Addpair1->setText(escapeMnemonic(displayText(*answer)));
     // The peek shows the answer alone, without the list's commands.
-    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
-        action->setVisible(false);
-    if (m_speech)
-        m_speech->prepareMenu(false);
-    m_ui.popupMenu(PopupMenu1, globalPos);
-    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
-        action->setVisible(true);
+    m_listMenu->popupPeek(globalPos, *answer);
     m_quiz.useJoker();
     renderJokers();
 }
@@ -109,18 +102,6 @@ void TForm1::renderJokers()
     for (QToolButton *button : { SpeedButton3, SpeedButton6 })
         button->setAccessibleDescription(
             tr("Shows the jokers message: %1 (%2).").arg(m_quiz.ShowJokers(), keyText(button)));
-}
-
-void TForm1::renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
-                              std::array<quint64, 6> &shownRevisions)
-{
-    // Only the lines the last operation wrote: the user may have typed into the others.
-    for (int index = 0; index < StatisticsLines::count; ++index) {
-        if (lines.revision(index) == shownRevisions.at(index))
-            continue;
-        setMemoLine(memo, index, displayText(lines.line(index)));
-        shownRevisions.at(index) = lines.revision(index);
-    }
 }
 
 void TForm1::renderFrame(QGroupBox *frame, FrameColour colour)

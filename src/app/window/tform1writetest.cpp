@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The write test: its controls, keys and page.
 #include "app/widgets/displaytext.h"
+#include "app/widgets/keyboardmenukey.h"
 #include "app/window/accessibletexts.h"
 #include "app/window/tform1.h"
 
@@ -66,7 +67,6 @@ void TForm1::focusEntry()
 
 void TForm1::Button3Click()
 {
-    keepAnswerBeingChecked();
     m_quiz.CheckAnswer();
     renderTests();
     announceQuestion();
@@ -103,11 +103,11 @@ void TForm1::renderWritePage()
     Panel2->setText(displayText(write.questionCaption));
     Panel2->setAccessibleName(displayText(write.questionCaption));
     renderRepeatButton(repeatWriteButton, write.wordsToRepeat);
-    Panel2->setAccessibleDescription(
-        joinedSentences(questionPanelDescription(statisticsSummary(write.statistics, write.frame,
-                                                                   StatisticsLines::count),
-                                                 keyText(SpeedButton1)),
-                        repeatDescription(write.wordsToRepeat, repeatKeyText())));
+    Panel2->setAccessibleDescription(joinedSentences(
+        questionPanelDescription(
+            statisticsSummary(write.statistics, write.frame, StatisticsLines::count),
+            keyText(SpeedButton1), KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
+        repeatDescription(write.wordsToRepeat, repeatKeyText())));
     Edit1->setAccessibleName(entryName(displayText(write.questionCaption)));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
@@ -118,8 +118,7 @@ void TForm1::renderWritePage()
     SpeedButton5->setEnabled(write.firstLetterHintEnabled);
     Button1->setEnabled(write.nextEnabled);
     renderFrame(GroupBox2, write.frame);
-    renderStatistics(Memo1, write.statistics, m_memo1Revisions);
-    m_memo1Marks.render(Memo1, write.statistics);
+    m_memo1.render(write.statistics);
     // The focused entry says it too: a change there is what a screen reader reads out.
     const QString difference
         = write.difference ? differenceDescription(*write.difference) : QString();

@@ -6,6 +6,7 @@
 #include "app/widgets/dictionarylistview.h"
 #include "app/widgets/languagebox.h"
 #include "app/window/form1controls.h"
+#include "app/window/listmenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +27,8 @@ namespace {
 constexpr int speakerWidth = 25;
 constexpr int speakerGap = 2;
 constexpr std::chrono::milliseconds engineCheckDelay { 500 };
+const QKeySequence questionKey(Qt::Key_F9);
+const QKeySequence answerKey(Qt::SHIFT | Qt::Key_F9);
 
 // A loudspeaker with two sound waves, drawn so that no icon theme is needed.
 QIcon speakerIcon()
@@ -67,43 +70,57 @@ void setWrappedCaption(QCheckBox *box, const QString &caption)
 
 } // namespace
 
-WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
+WindowSpeech::WindowSpeech(const SpeechPlaces &places, QWidget *window)
     : QObject(window)
-    , m_form(form)
-    , m_speaker(new Speaker(this))
-    , m_writeButton(speakerButton("speakQuestionButton2", form.Panel2))
-    , m_choiceButton(speakerButton("speakQuestionButton6", form.Panel6))
-    , m_menuSeparator(form.PopupMenu1->addSeparator())
-    , m_speakAction(form.PopupMenu1->addAction(tr("Speak")))
-    , m_eachQuestion(new QCheckBox(form.Panel4))
-    , m_questionLabel(new QLabel(tr("Questions:"), form.Panel4))
-    , m_questionLanguage(new LanguageBox(form.Panel4))
-    , m_answerLabel(new QLabel(tr("Answers:"), form.Panel4))
-    , m_answerLanguage(new LanguageBox(form.Panel4))
+    , m_places(places)
+    , m_window(window)
 {
-    m_menuSeparator->setObjectName(QStringLiteral("speakSeparator"));
-    m_speakAction->setObjectName(QStringLiteral("speakAction"));
+    window->installEventFilter(this);
+}
+
+bool WindowSpeech::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint && !m_buildRequested) {
+        m_buildRequested = true;
+        m_window->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &WindowSpeech::build, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowSpeech::build()
+{
+    QWidget *column = m_places.optionsColumn;
+    m_speaker = new Speaker(this);
+    m_writeButton = speakerButton("speakQuestionButton2", m_places.writePanel);
+    m_choiceButton = speakerButton("speakQuestionButton6", m_places.choicePanel);
+    m_speakAction = m_places.listMenu->addSpeakAction();
+    m_eachQuestion = new QCheckBox(column);
+    m_questionLabel = new QLabel(tr("Questions:"), column);
+    m_questionLanguage = new LanguageBox(column);
+    m_answerLabel = new QLabel(tr("Answers:"), column);
+    m_answerLanguage = new LanguageBox(column);
+
     // After the described controls, so that Tab reaches those as before.
-    QWidget::setTabOrder(form.ListBox1, m_eachQuestion);
+    QWidget::setTabOrder(m_places.tabOrderBefore, m_eachQuestion);
     QWidget::setTabOrder(m_eachQuestion, m_questionLanguage);
     QWidget::setTabOrder(m_questionLanguage, m_answerLanguage);
-    form.PopupMenu1->setToolTipsVisible(true);
     m_eachQuestion->setObjectName(QStringLiteral("speakEachQuestion"));
     // Two lines high: the column is narrow.
-    m_eachQuestion->setGeometry(8, 128, 137, 40);
+    m_eachQuestion->setGeometry(optionsColumnRow(128, 40));
     setWrappedCaption(m_eachQuestion, tr("Speak each new question"));
     m_questionLabel->setTextFormat(Qt::PlainText);
     m_answerLabel->setTextFormat(Qt::PlainText);
     m_questionLabel->setObjectName(QStringLiteral("questionLanguageLabel"));
-    m_questionLabel->setGeometry(8, 171, 137, 17);
+    m_questionLabel->setGeometry(optionsColumnRow(171, 17));
     m_questionLanguage->setObjectName(QStringLiteral("questionLanguage"));
-    m_questionLanguage->setGeometry(8, 189, 137, 23);
+    m_questionLanguage->setGeometry(optionsColumnRow(189, 23));
     m_questionLanguage->setAccessibleName(tr("Language of the questions"));
     m_questionLabel->setBuddy(m_questionLanguage);
     m_answerLabel->setObjectName(QStringLiteral("answerLanguageLabel"));
-    m_answerLabel->setGeometry(8, 217, 137, 17);
+    m_answerLabel->setGeometry(optionsColumnRow(217, 17));
     m_answerLanguage->setObjectName(QStringLiteral("answerLanguage"));
-    m_answerLanguage->setGeometry(8, 235, 137, 23);
+    m_answerLanguage->setGeometry(optionsColumnRow(235, 23));
     m_answerLanguage->setAccessibleName(tr("Language of the answers"));
     m_answerLabel->setBuddy(m_answerLanguage);
 
@@ -121,13 +138,14 @@ WindowSpeech::WindowSpeech(const Form1Controls &form, QWidget *window)
                 render();
             });
     connect(m_speakAction, &QAction::triggered, this, [this] { emit listRowRequested(m_menuRow); });
-    auto *questionKey = new QShortcut(QKeySequence(Qt::Key_F9), window);
-    connect(questionKey, &QShortcut::activated, this, &WindowSpeech::questionRequested);
-    auto *answerKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9), window);
-    connect(answerKey, &QShortcut::activated, this, &WindowSpeech::answerRequested);
+    auto *questionShortcut = new QShortcut(questionKey, m_window);
+    connect(questionShortcut, &QShortcut::activated, this, &WindowSpeech::questionRequested);
+    auto *answerShortcut = new QShortcut(answerKey, m_window);
+    connect(answerShortcut, &QShortcut::activated, this, &WindowSpeech::answerRequested);
     connect(m_speaker, &Speaker::started, this, &WindowSpeech::render);
     connect(m_speaker, &Speaker::failed, this,
-            [this](const QString &message) { m_form.StatusBar1->showMessage(message); });
+            [this](const QString &message) { m_places.statusBar->showMessage(message); });
+    place();
     render();
     // Children built after their window was shown stay hidden until shown themselves.
     for (QWidget *widget :
@@ -156,13 +174,20 @@ QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)
     button->setGeometry(0, 4, speakerWidth, 25);
     button->setAccessibleName(tr("Speak the question"));
     connect(button, &QToolButton::clicked, this, &WindowSpeech::questionRequested);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, this,
+            [this, button, panel](const QPoint &pos) {
+                emit peekRequested(panel, button->mapToGlobal(pos));
+            });
     return button;
 }
 
 void WindowSpeech::place()
 {
-    m_writeButton->move(m_form.SpeedButton3->x() - speakerGap - speakerWidth, 4);
-    m_choiceButton->move(m_form.SpeedButton6->x() - speakerGap - speakerWidth, 4);
+    if (!m_writeButton)
+        return;
+    m_writeButton->move(m_places.writeNeighbour->x() - speakerGap - speakerWidth, 4);
+    m_choiceButton->move(m_places.choiceNeighbour->x() - speakerGap - speakerWidth, 4);
 }
 
 void WindowSpeech::setDictionary(const SourceFormat &format, const QString &path,
@@ -180,6 +205,8 @@ void WindowSpeech::swapLanguages()
 
 void WindowSpeech::speakQuestion(const QString &question)
 {
+    if (!m_speaker)
+        return;
     m_speaker->say(question, m_languages.question);
     // Asking may have shown that there is no engine.
     render();
@@ -187,21 +214,24 @@ void WindowSpeech::speakQuestion(const QString &question)
 
 void WindowSpeech::speakAnswer(const QString &answer)
 {
+    if (!m_speaker)
+        return;
     m_speaker->say(answer, m_languages.answer);
     render();
 }
 
 void WindowSpeech::questionAppeared(const QString &question)
 {
-    if (m_eachQuestion->isChecked() && m_speaker->unavailableReason(m_languages.question).isEmpty())
+    if (m_eachQuestion && m_eachQuestion->isChecked()
+        && m_speaker->unavailableReason(m_languages.question).isEmpty())
         speakQuestion(question);
 }
 
-void WindowSpeech::prepareMenu(bool forList, qsizetype row)
+void WindowSpeech::prepareMenu(qsizetype row)
 {
     m_menuRow = row;
-    m_menuSeparator->setVisible(forList);
-    m_speakAction->setVisible(forList);
+    if (!m_speakAction)
+        return;
     if (row < 0) {
         m_speakAction->setEnabled(false);
         m_speakAction->setToolTip(QString());
@@ -221,9 +251,12 @@ void WindowSpeech::setAvailability(QWidget *widget, const QString &reason, const
 
 void WindowSpeech::render()
 {
+    if (!m_speaker)
+        return;
     const QString question = m_speaker->knownUnavailableReason(m_languages.question);
-    const QString speakTip = tr("Speaks the question (F9); Shift+F9 speaks the answer just "
-                                "checked");
+    const QString speakTip = tr("Speaks the question (%1); %2 speaks the answer just checked")
+                                 .arg(questionKey.toString(QKeySequence::NativeText),
+                                      answerKey.toString(QKeySequence::NativeText));
     setAvailability(m_writeButton, question, speakTip);
     setAvailability(m_choiceButton, question, speakTip);
     // Only an engine that is missing or broken speaks against these.

@@ -9,37 +9,53 @@
 #include <QString>
 
 class LanguageBox;
+class ListMenu;
 class QAction;
 class QCheckBox;
 class QLabel;
+class QStatusBar;
 class QToolButton;
 class Speaker;
-struct Form1Controls;
+
+// Where in the window the speech controls go, and what they sit beside.
+struct SpeechPlaces
+{
+    QWidget *writePanel = nullptr; // gets a speaker button, left of writeNeighbour
+    QWidget *writeNeighbour = nullptr;
+    QWidget *choicePanel = nullptr; // the same on the multiple-choice page
+    QWidget *choiceNeighbour = nullptr;
+    QWidget *optionsColumn = nullptr; // gets the option and the two language boxes
+    QWidget *tabOrderBefore = nullptr; // Tab goes from here to the option
+    QStatusBar *statusBar = nullptr; // tells why the engine failed
+    ListMenu *listMenu = nullptr; // gets "Speak"
+};
 
 // The window's speech: a speaker button beside each question panel, "Speak" in the list's
 // menu, and on the Options page the option to speak each new question and the language of
 // each side. The window hands it the texts to speak; it knows nothing of the tests.
+// Its controls are built once the window has first been painted, so that the window opens as
+// fast as without them, and they follow at once; until then it only keeps the languages.
 class WindowSpeech : public QObject
 {
     Q_OBJECT
 
 public:
-    // Adds its controls to the window's; none of these moves.
-    WindowSpeech(const Form1Controls &form, QWidget *window);
+    // Adds its controls to the places given; none of the window's own moves.
+    WindowSpeech(const SpeechPlaces &places, QWidget *window);
 
     // The languages of a dictionary just read from path, in the form described by format.
     void setDictionary(const SourceFormat &format, const QString &path, const DictionaryList &list);
     // The two sides traded places.
     void swapLanguages();
+    // The languages of the questions and of the answers, as guessed or chosen on the Options page.
     const SideLanguages &languages() const { return m_languages; }
 
     void speakQuestion(const QString &question);
     void speakAnswer(const QString &answer);
     // A question has just appeared: spoken when the user asked for every new one.
     void questionAppeared(const QString &question);
-    // Readies the list's menu for row (-1: no line there), or hides its speech entry when the
-    // menu serves the peek.
-    void prepareMenu(bool forList, qsizetype row = -1);
+    // Readies "Speak" in the list's menu for row (-1: no line there).
+    void prepareMenu(qsizetype row);
     // Keeps the speaker buttons beside the name buttons.
     void place();
 
@@ -50,8 +66,14 @@ signals:
     void questionRequested();
     // Shift+F9 asked for the right answer of the question checked last.
     void answerRequested();
+    // A right-click on the speaker button of panel, to peek as anywhere on it.
+    void peekRequested(QWidget *panel, const QPoint &globalPos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void build();
     // Shows what is known of the engine and its voices on the controls.
     void render();
     // Looks up the installed engines, then shows what can be spoken.
@@ -59,17 +81,19 @@ private:
     void setAvailability(QWidget *widget, const QString &reason, const QString &toolTip);
     QToolButton *speakerButton(const char *name, QWidget *panel);
 
-    const Form1Controls &m_form;
-    Speaker *m_speaker;
+    SpeechPlaces m_places;
+    QWidget *m_window;
+    bool m_buildRequested = false;
     SideLanguages m_languages;
     qsizetype m_menuRow = -1;
-    QToolButton *m_writeButton; // speaks the write test's question
-    QToolButton *m_choiceButton; // speaks the multiple-choice test's question
-    QAction *m_menuSeparator; // parts "Speak" from the list's own entry
-    QAction *m_speakAction; // "Speak": speaks the list's row in its side's language
-    QCheckBox *m_eachQuestion; // "Speak each new question", for this run only
-    QLabel *m_questionLabel; // names the questions' language box
-    LanguageBox *m_questionLanguage; // the questions' language
-    QLabel *m_answerLabel; // names the answers' language box
-    LanguageBox *m_answerLanguage; // the answers' language
+    // Built with the controls:
+    Speaker *m_speaker = nullptr;
+    QToolButton *m_writeButton = nullptr; // speaks the write test's question
+    QToolButton *m_choiceButton = nullptr; // speaks the multiple-choice test's question
+    QAction *m_speakAction = nullptr; // "Speak": speaks the list's row in its side's language
+    QCheckBox *m_eachQuestion = nullptr; // "Speak each new question", for this run only
+    QLabel *m_questionLabel = nullptr; // names the questions' language box
+    LanguageBox *m_questionLanguage = nullptr; // the questions' language
+    QLabel *m_answerLabel = nullptr; // names the answers' language box
+    LanguageBox *m_answerLanguage = nullptr; // the answers' language
 };

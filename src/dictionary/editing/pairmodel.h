@@ -13,7 +13,8 @@
 //
 // Below the last pair there is always one more row, empty, in which setting a cell adds a
 // pair. Each action is one change on the undo history; the history ends at the rows the model
-// was opened with.
+// was opened with. The history is kept here rather than in a QUndoStack because in Qt 6 that
+// class lives in Qt Gui, and the rules of editing are Qt Core only, testable without a screen.
 class PairModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include "dictionary/formats/ankiheader.h"
 #include "dictionary/formats/delimitedtext.h"
-#include "dictionary/formats/dictionarytext.h"
+#include "dictionary/formats/dictionarydecoding.h"
 #include "dictionary/formats/kvtmlreader.h"
 
 #include <QFileInfo>
@@ -52,20 +52,47 @@ bool everyLineHasTab(QByteArrayView bytes)
     return everyLineHasTab<QByteArrayView>(bytes);
 }
 
-// The first of the separators that splits every record alike into two fields or more; else
-// the one that gives the most records two fields. When none gives any, the first is taken,
-// and its quote that never closes, if any, reported.
+// Whether the separator stands between two digits outside quotes, as a decimal comma does.
+bool standsBetweenDigits(QStringView text, const DelimitedSyntax &syntax)
+{
+    bool quoted = false; // a doubled quote leaves it as it was
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == u'"' && syntax.quoting)
+            quoted = !quoted;
+        else if (c == syntax.separator && !quoted && at > 0 && text.at(at - 1).isDigit()
+                 && text.at(at + 1).isDigit())
+            return true;
+    }
+    return false;
+}
+
+// The separator that splits every record alike into two fields or more; else the one that
+// gives the most records two fields. When none gives any, the first is taken, and its quote
+// that never closes, if any, reported.
+//
+// When more than one splits every record alike, the first that never stands between two
+// digits is taken, else the first: where the comma is the decimal separator (German, French,
+// Russian) a spreadsheet writes semicolons, and "1,5;anderthalb" splits alike at its commas
+// too. A comma file whose rows hold one semicolon each ("Hund;Köter,dog") stays a comma file.
 DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
                               std::initializer_list<char16_t> separators, qsizetype *unclosedLine)
 {
     // Most files show at their first record which separators cannot split them alike, so
-    // only the one that does is read through.
+    // only the ones that do are read through.
     *unclosedLine = 0;
+    std::optional<DelimitedSyntax> alike;
     for (const char16_t separator : separators) {
         syntax.separator = separator;
-        if (splitsEveryRecordAlike(text, syntax))
+        if (!splitsEveryRecordAlike(text, syntax))
+            continue;
+        if (!alike)
+            alike = syntax;
+        else if (standsBetweenDigits(text, *alike) && !standsBetweenDigits(text, syntax))
             return syntax;
     }
+    if (alike)
+        return *alike;
     std::optional<char16_t> best;
     qsizetype bestPaired = 0;
     for (const char16_t separator : separators) {
@@ -87,9 +114,9 @@ DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
     return syntax;
 }
 
-ImportedDictionary fromDelimited(QString text, const DelimitedSyntax &syntax, DictionaryKind kind)
+DictionaryReadResult fromDelimited(QString text, const DelimitedSyntax &syntax, DictionaryKind kind)
 {
-    ImportedDictionary imported;
+    DictionaryReadResult imported;
     imported.format.kind = kind;
     const DelimitedPairs pairs = delimitedPairs(std::move(text), syntax);
     if (pairs.unclosedQuoteLine > 0) {
@@ -103,7 +130,7 @@ ImportedDictionary fromDelimited(QString text, const DelimitedSyntax &syntax, Di
     return imported;
 }
 
-ImportedDictionary readAnki(QString text)
+DictionaryReadResult readAnki(QString text)
 {
     const AnkiHeader header = readAnkiHeader(text);
     DelimitedSyntax syntax = header.syntax;
@@ -112,19 +139,19 @@ ImportedDictionary readAnki(QString text)
         syntax = uniformSyntax(QStringView(text).sliced(header.size), syntax, { u'\t', u';', u',' },
                                &unclosedLine);
     // The header lines are comments to the reader, and line numbers stay those of the file.
-    ImportedDictionary imported = fromDelimited(std::move(text), syntax, DictionaryKind::Anki);
+    DictionaryReadResult imported = fromDelimited(std::move(text), syntax, DictionaryKind::Anki);
     imported.format.holdsMore = true; // note types, decks and tags
     return imported;
 }
 
-ImportedDictionary readCsv(QString text)
+DictionaryReadResult readCsv(QString text)
 {
     DelimitedSyntax syntax;
     syntax.quoting = true;
     qsizetype unclosedLine = 0;
     syntax = uniformSyntax(text, syntax, { u',', u';' }, &unclosedLine);
     if (unclosedLine > 0) {
-        ImportedDictionary imported;
+        DictionaryReadResult imported;
         imported.format.kind = DictionaryKind::Csv;
         imported.error
             = DictionaryImport::tr("A quote opened on line %1 never closes.").arg(unclosedLine);
@@ -172,23 +199,19 @@ qsizetype DictionaryImport::linesAtMost(DictionaryKind kind, QByteArrayView byte
     return 2 * lines;
 }
 
-ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView bytes,
-                                          const std::function<void()> &release)
+DictionaryReadResult DictionaryImport::read(DictionaryKind kind, QByteArrayView bytes,
+                                            const std::function<void()> &release)
 {
     if (kind == DictionaryKind::Kvtml) {
-        KvtmlPairs pairs = KvtmlReader::read(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        DictionaryReadResult read
+            = KvtmlReader::read(QByteArray::fromRawData(bytes.data(), bytes.size()));
         release();
-        ImportedDictionary imported;
-        imported.list = std::move(pairs.list);
-        imported.format = pairs.format;
-        imported.error = pairs.error;
-        imported.encoding = pairs.encoding;
-        return imported;
+        return read;
     }
     QString encoding;
     QString text = decodeDictionaryBytes(bytes, &encoding);
     release();
-    ImportedDictionary imported;
+    DictionaryReadResult imported;
     switch (kind) {
     case DictionaryKind::Anki:
         imported = readAnki(std::move(text));
@@ -205,6 +228,6 @@ ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView by
     case DictionaryKind::Kvtml:
         break;
     }
-    imported.encoding = encoding;
+    imported.format.encoding = encoding;
     return imported;
 }

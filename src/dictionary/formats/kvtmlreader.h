@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
+#include "dictionary/formats/dictionaryreadresult.h"
 #include "dictionary/sourceformat.h"
 
 #include <QByteArray>
@@ -11,13 +12,6 @@
 
 // The pairs of a KDE vocabulary document (KWordQuiz, Parley): KVTML 2.0 takes the first two
 // translations of each entry under entries, 1.x the o and first t of each e.
-struct KvtmlPairs
-{
-    DictionaryList list;
-    SourceFormat format;
-    QString encoding; // as the XML declaration names it
-    QString error; // what is wrong and where; the list is then empty
-};
 
 class KvtmlReader
 {
@@ -26,5 +20,5 @@ class KvtmlReader
 public:
     // Reads bytes in the encoding their XML declaration names. Nothing outside is fetched,
     // and entities may not expand beyond a small bound.
-    static KvtmlPairs read(const QByteArray &bytes);
+    static DictionaryReadResult read(const QByteArray &bytes);
 };

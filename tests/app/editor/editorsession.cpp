@@ -28,7 +28,9 @@ void EditorSession::load(const QString &path) const
 
 void EditorSession::edit(const std::function<void(QDialog &)> &during) const
 {
-    ui().duringDialog = [during](QDialog *dialog) {
+    bool opened = false;
+    ui().duringDialog = [during, &opened](QDialog *dialog) {
+        opened = true;
         // A dialog counts as active with its parent; the keys need it active itself.
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         during(*dialog);
@@ -36,6 +38,8 @@ void EditorSession::edit(const std::function<void(QDialog &)> &during) const
     m_window->control<QListView>(u"ListBox1")->setFocus();
     QTest::keyClick(&m_window->form(), Qt::Key_E, Qt::ControlModifier);
     ui().duringDialog = nullptr;
+    // Else the checks inside during would pass by never running.
+    QVERIFY2(opened, "Ctrl+E opened no editor");
 }
 
 QTableView *EditorSession::tableOf(const QDialog &dialog)

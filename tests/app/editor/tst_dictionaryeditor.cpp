@@ -126,46 +126,87 @@ void TestDictionaryEditor::closingTakesTheEditedPairs()
 
 void TestDictionaryEditor::keysEdit_data()
 {
-    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("added"); // pairs typed in below words' two first
+    QTest::addColumn<QString>("find"); // typed in the find field first; emptied at the end
+    QTest::addColumn<int>("row"); // of the rows shown
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("rows");
 
+    const QStringList none;
     const QStringList opened { u"dog|Hund"_s, u"cat|Katze"_s, u"|"_s };
     const QStringList swapped { u"cat|Katze"_s, u"dog|Hund"_s, u"|"_s };
     const QStringList catOnly { u"cat|Katze"_s, u"|"_s };
     QTest::newRow("Ins inserts above")
-        << 1 << 0 << QStringList { u"Ins"_s }
+        << none << QString() << 1 << 0 << QStringList { u"Ins"_s }
         << QStringList { u"dog|Hund"_s, u"|"_s, u"cat|Katze"_s, u"|"_s };
-    QTest::newRow("Ctrl+Del deletes") << 0 << 1 << QStringList { u"Ctrl+Del"_s } << catOnly;
-    QTest::newRow("Ctrl+Down moves down") << 0 << 0 << QStringList { u"Ctrl+Down"_s } << swapped;
-    QTest::newRow("Ctrl+Up moves up") << 1 << 1 << QStringList { u"Ctrl+Up"_s } << swapped;
+    QTest::newRow("Ctrl+Del deletes")
+        << none << QString() << 0 << 1 << QStringList { u"Ctrl+Del"_s } << catOnly;
+    QTest::newRow("Ctrl+Down moves down")
+        << none << QString() << 0 << 0 << QStringList { u"Ctrl+Down"_s } << swapped;
+    QTest::newRow("Ctrl+Up moves up")
+        << none << QString() << 1 << 1 << QStringList { u"Ctrl+Up"_s } << swapped;
+    // The selection follows the block, which moves on the second time.
+    const QStringList fourPairs { u"cow|Kuh"_s, u"owl|Eule"_s };
+    QTest::newRow("a block moved down twice")
+        << fourPairs << QString() << 0 << 0
+        << QStringList { u"Shift+Down"_s, u"Ctrl+Down"_s, u"Ctrl+Down"_s }
+        << QStringList { u"cow|Kuh"_s, u"owl|Eule"_s, u"dog|Hund"_s, u"cat|Katze"_s, u"|"_s };
+    QTest::newRow("a block moved up twice")
+        << fourPairs << QString() << 3 << 1
+        << QStringList { u"Shift+Up"_s, u"Ctrl+Up"_s, u"Ctrl+Up"_s }
+        << QStringList { u"cow|Kuh"_s, u"owl|Eule"_s, u"dog|Hund"_s, u"cat|Katze"_s, u"|"_s };
     QTest::newRow("Ctrl+Z undoes")
-        << 0 << 0 << QStringList { u"Ctrl+Del"_s, u"Ctrl+Z"_s } << opened;
+        << none << QString() << 0 << 0 << QStringList { u"Ctrl+Del"_s, u"Ctrl+Z"_s } << opened;
     QTest::newRow("Ctrl+Shift+Z redoes")
-        << 0 << 0 << QStringList { u"Ctrl+Del"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s } << catOnly;
+        << none << QString() << 0 << 0
+        << QStringList { u"Ctrl+Del"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s } << catOnly;
     QTest::newRow("Ctrl+Y redoes")
-        << 0 << 0 << QStringList { u"Ctrl+Del"_s, u"Ctrl+Z"_s, u"Ctrl+Y"_s } << catOnly;
+        << none << QString() << 0 << 0 << QStringList { u"Ctrl+Del"_s, u"Ctrl+Z"_s, u"Ctrl+Y"_s }
+        << catOnly;
     QTest::newRow("typing edits, Enter ends")
-        << 1 << 1 << QStringList { u"=Kater"_s, u"Return"_s }
+        << none << QString() << 1 << 1 << QStringList { u"=Kater"_s, u"Return"_s }
         << QStringList { u"dog|Hund"_s, u"cat|Kater"_s, u"|"_s };
-    QTest::newRow("F2 edits") << 0 << 0 << QStringList { u"F2"_s, u"End"_s, u"=s"_s, u"Return"_s }
+    QTest::newRow("F2 edits") << none << QString() << 0 << 0
+                              << QStringList { u"F2"_s, u"End"_s, u"=s"_s, u"Return"_s }
                               << QStringList { u"dogs|Hund"_s, u"cat|Katze"_s, u"|"_s };
     QTest::newRow("typing below adds, Tab moves on")
-        << 2 << 0 << QStringList { u"=cow"_s, u"Tab"_s, u"=Kuh"_s, u"Return"_s }
+        << none << QString() << 2 << 0
+        << QStringList { u"=cow"_s, u"Tab"_s, u"=Kuh"_s, u"Return"_s }
         << QStringList { u"dog|Hund"_s, u"cat|Katze"_s, u"cow|Kuh"_s, u"|"_s };
     QTest::newRow("Ctrl+C and Ctrl+V copy a pair")
-        << 0 << 0 << QStringList { u"Ctrl+C"_s, u"Down"_s, u"Down"_s, u"Ctrl+V"_s }
+        << none << QString() << 0 << 0
+        << QStringList { u"Ctrl+C"_s, u"Down"_s, u"Down"_s, u"Ctrl+V"_s }
         << QStringList { u"dog|Hund"_s, u"cat|Katze"_s, u"dog|Hund"_s, u"|"_s };
+    QTest::newRow("Ctrl+V in the answers fills answers")
+        << none << QString() << 1 << 1 << QStringList { u"Ctrl+C"_s, u"Up"_s, u"Ctrl+V"_s }
+        << QStringList { u"dog|cat"_s, u"cat|Katze"_s, u"|"_s };
+    // With Find on, the rows shown are not the pairs' own: the commands work on those shown.
+    QTest::newRow("Find, Ctrl+Del deletes the pair shown")
+        << none << u"kat"_s << 0 << 0 << QStringList { u"Ctrl+Del"_s }
+        << QStringList { u"dog|Hund"_s, u"|"_s };
+    QTest::newRow("Find, Ctrl+Up moves the pair shown")
+        << none << u"kat"_s << 0 << 1 << QStringList { u"Ctrl+Up"_s } << swapped;
+    QTest::newRow("Find, a block moved down twice")
+        << QStringList { u"bat|Fledermaus"_s, u"cow|Kuh"_s, u"rat|Ratte"_s } << u"at"_s << 0 << 0
+        << QStringList { u"Shift+Down"_s, u"Ctrl+Down"_s, u"Ctrl+Down"_s }
+        << QStringList { u"dog|Hund"_s,  u"cow|Kuh"_s,        u"rat|Ratte"_s,
+                         u"cat|Katze"_s, u"bat|Fledermaus"_s, u"|"_s };
+    QTest::newRow("Find, Ctrl+C and Ctrl+V copy the pair shown")
+        << none << u"kat"_s << 0 << 0 << QStringList { u"Ctrl+C"_s, u"Down"_s, u"Ctrl+V"_s }
+        << QStringList { u"dog|Hund"_s, u"cat|Katze"_s, u"cat|Katze"_s, u"|"_s };
     // Not all into the one cell being edited.
     QTest::newRow("Ctrl+V of rows in a cell being edited pastes rows")
-        << 0 << 0 << QStringList { u"Shift+Down"_s, u"Ctrl+C"_s, u"Down"_s,  u"Down"_s,
-                                   u"F2"_s,         u"=x"_s,     u"Ctrl+V"_s }
+        << none << QString() << 0 << 0
+        << QStringList { u"Shift+Down"_s, u"Ctrl+C"_s, u"Down"_s,  u"Down"_s,
+                         u"F2"_s,         u"=x"_s,     u"Ctrl+V"_s }
         << QStringList { u"dog|Hund"_s, u"cat|Katze"_s, u"dog|Hund"_s, u"cat|Katze"_s, u"|"_s };
 }
 
 void TestDictionaryEditor::keysEdit()
 {
+    QFETCH(QStringList, added);
+    QFETCH(QString, find);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QStringList, keys);
@@ -175,10 +216,26 @@ void TestDictionaryEditor::keysEdit()
     QStringList shown;
     m_session->edit([&](QDialog &dialog) {
         QTableView *table = EditorSession::tableOf(dialog);
+        for (int pair = 0; pair < added.size(); ++pair) {
+            const QStringList cells = added.at(pair).split(u'|');
+            EditorSession::setCell(dialog, 2 + pair, 0, cells.at(0));
+            EditorSession::setCell(dialog, 2 + pair, 1, cells.at(1));
+        }
+        auto *findEdit = control<QLineEdit>(dialog, u"findEdit");
+        if (!find.isEmpty()) {
+            const QAbstractItemModel *unfiltered = table->model();
+            EditorSession::press({ u"Ctrl+F"_s, u"="_s + find });
+            QTRY_VERIFY(table->model() != unfiltered);
+        }
         table->setFocus();
         table->selectionModel()->setCurrentIndex(table->model()->index(row, column),
                                                  QItemSelectionModel::ClearAndSelect);
         EditorSession::press(keys);
+        if (!find.isEmpty()) {
+            findEdit->setFocus();
+            EditorSession::press({ u"Esc"_s });
+            QCOMPARE(findEdit->text(), QString());
+        }
         shown = EditorSession::rowsOf(dialog);
     });
     QCOMPARE(shown, rows);
@@ -204,6 +261,10 @@ void TestDictionaryEditor::findShowsMatchingPairs()
         EditorSession::setCell(dialog, 0, 1, QString());
         QCOMPARE(control<QLabel>(dialog, u"countsLabel")->text(),
                  u"Pairs: 2, cannot be asked: 1"_s);
+        // Esc in the emptied field closes the editor, as anywhere else in it.
+        QCOMPARE(QApplication::focusWidget(), find);
+        EditorSession::press({ u"Esc"_s });
+        QVERIFY(!dialog.isVisible());
     });
 }
 

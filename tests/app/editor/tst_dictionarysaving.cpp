@@ -48,6 +48,7 @@ private slots:
     void savesInPlace();
     void saveGoesToSaveAs_data();
     void saveGoesToSaveAs();
+    void saveAsKeepsTheLanguages();
     void failedSaveKeepsTheEdits();
     void asksBeforeLeavingTheCodePage_data();
     void asksBeforeLeavingTheCodePage();
@@ -80,21 +81,41 @@ void TestDictionarySaving::saveGoesToSaveAs_data()
 {
     QTest::addColumn<QString>("key"); // opens the editor
     QTest::addColumn<QString>("saveKey");
-    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("name"); // of the file loaded first; empty: none
+    QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("a new one") << u"Ctrl+N"_s << u"Ctrl+S"_s << false;
-    QTest::newRow("a new one after a Load") << u"Ctrl+N"_s << u"Ctrl+S"_s << true;
-    QTest::newRow("Save As") << u"Ctrl+E"_s << u"Ctrl+Shift+S"_s << true;
+    QTest::newRow("a new one") << u"Ctrl+N"_s << u"Ctrl+S"_s << QString() << QByteArray();
+    QTest::newRow("a new one after a Load")
+        << u"Ctrl+N"_s << u"Ctrl+S"_s << u"words.dct"_s << EditorSession::wordsBytes;
+    QTest::newRow("Save As") << u"Ctrl+E"_s << u"Ctrl+Shift+S"_s << u"words.dct"_s
+                             << EditorSession::wordsBytes;
+    // Files whose pairs are not all they hold: written in place, they would lose the rest.
+    QTest::newRow("an Anki export")
+        << u"Ctrl+E"_s << u"Ctrl+S"_s << u"notes.txt"_s
+        << "#separator:tab\n#html:true\n#tags column:3\ndog\tHund\tanimals\n"_ba;
+    QTest::newRow("a CSV of three columns")
+        << u"Ctrl+E"_s << u"Ctrl+S"_s << u"words.csv"_s << "dog,Hund,noun\ncat,Katze,noun\n"_ba;
+    QTest::newRow("a tab-separated file of three columns")
+        << u"Ctrl+E"_s << u"Ctrl+S"_s << u"words.tsv"_s << "dog\tHund\tnoun\n"_ba;
+    QTest::newRow("a CSV with a row left out")
+        << u"Ctrl+E"_s << u"Ctrl+S"_s << u"words.csv"_s << "dog,Hund\nmouse,\ncat,Katze\n"_ba;
+    QTest::newRow("a tab-separated file with a row left out")
+        << u"Ctrl+E"_s << u"Ctrl+S"_s << u"words.tab"_s << "dog\tHund\n\tMaus\n"_ba;
 }
 
 void TestDictionarySaving::saveGoesToSaveAs()
 {
     QFETCH(QString, key);
     QFETCH(QString, saveKey);
-    QFETCH(bool, loaded);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
 
-    if (loaded)
-        m_session->load(m_session->words());
+    QString loaded;
+    if (!name.isEmpty()) {
+        loaded = m_session->window().folder().writeFile(name, bytes);
+        m_session->load(loaded);
+        QCOMPARE(m_session->ui().errors, QStringList());
+    }
     const QString saved = m_session->window().folder().filePath(u"saved.tsv"_s);
     m_session->ui().saveAnswers.append(SaveFileChoice { saved, DictionaryKind::TabSeparated });
     m_session->ui().duringDialog = [&](QDialog *dialog) {
@@ -108,11 +129,44 @@ void TestDictionarySaving::saveGoesToSaveAs()
     // In the folder of the file last opened; else in the documents folder, not the program's.
     const QDir folder(m_session->window().folder().path());
     QCOMPARE(m_session->ui().saveRequests.constFirst().directory,
-             loaded ? folder.absolutePath()
-                    : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QVERIFY(EditorSession::contents(saved).startsWith("\"a, b\"\tc\n"));
+             loaded.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              : folder.absolutePath());
+    QVERIFY(EditorSession::contents(saved).startsWith("a, b\tc\n"));
     QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
     QCOMPARE(EditorSession::contents(m_session->words()), EditorSession::wordsBytes);
+    if (!loaded.isEmpty())
+        QCOMPARE(EditorSession::contents(loaded), bytes);
+}
+
+void TestDictionarySaving::saveAsKeepsTheLanguages()
+{
+    const QString path = m_session->window().folder().writeFile(
+        u"words.kvtml"_s,
+        "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><identifiers>"
+        "<identifier id=\"0\"><name>English</name><locale>en</locale></identifier>"
+        "<identifier id=\"1\"><name>German</name><locale>de</locale></identifier>"
+        "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>dog</text>"
+        "</translation><translation id=\"1\"><text>Hund</text></translation></entry>"
+        "</entries></kvtml>\n"_ba);
+    m_session->load(path);
+    const QString saved = m_session->window().folder().filePath(u"saved.dct"_s);
+    m_session->ui().saveAnswers.append(SaveFileChoice { saved, DictionaryKind::LinePairs });
+    const auto headers = [](const QDialog &dialog) {
+        const QAbstractItemModel *model = EditorSession::tableOf(dialog)->model();
+        return QStringList { model->headerData(0, Qt::Horizontal).toString(),
+                             model->headerData(1, Qt::Horizontal).toString() };
+    };
+    const QStringList languages { u"English"_s, u"German"_s };
+    m_session->edit([&](QDialog &dialog) {
+        QCOMPARE(headers(dialog), languages);
+        EditorSession::setCell(dialog, 0, 1, u"Köter"_s);
+        EditorSession::press({ u"Ctrl+Shift+S"_s });
+    });
+    QCOMPARE(EditorSession::contents(saved), "dog\nKöter\n"_ba);
+    QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
+    // A .dct cannot name them, but the dictionary in the program still does.
+    QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
+    m_session->edit([&](QDialog &dialog) { QCOMPARE(headers(dialog), languages); });
 }
 
 void TestDictionarySaving::failedSaveKeepsTheEdits()

@@ -216,7 +216,7 @@ void TestKvtmlSaving::savesAnyDictionaryAsKvtml()
     QTest::keyClick(&m_session->window().form(), Qt::Key_S,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_session->ui().saveRequests.size(), 1);
-    const KvtmlPairs read = KvtmlReader::read(EditorSession::contents(saved));
+    const DictionaryReadResult read = KvtmlReader::read(EditorSession::contents(saved));
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.lines(), (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
     // A later Save writes into the new file, with nothing asked.

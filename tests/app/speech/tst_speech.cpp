@@ -78,6 +78,8 @@ private slots:
     void newDictionaryGuessesItsLanguages();
     void speaksRepeatedQuestion();
     void noVoiceForALanguage();
+    void speaksInTheLanguagesMainCountry_data();
+    void speaksInTheLanguagesMainCountry();
     void engineErrorGoesToStatusBar_data();
     void engineErrorGoesToStatusBar();
     void engineWaitsUntilNeeded();
@@ -525,6 +527,35 @@ void TestSpeech::noVoiceForALanguage()
     QCOMPARE(spoken(), QStringList { u"en_GB:dog"_s });
     QVERIFY(m_window->ui().errors.isEmpty());
     QVERIFY(m_window->ui().messages.isEmpty());
+}
+
+void TestSpeech::speaksInTheLanguagesMainCountry_data()
+{
+    QTest::addColumn<QStringList>("voices"); // in the engine's order
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("English, Britain listed first")
+        << QStringList { u"en_GB"_s, u"en_US"_s, u"de_DE"_s } << u"en-de"_s << 0 << u"en_US:dog"_s;
+    QTest::newRow("Portuguese, Portugal listed first")
+        << QStringList { u"pt_PT"_s, u"pt_BR"_s, u"de_DE"_s } << u"pt-de"_s << 0 << u"pt_BR:dog"_s;
+    QTest::newRow("German, only Austria")
+        << QStringList { u"en_US"_s, u"de_AT"_s } << u"en-de"_s << 1 << u"de_AT:Hund"_s;
+}
+
+void TestSpeech::speaksInTheLanguagesMainCountry()
+{
+    QFETCH(QStringList, voices);
+    QFETCH(QString, folder);
+    QFETCH(int, row);
+    QFETCH(QString, spoken);
+
+    qApp->setProperty("voiceLocales", voices);
+    openStarter(folder);
+    speakRow(row);
+    QTRY_COMPARE(::spoken(), QStringList { spoken });
+    QVERIFY(m_window->ui().errors.isEmpty());
 }
 
 void TestSpeech::engineErrorGoesToStatusBar_data()

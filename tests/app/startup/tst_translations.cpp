@@ -3,7 +3,9 @@
 #include "app/platform/loginname.h"
 #include "app/startup/translations.h"
 #include "app/widgets/artwork.h"
+#include "app/widgets/dictionarylistview.h"
 #include "app/window/form1controls.h"
+#include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
 #include "dictionary/effectivity.h"
@@ -331,10 +333,22 @@ void TestTranslations::captionsFit()
 
     QWidget form;
     const Form1Controls controls = buildForm1Controls(&form);
-    // The window's speech controls, on the same form.
-    const WindowSpeech speech(controls, &form);
+    // The window's speech controls, on the same form, once it is painted.
+    FakeUiServices ui;
+    ListMenu menu(controls.PopupMenu1, controls.Addpair1, ui, &form);
+    SpeechPlaces places;
+    places.writePanel = controls.Panel2;
+    places.writeNeighbour = controls.SpeedButton3;
+    places.choicePanel = controls.Panel6;
+    places.choiceNeighbour = controls.SpeedButton6;
+    places.optionsColumn = controls.Panel4;
+    places.tabOrderBefore = controls.ListBox1;
+    places.statusBar = controls.StatusBar1;
+    places.listMenu = &menu;
+    const WindowSpeech speech(places, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.findChild<QCheckBox *>());
     QVERIFY2(isDesignedFont(controls.Button3),
              "The designed font, Times New Roman or Liberation Serif, is not installed.");
 

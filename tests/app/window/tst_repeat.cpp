@@ -53,8 +53,8 @@ private:
     }
     // Answers the question on display, right or wrong, as a user would.
     void answer(int page, bool right);
-    // Answers right until the test says "Start over!", missing `miss` once on the way.
-    void finish(int page, const QString &miss);
+    // Answers right until the test says "Start over!", missing each of misses once on the way.
+    void finish(int page, const QStringList &misses);
 
     std::unique_ptr<ActiveWindow> m_window;
     QHash<QString, QString> m_answers; // question to answer
@@ -94,47 +94,58 @@ void TestRepeat::answer(int page, bool right)
     QFAIL("no button to click");
 }
 
-void TestRepeat::finish(int page, const QString &miss)
+void TestRepeat::finish(int page, const QStringList &misses)
 {
-    bool missed = false;
+    QStringList missed;
     for (int step = 0; panel(page)->text() != u"Start over!"_s; ++step) {
         QVERIFY(step < 20);
-        const bool right = missed || panel(page)->text() != miss;
+        const QString question = panel(page)->text();
+        const bool right = missed.contains(question) || !misses.contains(question);
         answer(page, right);
-        missed = missed || !right;
+        if (!right)
+            missed.append(question);
         if (QTest::currentTestFailed())
             return;
     }
+    QCOMPARE(missed.size(), misses.size());
 }
 
 void TestRepeat::repeatsTheMissedWord_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("write test, Ctrl+R") << 1 << true;
-    QTest::newRow("write test, button") << 1 << false;
-    QTest::newRow("choice test, Ctrl+R") << 2 << true;
-    QTest::newRow("choice test, button") << 2 << false;
+    QTest::addColumn<QStringList>("misses");
+
+    const QStringList cat { u"cat"_s };
+    const QStringList all { u"dog"_s, u"cat"_s, u"mouse"_s };
+    QTest::newRow("write test, Ctrl+R") << 1 << true << cat;
+    QTest::newRow("write test, button") << 1 << false << cat;
+    QTest::newRow("choice test, Ctrl+R") << 2 << true << cat;
+    QTest::newRow("choice test, button") << 2 << false << cat;
+    QTest::newRow("write test, three missed") << 1 << true << all;
+    QTest::newRow("choice test, three missed") << 2 << false << all;
 }
 
 void TestRepeat::repeatsTheMissedWord()
 {
     QFETCH(int, page);
     QFETCH(bool, byKey);
+    QFETCH(QStringList, misses);
 
     m_window->begin(page);
     QVERIFY(!repeatButton(page)->isVisible());
-    finish(page, u"cat"_s);
+    finish(page, misses);
     QVERIFY(repeatButton(page)->isVisible());
     QVERIFY(repeatButton(page)->isEnabled());
-    QCOMPARE(repeatButton(page)->text(), u"1"_s);
+    const QString count = QString::number(misses.size());
+    QCOMPARE(repeatButton(page)->text(), count);
     QVERIFY2(repeatButton(page)->toolTip().startsWith(
-                 u"Words answered wrong: 1; ask them again (Ctrl+R)"_s),
+                 u"Words answered wrong: %1; ask them again (Ctrl+R)"_s.arg(count)),
              qPrintable(repeatButton(page)->toolTip()));
-    // After "Start over!" a screen reader hears that there is a word to repeat, and how.
+    // After "Start over!" a screen reader hears how many words there are to repeat, and how.
     QCOMPARE(panel(page)->accessibleName(), u"Start over!"_s);
     QVERIFY2(panel(page)->accessibleDescription().endsWith(
-                 u"Words answered wrong: 1; Ctrl+R asks them again."_s),
+                 u"Words answered wrong: %1; Ctrl+R asks them again."_s.arg(count)),
              qPrintable(panel(page)->accessibleDescription()));
 
     if (byKey)
@@ -142,7 +153,7 @@ void TestRepeat::repeatsTheMissedWord()
     else
         QTest::mouseClick(repeatButton(page), Qt::LeftButton);
 
-    QCOMPARE(panel(page)->text(), u"cat"_s);
+    QVERIFY2(misses.contains(panel(page)->text()), qPrintable(panel(page)->text()));
     QVERIFY(!repeatButton(page)->isVisible());
     const WindowState state = WindowState::of(m_window->form());
     const QStringList counters
@@ -151,11 +162,12 @@ void TestRepeat::repeatsTheMissedWord()
         QCOMPARE(counters, (QStringList { u"Right:0"_s, u"Wrong:0"_s, u"Total:0"_s }));
         QCOMPARE(ActiveWindow::focusName(), u"Edit1"_s);
     }
-    answer(page, true);
+    for (qsizetype asked = 0; asked < misses.size(); ++asked)
+        answer(page, true);
     QCOMPARE(panel(page)->text(), u"Start over!"_s);
     const WindowState after = WindowState::of(m_window->form());
     QCOMPARE((page == 1 ? after.writeStatistics : after.choiceStatistics).mid(0, 3),
-             (QStringList { u"Right: 1"_s, u"Wrong: 0"_s, u"Total: 1"_s }));
+             (QStringList { u"Right: "_s + count, u"Wrong: 0"_s, u"Total: "_s + count }));
 }
 
 void TestRepeat::nothingToRepeat_data()
@@ -169,7 +181,7 @@ void TestRepeat::nothingToRepeat()
 {
     QFETCH(int, page);
     m_window->begin(page);
-    finish(page, QString());
+    finish(page, {});
     QVERIFY(!repeatButton(page)->isVisible());
     const WindowState before = WindowState::of(m_window->form());
     pressCtrlR();
@@ -198,7 +210,7 @@ void TestRepeat::savesTheMissedWords()
     QFETCH(QByteArray, bytes);
 
     m_window->begin(page);
-    finish(page, u"cat"_s);
+    finish(page, { u"cat"_s });
     const WindowState before = WindowState::of(m_window->form());
     const QString path = m_window->folder().filePath(u"missed"_s);
     m_window->ui().saveAnswers.append(SaveFileChoice { path, kind });

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     QFile in(arguments.at(0));
     if (!in.open(QIODevice::ReadOnly))
         return 1;
-    const KvtmlPairs read = KvtmlReader::read(in.readAll());
+    const DictionaryReadResult read = KvtmlReader::read(in.readAll());
     if (!read.error.isEmpty() || read.format.kvtml.isNull() || read.list.count() < 10) {
         std::fprintf(stderr, "cannot use it: %s\n", qPrintable(read.error));
         return 1;

@@ -27,6 +27,7 @@ private slots:
     void readsAnki();
     void readsKvtml_data();
     void readsKvtml();
+    void namesKvtmlLanguages_data();
     void namesKvtmlLanguages();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
@@ -129,12 +130,28 @@ void TestImporters::readsCsv_data()
         << u"w.csv"_s << "\"dog, the\",\"Hund\nder\"\n\"say \"\"hi\"\"\",sag\n"_ba
         << QStringList { u"dog, the"_s, u"Hund der"_s, u"say \"hi\""_s, u"sag"_s } << csv << 0
         << false;
+    QTest::newRow("CR LF in a quoted field is one space")
+        << u"w.csv"_s << "\"Hund\r\nder\",dog\r\ncat,\"die\r\nKatze\"\r\n"_ba
+        << QStringList { u"Hund der"_s, u"dog"_s, u"cat"_s, u"die Katze"_s } << csv << 0 << false;
     QTest::newRow("doubled quote before a separator")
         << u"w.csv"_s << "\"15\"\", wide\",Bildschirm\n"_ba
         << QStringList { u"15\", wide"_s, u"Bildschirm"_s } << csv << 0 << false;
     QTest::newRow("semicolons with a mark and CR LF")
         << u"w.csv"_s << "\xEF\xBB\xBFHund;dog, hound\r\nKatze;cat\r\n"_ba
         << QStringList { u"Hund"_s, u"dog, hound"_s, u"Katze"_s, u"cat"_s } << csv << 0 << false;
+    // Comma and semicolon both split these alike: the one between digits is a decimal comma.
+    QTest::newRow("semicolons with a decimal comma in every row")
+        << u"w.csv"_s << "1,5;anderthalb\n2,5;zweieinhalb\n"_ba
+        << QStringList { u"1,5"_s, u"anderthalb"_s, u"2,5"_s, u"zweieinhalb"_s } << csv << 0
+        << false;
+    QTest::newRow("commas with a semicolon in every row")
+        << u"w.csv"_s << "Hund;Köter,dog\nKatze;Mieze,cat\n"_ba
+        << QStringList { u"Hund;Köter"_s, u"dog"_s, u"Katze;Mieze"_s, u"cat"_s } << csv << 0
+        << false;
+    QTest::newRow("commas with a quoted decimal comma and a semicolon in every row")
+        << u"w.csv"_s << "\"1,5\",anderthalb; eins\n\"2,5\",zweieinhalb; zwei\n"_ba
+        << QStringList { u"1,5"_s, u"anderthalb; eins"_s, u"2,5"_s, u"zweieinhalb; zwei"_s } << csv
+        << 0 << false;
     QTest::newRow("semicolons with blank lines and a ragged row")
         << u"w.csv"_s << "dog;Hund\n  \n\ncat;Katze;x\nmouse\n"_ba << dogCat << csv << 1 << true;
     QTest::newRow("rows without a translation left out")
@@ -170,6 +187,12 @@ void TestImporters::readsTabSeparated_data()
     QTest::newRow("txt with a line without a tab is line pairs")
         << u"w.txt"_s << "dog\tHund\ncat\n"_ba << QStringList { u"dog\tHund"_s, u"cat"_s }
         << DictionaryKind::LinePairs << 0 << false;
+    QTest::newRow("txt whose last line has no tab and no end is line pairs")
+        << u"w.txt"_s << "dog\tHund\ncat"_ba << QStringList { u"dog\tHund"_s, u"cat"_s }
+        << DictionaryKind::LinePairs << 0 << false;
+    QTest::newRow("txt in UTF-16 whose last line has no tab is line pairs")
+        << u"w.txt"_s << utf16(u"dog\tHund\r\ncat"_s) << QStringList { u"dog\tHund"_s, u"cat"_s }
+        << DictionaryKind::LinePairs << 0 << false;
     QTest::newRow("dct with tabs is line pairs") << u"w.dct"_s << "dog\tHund\ncat\tKatze\n"_ba
                                                  << QStringList { u"dog\tHund"_s, u"cat\tKatze"_s }
                                                  << DictionaryKind::LinePairs << 0 << false;
@@ -198,6 +221,18 @@ void TestImporters::readsAnki_data()
            "def\tBasic\tGerman\t\"cat\"\tdie<br>Katze<div>(f)</div>\tanimals\n"_ba
         << QStringList { u"dog"_s, u"der Hund"_s, u"cat"_s, u"die Katze (f)"_s } << anki << 0
         << true;
+    QTest::newRow("export with CR LF line ends")
+        << u"notes.txt"_s
+        << "#separator:tab\r\n#html:true\r\n#guid column:1\r\n#tags column:4\r\n"
+           "abc\tdog\tHund\tanimals\r\ndef\tcat\tKatze\tanimals\r\n"_ba
+        << dogCat << anki << 0 << true;
+    // The comparison of answers is exact: a block or a break gives one space, never two.
+    QTest::newRow("blocks and breaks in a row give one space")
+        << u"a.txt"_s << "#separator:tab\n#html:true\n<div>a</div><div>b</div>\tc<br><br>d\n"_ba
+        << QStringList { u"a b"_s, u"c d"_s } << anki << 0 << true;
+    QTest::newRow("apostrophe and a capital X reference")
+        << u"a.txt"_s << "#separator:tab\n#html:true\nit&apos;s\t&#X41;&#x42;&#67;\n"_ba
+        << QStringList { u"it's"_s, u"ABC"_s } << anki << 0 << true;
     QTest::newRow("named separator, comments, entities")
         << u"a.csv"_s
         << "#separator:Semicolon\n#html:true\n# a comment\n\"rock &amp; roll\";\"caf&#233; &#xE9;t&eacute;\"\n"_ba
@@ -268,16 +303,34 @@ void TestImporters::readsKvtml()
     checkRead();
 }
 
+void TestImporters::namesKvtmlLanguages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("languages"); // question's name, answer's, then their codes
+
+    const QStringList englishGerman { u"English"_s, u"German"_s, u"en"_s, u"de"_s };
+    QTest::newRow("2.0") << kvtml2(twoLanguages, entry(0, "dog", "Hund")) << englishGerman;
+    // The answers stay German, and are spoken so.
+    QTest::newRow("2.0 with a third language")
+        << kvtml2(twoLanguages + identifier(2, "French", "fr"), entry(0, "dog", "Hund"))
+        << englishGerman;
+    QTest::newRow("1.x with a third language")
+        << "<?xml version=\"1.0\"?>\n<kvtml><e><o l=\"en\">dog</o><t l=\"de\">Hund</t>"
+           "<t l=\"fr\">chien</t></e></kvtml>"_ba
+        << QStringList { QString(), QString(), u"en"_s, u"de"_s };
+}
+
 void TestImporters::namesKvtmlLanguages()
 {
-    const DictionaryReadResult read
-        = ReadDictionaryFile(write(u"l.kvtml"_s, kvtml2(twoLanguages, entry(0, "dog", "Hund"))));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, languages);
+
+    const DictionaryReadResult read = ReadDictionaryFile(write(u"l.kvtml"_s, bytes));
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QCOMPARE(read.format.questionLanguage, u"English"_s);
-    QCOMPARE(read.format.answerLanguage, u"German"_s);
-    QCOMPARE(read.format.questionLocale, u"en"_s);
-    QCOMPARE(read.format.answerLocale, u"de"_s);
-    QCOMPARE(read.encoding, u"UTF-8"_s);
+    QCOMPARE(QStringList({ read.format.questionLanguage, read.format.answerLanguage,
+                           read.format.questionLocale, read.format.answerLocale }),
+             languages);
+    QCOMPARE(read.format.encoding, u"UTF-8"_s);
 }
 
 void TestImporters::refusesBrokenFiles_data()
@@ -287,6 +340,8 @@ void TestImporters::refusesBrokenFiles_data()
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("unclosed quote") << u"w.csv"_s << "a,b\nc,\"d\ne,f\n"_ba << u"line 2"_s;
+    QTest::newRow("unclosed quote, CR LF")
+        << u"w.csv"_s << "a,b\r\nc,\"d\r\nd\"\r\ne,\"f\r\ng,h\r\n"_ba << u"line 4"_s;
     QTest::newRow("unclosed quote in Anki")
         << u"a.txt"_s << "#separator:tab\na\tb\n\"c\td\n"_ba << u"line 3"_s;
     QTest::newRow("bad XML")

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/editing/pairmodel.h"
+#include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
-#include "dictionary/formats/pairtext.h"
 #include "xmltree.h"
 
 #include <QFile>
@@ -107,7 +107,7 @@ void TestKvtmlRandomEdits::matchesAPlainList()
     QFETCH(quint32, seed);
     QFile file(QStringLiteral(GLOSSO_TEST_DATA "/threelanguages.kvtml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const KvtmlPairs read = KvtmlReader::read(file.readAll());
+    const DictionaryReadResult read = KvtmlReader::read(file.readAll());
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     KvtmlDocument document = read.format.kvtml;
     const qsizetype leftOutAtFirst = read.format.leftOut;
@@ -200,7 +200,7 @@ void TestKvtmlRandomEdits::matchesAPlainList()
             document = saved.document;
             model.readFrom(pairLines(model.rows()), document.pairEntries);
 
-            const KvtmlPairs reread = KvtmlReader::read(document.bytes);
+            const DictionaryReadResult reread = KvtmlReader::read(document.bytes);
             QVERIFY2(reread.error.isEmpty(), qPrintable(reread.error + u'\n' + log));
             QVERIFY2(reread.list.lines() == askableLines(plain.pairs()), qPrintable(log));
             const qsizetype unaskable

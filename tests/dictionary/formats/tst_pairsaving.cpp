@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/editing/pairrows.h"
+#include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/dictionaryfile.h"
-#include "dictionary/formats/pairtext.h"
 #include "files/safesave.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -32,8 +31,8 @@ private slots:
     void keepsTheFormItWasReadIn();
     void roundTrips_data();
     void roundTrips();
-    void quotesWhatAReaderCouldSplit_data();
-    void quotesWhatAReaderCouldSplit();
+    void writesFieldsAsTheirReaderTakesThem_data();
+    void writesFieldsAsTheirReaderTakesThem();
     void findsCharactersTheCodePageLacks();
     void replacesKeepingPermissions();
     void replacesTheTargetOfALink();
@@ -67,40 +66,6 @@ Pairs pairsOf(const PairRows &rows)
     return pairs;
 }
 
-// Records as a spreadsheet reads them (RFC 4180): quoted fields may hold anything, a doubled
-// quote is one quote.
-Pairs readDelimited(const QString &text, QChar delimiter)
-{
-    Pairs pairs;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
-                field += text.at(++i);
-            else if (c == u'"')
-                quoted = false;
-            else
-                field += c;
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == delimiter) {
-            fields.append(std::exchange(field, {}));
-        } else if (c == u'\n') {
-            if (field.endsWith(u'\r'))
-                field.chop(1);
-            fields.append(std::exchange(field, {}));
-            pairs.append({ fields.value(0), fields.value(1) });
-            fields.clear();
-        } else {
-            field += c;
-        }
-    }
-    return pairs;
-}
-
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -124,6 +89,25 @@ const Pairs awkwardPairs {
     { QString(), u"no question"_s },
     { u"last"_s, u"pair"_s },
 };
+
+// The awkward pairs as Load reads them back from a .csv: trimmed, rows without a question or
+// an answer left out.
+const Pairs awkwardFromCsv {
+    { u"dog, cat; cow"_s, u"Hund, Katze; Kuh"_s },
+    { u"\"quoted\" word"_s, u"say \"hi\""_s },
+    { u"tab\there"_s, u"leading spaces"_s },
+    { u"trailing"_s, u"Ελληνικά"_s },
+    { u"русский язык"_s, u"e\u0301te\u0301 (combining)"_s },
+    { u"last"_s, u"pair"_s },
+};
+
+// And from a .tsv, which holds no tab within a field.
+Pairs awkwardFromTsv()
+{
+    Pairs pairs = awkwardFromCsv;
+    pairs[2].first = u"tab here"_s;
+    return pairs;
+}
 
 } // namespace
 
@@ -177,21 +161,26 @@ void TestPairSaving::roundTrips_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<Pairs>("pairs");
     QTest::addColumn<bool>("finalLineEnd"); // as the file read had it
+    QTest::addColumn<Pairs>("loaded"); // as Load reads the saved file back
 
     const auto lines = int(DictionaryKind::LinePairs);
     const auto csv = int(DictionaryKind::Csv);
     const auto tsv = int(DictionaryKind::TabSeparated);
-    QTest::newRow(".dct") << lines << awkwardPairs << true;
-    QTest::newRow(".csv") << csv << awkwardPairs << true;
-    QTest::newRow(".tsv") << tsv << awkwardPairs << true;
+    QTest::newRow(".dct") << lines << awkwardPairs << true << awkwardPairs;
+    QTest::newRow(".csv") << csv << awkwardPairs << true << awkwardFromCsv;
+    QTest::newRow(".tsv") << tsv << awkwardPairs << true << awkwardFromTsv();
+    // Quizlet's quotes are text: saved again and again, they stay as they are.
+    const Pairs quoted { { u"\"hi\""_s, u"sag \"hallo\""_s }, { u"a, b"_s, u"c; d"_s } };
+    QTest::newRow(".tsv with quotes and commas") << tsv << quoted << true << quoted;
     const Pairs endsUnpaired { { u"a"_s, u"b"_s }, { u"c"_s, QString() } };
-    QTest::newRow(".dct ending with no answer") << lines << endsUnpaired << true;
+    QTest::newRow(".dct ending with no answer") << lines << endsUnpaired << true << endsUnpaired;
     const Pairs endsEmpty { { u"a"_s, u"b"_s }, { QString(), QString() } };
-    QTest::newRow(".dct ending with an empty row") << lines << endsEmpty << true;
-    QTest::newRow(".csv ending with an empty row") << csv << endsEmpty << true;
+    QTest::newRow(".dct ending with an empty row") << lines << endsEmpty << true << endsEmpty;
+    QTest::newRow(".csv ending with an empty row")
+        << csv << endsEmpty << true << Pairs { endsEmpty.constFirst() };
     QTest::newRow(".dct without a last end, ending with an empty row")
-        << lines << endsEmpty << false;
-    QTest::newRow(".dct with nothing") << lines << Pairs {} << true;
+        << lines << endsEmpty << false << endsEmpty;
+    QTest::newRow(".dct with nothing") << lines << Pairs {} << true << Pairs {};
 }
 
 void TestPairSaving::roundTrips()
@@ -199,29 +188,34 @@ void TestPairSaving::roundTrips()
     QFETCH(int, kind);
     QFETCH(Pairs, pairs);
     QFETCH(bool, finalLineEnd);
+    QFETCH(Pairs, loaded);
 
     const auto dictionaryKind = DictionaryKind(kind);
     SourceFormat format = plainFormat(dictionaryKind);
     format.finalLineEnd = finalLineEnd;
-    const EncodedPairs encoded = encodePairs(rowsOf(pairs), format);
-    QVERIFY(encoded.encodable);
-    const QString path = m_dir->filePath(u"saved"_s);
-    QCOMPARE(saveFileSafely(path, encoded.bytes), QString());
-
-    if (dictionaryKind == DictionaryKind::LinePairs) {
+    const QString suffix = dictionaryKind == DictionaryKind::Csv ? u".csv"_s
+        : dictionaryKind == DictionaryKind::TabSeparated         ? u".tsv"_s
+                                                                 : u".dct"_s;
+    const QString path = m_dir->filePath(u"saved"_s + suffix);
+    // Saved, read back and saved again, as Ctrl+S does after Load: nothing grows or changes.
+    Pairs saved = pairs;
+    for (int round = 0; round < 2; ++round) {
+        const EncodedPairs encoded = encodePairs(rowsOf(saved), format);
+        QVERIFY(encoded.encodable);
+        QCOMPARE(saveFileSafely(path, encoded.bytes), QString());
         const DictionaryReadResult read = ReadDictionaryFile(path);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-        QCOMPARE(pairsOf(PairRows(read.list)), pairs);
-        // Load's lines are those of the saved file.
-        QCOMPARE(pairLines(rowsOf(pairs)).lines(), read.list.lines());
-    } else {
-        const QString text = QString::fromUtf8(contents(path));
-        const QChar delimiter = dictionaryKind == DictionaryKind::Csv ? u',' : u'\t';
-        QCOMPARE(readDelimited(text, delimiter), pairs);
+        QCOMPARE(read.format.kind, dictionaryKind);
+        saved = pairsOf(PairRows(read.list));
+        QCOMPARE(saved, loaded);
+        if (dictionaryKind == DictionaryKind::LinePairs) {
+            // Load's lines are those of the saved file.
+            QCOMPARE(pairLines(rowsOf(pairs)).lines(), read.list.lines());
+        }
     }
 }
 
-void TestPairSaving::quotesWhatAReaderCouldSplit_data()
+void TestPairSaving::writesFieldsAsTheirReaderTakesThem_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("question");
@@ -234,12 +228,14 @@ void TestPairSaving::quotesWhatAReaderCouldSplit_data()
     QTest::newRow("csv comma and quote")
         << csv << u"a, b"_s << u"say \"x\""_s << QByteArray("\"a, b\",\"say \"\"x\"\"\"\r\n");
     QTest::newRow("csv semicolon") << csv << u"a;b"_s << QString() << QByteArray("\"a;b\",\r\n");
-    QTest::newRow("tsv tab and space")
-        << tsv << u"a\tb"_s << u" c"_s << QByteArray("\"a\tb\"\t\" c\"\n");
-    QTest::newRow("tsv comma") << tsv << u"a,b"_s << u"c"_s << QByteArray("\"a,b\"\tc\n");
+    // The tab-separated reader takes no quotes: nothing is quoted, a tab cannot be written.
+    QTest::newRow("tsv tab and space") << tsv << u"a\tb"_s << u" c"_s << QByteArray("a b\t c\n");
+    QTest::newRow("tsv comma") << tsv << u"a,b"_s << u"c"_s << QByteArray("a,b\tc\n");
+    QTest::newRow("tsv quotes") << tsv << u"\"hi\""_s << u"sag \"hallo\""_s
+                                << QByteArray("\"hi\"\tsag \"hallo\"\n");
 }
 
-void TestPairSaving::quotesWhatAReaderCouldSplit()
+void TestPairSaving::writesFieldsAsTheirReaderTakesThem()
 {
     QFETCH(int, kind);
     QFETCH(QString, question);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/formats/dictionaryencoding.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -27,23 +27,22 @@ bool endsWithEmptyLine(QStringView text, QStringView lineEnd)
     return text.size() == lineEnd.size() || text.chopped(lineEnd.size()).endsWith(lineEnd);
 }
 
-bool needsQuotes(QStringView field, QChar delimiter)
+bool needsQuotes(QStringView field)
 {
     if (field.isEmpty())
         return false;
     if (field.front().isSpace() || field.back().isSpace())
         return true;
     for (const QChar c : field) {
-        if (c == delimiter || c == u'"' || c == u',' || c == u';' || c == u'\t' || c == u'\r'
-            || c == u'\n')
+        if (c == u'"' || c == u',' || c == u';' || c == u'\t' || c == u'\r' || c == u'\n')
             return true;
     }
     return false;
 }
 
-void appendField(QString &text, QStringView field, QChar delimiter)
+void appendCsvField(QString &text, QStringView field)
 {
-    if (!needsQuotes(field, delimiter)) {
+    if (!needsQuotes(field)) {
         text += field;
         return;
     }
@@ -54,6 +53,29 @@ void appendField(QString &text, QStringView field, QChar delimiter)
         text += c;
     }
     text += u'"';
+}
+
+// The tab-separated reader takes no quotes: a field is written as it stands, but for a tab
+// or a line break, which would split it, written as a space.
+void appendTabSeparatedField(QString &text, QStringView field)
+{
+    for (const QChar c : field)
+        text += c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+}
+
+// One record a row, its two fields written by appendField.
+template<typename AppendField>
+QString delimitedText(const PairRows &rows, QChar separator, QStringView lineEnd,
+                      AppendField appendField)
+{
+    QString text;
+    for (qsizetype row = 0; row < rows.count(); ++row) {
+        appendField(text, rows.text(row, 0));
+        text += separator;
+        appendField(text, rows.text(row, 1));
+        text += lineEnd;
+    }
+    return text;
 }
 
 QByteArray encodeText(QStringView text, const SourceFormat &format, bool *encodable)
@@ -106,18 +128,6 @@ DictionaryList pairLines(const PairRows &rows)
     return DictionaryList::fromText(linePairsText(rows), 2 * rows.count() + 1);
 }
 
-QString delimitedText(const PairRows &rows, QChar delimiter, QStringView lineEnd)
-{
-    QString text;
-    for (qsizetype row = 0; row < rows.count(); ++row) {
-        appendField(text, rows.text(row, 0), delimiter);
-        text += delimiter;
-        appendField(text, rows.text(row, 1), delimiter);
-        text += lineEnd;
-    }
-    return text;
-}
-
 SourceFormat plainFormat(DictionaryKind kind)
 {
     SourceFormat format;
@@ -131,10 +141,10 @@ EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format, QStri
     EncodedPairs encoded;
     switch (format.kind) {
     case DictionaryKind::Csv:
-        encoded.bytes = delimitedText(rows, u',', u"\r\n").toUtf8();
+        encoded.bytes = delimitedText(rows, u',', u"\r\n", appendCsvField).toUtf8();
         return encoded;
     case DictionaryKind::TabSeparated:
-        encoded.bytes = delimitedText(rows, u'\t', u"\n").toUtf8();
+        encoded.bytes = delimitedText(rows, u'\t', u"\n", appendTabSeparatedField).toUtf8();
         return encoded;
     default:
         break;
@@ -151,34 +161,4 @@ EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format, QStri
         text.chop(lineEnd.size());
     encoded.bytes = encodeText(text, format, &encoded.encodable);
     return encoded;
-}
-
-QList<QStringList> parsePastedRows(QStringView text)
-{
-    QList<QStringList> rows;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        rows.append(text.sliced(start, end - start).toString().split(u'\t'));
-        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-    return rows;
-}
-
-QString copiedRowsText(const QList<QStringList> &rows)
-{
-    QString text;
-    for (const QStringList &row : rows) {
-        QStringList cells = row;
-        // A tab inside a cell would split it when pasted.
-        for (QString &cell : cells)
-            cell.replace(u'\t', u' ');
-        text += cells.join(u'\t');
-        text += u'\n';
-    }
-    return text;
 }

@@ -18,12 +18,10 @@ QString linePairsText(const PairRows &rows, QStringView lineEnd = u"\n", bool fi
 // The lines Load would read from that text.
 DictionaryList pairLines(const PairRows &rows);
 
-// One record a row, question and answer split by delimiter. A field that a reader could take
-// apart or trim is quoted, with its quotes doubled.
-QString delimitedText(const PairRows &rows, QChar delimiter, QStringView lineEnd);
-
 // The bytes of a file of this kind: a .dct in the format's encoding, byte-order mark and line
-// ends; .tsv and .csv in UTF-8.
+// ends; .tsv and .csv in UTF-8, one record a row. A .csv field that a reader could take apart
+// or trim is quoted, its quotes doubled; a .tsv field is never quoted, as its reader takes
+// none, and a tab or a line break in it is written as a space.
 struct EncodedPairs
 {
     QByteArray bytes;
@@ -36,7 +34,3 @@ EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format,
                          QStringView builtText = {});
 // The format Save As writes for kind: UTF-8 without a byte-order mark, LF line ends.
 SourceFormat plainFormat(DictionaryKind kind);
-
-// Spreadsheet rows on the clipboard: cells split by tabs, one row a line.
-QList<QStringList> parsePastedRows(QStringView text);
-QString copiedRowsText(const QList<QStringList> &rows);

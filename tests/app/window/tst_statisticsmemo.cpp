@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/memolines.h"
+#include "app/window/statisticsmemo.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 // Setting one line of a statistics memo.
-class TestMemoLines : public QObject
+class TestStatisticsMemo : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void setsMemoLines();
 };
 
-void TestMemoLines::setsMemoLines_data()
+void TestStatisticsMemo::setsMemoLines_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("index");
@@ -33,19 +33,19 @@ void TestMemoLines::setsMemoLines_data()
         << u"a\nb"_s << 0 << u"x\u2029y"_s << QStringList { u"x\u2028y"_s, u"b"_s };
 }
 
-void TestMemoLines::setsMemoLines()
+void TestStatisticsMemo::setsMemoLines()
 {
     QFETCH(QString, before);
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QStringList, after);
     QPlainTextEdit memo(before);
-    setMemoLine(&memo, index, text);
+    StatisticsMemo::setLine(&memo, index, text);
     QStringList lines;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
         lines.append(block.text());
     QCOMPARE(lines, after);
 }
 
-QTEST_MAIN(TestMemoLines)
-#include "tst_memolines.moc"
+QTEST_MAIN(TestStatisticsMemo)
+#include "tst_statisticsmemo.moc"

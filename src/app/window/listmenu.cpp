@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/listmenu.h"
+
+#include "app/platform/uiservices.h"
+#include "app/widgets/displaytext.h"
+#include "app/widgets/mnemonic.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+
+ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *window)
+    : m_menu(menu)
+    , m_addPair(addPair)
+    , m_ui(ui)
+    , m_editSeparator(menu->addSeparator())
+    , m_editAction(menu->addAction(QCoreApplication::translate("TForm1", "Edit dictionary…")))
+    , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
+{
+    m_editAction->setObjectName(QStringLiteral("editDictionaryAction"));
+    m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
+    m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    for (QAction *action : { m_editAction, m_newAction }) {
+        // Added to the window too, so that the keys work anywhere in it.
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+}
+
+QAction *ListMenu::addSpeakAction()
+{
+    m_speakSeparator = m_menu->addSeparator();
+    m_speakSeparator->setObjectName(QStringLiteral("speakSeparator"));
+    m_speakAction = m_menu->addAction(QCoreApplication::translate("WindowSpeech", "Speak"));
+    m_speakAction->setObjectName(QStringLiteral("speakAction"));
+    m_menu->setToolTipsVisible(true);
+    return m_speakAction;
+}
+
+void ListMenu::popupForList(const QPoint &globalPos)
+{
+    m_ui.popupMenu(m_menu, globalPos);
+}
+
+void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
+{
+    m_addPair->setText(escapeMnemonic(displayText(answer)));
+    setListEntriesVisible(false);
+    m_ui.popupMenu(m_menu, globalPos);
+    setListEntriesVisible(true);
+}
+
+void ListMenu::setListEntriesVisible(bool visible)
+{
+    for (QAction *action :
+         { m_editSeparator, m_editAction, m_newAction, m_speakSeparator, m_speakAction }) {
+        if (action)
+            action->setVisible(visible);
+    }
+}

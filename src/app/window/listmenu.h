@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+
+class QAction;
+class QMenu;
+class QString;
+class QWidget;
+class UiServices;
+
+// PopupMenu1 and every entry in it: the designed Addpair1, then the editor's two entries and,
+// once speech is ready, Speak. Over the list it shows them all; as the peek it shows the answer
+// alone, as the designed menu did. The areas that act on the entries connect to them here.
+class ListMenu
+{
+public:
+    // menu and addPair are the designed ones; the editor's entries are added at once, and their
+    // keys work anywhere in window.
+    ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *window);
+
+    QAction *editAction() const { return m_editAction; }
+    QAction *newAction() const { return m_newAction; }
+    // Adds "Speak" after a separator of its own.
+    QAction *addSpeakAction();
+
+    void popupForList(const QPoint &globalPos);
+    // Shows answer as the menu's one entry.
+    void popupPeek(const QPoint &globalPos, const QString &answer);
+
+private:
+    // The entries that belong to the list, not to the peek.
+    void setListEntriesVisible(bool visible);
+
+    QMenu *m_menu;
+    QAction *m_addPair;
+    UiServices &m_ui;
+    QAction *m_editSeparator; // sets the editor's entries apart from the designed one
+    QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
+    QAction *m_newAction; // "New dictionary…", also Ctrl+N
+    QAction *m_speakSeparator = nullptr;
+    QAction *m_speakAction = nullptr; // "Speak" the line the menu is about
+};

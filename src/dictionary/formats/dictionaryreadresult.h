@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/dictionarylist.h"
+#include "dictionary/sourceformat.h"
+
+#include <QString>
+
+// What reading a dictionary of any kind gives.
+struct DictionaryReadResult
+{
+    DictionaryList list; // question line, answer line, pair after pair; empty on an error
+    // The kind of file and its text's form; format.encoding is the encoding the bytes were read
+    // as, which saving writes back.
+    SourceFormat format;
+    // Why the dictionary could not be read, and where in it; empty when it was read. The file
+    // reader puts the file's full path first.
+    QString error;
+};
