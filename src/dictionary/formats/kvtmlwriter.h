@@ -30,12 +30,13 @@ struct KvtmlLanguages
 //
 // Written back over the file they came from, only what the rows changed is rewritten: the text
 // of the first two translations of an edited entry, entries added, deleted and moved, and the
-// references to deleted ones. The original document is streamed through a reader and a writer,
-// token by token, rather than parsed into a tree: every element Glosso does not know (grades,
-// conjugations, images, ones no version of KDE's library knew) passes through as it stands,
-// and saving takes about the memory of one more copy of the file, not a tree many times its
-// size. Entries in the rows' order are written as they come; only one met before its turn (a
-// moved one) waits, already written, until its row is reached.
+// references to deleted ones. The original document is streamed through a reader and a writer
+// rather than parsed into a tree: every element Glosso does not know (grades, conjugations,
+// images, ones no version of KDE's library knew) passes through as it stands, and saving takes
+// about the memory of one more copy of the file, not a tree many times its size. An entry that
+// stays is copied as its bytes; an edited one is rewritten token by token, which is where a
+// later change (a grade) replaces an element of its own. Entries are written in the rows'
+// order as they come; only one met before its turn (a moved one) waits until its row is reached.
 class KvtmlWriter
 {
     Q_DECLARE_TR_FUNCTIONS(KvtmlWriter)
