@@ -34,6 +34,11 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         format.answerLanguage = kept.answerLanguage;
         format.questionLocale = kept.questionLocale;
         format.answerLocale = kept.answerLocale;
+        // A KVTML file's names are of its translations, which Inverse swapped on the sides.
+        if (kept.kvtml.swapped) {
+            std::swap(format.questionLanguage, format.answerLanguage);
+            std::swap(format.questionLocale, format.answerLocale);
+        }
     }
     QByteArray bytes;
     if (!encode(parent, rows, format, builtText, bytes))

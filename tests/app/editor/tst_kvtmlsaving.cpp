@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -70,6 +71,7 @@ private slots:
     void failedKvtmlSaveKeepsTheFile();
     void kvtml1GoesToSaveAs();
     void savesAnyDictionaryAsKvtml();
+    void savesAsKvtmlAfterInverse();
     void savesTheDefaultInPlace();
     void readOnlyDefaultGoesToSaveAs();
     void mainWindowKeys();
@@ -228,6 +230,25 @@ void TestKvtmlSaving::savesAnyDictionaryAsKvtml()
     QCOMPARE(m_session->ui().saveRequests.size(), 1);
     QCOMPARE(linesOf(EditorSession::contents(saved)),
              (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s, u"cow"_s, u"Kuh"_s }));
+}
+
+void TestKvtmlSaving::savesAsKvtmlAfterInverse()
+{
+    m_session->load(m_file);
+    m_session->window().control<QToolButton>(u"SpeedButton7")->click();
+    QCOMPARE(WindowState::of(m_session->window().form()).rows.constFirst(), u"Hund"_s);
+    // Saved in place, the file keeps its sides; as a new file, the sides are the list's.
+    QTest::keyClick(&m_session->window().form(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(linesOf(EditorSession::contents(m_file)),
+             (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
+    const QString saved = m_session->window().folder().filePath(u"inverse.kvtml"_s);
+    m_session->ui().saveAnswers.append(SaveFileChoice { saved, DictionaryKind::Kvtml });
+    QTest::keyClick(&m_session->window().form(), Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    const DictionaryReadResult read = KvtmlReader::read(EditorSession::contents(saved));
+    QCOMPARE(read.list.lines(), (QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }));
+    QCOMPARE(read.format.questionLanguage, u"German"_s);
+    QCOMPARE(read.format.answerLocale, u"en"_s);
 }
 
 void TestKvtmlSaving::savesTheDefaultInPlace()
