@@ -53,6 +53,8 @@ public:
     void setDictionary(const SourceFormat &format, const QString &path, const DictionaryList &list);
     // The two sides traded places.
     void swapLanguages();
+    // The languages of the questions and of the answers, as guessed or chosen on the Options page.
+    const SideLanguages &languages() const { return m_languages; }
 
     void speakQuestion(const QString &question);
     void speakAnswer(const QString &answer);
