@@ -453,10 +453,9 @@ void TestForm1::helpTextIsExact()
     QCOMPARE(headings,
              (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
                             u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
-                            u"9. Saving KVTML files, and the file keys"_s }));
-    QCOMPARE(shown.constLast(),
-             u"In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q "
-             u"quits."_s);
+                            u"9. Saving KVTML files, and the file keys"_s,
+                            u"10. Answer rules and \"I was right\""_s }));
+    QCOMPARE(shown.constLast(), u"once one of them is changed; nothing is written before."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()
