@@ -80,6 +80,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>Großschreibung</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>Satzzeichen und Leerraum</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>Teile in Klammern</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Richtig, ohne Rücksicht auf %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -160,7 +187,7 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation>Einfügen</translation>
+        <translation>Neues Paar</translation>
     </message>
     <message>
         <source>Inserts an empty pair above the current one</source>
@@ -216,7 +243,7 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Einfügen aus Zwischenablage</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Pastes rows copied from a spreadsheet from the current cell on</source>
@@ -283,6 +310,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Einige Zeichen lassen sich in der Kodierung der Datei, %1, nicht schreiben. Stattdessen in UTF-8 speichern?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>Das Wörterbuch kann nicht als KVTML geschrieben werden. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -331,7 +370,7 @@
     </message>
     <message>
         <source>Type your translation here</source>
-        <translation>Gib hier deine Übersetzung ein</translation>
+        <translation>Geben Sie hier Ihre Übersetzung ein</translation>
     </message>
     <message>
         <source>check</source>
@@ -397,12 +436,44 @@
         <source>Repeat the missed words</source>
         <translation>Falsch beantwortete Wörter wiederholen</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Antwortregeln</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Großschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Akzente ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Satzzeichen und Leerraum ignorieren</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Teile in Klammern sind optional</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>Ich hatte recht</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Die letzte Antwort als richtig zählen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
-        <translation>Dies ist ein freies Programm, das dir hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
+        <translation>Dies ist ein freies Programm, das Ihnen hilft, Wörter und ihre Übersetzungen zu lernen.</translation>
     </message>
     <message>
         <source>1. Modi
@@ -412,9 +483,9 @@ b)Multiple choice test
 - you should choose the right translation from given four</source>
         <translation>1. Testarten
 a) Schreibtest
-– Schreibe die richtige Übersetzung des Wortes.
+– Schreiben Sie die richtige Übersetzung des Wortes.
 b) Auswahltest
-– Wähle unter vier Vorschlägen die richtige Übersetzung.</translation>
+– Wählen Sie unter vier Vorschlägen die richtige Übersetzung.</translation>
     </message>
     <message>
         <source>2. Dictionary lists
@@ -429,9 +500,9 @@ Each dictionary file has the following structure:
         <translation>2. Wörterbuchlisten
 2.1. Automatische Liste
 Das Programm lädt automatisch die Standard-Wörterbuchdatei „Dic.dct“ aus dem Ordner „Res“.
-Du kannst diese Datei bearbeiten, solltest sie aber nicht löschen.
+Sie können diese Datei bearbeiten, sollten sie aber nicht löschen.
 2.2. Neue Listen anlegen
-Für eine eigene Vokabelliste legst du einfach eine Datei mit der Endung .dct an.
+Für eine eigene Vokabelliste legen Sie einfach eine Datei mit der Endung .dct an.
 Jede Wörterbuchdatei ist so aufgebaut:
  &lt;Zeile n&gt; Sprache 1
  &lt;Zeile n+1&gt; Sprache 2</translation>
@@ -447,7 +518,7 @@ ist die Antwort (die Übersetzung).</translation>
 80 lines are acceptable but to put more lines is not reccomended because the probability that a specific 
 word appears is 
 very small.</source>
-        <translation>Die beste Effektivität erreichst du mit Listen von höchstens 40 Zeilen.
+        <translation>Die beste Effektivität erreichen Sie mit Listen von höchstens 40 Zeilen.
 80 Zeilen gehen auch noch, von längeren Listen ist aber abzuraten, weil die Wahrscheinlichkeit,
 dass ein bestimmtes Wort abgefragt wird,
 dann sehr gering ist.</translation>
@@ -463,9 +534,9 @@ W??D - shows the number of the letters in the word
 Next - goes to the next question</source>
         <translation>3. Die Schaltflächen
 3.1. Seite „Optionen“
-Wörterbuch laden – lädt deine eigene Wörterbuchliste
+Wörterbuch laden – lädt Ihre eigene Wörterbuchliste
 3.2. Seite „Schreibtest“
-Prüfen – prüft die Übersetzung (statt zu klicken, kannst du auch die Eingabetaste drücken)
+Prüfen – prüft die Übersetzung (statt zu klicken, können Sie auch die Eingabetaste drücken)
 Länge – zeigt, wie viele Buchstaben das Wort hat
 1. Bst. – zeigt den ersten Buchstaben des Wortes
 Weiter – geht zur nächsten Frage</translation>
@@ -474,55 +545,12 @@ Weiter – geht zur nächsten Frage</translation>
         <source>4. Hints
 Right Click on the Panel with the question and a little panel near the mouse cursor will show the answer</source>
         <translation>4. Tipps
-Klicke mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
+Klicken Sie mit der rechten Maustaste auf das Feld mit der Frage, dann zeigt ein kleines Feld
 neben dem Mauszeiger die Antwort.</translation>
     </message>
     <message>
         <source>Questions &amp; Wishes --&gt; glosso@example.org</source>
         <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
-    </message>
-    <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Wörterbücher bearbeiten
-Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
-bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
-Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
-Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
-Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
-Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
-Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
-und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
-Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
-Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt &quot;nicht gespeichert&quot;.
-Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
-Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listen anderer Programme
-„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
-- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
-- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
-- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
-- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
-Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
     </message>
     <message>
         <source>7. Repeating the words answered wrong
@@ -539,14 +567,93 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Die Wörter hören
 F9 oder der Lautsprecherknopf neben der Frage spricht die Frage; Umschalt+F9 spricht
 die richtige Antwort der eben geprüften Frage. „Sprechen“ im Menü der Liste spricht eine Zeile.
 Auf der Seite „Optionen“ spricht „Jede neue Frage sprechen“ jede Frage, sobald sie erscheint,
-bis Glosso geschlossen wird, und zwei Felder legen die Sprache der Fragen und der Antworten fest.
+und zwei Felder legen die Sprache der Fragen und der Antworten fest.
 Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Listen anderer Programme
+„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
+- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
+- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
+- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
+- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
+Zeilen ohne Übersetzung werden ausgelassen. Laden liest die Datei nur; nur Speichern schreibt sie (siehe 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Wörterbücher bearbeiten
+Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
+bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
+Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
+Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
+Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
+Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
+Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
+und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
+Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
+Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt &quot;nicht gespeichert&quot;.
+Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv, .csv oder .kvtml.
+Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. KVTML-Dateien speichern, und die Dateitasten
+Strg+S schreibt eine KVTML-2-Datei von KWordQuiz oder Parley in sich selbst zurück: nur die geänderten Texte,
+die hinzugefügten, gelöschten und verschobenen Paare ändern sich; ihre Sprachen, Lektionen, Noten, Aussprachen,
+Bilder, Wortarten und alles andere bleiben, wie sie waren, ebenso die ausgelassenen Einträge.
+Eine KVTML-1.x-Datei wird mit Speichern unter gespeichert. Das Standardwörterbuch wird dort gespeichert, wo es gefunden wurde.
+Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter und Strg+Q beendet.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
+&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Antwortregeln und „Ich hatte recht“
+Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:
+„Großschreibung ignorieren“: hund für Hund, STRASSE für Straße
+„Akzente ignorieren“: cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind
+„Satzzeichen und Leerraum ignorieren“: icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter
+„Teile in Klammern sind optional“: go für (to) go, you are für you are (fam)
+Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
+Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als richtig.
+Die Regeln und „Jede neue Frage sprechen“ werden in glosso/glosso.conf im Konfigurationsordner gespeichert,
+sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -569,10 +676,25 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
     </message>
 </context>
 <context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>Der Text konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>Es ist nicht genug Speicher frei, um sie zu schreiben.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>(not known)</source>
         <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +740,10 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
     <message>
         <source>Do you want to save them?</source>
         <translation>Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>KDE-Vokabeldokument (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -710,6 +836,17 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>Die Einstellungen in %1 konnten nicht gelesen werden; die Optionen beginnen wie beim ersten Start.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden; sie gelten bis zum Programmende.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +969,22 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
         <source>Save the words to repeat…</source>
         <translation>Die zu wiederholenden Wörter speichern…</translation>
     </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Legt fest, was eine Prüfung nachsieht (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Zählt die letzte Antwort als richtig</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
@@ -883,16 +1036,16 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
         <translation>Spricht die Frage (%1); %2 spricht die eben geprüfte Antwort</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Spricht jede Frage, sobald sie erscheint, bis Glosso geschlossen wird</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>Die Sprache, in der die Fragen gesprochen werden</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Die Sprache, in der die Antworten gesprochen werden</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Spricht jede Frage, sobald sie erscheint</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>las mayúsculas</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>los acentos</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>la puntuación y los espacios</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>las partes entre paréntesis</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Correcto, sin tener en cuenta %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -283,6 +310,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Algunos caracteres no se pueden escribir en la codificación del archivo, %1. ¿Guardarlo en UTF-8?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>El diccionario no se puede escribir como KVTML. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -397,6 +436,38 @@
         <source>Repeat the missed words</source>
         <translation>Repetir las palabras falladas</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Reglas de respuesta</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorar mayúsculas</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorar acentos</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorar puntuación y espacios</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Partes entre paréntesis opcionales</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>Tenía razón</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Contar la última respuesta como correcta (%1)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -482,48 +553,6 @@ del ratón te mostrará la respuesta.</translation>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Editar diccionarios
-Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
-edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
-Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
-escribir en la última fila vacía añade un par.
-Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
-Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
-Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
-Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
-Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
-Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
-Un guardado fallido deja el archivo anterior como estaba.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listas de otros programas
-«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
-- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
-- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
-- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
-- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
-Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -538,14 +567,92 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Oír las palabras
 F9, o el botón del altavoz junto a la pregunta, dice la pregunta; Mayús+F9 dice
 la respuesta correcta de la pregunta recién comprobada. «Pronunciar» en el menú de la lista dice una línea.
 En la página «Opciones», «Leer cada pregunta nueva» dice cada pregunta en cuanto aparece,
-hasta cerrar Glosso, y dos listas fijan el idioma de las preguntas y el de las respuestas.
-Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+y dos listas fijan el idioma de las preguntas y el de las respuestas.
+Las voces son las del sistema: instala qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Listas de otros programas
+«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
+- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
+- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
+- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
+- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
+Las filas sin traducción se omiten. Cargar solo lee el archivo; solo Guardar lo escribe (véase 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Editar diccionarios
+Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
+edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
+Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+escribir en la última fila vacía añade un par.
+Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
+Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
+Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
+Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
+Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
+Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv, .csv o .kvtml.
+Un guardado fallido deja el archivo anterior como estaba.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. Guardar archivos KVTML, y las teclas de archivo
+Ctrl+S vuelve a escribir un archivo KVTML 2 de KWordQuiz o Parley en sí mismo: solo cambian los textos modificados
+y los pares añadidos, borrados y movidos; sus idiomas, lecciones, notas, pronunciaciones,
+imágenes, tipos de palabra y todo lo demás quedan como estaban, igual que las entradas omitidas.
+Un archivo KVTML 1.x se guarda con Guardar como. El diccionario predeterminado se guarda donde se encontró.
+En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y Ctrl+Q sale.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
+&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Reglas de respuesta y «Tenía razón»
+El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:
+«Ignorar mayúsculas»: hund por Hund, STRASSE por Straße
+«Ignorar acentos»: cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras
+«Ignorar puntuación y espacios»: icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando
+«Partes entre paréntesis opcionales»: go por (to) go, you are por you are (fam)
+La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
+Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correcta.
+Las reglas y «Leer cada pregunta nueva» se guardan en glosso/glosso.conf de la carpeta de configuración
+en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
 </context>
 <context>
@@ -568,10 +675,25 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     </message>
 </context>
 <context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>No se pudo escribir el texto.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>No hay memoria suficiente para escribirlo.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>(not known)</source>
         <translation>(desconocido)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -616,7 +738,11 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     </message>
     <message>
         <source>Do you want to save them?</source>
-        <translation>¿Desea guardarlos?</translation>
+        <translation>¿Quieres guardarlos?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>Documento de vocabulario de KDE (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -712,6 +838,17 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>No se pudo leer la configuración de %1; las opciones empiezan como al principio.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>No se pudieron guardar las opciones en %1; valen hasta que se cierre el programa.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -719,15 +856,15 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     </message>
     <message>
         <source>No speech engine is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng to hear the words.</source>
-        <translation>No hay ningún motor de voz instalado. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng para oír las palabras.</translation>
+        <translation>No hay ningún motor de voz instalado. Instala qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng para oír las palabras.</translation>
     </message>
     <message>
         <source>The language of these words is not known: choose it on the Options page.</source>
-        <translation>No se conoce el idioma de estas palabras: elíjalo en la página Opciones.</translation>
+        <translation>No se conoce el idioma de estas palabras: elígelo en la página Opciones.</translation>
     </message>
     <message>
         <source>No voice for %1 is installed. Install speech-dispatcher-espeak-ng for one.</source>
-        <translation>No hay ninguna voz instalada para %1. Instale speech-dispatcher-espeak-ng.</translation>
+        <translation>No hay ninguna voz instalada para %1. Instala speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech engine failed to start: %1</source>
@@ -735,7 +872,7 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     </message>
     <message>
         <source>No voice for %1 is installed. Install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng for one.</source>
-        <translation>No hay ninguna voz instalada para %1. Instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
+        <translation>No hay ninguna voz instalada para %1. Instala qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +968,22 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
         <source>Save the words to repeat…</source>
         <translation>Guardar las palabras por repetir…</translation>
     </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Elige lo que una comprobación perdona (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Cuenta la última respuesta como correcta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
@@ -882,16 +1035,16 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
         <translation>Pronuncia la pregunta (%1); %2 pronuncia la respuesta recién comprobada</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Pronuncia cada pregunta en cuanto aparece, hasta cerrar Glosso</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>El idioma en que se pronuncian las preguntas</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>El idioma en que se pronuncian las respuestas</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Dice cada pregunta en cuanto aparece</translation>
     </message>
 </context>
 </TS>

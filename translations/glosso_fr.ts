@@ -80,6 +80,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>les majuscules</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>les accents</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>la ponctuation et les espaces</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>les parties entre parenthèses</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Juste, en ignorant %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -283,6 +310,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Certains caractères ne peuvent pas être écrits dans l’encodage du fichier, %1. L’enregistrer plutôt en UTF-8 ?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>Le dictionnaire ne peut pas être écrit en KVTML. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -397,6 +436,38 @@
         <source>Repeat the missed words</source>
         <translation>Répéter les mots manqués</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Règles de réponse</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorer les majuscules</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorer les accents</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorer la ponctuation et les espaces</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Parties entre parenthèses facultatives</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>J’avais raison</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Compter la dernière réponse comme juste (%1)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -483,48 +554,6 @@ près du pointeur de la souris.</translation>
         <translation>Questions et suggestions&#xa0;: glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Modifier les dictionnaires
-Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
-modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
-Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
-taper dans la dernière ligne vide ajoute une paire.
-Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
-Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
-Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
-Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
-Fermer l&apos;éditeur fait des paires la liste ; la barre d&apos;état indique « non enregistré ».
-Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
-Un enregistrement échoué laisse l&apos;ancien fichier tel quel.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listes d’autres programmes
-« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
-- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
-- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
-- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
-- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
-Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -539,14 +568,92 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Entendre les mots
 F9, ou le bouton haut-parleur à côté de la question, dit la question ; Maj+F9 dit
 la bonne réponse à la question qui vient d’être vérifiée. « Prononcer » dans le menu de la liste dit une ligne.
 Dans la page « Options », « Lire chaque nouvelle question » dit chaque question dès qu’elle apparaît,
-jusqu’à la fermeture de Glosso, et deux listes fixent la langue des questions et celle des réponses.
+et deux listes fixent la langue des questions et celle des réponses.
 Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Listes d’autres programmes
+« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
+- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
+- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
+- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
+- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
+Les lignes sans traduction sont ignorées. Charger ne fait que lire le fichier ; seul l&apos;enregistrement l&apos;écrit (voir 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Modifier les dictionnaires
+Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
+modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
+Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
+taper dans la dernière ligne vide ajoute une paire.
+Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
+Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
+Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
+Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
+Fermer l&apos;éditeur fait des paires la liste ; la barre d&apos;état indique « non enregistré ».
+Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv, .csv ou .kvtml.
+Un enregistrement échoué laisse l&apos;ancien fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. Enregistrer les fichiers KVTML, et les touches de fichier
+Ctrl+S réécrit un fichier KVTML 2 de KWordQuiz ou Parley en lui-même : seuls les textes modifiés,
+les paires ajoutées, supprimées et déplacées changent ; ses langues, leçons, notes, prononciations,
+images, types de mots et tout le reste restent tels quels, de même que les entrées ignorées.
+Un fichier KVTML 1.x s&apos;enregistre avec Enregistrer sous. Le dictionnaire par défaut est enregistré là où il a été trouvé.
+Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregistre sous et Ctrl+Q quitte.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
+&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Règles de réponse et « J’avais raison »
+Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :
+« Ignorer les majuscules » : hund pour Hund, STRASSE pour Straße
+« Ignorer les accents » : cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres
+« Ignorer la ponctuation et les espaces » : icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours
+« Parties entre parenthèses facultatives » : go pour (to) go, you are pour you are (fam)
+La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
+Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme juste.
+Les règles et « Lire chaque nouvelle question » sont gardées dans glosso/glosso.conf du dossier de configuration
+dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
 </context>
 <context>
@@ -569,10 +676,25 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
     </message>
 </context>
 <context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>Le texte n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour l&apos;écrire.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>(not known)</source>
         <translation>(inconnue)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +740,10 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
     <message>
         <source>Do you want to save them?</source>
         <translation>Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>Document de vocabulaire KDE (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -710,6 +836,17 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>Impossible de lire les réglages de %1 ; les options reprennent leurs valeurs de départ.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>Impossible d’enregistrer les options dans %1 ; elles valent jusqu’à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +969,22 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
         <source>Save the words to repeat…</source>
         <translation>Enregistrer les mots à répéter…</translation>
     </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Choisit ce qu’une vérification pardonne (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Compte la dernière réponse comme juste</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
@@ -883,16 +1036,16 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
         <translation>Prononce la question (%1)&#xa0;; %2 prononce la réponse tout juste vérifiée</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Prononce chaque question dès qu’elle apparaît, jusqu’à la fermeture de Glosso</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>La langue dans laquelle les questions sont prononcées</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>La langue dans laquelle les réponses sont prononcées</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Dit chaque question dès qu’elle apparaît</translation>
     </message>
 </context>
 </TS>

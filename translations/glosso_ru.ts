@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>регистр</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>диакритику</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>знаки препинания и пробелы</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>части в скобках</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Верно, без учёта: %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -162,7 +189,7 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation>Вставить</translation>
+        <translation>Новая пара</translation>
     </message>
     <message>
         <source>Inserts an empty pair above the current one</source>
@@ -218,7 +245,7 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Вставить из буфера</translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Pastes rows copied from a spreadsheet from the current cell on</source>
@@ -284,6 +311,18 @@
     <message>
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Некоторые символы нельзя записать в кодировке файла, %1. Сохранить его в UTF-8?</translation>
+    </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>Словарь нельзя записать в формате KVTML. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
     </message>
 </context>
 <context>
@@ -399,6 +438,38 @@
         <source>Repeat the missed words</source>
         <translation>Повторить слова с ошибками</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Правила ответа</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Правила ответа: что прощает проверка (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Не учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Не учитывать диакритику</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Не учитывать знаки препинания и пробелы</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Части в скобках необязательны</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>Я был прав</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Засчитать последний ответ как верный (%1)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -484,51 +555,6 @@ Right Click on the Panel with the question and a little panel near the mouse cur
         <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Правка словарей
-Щёлкните правой кнопкой по списку на странице «Настройки»:
-«Правка словаря...» (Ctrl+E) изменяет пары,
-«Новый словарь...» (Ctrl+N) начинает пустой список.
-Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
-ввод в пустой последней строке добавляет пару.
-Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
-Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
-Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
-и вставляют строки (табуляция между вопросом и ответом),
-Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
-После закрытия редактора пары становятся списком;
-строка состояния пишет «не сохранён».
-Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
-При неудачном сохранении старый файл остаётся прежним.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Списки других программ
-«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
-- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
-- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
-- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
-- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
-Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -543,14 +569,95 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Слушать слова
 F9 или кнопка с динамиком рядом с вопросом читает вопрос; Shift+F9 читает
 правильный ответ на только что проверенный вопрос. «Произнести» в меню списка читает строку.
 На странице «Настройки» флажок «Читать каждый новый вопрос» читает каждый вопрос, как только он появляется,
-пока Glosso не закрыт, а два списка задают язык вопросов и язык ответов.
+а два списка задают язык вопросов и язык ответов.
 Голоса берутся из системы: установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Списки других программ
+«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
+- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
+- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
+- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
+- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
+Строки без перевода пропускаются. Загрузка только читает файл; записывает его только сохранение (см. 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Правка словарей
+Щёлкните правой кнопкой по списку на странице «Настройки»:
+«Правка словаря...» (Ctrl+E) изменяет пары,
+«Новый словарь...» (Ctrl+N) начинает пустой список.
+Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
+ввод в пустой последней строке добавляет пару.
+Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
+Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
+Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
+и вставляют строки (табуляция между вопросом и ответом),
+Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
+После закрытия редактора пары становятся списком;
+строка состояния пишет «не сохранён».
+Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv, .csv или .kvtml.
+При неудачном сохранении старый файл остаётся прежним.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. Сохранение файлов KVTML и клавиши для файлов
+Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обратно в него же: меняются только изменённые тексты
+и добавленные, удалённые и перемещённые пары; его языки, уроки, оценки, произношения,
+изображения, части речи и всё остальное остаются прежними, как и пропущенные записи.
+Файл KVTML 1.x сохраняется через «Сохранить как». Словарь по умолчанию сохраняется там, где был найден.
+В главном окне Ctrl+O загружает, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет как, Ctrl+Q закрывает.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
+&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Правила ответа и «Я был прав»
+Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:
+«Не учитывать регистр»: hund вместо Hund, STRASSE вместо Straße
+«Не учитывать диакритику»: cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы
+«Не учитывать знаки препинания и пробелы»: icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны
+«Части в скобках необязательны»: go вместо (to) go, you are вместо you are (fam)
+Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
+После неверного ответа «Я был прав» или Ctrl+G засчитывает его как верный.
+Правила и «Читать каждый новый вопрос» сохраняются в glosso/glosso.conf в папке настроек,
+как только одно из них изменено; до этого ничего не записывается.</translation>
     </message>
 </context>
 <context>
@@ -573,10 +680,25 @@ F9 или кнопка с динамиком рядом с вопросом чи
     </message>
 </context>
 <context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>Не удалось записать текст.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>Недостаточно памяти, чтобы записать его.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>(not known)</source>
         <translation>(неизвестен)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -622,6 +744,10 @@ F9 или кнопка с динамиком рядом с вопросом чи
     <message>
         <source>Do you want to save them?</source>
         <translation>Сохранить их?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>Словарный документ KDE (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -715,6 +841,17 @@ F9 или кнопка с динамиком рядом с вопросом чи
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>Не удалось прочитать настройки из %1; параметры приняты по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>Не удалось сохранить параметры в %1; они действуют до закрытия программы.</translation>
     </message>
 </context>
 <context>
@@ -838,6 +975,22 @@ F9 или кнопка с динамиком рядом с вопросом чи
         <source>Save the words to repeat…</source>
         <translation>Сохранить слова для повторения…</translation>
     </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Задаёт, что прощает проверка (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Засчитывает последний ответ как верный</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
@@ -889,16 +1042,16 @@ F9 или кнопка с динамиком рядом с вопросом чи
         <translation>Произносит вопрос (%1); %2 произносит только что проверенный ответ</translation>
     </message>
     <message>
-        <source>Speaks every question as it appears, until Glosso is closed</source>
-        <translation>Произносит каждый вопрос, как только он появляется, пока Glosso не закрыт</translation>
-    </message>
-    <message>
         <source>The language the questions are spoken in</source>
         <translation>Язык, на котором произносятся вопросы</translation>
     </message>
     <message>
         <source>The language the answers are spoken in</source>
         <translation>Язык, на котором произносятся ответы</translation>
+    </message>
+    <message>
+        <source>Speaks every question as it appears</source>
+        <translation>Читает каждый вопрос, как только он появляется</translation>
     </message>
 </context>
 </TS>

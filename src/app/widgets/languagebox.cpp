@@ -4,7 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
+#include <array>
+#include <unicode/uloc.h>
 
 LanguageBox::LanguageBox(QWidget *parent)
     : QComboBox(parent)
@@ -18,18 +21,62 @@ QLocale::Language LanguageBox::language() const
     return static_cast<QLocale::Language>(currentData().toInt());
 }
 
+namespace {
+
+// The language's name in the given locale's language ("en", "de_DE"), from ICU's data: Qt
+// knows only English names and, for a language alone, those of one country ("American
+// English").
+QString nameIn(QLocale::Language language, const QString &locale)
+{
+    const QByteArray code = QLocale::languageToCode(language).toLatin1();
+    const QByteArray in = QString(locale).replace(u'-', u'_').toLatin1();
+    std::array<UChar, 128> name {};
+    UErrorCode error = U_ZERO_ERROR;
+    const int length = uloc_getDisplayLanguage(code.constData(), in.constData(), name.data(),
+                                               int(name.size()), &error);
+    if (U_FAILURE(error) || length <= 0 || length > int(name.size()))
+        return {};
+    const QString found
+        = QString::fromUtf16(reinterpret_cast<const char16_t *>(name.data()), length);
+    // ICU answers with the code itself for a language it has no name for.
+    return found == QLatin1StringView(code) ? QString() : found;
+}
+
+QString usersLocale()
+{
+    const QString user = QLocale().uiLanguages().value(0);
+    return user.isEmpty() || user == u"C" ? QStringLiteral("en") : user;
+}
+
+} // namespace
+
 QString LanguageBox::languageName(QLocale::Language language)
 {
     if (language == QLocale::AnyLanguage)
         return tr("(not known)");
-    // Qt names languages in English and in their own tongue; a learner knows the latter.
-    const QString own = QLocale(language).nativeLanguageName();
-    return own.isEmpty() ? QLocale::languageToString(language) : own;
+    // The name the user reads first, so that the list sorts as they expect; the language's own
+    // name beside it, which a learner of it knows too.
+    QString users = nameIn(language, usersLocale());
+    if (users.isEmpty())
+        users = QLocale::languageToString(language);
+    const QString own = nameIn(language, QLocale::languageToCode(language));
+    if (own.isEmpty() || own.compare(users, Qt::CaseInsensitive) == 0)
+        return users;
+    return tr("%1 — %2").arg(users, own);
+}
+
+bool LanguageBox::isLanguage(QLocale::Language language)
+{
+    // "C" is no language, only the programs' locale without one.
+    return language != QLocale::AnyLanguage && language != QLocale::C;
 }
 
 void LanguageBox::showPopup()
 {
     emit opening();
+    // The list is as wide as its longest name, however narrow the box.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth()
+                            + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QComboBox::showPopup();
 }
 
@@ -39,7 +86,7 @@ void LanguageBox::setLanguages(const QList<QLocale::Language> &languages, QLocal
         return;
     m_languages = languages;
     QList<QLocale::Language> shown = languages;
-    shown.removeAll(QLocale::AnyLanguage);
+    shown.removeIf([](QLocale::Language language) { return !isLanguage(language); });
     if (!shown.contains(current))
         shown.append(current);
     std::sort(shown.begin(), shown.end(), [](QLocale::Language a, QLocale::Language b) {

@@ -18,8 +18,10 @@ public:
     QLocale::Language language() const;
     // Lists languages and shows current, listed or not; an open list takes them at once.
     void setLanguages(const QList<QLocale::Language> &languages, QLocale::Language current);
-    // A language's name as the lists show it.
+    // A language's name as the lists show it: in the user's language, its own name beside.
     static QString languageName(QLocale::Language language);
+    // Whether the lists offer it: not "C" nor the unknown language.
+    static bool isLanguage(QLocale::Language language);
 
     void showPopup() override;
 

@@ -71,8 +71,8 @@ QString helpPageText()
                                     "of each row\n"
                                     "- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with "
                                     "a tab on every line): the first two columns\n"
-                                    "Rows without a translation are left out. The file is only "
-                                    "read, never changed."),
+                                    "Rows without a translation are left out. Load only reads the "
+                                    "file; only Save writes it (see 9)."),
         QCoreApplication::translate("HelpText",
                                     "6. Editing dictionaries\n"
                                     "Right-click the list on the Options page: \"Edit "
@@ -92,7 +92,7 @@ QString helpPageText()
                                     "Closing the editor makes the pairs the list; the status "
                                     "bar then says \"not saved\".\n"
                                     "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
-                                    ".dct, .tsv or .csv.\n"
+                                    ".dct, .tsv, .csv or .kvtml.\n"
                                     "A failed save leaves the old file as it was."),
         QCoreApplication::translate("HelpText",
                                     "7. Repeating the words answered wrong\n"
@@ -109,10 +109,40 @@ QString helpPageText()
                                     "the list's menu speaks a line.\n"
                                     "On the Options page, \"Speak each new question\" speaks "
                                     "every question as it appears,\n"
-                                    "until Glosso is closed, and two boxes set the language of "
+                                    "and two boxes set the language of "
                                     "the questions and of the answers.\n"
                                     "The voices are the system's: install "
                                     "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng."),
+        QCoreApplication::translate("HelpText",
+                                    "9. Saving KVTML files, and the file keys\n"
+                                    "Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back "
+                                    "into itself: only the texts you changed,\n"
+                                    "the pairs added, deleted and moved change; its languages, "
+                                    "lessons, grades, pronunciations,\n"
+                                    "images, word types and all else stay as they were, and so do "
+                                    "the entries left out.\n"
+                                    "A KVTML 1.x file is saved with Save As. The default "
+                                    "dictionary is saved where it was found.\n"
+                                    "In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S "
+                                    "saves as and Ctrl+Q quits."),
+        QCoreApplication::translate(
+            "HelpText",
+            "10. Answer rules and \"I was right\"\n"
+            "The Aá button beside the speaker button, or Ctrl+K, sets what a check of the "
+            "write test forgives:\n"
+            "\"Ignore capitals\": hund for Hund, STRASSE for Straße\n"
+            "\"Ignore accents\": cafe for café, Lodz for Łódź, "
+            "елка for ёлка; never the vowel signs "
+            "of Hindi or Thai, which are letters\n"
+            "\"Ignore punctuation and spacing\": icecream for ice-cream, leau for l'eau; "
+            "letters and digits still count\n"
+            "\"Parts in brackets are optional\": go for (to) go, you are for you are (fam)\n"
+            "The status bar says what was forgiven, and the statistics show the dictionary's "
+            "answer with the difference marked.\n"
+            "After a wrong answer, \"I was right\" or Ctrl+G counts it as right.\n"
+            "The rules and \"Speak each new question\" are kept in glosso/glosso.conf in the "
+            "configuration folder\n"
+            "once one of them is changed; nothing is written before."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -19,11 +19,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <future>
 
@@ -55,7 +57,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_workingFolder(startup.workingFolder)
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
-    , m_saver(ui, m_dictionary, QDir(startup.workingFolder).absoluteFilePath(QStringLiteral("Res")))
+    , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
@@ -77,6 +79,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectOptions();
     connectTests();
     connectWriteTest();
+    connectAnswerRules();
     connectChoiceTest();
     connectEditing();
     connectRepeats();
@@ -100,9 +103,10 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     const auto readDefault
         = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
     const QString namedFile = namedFilePath(startup);
+    const QString defaultPath = fixedFilePath(defaultDictionaryPath, startup);
     const DictionaryUpdate dictionary = namedFile.isEmpty()
-        ? m_dictionary.startWith(files.dictionary)
-        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault);
+        ? m_dictionary.startWith(files.dictionary, defaultPath)
+        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault, defaultPath);
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);
@@ -174,6 +178,8 @@ void TForm1::FormResize()
         buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
                                    buttons.at(i)->height());
     }
+    renderChoiceCaptions();
+    placeAnswerRules();
     m_speech->place();
 }
 
@@ -191,10 +197,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
                                      : QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(focused ? 2 : 1);
     }
-    // Enter checks with any modifier held; the key still reaches the entry.
+    if (watched == Edit1 && event->type() == QEvent::InputMethod)
+        trackComposition(*static_cast<QInputMethodEvent *>(event));
+    // Enter checks with any modifier held; the key still reaches the entry. An Enter that
+    // confirms what an input method composes only commits it.
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !commitComposition())
             Edit1KeyDown();
     }
     return QWidget::eventFilter(watched, event);

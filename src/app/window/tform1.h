@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/editor/dictionarysaver.h"
+#include "app/platform/settingsstore.h"
 #include "app/platform/uiservices.h"
 #include "app/startup/startuprequest.h"
 #include "app/window/form1controls.h"
@@ -24,6 +25,7 @@ class PairModel;
 class QAction;
 class QAbstractButton;
 class QGroupBox;
+class QInputMethodEvent;
 class QModelIndex;
 class WindowSpeech;
 struct ArrangeInput;
@@ -114,6 +116,27 @@ private:
 
     StatisticsMemo m_memo1; // the write test's statistics, on Memo1
 
+    // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
+    void connectAnswerRules();
+    // A rule switched on or off in the rules' menu.
+    void answerRulesChanged();
+    void iWasRightClick();
+    // The rules' button beside the speaker button, "I was right" beside the repeat button.
+    void placeAnswerRules();
+    // The status bar says which rules forgave the answer just checked, and otherwise again
+    // which dictionary is shown.
+    void showVerdict();
+    // The text an input method is still composing in the entry; committed before a check.
+    void trackComposition(const QInputMethodEvent &event);
+    // Commits the text being composed, if any; true when there was some.
+    bool commitComposition();
+
+    SettingsStore m_settings; // the additions' options, in the configuration folder
+    std::array<QAction *, 4> m_ruleActions {}; // one checkable entry for each rule
+    QString m_dictionaryStatus; // what the status bar says between verdicts
+    bool m_showsVerdict = false;
+    QString m_composition;
+
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
     std::array<QPushButton *, 4> choiceButtons() const;
@@ -123,6 +146,8 @@ private:
     void Button6Click();
     void Button7Click();
     void renderChoicePage();
+    // Each answer on its button, cut at the end with "…" only where it does not fit.
+    void renderChoiceCaptions();
 
     StatisticsMemo m_memo2; // the multiple-choice test's statistics, on Memo2
 
@@ -135,8 +160,14 @@ private:
     bool saveEdited(PairModel &pairs, bool saveAs, bool startedNew);
     // With edits not saved, asks whether to save them; true when they may be replaced.
     bool maybeSave();
+    // The main window's Save and Save As of the dictionary in use, edits taken in included.
+    void saveDictionary(bool saveAs);
+    // The dictionary's file name, as the editor's title shows it.
+    QString dictionaryName() const;
 
     DictionarySaver m_saver; // writes the dictionary when asked to
+    QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
+    QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
 
     // --- Repeating a test's missed words (tform1repeat.cpp) ---
     void connectRepeats();

@@ -21,6 +21,7 @@ void TForm1::connectSpeech()
     places.tabOrderBefore = ListBox1;
     places.statusBar = StatusBar1;
     places.listMenu = m_listMenu.get();
+    places.settings = &m_settings;
     m_speech = new WindowSpeech(places, this);
     connect(m_speech, &WindowSpeech::peekRequested, this,
             [this](QWidget *panel, const QPoint &globalPos) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/windowspeech.h"
 
+#include "app/platform/settingsstore.h"
 #include "app/speech/speaker.h"
 #include "app/widgets/dictionarylistview.h"
 #include "app/widgets/languagebox.h"
@@ -21,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -109,6 +111,13 @@ void WindowSpeech::build()
     // Two lines high: the column is narrow.
     m_eachQuestion->setGeometry(optionsColumnRow(128, 40));
     setWrappedCaption(m_eachQuestion, tr("Speak each new question"));
+    if (m_places.settings) {
+        m_eachQuestion->setChecked(
+            m_places.settings->value(QStringLiteral("speech/eachQuestion"), false).toBool());
+    }
+    // A click is the user's change; the start's setting above is not.
+    connect(m_eachQuestion, &QCheckBox::clicked, this,
+            [this](bool checked) { remember(QStringLiteral("speech/eachQuestion"), checked); });
     m_questionLabel->setTextFormat(Qt::PlainText);
     m_answerLabel->setTextFormat(Qt::PlainText);
     m_questionLabel->setObjectName(QStringLiteral("questionLanguageLabel"));
@@ -127,24 +136,24 @@ void WindowSpeech::build()
     // Opening a box asks for the engine; the box fills when its voices are known.
     connect(m_questionLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
     connect(m_answerLanguage, &LanguageBox::opening, m_speaker, &Speaker::start);
-    connect(m_questionLanguage, &LanguageBox::languageChosen, this,
-            [this](QLocale::Language language) {
-                m_languages.question = language;
-                render();
-            });
-    connect(m_answerLanguage, &LanguageBox::languageChosen, this,
-            [this](QLocale::Language language) {
-                m_languages.answer = language;
-                render();
-            });
+    connect(
+        m_questionLanguage, &LanguageBox::languageChosen, this,
+        [this](QLocale::Language language) { chooseLanguage(&SideLanguages::question, language); });
+    connect(
+        m_answerLanguage, &LanguageBox::languageChosen, this,
+        [this](QLocale::Language language) { chooseLanguage(&SideLanguages::answer, language); });
     connect(m_speakAction, &QAction::triggered, this, [this] { emit listRowRequested(m_menuRow); });
     auto *questionShortcut = new QShortcut(questionKey, m_window);
     connect(questionShortcut, &QShortcut::activated, this, &WindowSpeech::questionRequested);
     auto *answerShortcut = new QShortcut(answerKey, m_window);
     connect(answerShortcut, &QShortcut::activated, this, &WindowSpeech::answerRequested);
     connect(m_speaker, &Speaker::started, this, &WindowSpeech::render);
-    connect(m_speaker, &Speaker::failed, this,
-            [this](const QString &message) { m_places.statusBar->showMessage(message); });
+    connect(m_speaker, &Speaker::failed, this, [this](const QString &message) {
+        if (m_places.statusBar->currentMessage() != m_note)
+            m_statusBefore = m_places.statusBar->currentMessage();
+        m_note = message;
+        m_places.statusBar->showMessage(message);
+    });
     place();
     render();
     // Children built after their window was shown stay hidden until shown themselves.
@@ -194,13 +203,64 @@ void WindowSpeech::setDictionary(const SourceFormat &format, const QString &path
                                  const DictionaryList &list)
 {
     m_languages = guessSideLanguages(format, path, list);
+    m_path = path;
+    m_swapped = false;
+    if (m_places.settings && !m_path.isEmpty()) {
+        const QString key = languagesKey();
+        const auto remembered = [this, &key](const QString &side, QLocale::Language guessed) {
+            const QString code = m_places.settings->value(key + side).toString();
+            return code.isEmpty() ? guessed : QLocale::codeToLanguage(code);
+        };
+        m_languages = { remembered(QStringLiteral("question"), m_languages.question),
+                        remembered(QStringLiteral("answer"), m_languages.answer) };
+    }
     render();
 }
 
 void WindowSpeech::swapLanguages()
 {
     m_languages = m_languages.swapped();
+    m_swapped = !m_swapped;
     render();
+}
+
+QString WindowSpeech::languagesKey() const
+{
+    // A path holds slashes, which QSettings takes for groups.
+    return QStringLiteral("spokenLanguages/") + QString::fromLatin1(QUrl::toPercentEncoding(m_path))
+        + u'/';
+}
+
+void WindowSpeech::chooseLanguage(QLocale::Language SideLanguages::*side,
+                                  QLocale::Language language)
+{
+    m_languages.*side = language;
+    // The note that the language is not known is answered now: the status bar says again what
+    // it said before.
+    if (!m_note.isEmpty() && m_note == m_speaker->unavailableReason(QLocale::AnyLanguage)
+        && m_places.statusBar->currentMessage() == m_note) {
+        m_places.statusBar->showMessage(m_statusBefore);
+        m_note.clear();
+    }
+    if (!m_path.isEmpty()) {
+        // Kept the way the file reads, whichever way Inverse has turned it.
+        const SideLanguages file = m_swapped ? m_languages.swapped() : m_languages;
+        const QString key = languagesKey();
+        if (file.question != QLocale::AnyLanguage)
+            remember(key + QStringLiteral("question"), QLocale::languageToCode(file.question));
+        if (file.answer != QLocale::AnyLanguage)
+            remember(key + QStringLiteral("answer"), QLocale::languageToCode(file.answer));
+    }
+    render();
+}
+
+void WindowSpeech::remember(const QString &key, const QVariant &value)
+{
+    if (!m_places.settings)
+        return;
+    m_places.settings->setValue(key, value);
+    if (!m_places.settings->problem().isEmpty())
+        m_places.statusBar->showMessage(m_places.settings->problem());
 }
 
 void WindowSpeech::speakQuestion(const QString &question)
@@ -261,9 +321,7 @@ void WindowSpeech::render()
     setAvailability(m_choiceButton, question, speakTip);
     // Only an engine that is missing or broken speaks against these.
     const QString engine = m_speaker->engineProblem();
-    setAvailability(m_eachQuestion, engine,
-                    tr("Speaks every question as it appears, until "
-                       "Glosso is closed"));
+    setAvailability(m_eachQuestion, engine, tr("Speaks every question as it appears"));
     setAvailability(m_questionLanguage, engine, tr("The language the questions are spoken in"));
     setAvailability(m_answerLanguage, engine, tr("The language the answers are spoken in"));
     m_questionLanguage->setLanguages(m_speaker->languages(), m_languages.question);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class LanguageBox;
 class ListMenu;
@@ -15,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QStatusBar;
 class QToolButton;
+class SettingsStore;
 class Speaker;
 
 // Where in the window the speech controls go, and what they sit beside.
@@ -28,6 +30,9 @@ struct SpeechPlaces
     QWidget *tabOrderBefore = nullptr; // Tab goes from here to the option
     QStatusBar *statusBar = nullptr; // tells why the engine failed
     ListMenu *listMenu = nullptr; // gets "Speak"
+    // Remembers "Speak each new question" and the languages chosen for each file, by its path;
+    // none: they hold for this run only.
+    SettingsStore *settings = nullptr;
 };
 
 // The window's speech: a speaker button beside each question panel, "Speak" in the list's
@@ -43,10 +48,13 @@ public:
     // Adds its controls to the places given; none of the window's own moves.
     WindowSpeech(const SpeechPlaces &places, QWidget *window);
 
-    // The languages of a dictionary just read from path, in the form described by format.
+    // The languages of a dictionary just read from path, in the form described by format: the
+    // ones the user chose for that file before, else as guessed.
     void setDictionary(const SourceFormat &format, const QString &path, const DictionaryList &list);
     // The two sides traded places.
     void swapLanguages();
+    // The languages of the questions and of the answers, as guessed or chosen on the Options page.
+    const SideLanguages &languages() const { return m_languages; }
 
     void speakQuestion(const QString &question);
     void speakAnswer(const QString &answer);
@@ -78,18 +86,27 @@ private:
     void checkEngine();
     void setAvailability(QWidget *widget, const QString &reason, const QString &toolTip);
     QToolButton *speakerButton(const char *name, QWidget *panel);
+    // A side's language chosen by the user, kept for the file's next load.
+    void chooseLanguage(QLocale::Language SideLanguages::*side, QLocale::Language language);
+    // Writes an option the user changed; a failure is said in the status bar.
+    void remember(const QString &key, const QVariant &value);
+    QString languagesKey() const;
 
     SpeechPlaces m_places;
     QWidget *m_window;
     bool m_buildRequested = false;
     SideLanguages m_languages;
+    QString m_path; // the dictionary's file; empty for one not saved yet
+    bool m_swapped = false; // Inverse traded the file's sides
+    QString m_note; // the engine's last note on the status bar
+    QString m_statusBefore; // what the status bar said before it
     qsizetype m_menuRow = -1;
     // Built with the controls:
     Speaker *m_speaker = nullptr;
     QToolButton *m_writeButton = nullptr; // speaks the write test's question
     QToolButton *m_choiceButton = nullptr; // speaks the multiple-choice test's question
     QAction *m_speakAction = nullptr; // "Speak": speaks the list's row in its side's language
-    QCheckBox *m_eachQuestion = nullptr; // "Speak each new question", for this run only
+    QCheckBox *m_eachQuestion = nullptr; // "Speak each new question", remembered once changed
     QLabel *m_questionLabel = nullptr; // names the questions' language box
     LanguageBox *m_questionLanguage = nullptr; // the questions' language
     QLabel *m_answerLabel = nullptr; // names the answers' language box

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -83,9 +84,9 @@ void TestDictionarySaving::saveGoesToSaveAs_data()
     QTest::addColumn<QString>("name"); // of the file loaded first; empty: none
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("the default dictionary")
-        << u"Ctrl+E"_s << u"Ctrl+S"_s << QString() << QByteArray();
     QTest::newRow("a new one") << u"Ctrl+N"_s << u"Ctrl+S"_s << QString() << QByteArray();
+    QTest::newRow("a new one after a Load")
+        << u"Ctrl+N"_s << u"Ctrl+S"_s << u"words.dct"_s << EditorSession::wordsBytes;
     QTest::newRow("Save As") << u"Ctrl+E"_s << u"Ctrl+Shift+S"_s << u"words.dct"_s
                              << EditorSession::wordsBytes;
     // Files whose pairs are not all they hold: written in place, they would lose the rest.
@@ -125,10 +126,11 @@ void TestDictionarySaving::saveGoesToSaveAs()
     };
     EditorSession::press({ key });
     QCOMPARE(m_session->ui().saveRequests.size(), 1);
-    // In the file's folder; else in the Res folder beside the program's own dictionary.
+    // In the folder of the file last opened; else in the documents folder, not the program's.
     const QDir folder(m_session->window().folder().path());
     QCOMPARE(m_session->ui().saveRequests.constFirst().directory,
-             loaded.isEmpty() ? folder.absoluteFilePath(u"Res"_s) : folder.absolutePath());
+             loaded.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              : folder.absolutePath());
     QVERIFY(EditorSession::contents(saved).startsWith("a, b\tc\n"));
     QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
     QCOMPARE(EditorSession::contents(m_session->words()), EditorSession::wordsBytes);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,10 @@ private slots:
     void engineErrorGoesToStatusBar();
     void engineWaitsUntilNeeded();
     void slowEngineNeverBlocksTheWindow();
+    void languagesReadInTheUsersLanguage();
+    void languagesRememberedForTheFile_data();
+    void languagesRememberedForTheFile();
+    void eachQuestionRemembered();
 
 private:
     // The window on the pairs, loaded from a starter list's folder: English, then German.
@@ -94,11 +99,15 @@ private:
     QString statusMessage() const;
 
     std::unique_ptr<ActiveWindow> m_window;
+    // Each test's own, since a choice is remembered.
+    std::unique_ptr<QTemporaryDir> m_config;
 };
 
 void TestSpeech::init()
 {
     QVERIFY(recorder());
+    m_config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     QMetaObject::invokeMethod(recorder(), "clear");
     qApp->setProperty("voiceLocales", QVariant());
 }
@@ -636,6 +645,95 @@ void TestSpeech::slowEngineNeverBlocksTheWindow()
     const QString question = m_window->control<QLabel>(u"Panel2")->text();
     QTRY_COMPARE(spoken(),
                  (QStringList { u"en_US:"_s + question, u"stop"_s, u"en_US:"_s + question }));
+}
+
+void TestSpeech::languagesReadInTheUsersLanguage()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    qApp->setProperty(
+        "voiceLocales",
+        QStringList { u"ru_RU"_s, u"C"_s, u"de_DE"_s, u"en_US"_s, u"fr_FR"_s, u"el_GR"_s });
+    openStarter();
+    auto *questions = m_window->control<QComboBox>(u"questionLanguage");
+    questions->showPopup();
+    QTRY_VERIFY(questions->findData(int(QLocale::Russian)) >= 0);
+    questions->hidePopup();
+    QStringList names;
+    for (int i = 0; i < questions->count(); ++i)
+        names.append(questions->itemText(i));
+    // Sorted by the name the user reads, the language's own beside it, and no "C".
+    QCOMPARE(names,
+             (QStringList { u"English"_s, u"French — français"_s, u"German — Deutsch"_s,
+                            u"Greek — Ελληνικά"_s, u"Russian — русский"_s }));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestSpeech::languagesRememberedForTheFile_data()
+{
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("as the file reads") << false;
+    QTest::newRow("chosen after Inverse") << true;
+}
+
+void TestSpeech::languagesRememberedForTheFile()
+{
+    QFETCH(bool, inverted);
+    qApp->setProperty("voiceLocales", QStringList { u"en_US"_s, u"de_DE"_s, u"fr_FR"_s });
+    m_window = std::make_unique<ActiveWindow>(pairs, 7);
+    m_window->form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
+    // A file whose languages nothing tells, which outlives the window's working folder.
+    const QTemporaryDir files;
+    const QString file = files.filePath(u"words.dct"_s);
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pairs);
+    }
+    load(file);
+    auto *questions = m_window->control<QComboBox>(u"questionLanguage");
+    auto *answers = m_window->control<QComboBox>(u"answerLanguage");
+    QCOMPARE(questions->currentData().toInt(), int(QLocale::AnyLanguage));
+    if (inverted)
+        m_window->control<QToolButton>(u"SpeedButton7")->click();
+    // Asked to speak, it says the language is not known; choosing one answers that.
+    const QString status = statusMessage();
+    m_window->begin(1);
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    QTRY_VERIFY(statusMessage() != status);
+    questions->showPopup();
+    QTRY_VERIFY(questions->findData(int(QLocale::French)) >= 0);
+    questions->hidePopup();
+    const int french = questions->findData(int(QLocale::French));
+    questions->setCurrentIndex(french);
+    emit questions->activated(french);
+    QCOMPARE(statusMessage(), status);
+
+    // Another file, then this one again, in a new start.
+    load(m_window->folder().writeFile(u"Res/en-de/other.dct"_s, pairs));
+    QCOMPARE(questions->currentData().toInt(), int(QLocale::English));
+    m_window.reset();
+    m_window = std::make_unique<ActiveWindow>(pairs, 7);
+    m_window->form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
+    load(file);
+    questions = m_window->control<QComboBox>(u"questionLanguage");
+    answers = m_window->control<QComboBox>(u"answerLanguage");
+    // French was chosen for the side shown as questions, which Inverse had made the answers.
+    QTRY_COMPARE((inverted ? answers : questions)->currentData().toInt(), int(QLocale::French));
+    QCOMPARE((inverted ? questions : answers)->currentData().toInt(), int(QLocale::AnyLanguage));
+}
+
+void TestSpeech::eachQuestionRemembered()
+{
+    openStarter();
+    auto *each = m_window->control<QCheckBox>(u"speakEachQuestion");
+    QVERIFY(!each->isChecked());
+    QVERIFY(QDir(m_config->path()).isEmpty());
+    each->click();
+    m_window.reset();
+    openStarter();
+    QVERIFY(m_window->control<QCheckBox>(u"speakEachQuestion")->isChecked());
 }
 
 QTEST_MAIN(TestSpeech)

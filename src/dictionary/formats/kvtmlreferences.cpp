@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/formats/kvtmlreferences.h"
+
+#include "dictionary/formats/kvtmlxml.h"
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whitespace read between elements, written only once what follows it is.
+class PendingSpace
+{
+public:
+    void hold(QStringView space) { m_space = space.toString(); }
+    void drop() { m_space.clear(); }
+    void writeTo(QXmlStreamWriter &out)
+    {
+        if (!m_space.isEmpty())
+            out.writeCharacters(m_space);
+        m_space.clear();
+    }
+
+private:
+    QString m_space;
+};
+
+} // namespace
+
+KvtmlReferences::KvtmlReferences(const KvtmlSavePlan &plan)
+    : m_plan(plan)
+{ }
+
+void KvtmlReferences::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
+{
+    m_in = &in;
+    if (in.name() == u"lessons")
+        copyLessons(out);
+    else
+        copyPruned(out);
+}
+
+bool KvtmlReferences::refersToDeleted() const
+{
+    const std::optional<qint32> id = entryId(m_in->attributes());
+    return id && m_plan.isDeleted(*id);
+}
+
+bool KvtmlReferences::copyPruned(QXmlStreamWriter &out)
+{
+    noteLessonStart();
+    out.writeCurrentToken(*m_in);
+    PendingSpace space;
+    QString childIndent; // what stands before the first child
+    bool prunedAny = false;
+    while (!m_in->hasError() && !out.hasError()) {
+        const QXmlStreamReader::TokenType token = m_in->readNext();
+        if (token == QXmlStreamReader::Invalid)
+            return prunedAny;
+        if (m_in->isWhitespace()) {
+            space.hold(m_in->text());
+            if (childIndent.isEmpty())
+                childIndent = m_in->text().toString();
+            continue;
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            writeLessonAdditions(out, childIndent);
+            space.writeTo(out);
+            out.writeCurrentToken(*m_in);
+            noteLessonEnd();
+            return prunedAny;
+        }
+        if (token != QXmlStreamReader::StartElement) {
+            space.writeTo(out);
+            out.writeCurrentToken(*m_in);
+        } else if (m_in->name() == u"entry" && refersToDeleted()) {
+            m_in->skipCurrentElement();
+            space.drop();
+            prunedAny = true;
+        } else if (m_in->name() == u"pair") {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QXmlStreamWriter pair(&buffer);
+            if (copyPruned(pair)) {
+                space.drop();
+            } else {
+                space.writeTo(out);
+                writeRaw(out, bytes);
+            }
+        } else {
+            noteLessonEntry();
+            space.writeTo(out);
+            prunedAny = copyPruned(out) || prunedAny;
+        }
+    }
+    return prunedAny;
+}
+
+void KvtmlReferences::copyLessons(QXmlStreamWriter &out)
+{
+    QByteArray pruned;
+    {
+        QBuffer buffer(&pruned);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter prunedOut(&buffer);
+        m_noting = true;
+        copyPruned(prunedOut);
+        m_noting = false;
+        m_lessonCount = m_lessonsStarted;
+    }
+    placeAddedEntries();
+    QBuffer input(&pruned);
+    input.open(QIODevice::ReadOnly);
+    QXmlStreamReader in(&input);
+    in.setNamespaceProcessing(false);
+    // The pruned lessons are read in place of the document for a while.
+    QXmlStreamReader *document = m_in;
+    m_in = &in;
+    while (!in.atEnd() && in.readNext() != QXmlStreamReader::StartElement) { }
+    m_adding = true;
+    m_lessonsStarted = 0;
+    m_lesson = -1;
+    m_openLessons.clear();
+    copyPruned(out);
+    m_adding = false;
+    m_in = document;
+    if (in.hasError())
+        m_in->raiseError(in.errorString());
+}
+
+void KvtmlReferences::placeAddedEntries()
+{
+    qint32 lesson = m_lessonCount > 0 ? 0 : -1;
+    for (qsizetype row = 0; row < m_plan.rowEntries.size(); ++row) {
+        if (m_plan.kept.at(row))
+            lesson = m_lessonOf.value(m_plan.rowEntries.at(row), lesson);
+        else if (lesson >= 0)
+            m_added[lesson].append(m_plan.rowEntries.at(row));
+    }
+}
+
+void KvtmlReferences::noteLessonStart()
+{
+    if ((!m_noting && !m_adding) || m_in->name() != u"container")
+        return;
+    m_lesson = m_lessonsStarted++;
+    m_openLessons.append(m_lesson);
+}
+
+void KvtmlReferences::noteLessonEnd()
+{
+    if ((!m_noting && !m_adding) || m_in->name() != u"container")
+        return;
+    m_openLessons.removeLast();
+    m_lesson = m_openLessons.isEmpty() ? -1 : m_openLessons.last();
+}
+
+void KvtmlReferences::noteLessonEntry()
+{
+    if (!m_noting || m_in->name() != u"entry" || m_lesson < 0)
+        return;
+    if (const std::optional<qint32> id = entryId(m_in->attributes()))
+        m_lessonOf.insert(*id, m_lesson);
+}
+
+void KvtmlReferences::writeLessonAdditions(QXmlStreamWriter &out, const QString &indent)
+{
+    if (!m_adding || m_in->name() != u"container" || m_lesson < 0)
+        return;
+    for (const qint32 entry : m_added.value(m_lesson)) {
+        out.writeCharacters(indent.isEmpty() ? u"\n"_s : indent);
+        out.writeEmptyElement(u"entry"_s);
+        out.writeAttribute(u"id"_s, QString::number(entry));
+    }
+}

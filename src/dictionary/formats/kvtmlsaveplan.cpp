@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/formats/kvtmlsaveplan.h"
+
+#include <algorithm>
+
+KvtmlSavePlan::KvtmlSavePlan(const KvtmlDocument &document, const PairRows &rows)
+    : document(document)
+    , nextEntry(document.nextEntry)
+{
+    rowEntries.reserve(rows.count());
+    kept.reserve(rows.count());
+    rowOf.reserve(rows.count());
+    for (qsizetype row = 0; row < rows.count(); ++row) {
+        const qint32 entry = rows.row(row).entry;
+        const bool keeps = entry >= 0 && isShown(entry) && !rowOf.contains(entry);
+        if (keeps)
+            rowOf.insert(entry, row);
+        rowEntries.append(keeps ? entry : nextEntry++);
+        kept.append(keeps);
+    }
+}
+
+bool KvtmlSavePlan::isShown(qint32 entry) const
+{
+    return std::binary_search(document.shownEntries.cbegin(), document.shownEntries.cend(), entry);
+}

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/formats/kvtmlwriter.h"
+
+#include "dictionary/formats/kvtmlentries.h"
+#include "dictionary/formats/kvtmlreferences.h"
+#include "dictionary/formats/kvtmlsaveplan.h"
+#include "dictionary/formats/kvtmlxml.h"
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <new>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// As the reader allows: the file was read once through the same limit.
+constexpr int entityExpansionLimit = 1024;
+
+// The document streamed from its reader to a writer, its entries and the sections that refer to
+// them handed to those who rewrite them.
+class KvtmlRewrite
+{
+public:
+    KvtmlRewrite(const KvtmlDocument &document, const PairRows &rows)
+        : m_plan(document, rows)
+        , m_entries(m_plan, rows)
+        , m_references(m_plan)
+    {
+        m_input.setData(document.bytes);
+        m_input.open(QIODevice::ReadOnly);
+        m_in.setDevice(&m_input);
+        m_in.setNamespaceProcessing(false);
+        m_in.setEntityExpansionLimit(entityExpansionLimit);
+        m_outBytes.reserve(document.bytes.size() + document.bytes.size() / 8 + 4096);
+        m_output.setBuffer(&m_outBytes);
+        m_output.open(QIODevice::WriteOnly);
+        m_out.setDevice(&m_output);
+    }
+
+    KvtmlSaved run()
+    {
+        KvtmlSaved saved;
+        copyDocument();
+        if (m_in.hasError() || m_out.hasError()) {
+            saved.error = m_in.hasError() ? m_in.errorString()
+                                          : KvtmlWriter::tr("The text could not be written.");
+            return saved;
+        }
+        m_output.close();
+        saved.document.bytes = std::move(m_outBytes);
+        saved.document.pairEntries = m_plan.rowEntries;
+        saved.document.shownEntries = m_plan.rowEntries;
+        std::sort(saved.document.shownEntries.begin(), saved.document.shownEntries.end());
+        saved.document.nextEntry = m_plan.nextEntry;
+        saved.document.swapped = m_plan.document.swapped;
+        return saved;
+    }
+
+private:
+    void copyDocument()
+    {
+        qsizetype depth = 0;
+        while (!m_in.atEnd() && !m_in.hasError() && !m_out.hasError()) {
+            const QXmlStreamReader::TokenType token = m_in.readNext();
+            if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
+                break;
+            if (depth == 0 && token == QXmlStreamReader::Characters)
+                continue; // the prolog's line breaks are written below, one after each part
+            if (token == QXmlStreamReader::StartElement && depth == 1) {
+                const QStringView name = m_in.name();
+                if (name == u"entries") {
+                    m_entries.copy(m_in, m_out);
+                    continue;
+                }
+                if (name == u"lessons" || name == u"wordtypes" || name == u"leitnerboxes"
+                    || name == u"synonym" || name == u"antonym" || name == u"falsefriends") {
+                    m_references.copy(m_in, m_out);
+                    continue;
+                }
+            }
+            if (token == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+            if (token == QXmlStreamReader::DTD)
+                m_out.writeDTD(m_in.text().trimmed().toString()); // with no line break before
+            else
+                m_out.writeCurrentToken(m_in);
+            // KDE's reader wants the DOCTYPE on the second line.
+            if (depth == 0 && token != QXmlStreamReader::StartElement)
+                m_out.writeCharacters(u"\n"_s);
+        }
+    }
+
+    KvtmlSavePlan m_plan;
+    KvtmlEntries m_entries;
+    KvtmlReferences m_references;
+    QBuffer m_input;
+    QXmlStreamReader m_in;
+    QByteArray m_outBytes;
+    QBuffer m_output;
+    QXmlStreamWriter m_out;
+};
+
+QByteArray blankDocument(const KvtmlLanguages &languages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter out(&buffer);
+    out.setAutoFormatting(true);
+    out.setAutoFormattingIndent(2);
+    out.writeStartDocument();
+    out.writeDTD(
+        u"<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"_s);
+    out.writeStartElement(u"kvtml"_s);
+    out.writeAttribute(u"version"_s, u"2.0"_s);
+    out.writeStartElement(u"information"_s);
+    out.writeTextElement(u"generator"_s, u"Glosso"_s);
+    out.writeEndElement();
+    out.writeStartElement(u"identifiers"_s);
+    const QString names[] = { languages.questionName, languages.answerName };
+    const QString locales[] = { languages.questionLocale, languages.answerLocale };
+    for (int side = 0; side < 2; ++side) {
+        out.writeStartElement(u"identifier"_s);
+        out.writeAttribute(u"id"_s, QString::number(side));
+        out.writeTextElement(u"name"_s, xmlText(names[side]));
+        out.writeTextElement(u"locale"_s, xmlText(locales[side]));
+        out.writeEndElement();
+    }
+    out.writeEndElement();
+    out.writeStartElement(u"entries"_s);
+    out.writeCharacters(u"\n  "_s);
+    out.writeEndElement();
+    out.writeEndDocument();
+    return bytes;
+}
+
+} // namespace
+
+KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &rows)
+{
+    try {
+        return KvtmlRewrite(document, rows).run();
+    } catch (const std::bad_alloc &) {
+        KvtmlSaved saved;
+        saved.error = tr("There is not enough memory to write it.");
+        return saved;
+    }
+}
+
+KvtmlSaved KvtmlWriter::writeNew(const KvtmlLanguages &languages, const PairRows &rows)
+{
+    KvtmlDocument blank;
+    blank.bytes = blankDocument(languages);
+    return write(blank, rows);
+}

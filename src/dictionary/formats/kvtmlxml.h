@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+class QXmlStreamAttributes;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// What writing KVTML back takes from the XML as it is read.
+
+// The text as the reader shows it: one line, cleaned as every imported field is.
+QString cleanedText(QString text);
+// A row's text as XML 1.0 can hold it: control characters it has no place for are left out.
+QString xmlText(QStringView text);
+// The id attribute of an entry or a reference to one, when it is a number.
+std::optional<qint32> entryId(const QXmlStreamAttributes &attributes);
+// Bytes another writer made, written into out where it stands.
+void writeRaw(QXmlStreamWriter &out, QByteArrayView bytes);
+// Copies the element in is at the start of and all it holds; text, when not null, gets the
+// characters.
+void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QString *text = nullptr);

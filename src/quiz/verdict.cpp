@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/verdict.h"
+
+#include "quiz/samewords.h"
+
+#include <optional>
+
+namespace {
+
+// Whether accepts takes the current pair's answer or that of any other pair asking the same
+// question.
+template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
+{
+    const qst current = state.currentPair();
+    if (accepts(current.answer()))
+        return true;
+    bool found = false;
+    state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
+        found = found || accepts(state.pairs().answer(pair));
+    });
+    return found;
+}
+
+} // namespace
+
+Verdict judgeAnswer(const TestState &state, QStringView given, const AnswerRules &rules)
+{
+    if (anyTranslation(state, [&](QStringView answer) { return sameWords(given, answer); }))
+        return { true, {}, {} };
+    Verdict verdict;
+    if (!rules.isEmpty()) {
+        verdict.right = anyTranslation(state, [&](QStringView answer) {
+            const std::optional<AnswerRules> forgiving = forgivingRules(rules, given, answer);
+            if (forgiving) {
+                verdict.forgiven = *forgiving;
+                verdict.forgivenAnswer = answer.toString();
+            }
+            return forgiving.has_value();
+        });
+    }
+    return verdict;
+}
