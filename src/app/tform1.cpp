@@ -354,9 +354,11 @@ void TForm1::SpeedButton3Click()
     m_ui.showMessage(m_quiz.ShowJokers());
 }
 
-void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &))
+void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &))
 {
-    if (!startTest([this, begin] { return (m_quiz.*begin)(m_dictionary.pairs()); }))
+    if (!startTest([this, begin] {
+            return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress());
+        }))
         m_ui.showMessage(tr("The dictionary has no word pairs."));
     renderTests();
 }

@@ -101,7 +101,7 @@ private:
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    void beginTest(bool (Quiz::*begin)(const qstlist &));
+    void beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);

@@ -23,8 +23,10 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
     }
     update.error = takeList(read.list);
     update.rowsChanged = update.error.isEmpty();
-    if (update.rowsChanged)
+    if (update.rowsChanged) {
         m_format = read.format;
+        takeProgress(read.progress);
+    }
     return update;
 }
 
@@ -62,6 +64,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     m_format = read.format;
     m_isNew = false;
     m_unsaved = false;
+    takeProgress(read.progress);
     update.status = statusText();
     if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
         *update.status += u' '
@@ -84,6 +87,7 @@ bool Dictionary::canSaveInPlace() const
 DictionaryUpdate Dictionary::takeEdited(const DictionaryList &lines, bool startedNew)
 {
     DictionaryUpdate update;
+    const qstlist before = m_pairs;
     update.error = takeList(lines);
     if (!update.error.isEmpty())
         return update;
@@ -91,6 +95,10 @@ DictionaryUpdate Dictionary::takeEdited(const DictionaryList &lines, bool starte
         m_path.clear();
         m_format = SourceFormat();
         m_isNew = true;
+        takeProgress(Progress());
+    } else if (m_progress.isKept()) {
+        // Grades follow the pairs whose texts the edit left alone.
+        takeProgress(m_progress.following(before, m_pairs));
     }
     m_unsaved = true;
     update.rowsChanged = true;
@@ -106,6 +114,12 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_format = format;
     m_isNew = false;
     m_unsaved = false;
+    // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
+    if (format.kind != DictionaryKind::Kvtml)
+        m_progress = Progress();
+    else if (!m_progress.isKept())
+        m_progress = Progress::notPractised(m_pairs.size());
+    m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
     return update;
@@ -116,12 +130,26 @@ QString Dictionary::statusText() const
     QString name = m_path;
     if (name.isEmpty())
         name = m_isNew ? tr("New dictionary") : tr("Default Dictionary");
-    return m_unsaved ? tr("%1 (not saved)").arg(name) : name;
+    return isUnsaved() ? tr("%1 (not saved)").arg(name) : name;
+}
+
+DictionaryUpdate Dictionary::progressChanged() const
+{
+    DictionaryUpdate update;
+    update.status = statusText();
+    return update;
+}
+
+void Dictionary::takeProgress(const Progress &progress)
+{
+    m_progress = progress;
+    m_savedChanges = m_progress.changes();
 }
 
 DictionaryUpdate Dictionary::InvertDictionary()
 {
     m_pairs = m_pairs.inverted();
+    m_progress = m_progress.inverted();
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;

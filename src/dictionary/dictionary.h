@@ -5,6 +5,7 @@
 #include "dictionaryfile.h"
 #include "dictionarylist.h"
 #include "effectivity.h"
+#include "progress.h"
 #include "qstlist.h"
 
 #include <QCoreApplication>
@@ -56,8 +57,13 @@ public:
     const QString &path() const { return m_path; }
     const SourceFormat &format() const { return m_format; }
     bool isNew() const { return m_isNew; }
-    // Whether the pairs were edited since they were read or saved.
-    bool isUnsaved() const { return m_unsaved; }
+    // Whether the pairs were edited, or answers graded, since they were read or saved.
+    bool isUnsaved() const { return m_unsaved || progressUnsaved(); }
+    // The grades of the pairs as they ask now; kept only for a dictionary kept as KVTML 2.
+    // A test grades through its copy, which the window then reports with progressChanged().
+    const Progress &progress() const { return m_progress; }
+    // The status bar's text after answers were graded.
+    DictionaryUpdate progressChanged() const;
     // Whether Save may write over the file: it is known, of a kind written back whole, holds
     // nothing the pairs leave out, and its folder takes a new file.
     bool canSaveInPlace() const;
@@ -72,6 +78,8 @@ private:
     QString takeList(const DictionaryList &list);
 
     QString statusText() const;
+    bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }
+    void takeProgress(const Progress &progress);
 
     qstlist m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
@@ -79,4 +87,6 @@ private:
     SourceFormat m_format;
     bool m_isNew = false;
     bool m_unsaved = false;
+    Progress m_progress;
+    quint64 m_savedChanges = 0; // of m_progress when it was read or saved
 };

@@ -87,6 +87,7 @@ DictionaryReadResult importedResult(const QString &path, const ImportedDictionar
         return result;
     }
     result.list = imported.list;
+    result.progress = imported.progress;
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "dictionarylist.h"
 #include "dictionarytext.h"
+#include "progress.h"
 #include "sourceformat.h"
 
 #include <QByteArrayView>
@@ -15,6 +16,7 @@ struct DictionaryReadResult
     QString error; // names the full path and the reason; empty when the file was read
     QString encoding; // the text encoding the bytes were read as
     SourceFormat format; // the kind of file and what it holds besides the pairs
+    Progress progress; // the grades a KVTML 2 file keeps, pair by pair
 };
 
 // The memory a dictionary of this many characters and lines keeps once read and indexed: its

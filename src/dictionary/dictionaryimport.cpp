@@ -181,6 +181,7 @@ ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView by
         ImportedDictionary imported;
         imported.list = std::move(pairs.list);
         imported.format = pairs.format;
+        imported.progress = pairs.progress;
         imported.error = pairs.error;
         imported.encoding = pairs.encoding;
         return imported;

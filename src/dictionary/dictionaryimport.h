@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionarylist.h"
+#include "progress.h"
 #include "sourceformat.h"
 
 #include <QByteArrayView>
@@ -15,6 +16,7 @@ struct ImportedDictionary
 {
     DictionaryList list; // question line, answer line, pair after pair
     SourceFormat format;
+    Progress progress; // KVTML 2 only
     QString encoding; // the text encoding the bytes were read as
     QString error; // what is wrong and where; empty when the list was read
 };

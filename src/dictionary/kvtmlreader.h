@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionarylist.h"
+#include "progress.h"
 #include "sourceformat.h"
 
 #include <QByteArray>
@@ -15,6 +16,9 @@ struct KvtmlPairs
 {
     DictionaryList list;
     SourceFormat format;
+    // The grades of both translations of every pair, kept for KVTML 2 only (1.x has no room
+    // for them in the form Parley reads).
+    Progress progress;
     QString encoding; // as the XML declaration names it
     QString error; // what is wrong and where; the list is then empty
 };

@@ -104,15 +104,28 @@ void clearMarks(WritePage &page)
 
 } // namespace
 
-Quiz::Quiz(QRandomGenerator generator)
+Quiz::Quiz(QRandomGenerator generator, Clock clock)
     : m_generator(generator)
+    , m_clock(std::move(clock))
 { }
 
-bool Quiz::BeginWriteTest(const qstlist &dictPairs)
+bool Quiz::BeginWriteTest(const qstlist &dictPairs, const Progress &progress)
 {
     if (dictPairs.isEmpty())
         return false;
     m_state.start(dictPairs);
+    m_writeGrading.begin(progress);
+    startWriteTest();
+    return true;
+}
+
+bool Quiz::beginDueWriteTest(const qstlist &dictPairs, const Progress &progress)
+{
+    const QList<qsizetype> due = progress.duePairs(m_clock());
+    if (due.isEmpty())
+        return false;
+    m_state.start(dictPairs, due);
+    m_writeGrading.begin(progress);
     startWriteTest();
     return true;
 }
@@ -128,6 +141,8 @@ bool Quiz::repeatWriteMisses()
 
 void Quiz::startWriteTest()
 {
+    m_choiceRunning = false;
+    m_writeGrading.questionDrawn();
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -140,11 +155,23 @@ void Quiz::startWriteTest()
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
 }
 
-bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
+bool Quiz::BeginChoiceTest(const qstlist &dictPairs, const Progress &progress)
 {
     if (dictPairs.isEmpty())
         return false;
     m_state.start(dictPairs);
+    m_choiceGrading.begin(progress);
+    startChoiceTest();
+    return true;
+}
+
+bool Quiz::beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress)
+{
+    const QList<qsizetype> due = progress.duePairs(m_clock());
+    if (due.isEmpty())
+        return false;
+    m_state.start(dictPairs, due);
+    m_choiceGrading.begin(progress);
     startChoiceTest();
     return true;
 }
@@ -160,6 +187,7 @@ bool Quiz::repeatChoiceMisses()
 
 void Quiz::startChoiceTest()
 {
+    m_choiceRunning = true;
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -184,6 +212,7 @@ void Quiz::CheckAnswer()
     const QString shownAnswer = m_state.currentPair().answer().toString();
     const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                                    m_writePage.entryText);
+    m_writeGrading.answer(m_state.currentIndex(), right, m_clock());
     if (right) {
         m_writePage.difference.reset();
     } else {
@@ -225,6 +254,7 @@ void Quiz::ShowFirstLetterHint()
 
 void Quiz::DrawWriteQuestion()
 {
+    m_writeGrading.questionDrawn();
     m_state.setCurrentIndex(drawOtherQuestion(m_generator, m_state.pairs(), m_state.unanswered(),
                                               m_writePage.questionCaption));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
@@ -243,6 +273,7 @@ void Quiz::ChooseAnswer(int slot)
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
     const bool right
         = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
+    m_choiceGrading.answer(m_state.currentIndex(), right, m_clock());
     m_choicePage.frame = frameColour(right);
     if (!right) {
         m_choiceMisses.add(m_state.pairs(), m_state.currentIndex());
@@ -256,6 +287,7 @@ void Quiz::ChooseAnswer(int slot)
 
 void Quiz::drawChoiceQuestion()
 {
+    m_choiceGrading.questionDrawn();
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
@@ -307,8 +339,10 @@ std::optional<QString> Quiz::PeekAnswer() const
 
 void Quiz::useJoker()
 {
-    if (m_state.hasStarted())
-        m_state.countJoker();
+    if (!m_state.hasStarted())
+        return;
+    m_state.countJoker();
+    activeGrading().peek(m_state.currentIndex());
 }
 
 QString Quiz::ShowJokers() const

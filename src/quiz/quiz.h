@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clock.h"
 #include "missedpairs.h"
 #include "pages.h"
 #include "qstlist.h"
+#include "testgrading.h"
 #include "teststate.h"
 
 #include <QCoreApplication>
@@ -19,13 +21,17 @@ class Quiz
     Q_DECLARE_TR_FUNCTIONS(Quiz)
 
 public:
-    explicit Quiz(QRandomGenerator generator);
+    explicit Quiz(QRandomGenerator generator, Clock clock = systemClock);
 
     // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
     // test alone) and resets the counters; with no pairs the start is refused (false) and
-    // nothing changes.
-    bool BeginWriteTest(const qstlist &dictPairs);
-    bool BeginChoiceTest(const qstlist &dictPairs);
+    // nothing changes. Every answer then grades its pair in progress, when it is kept.
+    bool BeginWriteTest(const qstlist &dictPairs, const Progress &progress = {});
+    bool BeginChoiceTest(const qstlist &dictPairs, const Progress &progress = {});
+    // The same test over the pairs that are due now; the choices still come from every pair.
+    // With none due, or no progress kept, it returns false and nothing changes.
+    bool beginDueWriteTest(const qstlist &dictPairs, const Progress &progress);
+    bool beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress);
     // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
     // a Begin does; the choices still come from all the pairs it began with. With nothing to
     // repeat it returns false and nothing changes.
@@ -59,6 +65,7 @@ public:
     const TestState &state() const { return m_state; }
 
 private:
+    TestGrading &activeGrading() { return m_choiceRunning ? m_choiceGrading : m_writeGrading; }
     void startWriteTest();
     void startChoiceTest();
     void DrawWriteQuestion();
@@ -68,9 +75,14 @@ private:
     void endChoiceTest();
 
     QRandomGenerator m_generator;
+    Clock m_clock;
     TestState m_state;
     WritePage m_writePage;
     ChoicePage m_choicePage;
     MissedPairs m_writeMisses;
     MissedPairs m_choiceMisses;
+    // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
+    TestGrading m_writeGrading;
+    TestGrading m_choiceGrading;
+    bool m_choiceRunning = false;
 };
