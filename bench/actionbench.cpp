@@ -6,7 +6,7 @@
 //
 //   glosso_actionbench --load DICTIONARY [--repeats N]
 
-#include "tform1.h"
+#include "app/window/tform1.h"
 #include "windowprobe.h"
 
 #include <QAbstractItemModel>

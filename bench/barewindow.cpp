@@ -5,8 +5,8 @@
 // dictionary, icon or login name, gives no keys and connects nothing. With --load it shows a
 // dictionary the plain way: one QString per line in a QStringListModel.
 
-#include "dictionarylistview.h"
-#include "form1controls.h"
+#include "app/widgets/dictionarylistview.h"
+#include "app/window/form1controls.h"
 #include "windowprobe.h"
 
 #include <QApplication>

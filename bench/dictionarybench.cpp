@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionaryfile.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairs.h"
 #include "generateddictionary.h"
-#include "pairs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 //
 //   glosso_editorbench --load DICTIONARY
 
-#include "tform1.h"
+#include "app/window/tform1.h"
 #include "windowprobe.h"
 
 #include <QAbstractItemModel>

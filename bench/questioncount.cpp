@@ -12,10 +12,10 @@
 // blocks of questions that take turns between the tests, so that a busy machine slows every
 // size alike. Prints ns_per_question_PAIRS=median of the blocks.
 
-#include "dictionaryfile.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairs.h"
 #include "generateddictionary.h"
-#include "pairs.h"
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 #include <algorithm>
 #include <cstdio>

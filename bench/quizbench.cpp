@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answerdifference.h"
-#include "dictionaryfile.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairs.h"
 #include "generateddictionary.h"
-#include "pairs.h"
-#include "quiz.h"
+#include "quiz/answerdifference.h"
+#include "quiz/quiz.h"
 
 #include <QHash>
 #include <array>

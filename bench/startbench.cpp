@@ -3,9 +3,9 @@
 // Start-up of the real window until its first paint, and optionally a Load through the dialog
 // seam until the list shows the new dictionary. Prints key=value figures.
 
-#include "qtuiservices.h"
-#include "tform1.h"
-#include "translations.h"
+#include "app/platform/qtuiservices.h"
+#include "app/startup/translations.h"
+#include "app/window/tform1.h"
 #include "windowprobe.h"
 
 #include <QApplication>

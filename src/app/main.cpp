@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commandline.h"
-#include "datafolder.h"
-#include "qtuiservices.h"
-#include "tform1.h"
-#include "translations.h"
+#include "app/platform/qtuiservices.h"
+#include "app/startup/commandline.h"
+#include "app/startup/datafolder.h"
+#include "app/startup/translations.h"
+#include "app/window/tform1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary.h"
+#include "dictionary/dictionary.h"
 
-#include "pairs.h"
+#include "dictionary/pairs.h"
 
 #include <QFileInfo>
 #include <climits>
@@ -21,11 +21,11 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
         update.error = read.error;
         return update;
     }
-    update.error = takeList(read.list);
+    update.error = setList(read.list);
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged) {
         m_format = read.format;
-        takeProgress(read.progress);
+        setProgress(read.progress);
     }
     return update;
 }
@@ -56,7 +56,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
         update.error = read.error;
         return update;
     }
-    update.error = takeList(read.list);
+    update.error = setList(read.list);
     if (!update.error.isEmpty())
         return update;
     update.rowsChanged = true;
@@ -64,7 +64,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     m_format = read.format;
     m_isNew = false;
     m_unsaved = false;
-    takeProgress(read.progress);
+    setProgress(read.progress);
     update.status = statusText();
     if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
         *update.status += u' '
@@ -84,21 +84,21 @@ bool Dictionary::canSaveInPlace() const
         && QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
 }
 
-DictionaryUpdate Dictionary::takeEdited(const DictionaryList &lines, bool startedNew)
+DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew)
 {
     DictionaryUpdate update;
     const qstlist before = m_pairs;
-    update.error = takeList(lines);
+    update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
     if (startedNew) {
         m_path.clear();
         m_format = SourceFormat();
         m_isNew = true;
-        takeProgress(Progress());
+        setProgress(Progress());
     } else if (m_progress.isKept()) {
         // Grades follow the pairs whose texts the edit left alone.
-        takeProgress(m_progress.following(before, m_pairs));
+        setProgress(m_progress.following(before, m_pairs));
     }
     m_unsaved = true;
     update.rowsChanged = true;
@@ -140,7 +140,7 @@ DictionaryUpdate Dictionary::progressChanged() const
     return update;
 }
 
-void Dictionary::takeProgress(const Progress &progress)
+void Dictionary::setProgress(const Progress &progress)
 {
     m_progress = progress;
     m_savedChanges = m_progress.changes();
@@ -155,7 +155,7 @@ DictionaryUpdate Dictionary::InvertDictionary()
     return update;
 }
 
-QString Dictionary::takeList(const DictionaryList &list)
+QString Dictionary::setList(const DictionaryList &list)
 {
     // Nothing is replaced until the new pairs are built: a failure leaves the dictionary whole.
     try {

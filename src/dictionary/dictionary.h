@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionaryfile.h"
-#include "dictionarylist.h"
-#include "effectivity.h"
-#include "progress.h"
-#include "qstlist.h"
+#include "dictionary/dictionarylist.h"
+#include "dictionary/effectivity.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/progress.h"
+#include "dictionary/qstlist.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -69,17 +69,17 @@ public:
     bool canSaveInPlace() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
     // dictionary forgets the file it came from.
-    DictionaryUpdate takeEdited(const DictionaryList &lines, bool startedNew);
+    DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew);
     // The pairs are now in the file at path, written in format.
     DictionaryUpdate markSaved(const QString &path, const SourceFormat &format);
 
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
-    QString takeList(const DictionaryList &list);
+    QString setList(const DictionaryList &list);
 
     QString statusText() const;
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }
-    void takeProgress(const Progress &progress);
+    void setProgress(const Progress &progress);
 
     qstlist m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pairs.h"
+#include "dictionary/pairs.h"
 
 qstlist BuildPairs(const DictionaryList &list)
 {

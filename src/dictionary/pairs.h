@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionarylist.h"
-#include "qstlist.h"
+#include "dictionary/dictionarylist.h"
+#include "dictionary/qstlist.h"
 
 // Pair k asks line 2k and expects line 2k+1; an unpaired last line is left out.
 qstlist BuildPairs(const DictionaryList &list);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "grade.h"
-#include "qstlist.h"
+#include "dictionary/grade.h"
+#include "dictionary/qstlist.h"
 
 #include <QHash>
 #include <QList>

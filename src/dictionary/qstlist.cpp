@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qstlist.h"
+#include "dictionary/qstlist.h"
 
 #include <future>
 

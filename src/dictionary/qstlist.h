@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionarylist.h"
-#include "qst.h"
-#include "textindex.h"
+#include "dictionary/dictionarylist.h"
+#include "dictionary/qst.h"
+#include "dictionary/textindex.h"
 
 #include <iterator>
 #include <memory>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionarylist.h"
-#include "sourceformat.h"
+#include "dictionary/dictionarylist.h"
+#include "dictionary/sourceformat.h"
 
 #include <QLocale>
 #include <QString>

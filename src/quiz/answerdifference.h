@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "markedrange.h"
+#include "quiz/markedrange.h"
 
 #include <QList>
 #include <QString>

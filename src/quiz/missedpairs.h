@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "qstlist.h"
+#include "dictionary/qstlist.h"
 
 #include <QBitArray>
 #include <QList>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "answerdifference.h"
-#include "framecolour.h"
-#include "statisticslines.h"
+#include "quiz/answerdifference.h"
+#include "quiz/framecolour.h"
+#include "quiz/statisticslines.h"
 
 #include <QCoreApplication>
 #include <QString>

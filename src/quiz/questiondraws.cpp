@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "questiondraws.h"
+#include "quiz/questiondraws.h"
 
-#include "draw.h"
+#include "quiz/draw.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "qstlist.h"
-#include "unansweredpairs.h"
+#include "dictionary/qstlist.h"
+#include "quiz/unansweredpairs.h"
 
 #include <QList>
 #include <QRandomGenerator>

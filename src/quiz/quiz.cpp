@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz.h"
+#include "quiz/quiz.h"
 
-#include "draw.h"
-#include "hints.h"
-#include "questiondraws.h"
-#include "samewords.h"
+#include "quiz/draw.h"
+#include "quiz/hints.h"
+#include "quiz/questiondraws.h"
+#include "quiz/samewords.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "clock.h"
-#include "missedpairs.h"
-#include "pages.h"
-#include "qstlist.h"
-#include "testgrading.h"
-#include "teststate.h"
+#include "dictionary/qstlist.h"
+#include "quiz/clock.h"
+#include "quiz/missedpairs.h"
+#include "quiz/pages.h"
+#include "quiz/testgrading.h"
+#include "quiz/teststate.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

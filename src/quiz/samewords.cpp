@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "samewords.h"
+#include "quiz/samewords.h"
 
 #include <QString>
 

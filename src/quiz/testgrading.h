@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "progress.h"
+#include "dictionary/progress.h"
 
 #include <QBitArray>
 #include <optional>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "teststate.h"
+#include "quiz/teststate.h"
 
 #include <utility>
 
@@ -9,17 +9,17 @@ void TestState::start(const qstlist &dictPairs)
     // What may fail to allocate comes first, so that a failure leaves the last test whole.
     UnansweredPairs unanswered;
     unanswered.reset(dictPairs.size());
-    takePairs(dictPairs, std::move(unanswered));
+    setPairs(dictPairs, std::move(unanswered));
 }
 
 void TestState::start(const qstlist &pairs, const QList<qsizetype> &asked)
 {
     UnansweredPairs unanswered;
     unanswered.reset(pairs.size(), asked);
-    takePairs(pairs, std::move(unanswered));
+    setPairs(pairs, std::move(unanswered));
 }
 
-void TestState::takePairs(const qstlist &pairs, UnansweredPairs &&unanswered)
+void TestState::setPairs(const qstlist &pairs, UnansweredPairs &&unanswered)
 {
     m_unanswered = std::move(unanswered);
     m_pairs = pairs;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "qstlist.h"
-#include "unansweredpairs.h"
+#include "dictionary/qstlist.h"
+#include "quiz/unansweredpairs.h"
 
 // The state both tests share: the pairs the test began with, which of them are still open, the
 // pair being asked and the counters. Starting either test resets all of it.
@@ -44,7 +44,7 @@ public:
     void setRightSlot(int slot) { m_rightSlot = slot; }
 
 private:
-    void takePairs(const qstlist &pairs, UnansweredPairs &&unanswered);
+    void setPairs(const qstlist &pairs, UnansweredPairs &&unanswered);
 
     qstlist m_pairs;
     UnansweredPairs m_unanswered;

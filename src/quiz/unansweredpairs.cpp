@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unansweredpairs.h"
+#include "quiz/unansweredpairs.h"
 
-#include "draw.h"
+#include "quiz/draw.h"
 
 #include <utility>
 

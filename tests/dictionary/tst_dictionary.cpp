@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionaryfile.h"
-#include "effectivity.h"
+#include "dictionary/effectivity.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairs.h"
 #include "encodeddictionaries.h"
-#include "pairs.h"
 #include "unprivilegedfileaccess.h"
 #include "writefile.h"
 

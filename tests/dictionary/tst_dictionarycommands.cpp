@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary.h"
+#include "dictionary/dictionary.h"
 #include "numberedlines.h"
 #include "writefile.h"
 
@@ -317,7 +317,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
     QVERIFY(!dictionary.isUnsaved());
 
     const DictionaryUpdate edited
-        = dictionary.takeEdited(DictionaryList::fromText(u"owl\nEule\nbee\nBiene\ncow"_s), false);
+        = dictionary.adoptEdited(DictionaryList::fromText(u"owl\nEule\nbee\nBiene\ncow"_s), false);
     QVERIFY(edited.rowsChanged);
     QCOMPARE(edited.status, path + u" (not saved)"_s);
     QCOMPARE(pairTexts(dictionary.pairs()), QStringList({ u"owl=Eule"_s, u"bee=Biene"_s }));
@@ -333,7 +333,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
     QCOMPARE(dictionary.path(), other);
 
     // A new dictionary forgets the file it came from, and Save cannot write over it.
-    QCOMPARE(dictionary.takeEdited({}, true).status, u"New dictionary (not saved)"_s);
+    QCOMPARE(dictionary.adoptEdited({}, true).status, u"New dictionary (not saved)"_s);
     QVERIFY(!dictionary.canSaveInPlace());
 }
 

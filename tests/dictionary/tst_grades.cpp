@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kvtmlgrade.h"
-#include "kvtmlreader.h"
-#include "pairs.h"
-#include "progress.h"
+#include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmlreader.h"
+#include "dictionary/pairs.h"
+#include "dictionary/progress.h"
 
 #include <QTest>
 

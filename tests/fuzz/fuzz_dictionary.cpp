@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the same path a dictionary file takes: decode, split, pair,
 // invert, and checks what must hold for any input.
-#include "dictionaryfile.h"
-#include "pairs.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairs.h"
 
 #include <cstdint>
 #include <cstdlib>

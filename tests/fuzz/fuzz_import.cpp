@@ -3,8 +3,8 @@
 // Feeds arbitrary bytes to the readers of other programs' files. The first byte picks the
 // file's extension, the bytes after it are the file; whatever kind the content and the name
 // choose, the list must be pairs of single, trimmed, non-empty lines, or an error.
-#include "dictionaryimport.h"
-#include "pairs.h"
+#include "dictionary/formats/dictionaryimport.h"
+#include "dictionary/pairs.h"
 
 #include <cstdint>
 #include <cstdlib>

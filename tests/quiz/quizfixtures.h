@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionarylist.h"
-#include "pairs.h"
-#include "quiz.h"
+#include "dictionary/dictionarylist.h"
+#include "dictionary/pairs.h"
+#include "quiz/quiz.h"
 
 #include <QRandomGenerator>
 #include <QSet>

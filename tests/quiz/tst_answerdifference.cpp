@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "answerdifference.h"
+#include "quiz/answerdifference.h"
 
 #include <QTest>
 #include <sys/mman.h>

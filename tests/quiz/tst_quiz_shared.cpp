@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionaryfile.h"
-#include "pairs.h"
+#include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairs.h"
 #include "quizfixtures.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary.h"
-#include "quiz.h"
+#include "dictionary/dictionary.h"
+#include "quiz/quiz.h"
 
 #include <QDir>
 #include <QFile>

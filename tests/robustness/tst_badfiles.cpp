@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files no dictionary should be, given to Load and found at start-up: each must give one clear
 // error box or a correct load, never a crash or a hang, and must be left exactly as it was.
+#include "app/widgets/displaytext.h"
+#include "app/window/tform1.h"
 #include "control.h"
-#include "displaytext.h"
 #include "fakeuiservices.h"
 #include "filesnapshot.h"
-#include "tform1.h"
 #include "unprivilegedfileaccess.h"
 #include "watchdog.h"
 #include "windowstate.h"

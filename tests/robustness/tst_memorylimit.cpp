@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/tform1.h"
 #include "control.h"
 #include "fakeuiservices.h"
-#include "tform1.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 

@@ -3,11 +3,11 @@
 // Random user sessions against the real window: clicks, typing, keys, right-clicks, page
 // switches, resizes and loads must never crash or hang it, and what the user can see must stay
 // consistent after every event.
+#include "app/widgets/mnemonic.h"
+#include "app/window/tform1.h"
 #include "control.h"
 #include "fakeuiservices.h"
-#include "mnemonic.h"
 #include "numberedlines.h"
-#include "tform1.h"
 #include "watchdog.h"
 #include "windowstate.h"
 #include "workingfolder.h"

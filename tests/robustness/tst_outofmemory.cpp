@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every place that meets an exhausted memory: each refuses with its own box and leaves what
 // it was working on as it was.
+#include "app/window/tform1.h"
 #include "control.h"
-#include "dictionary.h"
-#include "dictionaryfile.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/formats/dictionaryfile.h"
 #include "failingallocations.h"
 #include "fakeuiservices.h"
-#include "tform1.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions against the test engine: every step must return quickly and leave the
 // shared state consistent, whatever the dictionary and whatever is clicked.
-#include "pairs.h"
-#include "quiz.h"
+#include "dictionary/pairs.h"
+#include "quiz/quiz.h"
 #include "watchdog.h"
 
 #include <QElapsedTimer>

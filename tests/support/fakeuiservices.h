@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "uiservices.h"
+#include "app/platform/uiservices.h"
 
 #include <QList>
 #include <QPoint>

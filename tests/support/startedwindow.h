@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/window/tform1.h"
 #include "control.h"
 #include "fakeuiservices.h"
-#include "tform1.h"
 #include "workingfolder.h"
 
 #include <QByteArray>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowstate.h"
 
+#include "app/widgets/dictionarymodel.h"
+#include "app/window/tform1.h"
 #include "control.h"
-#include "dictionarymodel.h"
-#include "tform1.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

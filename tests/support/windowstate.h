@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionarylist.h"
+#include "dictionary/dictionarylist.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "startuprequest.h"
+#include "app/startup/startuprequest.h"
 
 #include <QByteArray>
 #include <QStringList>

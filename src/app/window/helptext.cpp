@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/helptext.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+QString helpText()
+{
+    // Each section a translator's unit; a blank line between sections.
+    const QStringList sections = {
+        QStringLiteral("Glosso v. " GLOSSO_VERSION),
+        QCoreApplication::translate("HelpText",
+                                    "This is a free software that will help you to learn words "
+                                    "and their translations."),
+        QCoreApplication::translate("HelpText",
+                                    "1. Modi\n"
+                                    "a)Write test\n"
+                                    "- you should write the right translation of the word\n"
+                                    "b)Multiple choice test\n"
+                                    "- you should choose the right translation from given four"),
+        QCoreApplication::translate("HelpText",
+                                    "2. Dictionary lists\n"
+                                    "2.1. Automatic list\n"
+                                    "The programm will autumatically load default dicionary file "
+                                    "\"Dic.dct\" wich is located in the Res folder. You \n"
+                                    "can edit this file but don't delete it.\n"
+                                    "2.2. Creating new lists\n"
+                                    "To create your own vocabulary list just create a file with "
+                                    ".dct extension.\n"
+                                    "Each dictionary file has the following structure:\n"
+                                    " <Line n> Language1\n"
+                                    " <Line n+1> Language 2"),
+        QCoreApplication::translate("HelpText",
+                                    "<Line n> is interpreted as a word to ask while <Line n+1> "
+                                    "(i.e. the following line) is the answer \n"
+                                    "(translation)"),
+        QCoreApplication::translate("HelpText",
+                                    "To reach the best effectivity you should create lists with "
+                                    "no more than 40 lines.\n"
+                                    "80 lines are acceptable but to put more lines is not "
+                                    "reccomended because the probability that a specific \n"
+                                    "word appears is \n"
+                                    "very small."),
+        QCoreApplication::translate("HelpText",
+                                    "3. Descriptions of buttons\n"
+                                    "3.1. Page \"Options\"\n"
+                                    "Load - you can load your own dictionary list\n"
+                                    "3.2. Page \"Write Test\"\n"
+                                    "Check - checks the translation (you can also press Enter "
+                                    "instead of clicking this button)\n"
+                                    "W??D - shows the number of the letters in the word\n"
+                                    "?ORD - shows the first letter of the word\n"
+                                    "Next - goes to the next question"),
+        QCoreApplication::translate("HelpText",
+                                    "4. Hints\n"
+                                    "Right Click on the Panel with the question and a little "
+                                    "panel near the mouse cursor will show the answer"),
+        QCoreApplication::translate("HelpText", "Questions & Wishes --> glosso@example.org"),
+        QStringLiteral("2026"),
+        // What came later follows the original text, which stays as it was.
+        QCoreApplication::translate("HelpText",
+                                    "5. Lists of other programs\n"
+                                    "Load also opens these files; the first field is the word to "
+                                    "ask, the second its answer:\n"
+                                    "- KVTML (.kvtml) of KWordQuiz and Parley: the first two "
+                                    "translations of each entry\n"
+                                    "- Anki's notes in plain text: the first two fields that are "
+                                    "no guid, note type, deck or tags column\n"
+                                    "- CSV (.csv), with commas or semicolons: the first two fields "
+                                    "of each row\n"
+                                    "- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with "
+                                    "a tab on every line): the first two columns\n"
+                                    "Rows without a translation are left out. The file is only "
+                                    "read, never changed."),
+        QCoreApplication::translate("HelpText",
+                                    "6. Editing dictionaries\n"
+                                    "Right-click the list on the Options page: \"Edit "
+                                    "dictionary...\" (Ctrl+E)\n"
+                                    "edits the pairs, \"New dictionary...\" (Ctrl+N) starts "
+                                    "an empty list.\n"
+                                    "Type on a cell or press F2 to change it, Tab goes to the "
+                                    "next cell;\n"
+                                    "typing in the empty last row adds a pair.\n"
+                                    "Ins inserts a row, Ctrl+Del deletes the selected rows,\n"
+                                    "Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, "
+                                    "Ctrl+Shift+Z or Ctrl+Y redoes,\n"
+                                    "Ctrl+C and Ctrl+V copy and paste rows (a tab between "
+                                    "question and answer),\n"
+                                    "Ctrl+F finds (Esc clears). A warning icon marks a pair "
+                                    "that cannot be asked.\n"
+                                    "Closing the editor makes the pairs the list; the status "
+                                    "bar then says \"not saved\".\n"
+                                    "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
+                                    ".dct, .tsv or .csv.\n"
+                                    "A failed save leaves the old file as it was."),
+        QCoreApplication::translate("HelpText",
+                                    "7. Repeating the words answered wrong\n"
+                                    "A test remembers every word answered wrong since its start. "
+                                    "A button with their number\n"
+                                    "appears beside the start button: it, or Ctrl+R, asks just "
+                                    "those words again.\n"
+                                    "Its menu, or Ctrl+Shift+R, saves them as a new dictionary."),
+        QCoreApplication::translate("HelpText",
+                                    "8. Hearing the words\n"
+                                    "F9, or the speaker button beside the question, speaks the "
+                                    "question; Shift+F9 speaks\n"
+                                    "the right answer of the question just checked. \"Speak\" in "
+                                    "the list's menu speaks a line.\n"
+                                    "On the Options page, \"Speak each new question\" speaks "
+                                    "every question as it appears,\n"
+                                    "until Glosso is closed, and two boxes set the language of "
+                                    "the questions and of the answers.\n"
+                                    "The voices are the system's: install "
+                                    "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng."),
+    };
+    return sections.join(QStringLiteral("\n\n"));
+}

@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a whole: building it, start-up, its size and its closing.
+#include "app/window/tform1.h"
+
+#include "app/platform/loginname.h"
+#include "app/platform/windowicon.h"
+#include "app/startup/datafolder.h"
+#include "app/startup/startupfiles.h"
+#include "app/widgets/artwork.h"
+#include "app/widgets/dictionarylistview.h"
+#include "app/widgets/dictionarymodel.h"
+#include "app/widgets/filedrop.h"
+#include "app/widgets/mnemonic.h"
+#include "app/window/arrangecontrols.h"
+#include "app/window/windowspeech.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <future>
+
+namespace {
+
+const QString defaultDictionaryPath = QStringLiteral("Res/dic.dct");
+const QString iconPath = QStringLiteral("Glosso.ico");
+
+QString fixedFilePath(const QString &relativePath, const StartupRequest &startup)
+{
+    return locateFixedFile(relativePath, startup.workingFolder, startup.dataFolder,
+                           [](const QString &path) { return QFileInfo::exists(path); });
+}
+
+// The file named at start, a relative name taken from the working folder; empty: none.
+QString namedFilePath(const StartupRequest &startup)
+{
+    if (startup.dictionaryFile.isEmpty())
+        return {};
+    return QDir(startup.workingFolder).filePath(startup.dictionaryFile);
+}
+
+} // namespace
+
+TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
+               QWidget *parent)
+    : QWidget(parent)
+    , m_ui(ui)
+    , m_workingFolder(startup.workingFolder)
+    , m_listModel(new DictionaryModel(this))
+    , m_quiz(generator)
+    , m_saver(ui, m_dictionary, QDir(startup.workingFolder).absoluteFilePath(QStringLiteral("Res")))
+{
+    // Read while the widgets are built, which do not need them. A file named at start is read
+    // in place of the default, which is read only if that file fails.
+    const QString namedFile = namedFilePath(startup);
+    const QString dictionaryPath
+        = namedFile.isEmpty() ? fixedFilePath(defaultDictionaryPath, startup) : namedFile;
+    std::future<StartupFiles> startupFiles
+        = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup));
+    // The controls become this window's members, under the names its handlers use.
+    Form1Controls::operator=(buildForm1Controls(this));
+    ListBox1->setModel(m_listModel);
+    // The resize rule would give Edit1 a negative width in a narrower row.
+    Panel3->setMinimumWidth(minimumPanel3Width(arrangeInput()));
+    Panel3->installEventFilter(this);
+    connectOptions();
+    connectTests();
+    connectWriteTest();
+    connectChoiceTest();
+    connectEditing();
+    connectRepeats();
+    new FileDrop(this, [this](const QString &path) {
+        if (maybeSave())
+            loadFile(path);
+    });
+
+    FormCreate(startup, startupFiles.get());
+    renderTests();
+}
+
+void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files)
+{
+    // Each step runs on its own: a missing icon must not leave the pairs empty, nor a missing
+    // dictionary the name buttons blank. Every failure is reported in one box.
+    QStringList failures;
+
+    const auto readDefault
+        = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
+    const QString namedFile = namedFilePath(startup);
+    const DictionaryUpdate dictionary = namedFile.isEmpty()
+        ? m_dictionary.startWith(files.dictionary)
+        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault);
+    renderDictionary(dictionary);
+    if (!dictionary.error.isEmpty())
+        failures.append(dictionary.error);
+    updateSpokenLanguages();
+
+    const QString loginName = GetLoginName();
+    for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
+        button->setText(escapeMnemonic(loginName));
+        // After the caption, which replaces a button's key with its own mnemonic.
+        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        button->setAccessibleName(tr("%1, jokers used").arg(loginName));
+    }
+
+    // The built-in icon is drawn only when it is needed.
+    const WindowIconResult icon = windowIconFromImages(files.icon);
+    if (icon.error.isEmpty()) {
+        setWindowIcon(icon.icon);
+    } else {
+        setWindowIcon(builtInIcon());
+        failures.append(icon.error);
+    }
+
+    if (!failures.isEmpty())
+        m_ui.showError(this, failures.join(QLatin1Char('\n')));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore || event->spontaneous())
+        return;
+    m_shownBefore = true;
+    fitDesignedOuterSize(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+ArrangeInput TForm1::arrangeInput() const
+{
+    ArrangeInput in;
+    in.form1Width = frameGeometry().width();
+    in.panel3Width = Panel3->width();
+    in.button1Width = Button1->width();
+    in.button3Width = Button3->width();
+    in.speedButton3Width = SpeedButton3->width();
+    in.speedButton4Width = SpeedButton4->width();
+    in.speedButton5Width = SpeedButton5->width();
+    in.speedButton6Width = SpeedButton6->width();
+    return in;
+}
+
+void TForm1::FormResize()
+{
+    const ControlLayout layout = ArrangeControls(arrangeInput());
+    Edit1->setGeometry(layout.edit1.left, Edit1->y(), layout.edit1.width, Edit1->height());
+    Button3->move(layout.button3Left, Button3->y());
+    SpeedButton4->move(layout.speedButton4Left, SpeedButton4->y());
+    SpeedButton5->move(layout.speedButton5Left, SpeedButton5->y());
+    Button1->move(layout.button1Left, Button1->y());
+    SpeedButton3->move(layout.speedButton3Left, SpeedButton3->y());
+    SpeedButton6->move(layout.speedButton6Left, SpeedButton6->y());
+    const std::array<QPushButton *, 4> buttons = choiceButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Span span = layout.choices.at(i);
+        buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
+                                   buttons.at(i)->height());
+    }
+    // The resize rule runs while the controls are still being wired.
+    if (m_speech)
+        m_speech->place();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page that was hidden while the window was resized gets its new size only when shown.
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        FormResize();
+    // A label draws no focus frame: a question panel with focus gets a plain dark box.
+    if ((watched == Panel2 || watched == Panel6)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        auto *panel = static_cast<QLabel *>(watched);
+        panel->setFrameStyle(focused ? QFrame::Box | QFrame::Plain
+                                     : QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(focused ? 2 : 1);
+    }
+    // Enter checks with any modifier held; the key still reaches the entry.
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Edit1KeyDown();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+QString TForm1::keyText(const QAbstractButton *button)
+{
+    return button->shortcut().toString(QKeySequence::NativeText);
+}
+
+void TForm1::giveKey(QToolButton *button, const QKeySequence &key, const QString &description)
+{
+    // Speed buttons take no focus, so a key reaches them instead; a screen reader reads it out.
+    button->setShortcut(key);
+    button->setAccessibleDescription(tr("%1 (%2).").arg(description, keyText(button)));
+}

@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/editor/dictionarysaver.h"
+#include "app/platform/uiservices.h"
+#include "app/startup/startuprequest.h"
+#include "app/window/form1controls.h"
+#include "app/window/memomarks.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/qstlist.h"
+#include "quiz/quiz.h"
+
+#include <QRandomGenerator>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+class DictionaryModel;
+class PairModel;
+class QAction;
+class QAbstractButton;
+class QGroupBox;
+class QModelIndex;
+class StatisticsLines;
+class WindowSpeech;
+struct ArrangeInput;
+struct StartupFiles;
+
+// The program's one window: the Options, Write Test, Multiple Choice Test and Help pages, a
+// status bar and a popup menu. Its handlers forward to the dictionary core or the quiz and then
+// show their state. Its controls are its own members, declared and built by Form1Controls.
+// Each section below is one source file, in the same order.
+class TForm1 : public QWidget, private Form1Controls
+{
+    Q_OBJECT
+
+public:
+    // Builds every control, then runs FormCreate in the request's working folder. The
+    // generator, seeded once by the caller, serves every draw of the tests. The request may
+    // also name a dictionary to start with and where else the fixed files may be.
+    TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
+           QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // --- The window as a whole: building, start-up, size, closing (tform1.cpp) ---
+    void FormCreate(const StartupRequest &startup, const StartupFiles &files);
+    void FormResize();
+    ArrangeInput arrangeInput() const;
+    // A button's key as a screen reader reads it out.
+    static QString keyText(const QAbstractButton *button);
+    // Gives a speed button its key and says both in its accessible description.
+    static void giveKey(QToolButton *button, const QKeySequence &key, const QString &description);
+
+    UiServices &m_ui;
+    QString m_workingFolder; // where Load's dialog opens its Res folder
+    bool m_shownBefore = false;
+
+    // --- The Options page: Load, Inverse, the list's menu (tform1options.cpp) ---
+    void connectOptions();
+    void Button8Click();
+    OpenFileRequest openDialogRequest() const;
+    // Load and a dropped file: the file read, shown and any failure reported the same way.
+    void loadFile(const QString &path);
+    void SpeedButton7Click();
+    // The list's menu and the peek open at globalPos: the pointer, or the control when asked
+    // for from the keyboard.
+    void ListBox1ContextPopup(const QPoint &globalPos);
+    // The list's menu at globalPos, about row (invalid: no line).
+    void popupListMenu(const QPoint &globalPos, const QModelIndex &row);
+    void renderDictionary(const DictionaryUpdate &update);
+
+    Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
+    DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
+
+    // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
+    void connectTests();
+    // Begins a test on the dictionary's pairs, or says why it cannot begin.
+    void beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    // Runs a test's start and gives what it returned. A start that cannot get its memory
+    // leaves the last test as it was and is reported here; that counts as handled (true).
+    bool startTest(const std::function<bool()> &start);
+    void Panel2ContextPopup(const QPoint &globalPos);
+    void Panel6ContextPopup(const QPoint &globalPos);
+    void PeekAnswer(const QPoint &globalPos);
+    void SpeedButton3Click();
+    void renderTests();
+    void renderJokers();
+    static void renderStatistics(QPlainTextEdit *memo, const StatisticsLines &lines,
+                                 std::array<quint64, 6> &shownRevisions);
+    static void renderFrame(QGroupBox *frame, FrameColour colour);
+
+    Quiz m_quiz; // the shared test state and both tests
+
+    // --- The write test (tform1writetest.cpp) ---
+    void connectWriteTest();
+    void SpeedButton1Click();
+    // Typing replaces the entry's text at once, while a write test runs.
+    void focusEntry();
+    void Button3Click();
+    void Edit1KeyDown();
+    void Button1Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void renderWritePage();
+
+    std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
+    MemoMarks m_memo1Marks; // the marks of a wrong answer on them
+
+    // --- The multiple-choice test (tform1choicetest.cpp) ---
+    void connectChoiceTest();
+    std::array<QPushButton *, 4> choiceButtons() const;
+    void SpeedButton2Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void renderChoicePage();
+
+    std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
+
+    // --- Editing and saving the dictionary (tform1editing.cpp) ---
+    void connectEditing();
+    // Opens the editor on the dictionary, or on no pairs for a new one; once it closes, its
+    // pairs are the program's.
+    void editDictionary(bool startNew);
+    // The editor's Save: the program takes the rows, then writes them.
+    bool saveEdited(PairModel &pairs, bool saveAs, bool startedNew);
+    // With edits not saved, asks whether to save them; true when they may be replaced.
+    bool maybeSave();
+
+    DictionarySaver m_saver; // writes the dictionary when asked to
+    QAction *m_editAction = nullptr; // "Edit dictionary…" in the list's menu and on Ctrl+E
+    QAction *m_newAction = nullptr; // "New dictionary…" in the list's menu and on Ctrl+N
+    QAction *m_editSeparator = nullptr; // sets the two apart from the menu's first entry
+
+    // --- Repeating a test's missed words (tform1repeat.cpp) ---
+    void connectRepeats();
+    void addSaveMissesMenu(QToolButton *button);
+    // Saves the missed words of the button's test as a dictionary of their own.
+    void saveMisses(const QToolButton *button);
+    void repeatWriteMisses();
+    void repeatChoiceMisses();
+    void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
+    // The key that asks a test's missed words again, as a screen reader reads it out.
+    static QString repeatKeyText();
+
+    // --- Speech: what the speaker controls speak (tform1speech.cpp) ---
+    void connectSpeech();
+    // The question on a test's page while it is asked, so that it can be spoken.
+    std::optional<QString> questionOnDisplay() const;
+    // Speaks the question that has just appeared, when the user asked for every new one.
+    void announceQuestion();
+    // Keeps the right answer of the question about to be checked, for Shift+F9.
+    void keepAnswerBeingChecked();
+    // The languages the dictionary just taken is spoken in, as far as it tells.
+    void updateSpokenLanguages();
+
+    WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+    bool m_speechRequested = false; // the speech controls are on their way
+    QString m_checkedAnswer; // the right answer of the question checked last
+};

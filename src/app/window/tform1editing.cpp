@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's editing of the dictionary: the editor's two ways in, what its closing and
+// saving do, and the question before edits not saved would be replaced.
+#include "app/editor/dictionaryeditor.h"
+#include "app/window/tform1.h"
+#include "dictionary/editing/pairmodel.h"
+#include "dictionary/formats/pairtext.h"
+
+#include <QAction>
+#include <QMenu>
+
+void TForm1::connectEditing()
+{
+    m_editAction = new QAction(tr("Edit dictionary…"), this);
+    m_editAction->setObjectName(QStringLiteral("editDictionaryAction"));
+    m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_newAction = new QAction(tr("New dictionary…"), this);
+    m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
+    m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    for (QAction *action : { m_editAction, m_newAction }) {
+        // Added to the window too, so that the keys work anywhere in it.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    m_editSeparator = PopupMenu1->addSeparator();
+    PopupMenu1->addAction(m_editAction);
+    PopupMenu1->addAction(m_newAction);
+    connect(m_editAction, &QAction::triggered, this, [this] { editDictionary(false); });
+    connect(m_newAction, &QAction::triggered, this, [this] { editDictionary(true); });
+}
+
+void TForm1::editDictionary(bool startNew)
+{
+    if (startNew && !maybeSave())
+        return;
+    // Not kept here: once a save hands the editor the saved lines, these may go.
+    DictionaryEditor editor(
+        startNew ? DictionaryList() : m_dictionary.list(),
+        startNew ? SourceFormat() : m_dictionary.format(),
+        [this, startNew, &editor](const PairRows &, bool saveAs) {
+            return saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
+        },
+        this);
+    if (startNew)
+        editor.setWindowTitle(tr("New dictionary"));
+    m_ui.runDialog(&editor);
+
+    // Pairs saved and not changed since are the program's already; a new dictionary is taken
+    // even unchanged, as asked for.
+    const PairModel &pairs = editor.pairs();
+    if (pairs.isModified() || (startNew && !editor.savedAny())) {
+        const DictionaryUpdate update
+            = m_dictionary.adoptEdited(pairLines(pairs.rows()), startNew && !editor.savedAny());
+        renderDictionary(update);
+        if (!update.error.isEmpty())
+            m_ui.showError(this, update.error);
+    }
+    // Edited pairs keep the languages they had, which the user may have chosen; a new
+    // dictionary's are guessed from its letters once it is taken.
+    if (startNew && (editor.savedAny() || m_dictionary.isNew()))
+        updateSpokenLanguages();
+}
+
+bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
+{
+    // The text built for the program's dictionary is the one written.
+    const DictionaryList lines = pairLines(pairs.rows());
+    const DictionaryUpdate taken = m_dictionary.adoptEdited(lines, startedNew);
+    renderDictionary(taken);
+    if (!taken.error.isEmpty()) {
+        m_ui.showError(this, taken.error);
+        return false;
+    }
+    const std::optional<DictionaryUpdate> saved
+        = m_saver.save(this, pairs.rows(), saveAs, lines.text());
+    if (saved)
+        renderDictionary(*saved);
+    // The editor reads its pairs off the program's lines, whatever the file became, rather
+    // than keep the lines it opened beside them.
+    pairs.readFrom(lines);
+    return saved.has_value();
+}
+
+bool TForm1::maybeSave()
+{
+    return m_saver.maySetAside(
+        this, [this](const DictionaryUpdate &update) { renderDictionary(update); });
+}

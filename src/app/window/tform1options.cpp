@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Options page: Load, Inverse and the list's menu.
+#include "app/widgets/dictionarylistview.h"
+#include "app/widgets/dictionarymodel.h"
+#include "app/widgets/keyboardmenukey.h"
+#include "app/window/tform1.h"
+#include "app/window/windowspeech.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+void TForm1::connectOptions()
+{
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    giveKey(SpeedButton7, QKeySequence(Qt::CTRL | Qt::Key_I),
+            tr("Swaps the two languages of the list"));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll area reports the position in its viewport.
+    connect(ListBox1, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
+        ListBox1ContextPopup(ListBox1->viewport()->mapToGlobal(pos));
+    });
+    // From the keyboard the menu is about the current row, wherever it opens.
+    new KeyboardMenuKey(ListBox1,
+                        [this](const QPoint &at) { popupListMenu(at, ListBox1->currentIndex()); });
+}
+
+void TForm1::Button8Click()
+{
+    if (!maybeSave())
+        return;
+    const std::optional<QString> chosen = m_ui.getOpenFileName(this, openDialogRequest());
+    if (chosen)
+        loadFile(*chosen);
+}
+
+OpenFileRequest TForm1::openDialogRequest() const
+{
+    OpenFileRequest request;
+    request.directory = QDir(m_workingFolder).absoluteFilePath(QStringLiteral("Res"));
+    request.selectedFile = m_dictionary.lastConfirmedPath();
+    // "*" rather than "*.*": here a file name needs no dot.
+    // Every kind that opens first, then each kind alone.
+    request.nameFilters = QStringList {
+        tr("Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"),
+        tr("Dictionary File (*.dct)"),
+        tr("KWordQuiz and Parley (*.kvtml)"),
+        tr("Anki notes in plain text (*.txt *.csv)"),
+        tr("Comma-separated values (*.csv)"),
+        tr("Tab-separated values, Quizlet (*.tsv *.tab *.txt)"),
+        tr("All Files (*)"),
+    };
+    request.defaultSuffix = QStringLiteral("dct");
+    return request;
+}
+
+void TForm1::loadFile(const QString &path)
+{
+    const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
+    renderDictionary(update);
+    if (update.rowsChanged)
+        updateSpokenLanguages();
+    if (!update.error.isEmpty())
+        m_ui.showError(this, update.error);
+}
+
+void TForm1::SpeedButton7Click()
+{
+    const DictionaryUpdate update = m_dictionary.InvertDictionary();
+    renderDictionary(update);
+    if (update.rowsChanged && m_speech)
+        m_speech->swapLanguages();
+}
+
+void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
+{
+    popupListMenu(globalPos, ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos)));
+}
+
+void TForm1::popupListMenu(const QPoint &globalPos, const QModelIndex &row)
+{
+    if (m_speech)
+        m_speech->prepareMenu(true, row.isValid() ? row.row() : -1);
+    m_ui.popupMenu(PopupMenu1, globalPos);
+}
+
+void TForm1::renderDictionary(const DictionaryUpdate &update)
+{
+    if (update.rowsChanged) {
+        m_listModel->setList(m_dictionary.list());
+        // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
+        m_checkedAnswer.clear();
+    }
+    if (update.status)
+        StatusBar1->showMessage(*update.status);
+    if (update.rating) {
+        ProgressBar1->setValue(update.rating->progress);
+        Label1->setText(update.rating->text);
+        ProgressBar1->setAccessibleDescription(update.rating->text);
+    }
+}

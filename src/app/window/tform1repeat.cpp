@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Asking a test's missed words again: the repeat buttons beside the start buttons, and Ctrl+R.
+#include "app/window/tform1.h"
+#include "dictionary/editing/pairrows.h"
+
+#include <QMenu>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+const QKeySequence repeatKey(Qt::CTRL | Qt::Key_R);
+const QKeySequence saveMissesKey(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+
+// The missed pairs as a dictionary of their own, each line ended so that an empty last answer
+// stays a line.
+PairRows missedRows(const MissedPairs &missed)
+{
+    return PairRows(DictionaryList::fromText(missed.lines().join(u'\n') + u'\n'));
+}
+
+} // namespace
+
+QString TForm1::repeatKeyText()
+{
+    return repeatKey.toString(QKeySequence::NativeText);
+}
+
+void TForm1::connectRepeats()
+{
+    // Each page's button has the keys. A shortcut fires only while its button is shown, and
+    // clicks at once, where a button's own key would first show it pressed for a while.
+    for (QToolButton *button : { repeatWriteButton, repeatChoiceButton }) {
+        auto *repeat = new QShortcut(repeatKey, button);
+        connect(repeat, &QShortcut::activated, button, &QToolButton::click);
+        auto *save = new QShortcut(saveMissesKey, button);
+        connect(save, &QShortcut::activated, this, [this, button] { saveMisses(button); });
+    }
+    connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
+    connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
+    // A right-click on them peeks, as anywhere on the question panel.
+    repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { Panel2ContextPopup(repeatWriteButton->mapToGlobal(pos)); });
+    repeatChoiceButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(
+        repeatChoiceButton, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { Panel6ContextPopup(repeatChoiceButton->mapToGlobal(pos)); });
+}
+
+void TForm1::addSaveMissesMenu(QToolButton *button)
+{
+    auto *menu = new QMenu(button);
+    // The key is the shortcut's, shown after a tab as a menu shows keys.
+    QAction *save = menu->addAction(tr("Save the words to repeat…") + u'\t'
+                                    + saveMissesKey.toString(QKeySequence::NativeText));
+    connect(save, &QAction::triggered, this, [this, button] { saveMisses(button); });
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TForm1::saveMisses(const QToolButton *button)
+{
+    const MissedPairs &misses
+        = button == repeatWriteButton ? m_quiz.writeMisses() : m_quiz.choiceMisses();
+    if (!misses.isEmpty())
+        m_saver.saveCopy(this, missedRows(misses));
+}
+
+void TForm1::repeatWriteMisses()
+{
+    startTest([this] { return m_quiz.repeatWriteMisses(); });
+    renderTests();
+    focusEntry();
+    announceQuestion();
+}
+
+void TForm1::repeatChoiceMisses()
+{
+    startTest([this] { return m_quiz.repeatChoiceMisses(); });
+    renderTests();
+    announceQuestion();
+}
+
+void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
+{
+    button->setVisible(wordsToRepeat > 0);
+    if (wordsToRepeat == 0)
+        return;
+    // Made with the first missed word, so that the window starts with the designed controls.
+    if (!button->menu())
+        addSaveMissesMenu(button);
+    button->setText(QString::number(wordsToRepeat));
+    // Grows to the right, into the empty panel, when the count takes more digits.
+    button->resize(qMax(button->minimumWidth(), button->sizeHint().width()), button->height());
+    button->setToolTip(
+        tr("Words answered wrong: %n; ask them again (%1)", nullptr, int(wordsToRepeat))
+            .arg(repeatKeyText()));
+    button->setAccessibleDescription(button->toolTip());
+}

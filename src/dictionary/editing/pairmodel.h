@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/editing/pairchange.h"
+#include "dictionary/editing/pairrows.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+// The pairs being edited as a table of questions and answers, with every change undoable.
+//
+// Below the last pair there is always one more row, empty, in which setting a cell adds a
+// pair. Each action is one change on the undo history; the history ends at the rows the model
+// was opened with.
+class PairModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        AskableRole = Qt::UserRole + 1, // false on a pair with an empty side
+    };
+
+    explicit PairModel(QObject *parent = nullptr);
+
+    // Starts over with these lines' pairs, an empty history and nothing modified.
+    void open(const DictionaryList &lines);
+    // The headers; empty names stand for "Question" and "Answer".
+    void setLanguages(const QString &question, const QString &answer);
+
+    const PairRows &rows() const { return m_rows; }
+    qsizetype pairCount() const { return m_rows.count(); }
+    qsizetype unaskableCount() const { return m_rows.unaskableCount(); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The actions; each returns whether it changed anything.
+    bool setText(qsizetype row, int column, const QString &text);
+    bool insertPairAbove(qsizetype row);
+    bool deletePairs(QList<qsizetype> rows);
+    // Moves the rows first..first+count-1 one place up (delta -1) or down (+1).
+    bool movePairs(qsizetype first, qsizetype count, qsizetype delta);
+    // Rows of tab-separated cells, one a line, from row and column on: they fill the rows
+    // there and add pairs past the last.
+    bool paste(qsizetype row, int column, const QString &text);
+    // The pairs of these rows as paste takes them.
+    QString copy(QList<qsizetype> rows) const;
+
+    bool canUndo() const { return !m_undo.isEmpty(); }
+    bool canRedo() const { return !m_redo.isEmpty(); }
+    void undo();
+    void redo();
+
+    // Reads the rows off lines built from them by pairLines, which a saved dictionary holds, so
+    // that the lines opened first need not be kept beside them. Nothing shown or undone changes.
+    void readFrom(const DictionaryList &lines);
+
+    // Whether the rows differ from the ones last opened or saved, as far as the history knows.
+    bool isModified() const { return m_undo.size() != m_savedDepth; }
+    void markSaved();
+
+signals:
+    // After every action, undo and redo.
+    void changed();
+
+private:
+    // Applies the steps and gives back the change that undoes them.
+    PairChange apply(const PairChange &change);
+    PairStep applyStep(const PairStep &step);
+    void insertAt(qsizetype at, const QList<PairRows::Row> &rows);
+    QList<PairRows::Row> removeAt(qsizetype at, qsizetype count);
+    // Adding and removing at the end keep the row for a new pair where it is.
+    void appendRows(const QList<PairRows::Row> &rows);
+    QList<PairRows::Row> removeLastRows(qsizetype count);
+    void record(const PairChange &change);
+
+    PairRows m_rows;
+    QString m_questionLanguage;
+    QString m_answerLanguage;
+    QList<PairChange> m_undo;
+    QList<PairChange> m_redo;
+    // The history's depth at the last save; -1 once that state can no longer be reached.
+    qsizetype m_savedDepth = 0;
+};

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/dictionarylist.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The pairs being edited, one row a pair.
+//
+// A cell names either a line of the list the rows were opened with or a text typed since, so
+// that opening a million pairs allocates no string per pair. Typed texts are kept for the whole
+// session: undo brings back the very cell a change replaced.
+class PairRows
+{
+public:
+    // A cell: a line of the opened list (>= 0), no text (emptyCell) or a typed text (below).
+    using Cell = qsizetype;
+    static constexpr Cell emptyCell = -1;
+
+    struct Row
+    {
+        Cell question = emptyCell;
+        Cell answer = emptyCell;
+        friend bool operator==(const Row &, const Row &) = default;
+    };
+
+    PairRows() = default;
+    // Pair k of the list is row k; a last line without a partner is a row with no answer.
+    explicit PairRows(const DictionaryList &lines);
+
+    qsizetype count() const { return m_rows.size(); }
+    Row row(qsizetype index) const { return m_rows.at(index); }
+    QStringView text(qsizetype row, int column) const;
+    QStringView cellText(Cell cell) const;
+    // At least as many characters as all cells hold together.
+    qsizetype textSizeBound() const { return m_lines.text().size() + m_typedSize; }
+    // A cell holding text; line breaks become spaces, as a list row is one line.
+    Cell cellFor(const QString &text);
+
+    // A pair with an empty side cannot be asked.
+    bool isAskable(qsizetype row) const { return isAskable(m_rows.at(row)); }
+    qsizetype unaskableCount() const { return m_unaskable; }
+
+    // The same text in a cell that no later change of the opened lines touches.
+    Cell ownCell(Cell cell);
+    // Reads the rows off lines that hold the same pairs, as pairLines built them, and lets go of
+    // the lines opened before; cells kept elsewhere must first be made own cells.
+    void readFrom(const DictionaryList &lines);
+
+    // Puts cell in a row's column and gives back the cell it replaced.
+    Cell setCell(qsizetype row, int column, Cell cell);
+    void insert(qsizetype at, const QList<Row> &rows);
+    // Puts row in place of the one at index.
+    void replace(qsizetype index, const Row &row);
+    QList<Row> remove(qsizetype at, qsizetype count);
+    // Moves count rows starting at first by delta places (the rows passed over fill the gap).
+    void move(qsizetype first, qsizetype count, qsizetype delta);
+
+private:
+    bool isAskable(const Row &row) const;
+
+    DictionaryList m_lines;
+    QList<QString> m_typed;
+    qsizetype m_typedSize = 0; // the characters of m_typed
+    QList<Row> m_rows;
+    qsizetype m_unaskable = 0;
+};

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/dictionarylist.h"
+#include "dictionary/progress.h"
+#include "dictionary/sourceformat.h"
+
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+
+// A dictionary read from another program's file.
+struct ImportedDictionary
+{
+    DictionaryList list; // question line, answer line, pair after pair
+    SourceFormat format;
+    Progress progress; // KVTML 2 only
+    QString encoding; // the text encoding the bytes were read as
+    QString error; // what is wrong and where; empty when the list was read
+};
+
+class DictionaryImport
+{
+    Q_DECLARE_TR_FUNCTIONS(DictionaryImport)
+
+public:
+    // The kind a file is read as: its content decides first, then its extension; a .dct is
+    // always line pairs, as is any extension not known.
+    static DictionaryKind kindOf(const QString &path, QByteArrayView bytes);
+
+    // The most lines a file of this kind can give, for the memory it takes: each record
+    // becomes two lines, and a KVTML entry takes far more than 16 bytes.
+    static qsizetype linesAtMost(DictionaryKind kind, QByteArrayView bytes);
+
+    // Reads bytes of any kind but line pairs. release() gives them back once they are no
+    // longer needed (after decoding, for the text kinds).
+    static ImportedDictionary read(DictionaryKind kind, QByteArrayView bytes,
+                                   const std::function<void()> &release);
+};

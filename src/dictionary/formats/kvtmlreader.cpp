@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/formats/kvtmlreader.h"
+
+#include "dictionary/formats/importedfield.h"
+#include "dictionary/formats/kvtmlgrade.h"
+
+#include <QBuffer>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <array>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The most characters one entity may stand for, nested ones included; vocabulary documents
+// declare none, and a "billion laughs" file stops at once.
+constexpr int entityExpansionLimit = 1024;
+
+// Only the elements this near the root mean anything; deeper ones are counted, not named.
+constexpr qsizetype namedDepth = 6;
+
+QString cleaned(QString text)
+{
+    text.truncate(cleanImportedField(text.data(), text.size()));
+    return text;
+}
+
+class KvtmlParse
+{
+public:
+    explicit KvtmlParse(const QByteArray &bytes)
+    {
+        // Read through a device, the reader decodes a chunk at a time, not the whole file at
+        // once beside its bytes.
+        m_buffer.setData(bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_xml.setDevice(&m_buffer);
+        m_xml.setNamespaceProcessing(false);
+        m_xml.setEntityExpansionLimit(entityExpansionLimit);
+    }
+
+    KvtmlPairs run()
+    {
+        KvtmlPairs result;
+        result.format.kind = DictionaryKind::Kvtml;
+        m_format = &result.format;
+        while (!m_xml.atEnd() && m_error.isEmpty()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::DTD:
+                // Internal entities may each expand within the limit, but thousands of
+                // references would still multiply the file; vocabulary documents have none.
+                if (!m_xml.entityDeclarations().isEmpty())
+                    m_error = KvtmlReader::tr("It declares entities of its own, which "
+                                              "vocabulary documents do not use.");
+                break;
+            case QXmlStreamReader::StartElement:
+                startElement();
+                break;
+            case QXmlStreamReader::EndElement:
+                endElement();
+                break;
+            default:
+                break;
+            }
+        }
+        if (m_xml.hasError()) {
+            result.error = KvtmlReader::tr("%1 (line %2, column %3)")
+                               .arg(m_xml.errorString())
+                               .arg(m_xml.lineNumber())
+                               .arg(m_xml.columnNumber());
+            return result;
+        }
+        if (!m_error.isEmpty()) {
+            result.error = m_error;
+            return result;
+        }
+        if (oneLanguage()) {
+            result.error = KvtmlReader::tr("It holds words of one language only.");
+            return result;
+        }
+        const QStringView declared = m_xml.documentEncoding();
+        result.encoding = declared.isEmpty() ? u"UTF-8"_s : declared.toString().toUpper();
+        m_text.chop(1);
+        result.list = DictionaryList::fromText(m_text, m_lines);
+        result.format.leftOut = m_leftOut;
+        result.progress = m_progress;
+        return result;
+    }
+
+private:
+    bool oneLanguage() const
+    {
+        if (m_version2)
+            return m_identifiers < 2;
+        return m_entries > 0 && !m_sawAnswer;
+    }
+
+    bool at(std::initializer_list<QStringView> names) const
+    {
+        if (qsizetype(names.size()) != m_depth)
+            return false;
+        qsizetype i = 0;
+        for (const QStringView name : names) {
+            if (m_path.at(i++) != name)
+                return false;
+        }
+        return true;
+    }
+
+    void startElement()
+    {
+        ++m_depth;
+        if (m_depth <= namedDepth)
+            m_path.append(m_xml.name().toString());
+        if (m_depth == 1) {
+            startRoot();
+            return;
+        }
+        if (m_version2)
+            startElement2();
+        else
+            startElement1();
+    }
+
+    void endElement()
+    {
+        if (m_version2 ? at({ u"kvtml", u"entries", u"entry" }) : at({ u"kvtml", u"e" }))
+            addPair();
+        if (m_depth <= namedDepth)
+            m_path.removeLast();
+        --m_depth;
+    }
+
+    void startRoot()
+    {
+        if (m_xml.name() != u"kvtml") {
+            m_error = KvtmlReader::tr("It is no KVTML document: its root element is <%1>.")
+                          .arg(m_xml.name());
+            return;
+        }
+        const QStringView version = m_xml.attributes().value(u"version"_s);
+        m_version2 = version.toDouble() >= 2.0;
+        if (m_version2)
+            m_progress = Progress::kept();
+    }
+
+    void startElement2()
+    {
+        if (at({ u"kvtml", u"identifiers", u"identifier" })) {
+            ++m_identifiers;
+            m_format->holdsMore = m_format->holdsMore || m_identifiers > 2;
+        } else if (at({ u"kvtml", u"identifiers", u"identifier", u"name" })) {
+            languageField(&SourceFormat::questionLanguage, &SourceFormat::answerLanguage);
+        } else if (at({ u"kvtml", u"identifiers", u"identifier", u"locale" })) {
+            languageField(&SourceFormat::questionLocale, &SourceFormat::answerLocale);
+        } else if (at({ u"kvtml", u"entries", u"entry" })) {
+            startEntry();
+        } else if (at({ u"kvtml", u"entries", u"entry", u"translation" })) {
+            ++m_translations;
+        } else if (at({ u"kvtml", u"entries", u"entry", u"translation", u"text" })) {
+            if (m_translations <= 2)
+                entryField(m_translations - 1);
+            else
+                m_format->holdsMore = true;
+        } else if (at({ u"kvtml", u"entries", u"entry", u"translation", u"grade" })) {
+            m_format->holdsMore = true;
+            gradeField(m_translations - 1);
+        } else if (m_depth >= 5 && m_path.at(1) == u"entries") {
+            m_format->holdsMore = true; // grades, comparisons, pictures, ...
+        } else if (m_depth >= 3 && m_path.at(1) == u"lessons") {
+            m_format->holdsMore = true;
+        }
+        m_format->holdsMore = m_format->holdsMore || m_translations > 2;
+    }
+
+    void startElement1()
+    {
+        if (at({ u"kvtml", u"e" })) {
+            startEntry();
+            m_format->holdsMore = m_format->holdsMore || !m_xml.attributes().isEmpty();
+        } else if (at({ u"kvtml", u"e", u"o" })) {
+            const QStringView locale = m_xml.attributes().value(u"l"_s);
+            if (m_format->questionLocale.isEmpty())
+                m_format->questionLocale = locale.toString();
+            entryField(0);
+        } else if (at({ u"kvtml", u"e", u"t" })) {
+            ++m_translations;
+            m_sawAnswer = true;
+            const QXmlStreamAttributes attributes = m_xml.attributes();
+            if (m_format->answerLocale.isEmpty())
+                m_format->answerLocale = attributes.value(u"l"_s).toString();
+            // Grades and query counts sit on the translation.
+            m_format->holdsMore = m_format->holdsMore || m_translations > 1
+                || attributes.size() > (attributes.hasAttribute(u"l"_s) ? 1 : 0);
+            if (m_translations == 1)
+                entryField(1);
+        } else if (at({ u"kvtml", u"lesson" })) {
+            m_format->holdsMore = true;
+        }
+    }
+
+    void languageField(QString SourceFormat::*question, QString SourceFormat::*answer)
+    {
+        const QString text = cleaned(readText());
+        if (m_identifiers == 1)
+            m_format->*question = text;
+        else if (m_identifiers == 2)
+            m_format->*answer = text;
+    }
+
+    // Reads the element's text and leaves the reader at its end, which is counted here.
+    QString readText()
+    {
+        const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (m_depth <= namedDepth)
+            m_path.removeLast();
+        --m_depth;
+        return text;
+    }
+
+    void startEntry()
+    {
+        ++m_entries;
+        m_translations = 0;
+        m_question.clear();
+        m_answer.clear();
+        m_grades = {};
+    }
+
+    // Reads a translation's grade and leaves the reader at its end; a bad grade never stops
+    // the file from opening.
+    void gradeField(qsizetype index)
+    {
+        KvtmlGrade::Fields fields;
+        while (m_xml.readNextStartElement()) {
+            const QString name = m_xml.name().toString();
+            const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            QString *field = name == u"pregrade" ? &fields.preGrade
+                : name == u"currentgrade"        ? &fields.currentGrade
+                : name == u"count"               ? &fields.count
+                : name == u"errorcount"          ? &fields.errorCount
+                : name == u"date"                ? &fields.date
+                : name == u"interval"            ? &fields.interval
+                                                 : nullptr;
+            if (field && field->isEmpty())
+                *field = text;
+        }
+        if (m_depth <= namedDepth)
+            m_path.removeLast();
+        --m_depth;
+        if (index >= 0 && index < qsizetype(m_grades.size()))
+            m_grades.at(index) = KvtmlGrade::read(fields);
+    }
+
+    void entryField(qsizetype index)
+    {
+        QString text = cleaned(readText());
+        if (index == 0 && m_question.isEmpty())
+            m_question = std::move(text);
+        else if (index == 1 && m_answer.isEmpty())
+            m_answer = std::move(text);
+    }
+
+    void addPair()
+    {
+        if (m_question.isEmpty() || m_answer.isEmpty()) {
+            ++m_leftOut;
+            return;
+        }
+        m_text += m_question + u'\n' + m_answer + u'\n';
+        m_lines += 2;
+        if (m_progress.isKept())
+            m_progress.append(m_grades.at(0), m_grades.at(1));
+    }
+
+    QBuffer m_buffer;
+    QXmlStreamReader m_xml;
+    SourceFormat *m_format = nullptr;
+    QString m_error;
+    QStringList m_path; // of the elements open, down to namedDepth
+    qsizetype m_depth = 0;
+    bool m_version2 = false;
+    qsizetype m_identifiers = 0;
+    qsizetype m_entries = 0;
+    qsizetype m_translations = 0;
+    bool m_sawAnswer = false;
+    QString m_question;
+    QString m_answer;
+    std::array<Grade, 2> m_grades; // of the entry's first two translations
+    Progress m_progress;
+    QString m_text;
+    qsizetype m_lines = 0;
+    qsizetype m_leftOut = 0;
+};
+
+} // namespace
+
+KvtmlPairs KvtmlReader::read(const QByteArray &bytes)
+{
+    return KvtmlParse(bytes).run();
+}

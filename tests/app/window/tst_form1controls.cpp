@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control tree as buildForm1Controls() declares it: the bare window the start-up figures
+// are measured against builds only that tree, so the program's window must start with exactly
+// the same widgets, adding behaviour and nothing else.
+#include "app/widgets/dictionarylistview.h"
+#include "app/window/form1controls.h"
+#include "app/window/tform1.h"
+#include "fakeuiservices.h"
+#include "workingfolder.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The speech controls come with the window only; their own tests check them.
+bool isSpeechAddition(const QObject *object)
+{
+    static const QStringList names { u"speakQuestionButton2"_s, u"speakQuestionButton6"_s,
+                                     u"speakSeparator"_s,       u"speakAction"_s,
+                                     u"speakEachQuestion"_s,    u"questionLanguageLabel"_s,
+                                     u"questionLanguage"_s,     u"answerLanguageLabel"_s,
+                                     u"answerLanguage"_s };
+    for (; object; object = object->parent()) {
+        if (names.contains(object->objectName()))
+            return true;
+    }
+    return false;
+}
+
+const QWidget *nextDeclaredInFocusChain(const QWidget *widget)
+{
+    const QWidget *next = widget->nextInFocusChain();
+    while (isSpeechAddition(next))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+QString rectText(const QRect &rect)
+{
+    return u"%1,%2 %3x%4"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QString sizeText(const QSize &size)
+{
+    return u"%1x%2"_s.arg(size.width()).arg(size.height());
+}
+
+QString paletteText(const QPalette &palette)
+{
+    QStringList colours;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled }) {
+        for (const QPalette::ColorRole role :
+             { QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+               QPalette::Button, QPalette::ButtonText })
+            colours.append(palette.color(group, role).name());
+    }
+    return colours.join(u' ');
+}
+
+// What a control shows as its text, by kind.
+QString captionOf(const QWidget *widget)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+        return memo->toPlainText();
+    if (auto *bar = qobject_cast<const QStatusBar *>(widget))
+        return bar->currentMessage();
+    if (auto *bar = qobject_cast<const QProgressBar *>(widget))
+        return u"%1 of %2..%3"_s.arg(bar->value()).arg(bar->minimum()).arg(bar->maximum());
+    if (auto *pages = qobject_cast<const QTabWidget *>(widget)) {
+        QStringList titles;
+        for (int i = 0; i < pages->count(); ++i)
+            titles.append(pages->tabText(i));
+        return titles.join(u'|') + u" at "_s + QString::number(pages->currentIndex());
+    }
+    if (auto *splitter = qobject_cast<const QSplitter *>(widget)) {
+        QStringList sizes;
+        for (const int size : splitter->sizes())
+            sizes.append(QString::number(size));
+        return sizes.join(u',') + u" handle "_s + QString::number(splitter->handleWidth());
+    }
+    if (auto *menu = qobject_cast<const QMenu *>(widget)) {
+        QStringList entries;
+        for (const QAction *action : menu->actions()) {
+            if (isSpeechAddition(action))
+                continue;
+            entries.append(action->objectName() + u'=' + action->text());
+        }
+        return entries.join(u'|');
+    }
+    return QString();
+}
+
+// The tree depth first, one "path property" key per property with its value. A path names
+// each control by its object name, or by its class and place among its siblings.
+void describe(const QWidget *widget, const QString &path, QList<std::pair<QString, QString>> &out)
+{
+    const auto add = [&](const char *property, const QString &value) {
+        out.append({ path + u' ' + QLatin1String(property), value });
+    };
+    add("class", QLatin1String(widget->metaObject()->className()));
+    add("geometry", rectText(widget->geometry()));
+    add("minimum", sizeText(widget->minimumSize()));
+    add("maximum", sizeText(widget->maximumSize()));
+    add("policy",
+        u"%1 %2"_s.arg(widget->sizePolicy().horizontalPolicy())
+            .arg(widget->sizePolicy().verticalPolicy()));
+    add("hidden", widget->isHidden() ? u"yes"_s : u"no"_s);
+    add("enabled", widget->isEnabled() ? u"yes"_s : u"no"_s);
+    add("focus", QString::number(widget->focusPolicy()));
+    add("next in focus chain", nextDeclaredInFocusChain(widget)->objectName());
+    add("font", widget->font().toString());
+    add("fills", widget->autoFillBackground() ? u"yes"_s : u"no"_s);
+    add("palette", paletteText(widget->palette()));
+    add("title", widget->windowTitle());
+    add("tool tip", widget->toolTip());
+    add("caption", captionOf(widget));
+    if (auto *frame = qobject_cast<const QFrame *>(widget))
+        add("frame", u"%1 %2"_s.arg(frame->frameStyle()).arg(frame->lineWidth()));
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        add("format", u"%1 %2"_s.arg(label->textFormat()).arg(label->alignment()));
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        add("icon", button->icon().isNull() ? QString() : sizeText(button->iconSize()));
+    if (auto *button = qobject_cast<const QToolButton *>(widget))
+        add("style", QString::number(button->toolButtonStyle()));
+
+    const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const QWidget *child = children.at(i);
+        if (isSpeechAddition(child))
+            continue;
+        const QString name = child->objectName().isEmpty()
+            ? QLatin1String(child->metaObject()->className()) + u'#' + QString::number(i)
+            : child->objectName();
+        describe(child, path + u'/' + name, out);
+    }
+}
+
+QList<std::pair<QString, QString>> describe(const QWidget &root)
+{
+    QList<std::pair<QString, QString>> out;
+    describe(&root, root.objectName(), out);
+    return out;
+}
+
+} // namespace
+
+class TestForm1Controls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAddsOnlyBehaviour();
+    void membersAreTheNamedControls();
+};
+
+// Before either is shown: the window's handlers have not moved anything yet.
+void TestForm1Controls::windowAddsOnlyBehaviour()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakeUiServices ui;
+    const TForm1 form(ui, QRandomGenerator(1), startupIn(dir.path()));
+    QWidget bare;
+    buildForm1Controls(&bare);
+
+    // The window's own additions, by control and property: its class, the login name, the
+    // width its resize rule needs, and the editor's entries in the list's menu.
+    QStringList behaviour { u"Form1 class"_s, u"Panel3 minimum"_s, u"SpeedButton3 caption"_s,
+                            u"SpeedButton6 caption"_s, u"PopupMenu1 caption"_s };
+    const auto leaf = [](const QString &key) { return key.section(u'/', -1); };
+
+    const QList<std::pair<QString, QString>> shown = describe(form);
+    const QList<std::pair<QString, QString>> declared = describe(bare);
+    QStringList differing;
+    for (qsizetype i = 0; i < std::min(shown.size(), declared.size()); ++i) {
+        const auto &[key, value] = shown.at(i);
+        // The same controls in the same order, else nothing further lines up.
+        QCOMPARE(key, declared.at(i).first);
+        if (value == declared.at(i).second)
+            continue;
+        differing.append(leaf(key));
+        QVERIFY2(behaviour.contains(leaf(key)),
+                 qPrintable(key + u": "_s + value + u" instead of "_s + declared.at(i).second));
+    }
+    QCOMPARE(shown.size(), declared.size());
+    // Each exception still applies, so none outlives what it stood for.
+    differing.sort();
+    behaviour.sort();
+    QCOMPARE(differing, behaviour);
+}
+
+void TestForm1Controls::membersAreTheNamedControls()
+{
+    QWidget form;
+    const Form1Controls c = buildForm1Controls(&form);
+#define CONTROL(member) std::pair<const QObject *, QString>(c.member, QStringLiteral(#member))
+    const QList<std::pair<const QObject *, QString>> members {
+        CONTROL(Panel1),       CONTROL(PageControl1), CONTROL(TabSheet1),    CONTROL(GroupBox3),
+        CONTROL(Panel4),       CONTROL(Button8),      CONTROL(Label1),       CONTROL(ProgressBar1),
+        CONTROL(SpeedButton7), CONTROL(Splitter5),    CONTROL(Panel5),       CONTROL(ListBox1),
+        CONTROL(TabSheet2),    CONTROL(Splitter1),    CONTROL(Panel2),       CONTROL(SpeedButton1),
+        CONTROL(SpeedButton3), CONTROL(Splitter2),    CONTROL(Panel3),       CONTROL(Edit1),
+        CONTROL(Button3),      CONTROL(SpeedButton4), CONTROL(SpeedButton5), CONTROL(Button1),
+        CONTROL(GroupBox2),    CONTROL(Memo1),        CONTROL(TabSheet3),    CONTROL(Splitter3),
+        CONTROL(Panel6),       CONTROL(SpeedButton2), CONTROL(SpeedButton6), CONTROL(Splitter4),
+        CONTROL(Panel8),       CONTROL(Button4),      CONTROL(Button5),      CONTROL(Button6),
+        CONTROL(Button7),      CONTROL(GroupBox1),    CONTROL(Memo2),        CONTROL(TabSheet4),
+        CONTROL(Memo3),        CONTROL(StatusBar1),   CONTROL(PopupMenu1),   CONTROL(Addpair1),
+    };
+#undef CONTROL
+    for (const auto &[control, name] : members) {
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->objectName(), name);
+        QCOMPARE(form.findChild<QObject *>(name), control);
+    }
+}
+
+QTEST_MAIN(TestForm1Controls)
+#include "tst_form1controls.moc"
