@@ -32,11 +32,8 @@ void TestGrading::answer(qsizetype pair, bool right, qint64 now)
     // Parley counts a revealed solution as a wrong answer.
     const bool gradedRight = right && !answer.peeked;
     m_progress.setAnswerGrade(pair, answer.before.answered(gradedRight, answer.wrongEarlier, now));
-    if (!gradedRight) {
-        if (m_wrong.isEmpty())
-            m_wrong.resize(m_progress.size());
-        m_wrong.setBit(pair);
-    }
+    if (!gradedRight)
+        markWrong(pair, true);
     m_peeked = -1;
     m_last = answer;
 }
@@ -50,5 +47,14 @@ void TestGrading::overrule()
     if (last.peeked)
         return;
     m_progress.setAnswerGrade(last.pair, last.before.answered(true, last.wrongEarlier, last.at));
-    m_wrong.setBit(last.pair, last.wrongEarlier);
+    markWrong(last.pair, last.wrongEarlier);
+}
+
+void TestGrading::markWrong(qsizetype pair, bool wrong)
+{
+    if (!wrong && m_wrong.isEmpty())
+        return;
+    if (m_wrong.isEmpty())
+        m_wrong.resize(m_progress.size());
+    m_wrong.setBit(pair, wrong);
 }

@@ -41,6 +41,8 @@ private:
         qint64 at = 0;
     };
 
+    void markWrong(qsizetype pair, bool wrong);
+
     Progress m_progress;
     QBitArray m_wrong; // sized at the first wrong answer
     qsizetype m_peeked = -1;
