@@ -10,10 +10,10 @@ PairModel::PairModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
-void PairModel::open(const DictionaryList &lines)
+void PairModel::open(const DictionaryList &lines, const QList<qint32> &entries)
 {
     beginResetModel();
-    m_rows = PairRows(lines);
+    m_rows = PairRows(lines, entries);
     m_undo.clear();
     m_redo.clear();
     m_savedDepth = 0;
@@ -202,7 +202,7 @@ void PairModel::markSaved()
     emit changed();
 }
 
-void PairModel::readFrom(const DictionaryList &lines)
+void PairModel::readFrom(const DictionaryList &lines, const QList<qint32> &entries)
 {
     // The history's cells keep their own texts, as the lines they name go.
     for (QList<PairChange> *history : { &m_undo, &m_redo }) {
@@ -210,11 +210,11 @@ void PairModel::readFrom(const DictionaryList &lines)
             for (PairStep &step : change) {
                 step.cell = m_rows.ownCell(step.cell);
                 for (PairRows::Row &row : step.rows)
-                    row = { m_rows.ownCell(row.question), m_rows.ownCell(row.answer) };
+                    row = { m_rows.ownCell(row.question), m_rows.ownCell(row.answer), row.entry };
             }
         }
     }
-    m_rows.readFrom(lines);
+    m_rows.readFrom(lines, entries);
 }
 
 void PairModel::record(const PairChange &inverse)

@@ -25,8 +25,9 @@ public:
 
     explicit PairModel(QObject *parent = nullptr);
 
-    // Starts over with these lines' pairs, an empty history and nothing modified.
-    void open(const DictionaryList &lines);
+    // Starts over with these lines' pairs, an empty history and nothing modified; entries, when
+    // given, names the KVTML entry of each pair.
+    void open(const DictionaryList &lines, const QList<qint32> &entries = {});
     // The headers; empty names stand for "Question" and "Answer".
     void setLanguages(const QString &question, const QString &answer);
 
@@ -61,7 +62,8 @@ public:
 
     // Reads the rows off lines built from them by pairLines, which a saved dictionary holds, so
     // that the lines opened first need not be kept beside them. Nothing shown or undone changes.
-    void readFrom(const DictionaryList &lines);
+    // entries, when given, are the rows' entries in the file saved.
+    void readFrom(const DictionaryList &lines, const QList<qint32> &entries = {});
 
     // Whether the rows differ from the ones last opened or saved, as far as the history knows.
     bool isModified() const { return m_undo.size() != m_savedDepth; }

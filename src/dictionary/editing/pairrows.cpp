@@ -16,7 +16,7 @@ qsizetype typedIndex(PairRows::Cell cell)
 
 } // namespace
 
-PairRows::PairRows(const DictionaryList &lines)
+PairRows::PairRows(const DictionaryList &lines, const QList<qint32> &entries)
     : m_lines(lines)
 {
     const qsizetype lineCount = lines.count();
@@ -25,7 +25,8 @@ PairRows::PairRows(const DictionaryList &lines)
     const qsizetype pairCount = (lineCount + 1) / 2;
     m_rows.reserve(pairCount + pairCount / 4 + 64);
     for (qsizetype line = 0; line < lineCount; line += 2) {
-        const Row row { line, line + 1 < lineCount ? line + 1 : emptyCell };
+        const Row row { line, line + 1 < lineCount ? line + 1 : emptyCell,
+                        entries.value(line / 2, -1) };
         m_rows.append(row);
         if (!isAskable(row))
             ++m_unaskable;
@@ -65,12 +66,24 @@ PairRows::Cell PairRows::ownCell(Cell cell)
     return cell >= 0 ? cellFor(m_lines.lineText(cell)) : cell;
 }
 
-void PairRows::readFrom(const DictionaryList &lines)
+QList<qint32> PairRows::entries() const
+{
+    QList<qint32> entries;
+    entries.reserve(m_rows.size());
+    for (const Row &row : m_rows)
+        entries.append(row.entry);
+    return entries;
+}
+
+void PairRows::readFrom(const DictionaryList &lines, const QList<qint32> &entries)
 {
     Q_ASSERT(lines.count() == 2 * count() || lines.count() == 2 * count() - 1);
+    Q_ASSERT(entries.isEmpty() || entries.size() == count());
     const qsizetype lineCount = lines.count();
-    for (qsizetype row = 0; row < count(); ++row)
-        m_rows[row] = { 2 * row, 2 * row + 1 < lineCount ? 2 * row + 1 : emptyCell };
+    for (qsizetype row = 0; row < count(); ++row) {
+        const qint32 entry = entries.isEmpty() ? m_rows.at(row).entry : entries.at(row);
+        m_rows[row] = { 2 * row, 2 * row + 1 < lineCount ? 2 * row + 1 : emptyCell, entry };
+    }
     m_lines = lines;
 }
 

@@ -24,15 +24,21 @@ public:
     {
         Cell question = emptyCell;
         Cell answer = emptyCell;
+        // The KVTML entry the pair came from, kept through every edit, move and undo so that a
+        // save rewrites that entry; -1 for a pair of no entry (added, or of another kind).
+        qint32 entry = -1;
         friend bool operator==(const Row &, const Row &) = default;
     };
 
     PairRows() = default;
     // Pair k of the list is row k; a last line without a partner is a row with no answer.
-    explicit PairRows(const DictionaryList &lines);
+    // entries, when given, names the entry of each pair.
+    explicit PairRows(const DictionaryList &lines, const QList<qint32> &entries = {});
 
     qsizetype count() const { return m_rows.size(); }
     Row row(qsizetype index) const { return m_rows.at(index); }
+    // The entry of each row.
+    QList<qint32> entries() const;
     QStringView text(qsizetype row, int column) const;
     QStringView cellText(Cell cell) const;
     // At least as many characters as all cells hold together.
@@ -47,8 +53,9 @@ public:
     // The same text in a cell that no later change of the opened lines touches.
     Cell ownCell(Cell cell);
     // Reads the rows off lines that hold the same pairs, as pairLines built them, and lets go of
-    // the lines opened before; cells kept elsewhere must first be made own cells.
-    void readFrom(const DictionaryList &lines);
+    // the lines opened before; cells kept elsewhere must first be made own cells. entries, when
+    // given, are the rows' entries from now on (a save gives added pairs theirs).
+    void readFrom(const DictionaryList &lines, const QList<qint32> &entries = {});
 
     // Puts cell in a row's column and gives back the cell it replaced.
     Cell setCell(qsizetype row, int column, Cell cell);

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -31,6 +33,7 @@ class KvtmlParse
 {
 public:
     explicit KvtmlParse(const QByteArray &bytes)
+        : m_bytes(bytes)
     {
         // Read through a device, the reader decodes a chunk at a time, not the whole file at
         // once beside its bytes.
@@ -86,10 +89,28 @@ public:
         result.list = DictionaryList::fromText(m_text, m_lines);
         result.format.leftOut = m_leftOut;
         result.progress = m_progress;
+        if (m_version2)
+            result.document = document();
         return result;
     }
 
 private:
+    KvtmlDocument document()
+    {
+        KvtmlDocument document;
+        std::sort(m_entryIds.begin(), m_entryIds.end());
+        if (m_entryIds.contains(-1)
+            || std::adjacent_find(m_entryIds.cbegin(), m_entryIds.cend()) != m_entryIds.cend())
+            return document;
+        // A copy: the bytes read may be a mapped file that goes once read.
+        document.bytes = QByteArray(m_bytes.constData(), m_bytes.size());
+        document.nextEntry = m_entryIds.isEmpty() ? 0 : m_entryIds.last() + 1;
+        document.shownEntries = m_pairEntries;
+        std::sort(document.shownEntries.begin(), document.shownEntries.end());
+        document.pairEntries = std::move(m_pairEntries);
+        return document;
+    }
+
     bool oneLanguage() const
     {
         if (m_version2)
@@ -157,6 +178,10 @@ private:
             languageField(&SourceFormat::questionLocale, &SourceFormat::answerLocale);
         } else if (at({ u"kvtml", u"entries", u"entry" })) {
             startEntry();
+            bool ok = false;
+            const qint32 id = m_xml.attributes().value(u"id"_s).toInt(&ok);
+            m_entryId = ok && id >= 0 && id < std::numeric_limits<qint32>::max() ? id : -1;
+            m_entryIds.append(m_entryId);
         } else if (at({ u"kvtml", u"entries", u"entry", u"translation" })) {
             ++m_translations;
         } else if (at({ u"kvtml", u"entries", u"entry", u"translation", u"text" })) {
@@ -273,8 +298,11 @@ private:
         m_lines += 2;
         if (m_progress.isKept())
             m_progress.append(m_grades.at(0), m_grades.at(1));
+        if (m_version2)
+            m_pairEntries.append(m_entryId);
     }
 
+    QByteArray m_bytes;
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     SourceFormat *m_format = nullptr;
@@ -293,6 +321,9 @@ private:
     QString m_text;
     qsizetype m_lines = 0;
     qsizetype m_leftOut = 0;
+    qint32 m_entryId = -1; // of the entry being read
+    QList<qint32> m_entryIds; // of every entry, -1 where it has none
+    QList<qint32> m_pairEntries; // of each pair's entry
 };
 
 } // namespace

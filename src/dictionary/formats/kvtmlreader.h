@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
+#include "dictionary/formats/kvtmldocument.h"
 #include "dictionary/progress.h"
 #include "dictionary/sourceformat.h"
 
@@ -21,6 +22,9 @@ struct KvtmlPairs
     Progress progress;
     QString encoding; // as the XML declaration names it
     QString error; // what is wrong and where; the list is then empty
+    // What writing a 2.0 file back needs; null for 1.x, and for a file whose entries have no
+    // ids of their own (missing, not numbers or twice), as references could not tell them apart.
+    KvtmlDocument document;
 };
 
 class KvtmlReader

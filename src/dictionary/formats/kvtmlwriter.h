@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/editing/pairrows.h"
+#include "dictionary/formats/kvtmldocument.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+// A KVTML 2 file written from the pairs.
+struct KvtmlSaved
+{
+    KvtmlDocument document; // the bytes written and the rows' entries in them
+    QString error; // why nothing could be written; the document is then of no use
+};
+
+// The two languages a new KVTML file names as its first two identifiers.
+struct KvtmlLanguages
+{
+    QString questionName;
+    QString questionLocale;
+    QString answerName;
+    QString answerLocale;
+};
+
+// Writes the pairs as KVTML 2, as KWordQuiz and Parley read it.
+//
+// Written back over the file they came from, only what the rows changed is rewritten: the text
+// of the first two translations of an edited entry, entries added, deleted and moved, and the
+// references to deleted ones. The original document is streamed through a reader and a writer,
+// token by token, rather than parsed into a tree: every element Glosso does not know (grades,
+// conjugations, images, ones no version of KDE's library knew) passes through as it stands,
+// and saving takes about the memory of one more copy of the file, not a tree many times its
+// size. Entries in the rows' order are written as they come; only one met before its turn (a
+// moved one) waits, already written, until its row is reached.
+class KvtmlWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(KvtmlWriter)
+
+public:
+    // The rows written back into document, which they were read from or last saved to.
+    static KvtmlSaved write(const KvtmlDocument &document, const PairRows &rows);
+    // A new file of the rows: the languages as its identifiers, one entry a row, no lessons.
+    static KvtmlSaved writeNew(const KvtmlLanguages &languages, const PairRows &rows);
+};

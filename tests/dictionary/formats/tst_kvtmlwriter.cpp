@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/editing/pairmodel.h"
+#include "dictionary/formats/kvtmlreader.h"
+#include "dictionary/formats/kvtmlwriter.h"
+#include "xmltree.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QHash<QString, XmlNode> entriesById(const XmlNode &root)
+{
+    QHash<QString, XmlNode> entries;
+    if (const XmlNode *section = root.child(u"entries"_s)) {
+        for (const XmlNode &entry : section->children)
+            entries.insert(entry.attribute(u"id"_s), entry);
+    }
+    return entries;
+}
+
+QStringList entryOrder(const XmlNode &root)
+{
+    QStringList ids;
+    if (const XmlNode *section = root.child(u"entries"_s)) {
+        for (const XmlNode &entry : section->children)
+            ids.append(entry.attribute(u"id"_s));
+    }
+    return ids;
+}
+
+// Everything but the entries, without the references to these entries and the pairs that held
+// one.
+XmlNode withoutEntries(XmlNode root, const QSet<QString> &ids)
+{
+    if (XmlNode *section = root.child(u"entries"_s))
+        section->children.clear();
+    const auto refersTo = [&](const XmlNode &node) {
+        return node.name == u"entry" && ids.contains(node.attribute(u"id"_s));
+    };
+    root.removeIf([&](const XmlNode &node) {
+        return node.name == u"pair"
+            && std::any_of(node.children.cbegin(), node.children.cend(), refersTo);
+    });
+    root.removeIf(refersTo);
+    return root;
+}
+
+// The entry ids every reference outside the entries names.
+void collectReferences(const XmlNode &node, QStringList &ids)
+{
+    for (const XmlNode &child : node.children) {
+        if (child.name == u"entries")
+            continue;
+        if (child.name == u"entry")
+            ids.append(child.attribute(u"id"_s));
+        collectReferences(child, ids);
+    }
+}
+
+// The lesson that holds the entry directly, by name, or empty.
+QString lessonOf(const XmlNode &node, const QString &id)
+{
+    for (const XmlNode &child : node.children) {
+        if (child.name != u"container")
+            continue;
+        for (const XmlNode &entry : child.children) {
+            if (entry.name == u"entry" && entry.attribute(u"id"_s) == id)
+                return child.childText(u"name"_s);
+        }
+        if (const QString found = lessonOf(child, id); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QString firstLesson(const XmlNode &root)
+{
+    const XmlNode *lessons = root.child(u"lessons"_s);
+    const XmlNode *first = lessons ? lessons->child(u"container"_s) : nullptr;
+    return first ? first->childText(u"name"_s) : QString();
+}
+
+void setTranslationText(XmlNode &entry, int position, const QString &text)
+{
+    int seen = 0;
+    for (XmlNode &translation : entry.children) {
+        if (translation.name != u"translation" || seen++ != position)
+            continue;
+        XmlNode *node = translation.child(u"text"_s);
+        node->children = { { {}, {}, text, {} } };
+    }
+}
+
+QStringList askableLines(const PairRows &rows)
+{
+    QStringList lines;
+    for (qsizetype row = 0; row < rows.count(); ++row) {
+        if (rows.isAskable(row))
+            lines << rows.text(row, 0).toString() << rows.text(row, 1).toString();
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestKvtmlWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsAnUnchangedFile_data();
+    void keepsAnUnchangedFile();
+    void changesOnlyTheEdits_data();
+    void changesOnlyTheEdits();
+    void writesTheSideShownAfterInverse();
+    void keepsEntriesLeftOutInPlace();
+    void writesANewFile();
+
+private:
+    static void addFiles();
+};
+
+void TestKvtmlWriter::addFiles()
+{
+    QTest::addColumn<QString>("path");
+    const QString data = QStringLiteral(GLOSSO_TEST_DATA);
+    QTest::newRow("three languages") << data + u"/threelanguages.kvtml"_s;
+    QTest::newRow("Parley's feature test") << data + u"/feature_test_document.kvtml"_s;
+    // KWordQuiz's examples, where its package is installed.
+    for (const char *name :
+         { "example", "fill_in_the_blank", "french_verbs", "us_states_and_capitals" })
+        QTest::newRow(name) << u"/usr/share/kwordquiz/examples/%1.kvtml"_s.arg(
+            QLatin1StringView(name));
+}
+
+void TestKvtmlWriter::keepsAnUnchangedFile_data()
+{
+    addFiles();
+}
+
+void TestKvtmlWriter::keepsAnUnchangedFile()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = fileBytes(path);
+    if (bytes.isEmpty())
+        QSKIP("The file is not installed.");
+    const KvtmlPairs read = KvtmlReader::read(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY(!read.document.isNull());
+
+    const KvtmlSaved saved
+        = KvtmlWriter::write(read.document, PairRows(read.list, read.document.pairEntries));
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const XmlDocument original = parseXml(bytes);
+    const XmlDocument written = parseXml(saved.document.bytes);
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+    QCOMPARE(written.doctype, original.doctype);
+    QCOMPARE(written.root.dump(), original.root.dump());
+    // What KDE's reader looks for on the first two lines.
+    const QList<QByteArray> lines = saved.document.bytes.split('\n');
+    QVERIFY(lines.size() > 2);
+    QVERIFY(lines.at(0).startsWith("<?xml"));
+    QVERIFY(lines.at(1).startsWith("<!DOCTYPE kvtml"));
+    QCOMPARE(saved.document.pairEntries, read.document.pairEntries);
+}
+
+void TestKvtmlWriter::changesOnlyTheEdits_data()
+{
+    addFiles();
+}
+
+void TestKvtmlWriter::changesOnlyTheEdits()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = fileBytes(path);
+    if (bytes.isEmpty())
+        QSKIP("The file is not installed.");
+    const KvtmlPairs read = KvtmlReader::read(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY(read.list.count() >= 10);
+    const QList<qint32> entries = read.document.pairEntries;
+
+    // One text edited, one pair deleted, one added, one moved.
+    PairModel model;
+    model.open(read.list, entries);
+    const QString editedText = u"edited <&> \"text\""_s;
+    QVERIFY(model.setText(0, 0, editedText));
+    QVERIFY(model.deletePairs({ 3 }));
+    QVERIFY(model.insertPairAbove(2));
+    QVERIFY(model.setText(2, 0, u"new <question>"_s));
+    QVERIFY(model.setText(2, 1, u"new & answer"_s));
+    QVERIFY(model.movePairs(0, 1, 1));
+
+    const KvtmlSaved saved = KvtmlWriter::write(read.document, model.rows());
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const QString edited = QString::number(entries.at(0));
+    const QString deleted = QString::number(entries.at(3));
+    const QString added = QString::number(saved.document.pairEntries.at(2));
+    QVERIFY(!QList<qint32>(entries).contains(saved.document.pairEntries.at(2)));
+
+    // Read back, the pairs are the rows and the entries left out are still left out.
+    const KvtmlPairs reread = KvtmlReader::read(saved.document.bytes);
+    QVERIFY2(reread.error.isEmpty(), qPrintable(reread.error));
+    QCOMPARE(reread.list.lines(), askableLines(model.rows()));
+    QCOMPARE(reread.format.leftOut, read.format.leftOut);
+    QCOMPARE(reread.document.pairEntries, saved.document.pairEntries);
+
+    const XmlDocument original = parseXml(bytes);
+    const XmlDocument written = parseXml(saved.document.bytes);
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+    QCOMPARE(written.doctype, original.doctype);
+
+    // Each entry kept is as it was, but for the one text edited.
+    QHash<QString, XmlNode> expected = entriesById(original.root);
+    expected.remove(deleted);
+    setTranslationText(expected[edited], 0, editedText);
+    const QHash<QString, XmlNode> entriesWritten = entriesById(written.root);
+    QCOMPARE(entryOrder(written.root).size(), entriesWritten.size()); // ids unique
+    QCOMPARE(entriesWritten.size(), expected.size() + 1);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(entriesWritten.value(it.key()).dump(), it.value().dump());
+    const XmlNode newEntry = entriesWritten.value(added);
+    QCOMPARE(newEntry.children.size(), 2);
+    QCOMPARE(newEntry.children.at(0).attribute(u"id"_s), u"0"_s);
+    QCOMPARE(newEntry.children.at(0).childText(u"text"_s), u"new <question>"_s);
+    QCOMPARE(newEntry.children.at(1).attribute(u"id"_s), u"1"_s);
+    QCOMPARE(newEntry.children.at(1).childText(u"text"_s), u"new & answer"_s);
+
+    // Everything else is as it was, without the deleted entry's references.
+    QCOMPARE(withoutEntries(written.root, { added }).dump(),
+             withoutEntries(original.root, { deleted }).dump());
+    QStringList references;
+    collectReferences(written.root, references);
+    for (const QString &id : std::as_const(references))
+        QVERIFY2(entriesWritten.contains(id), qPrintable(id));
+
+    // The pair added is in the lesson of the row above it: the edited one, moved down.
+    if (written.root.child(u"lessons"_s)) {
+        QString lesson = lessonOf(*original.root.child(u"lessons"_s), edited);
+        if (lesson.isEmpty())
+            lesson = lessonOf(*original.root.child(u"lessons"_s), QString::number(entries.at(1)));
+        if (lesson.isEmpty())
+            lesson = firstLesson(original.root);
+        QCOMPARE(lessonOf(*written.root.child(u"lessons"_s), added), lesson);
+    }
+}
+
+void TestKvtmlWriter::writesTheSideShownAfterInverse()
+{
+    const QByteArray bytes = fileBytes(QStringLiteral(GLOSSO_TEST_DATA "/threelanguages.kvtml"));
+    KvtmlPairs read = KvtmlReader::read(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    KvtmlDocument document = read.document;
+    document.swapped = true;
+    PairModel model;
+    model.open(read.list.inverted(), document.pairEntries);
+    QCOMPARE(model.rows().text(0, 0), u"Hund"_s);
+    QVERIFY(model.setText(0, 0, u"Rüde"_s));
+    QVERIFY(model.setText(model.pairCount(), 0, u"Vogel"_s));
+    QVERIFY(model.setText(model.pairCount() - 1, 1, u"bird"_s));
+
+    const KvtmlSaved saved = KvtmlWriter::write(document, model.rows());
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    QVERIFY(saved.document.swapped);
+    const KvtmlPairs reread = KvtmlReader::read(saved.document.bytes);
+    QCOMPARE(reread.list.line(0), u"dog"_s);
+    QCOMPARE(reread.list.line(1), u"Rüde"_s);
+    QCOMPARE(reread.list.line(reread.list.count() - 2), u"bird"_s);
+    QCOMPARE(reread.list.line(reread.list.count() - 1), u"Vogel"_s);
+}
+
+void TestKvtmlWriter::keepsEntriesLeftOutInPlace()
+{
+    // bird (id 3) has no German and was not shown; deleting its neighbours keeps it.
+    const QByteArray bytes = fileBytes(QStringLiteral(GLOSSO_TEST_DATA "/threelanguages.kvtml"));
+    const KvtmlPairs read = KvtmlReader::read(bytes);
+    QCOMPARE(read.format.leftOut, 1);
+    PairModel model;
+    model.open(read.list, read.document.pairEntries);
+    QCOMPARE(model.rows().text(2, 0), u"to go"_s);
+    QCOMPARE(model.rows().text(3, 0), u"tree"_s);
+    QVERIFY(model.deletePairs({ 2, 3 }));
+    const KvtmlSaved saved = KvtmlWriter::write(read.document, model.rows());
+    const XmlDocument written = parseXml(saved.document.bytes);
+    QCOMPARE(entryOrder(written.root), (QStringList { u"0"_s, u"1"_s, u"3"_s, u"6"_s, u"7"_s }));
+    QCOMPARE(lessonOf(*written.root.child(u"lessons"_s), u"3"_s), u"Birds"_s);
+    // The antonym pair held the tree and goes with it; the verb's word type is empty.
+    QVERIFY(written.root.child(u"antonym"_s)->children.isEmpty());
+    QCOMPARE(written.root.child(u"wordtypes"_s)->children.at(1).children.size(), 2);
+
+    // A second save of the saved file deletes from it too.
+    KvtmlDocument document = saved.document;
+    model.open(KvtmlReader::read(document.bytes).list, document.pairEntries);
+    QVERIFY(model.deletePairs({ 0 }));
+    const KvtmlSaved again = KvtmlWriter::write(document, model.rows());
+    QCOMPARE(entryOrder(parseXml(again.document.bytes).root),
+             (QStringList { u"1"_s, u"3"_s, u"6"_s, u"7"_s }));
+}
+
+void TestKvtmlWriter::writesANewFile()
+{
+    PairRows rows(DictionaryList::fromText(u"dog\nHund\nfish <&> chips\nFisch\u0001 & Pommes\n"_s));
+    const KvtmlSaved saved
+        = KvtmlWriter::writeNew({ u"English"_s, u"en"_s, u"Deutsch & Co"_s, u"de"_s }, rows);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const QList<QByteArray> lines = saved.document.bytes.split('\n');
+    QVERIFY(lines.at(0).startsWith("<?xml"));
+    QVERIFY(lines.at(1).startsWith("<!DOCTYPE kvtml"));
+    const KvtmlPairs read = KvtmlReader::read(saved.document.bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.list.lines(),
+             (QStringList { u"dog"_s, u"Hund"_s, u"fish <&> chips"_s, u"Fisch & Pommes"_s }));
+    QCOMPARE(read.format.questionLanguage, u"English"_s);
+    QCOMPARE(read.format.answerLanguage, u"Deutsch & Co"_s);
+    QCOMPARE(read.format.answerLocale, u"de"_s);
+    QCOMPARE(read.document.pairEntries, (QList<qint32> { 0, 1 }));
+    const XmlDocument written = parseXml(saved.document.bytes);
+    QCOMPARE(written.root.attribute(u"version"_s), u"2.0"_s);
+    QVERIFY(!written.root.child(u"lessons"_s));
+}
+
+QTEST_GUILESS_MAIN(TestKvtmlWriter)
+#include "tst_kvtmlwriter.moc"
