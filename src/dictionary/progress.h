@@ -40,6 +40,11 @@ public:
     // Whether a translation was answered since the file was read, so saving writes its grade.
     bool wasAnswered(qsizetype pair, Translation translation) const;
     Translation answerTranslation() const { return m_inverted ? First : Second; }
+    // The translation a column of the pairs shows: 0 the question, 1 the answer.
+    Translation translationOf(int column) const
+    {
+        return (column == 1) == m_inverted ? First : Second;
+    }
 
     // The same grades with each pair asking the other way round, shared.
     Progress inverted() const;

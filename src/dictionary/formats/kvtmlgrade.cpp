@@ -58,6 +58,19 @@ QList<std::pair<QString, QString>> KvtmlGrade::elements(const Grade &grade)
     };
 }
 
+void KvtmlGrade::write(QXmlStreamWriter &out, const Grade &grade, const QString &indent)
+{
+    out.writeStartElement(u"grade"_s);
+    for (const auto &[name, text] : elements(grade)) {
+        if (!indent.isEmpty())
+            out.writeCharacters(indent + u"  "_s);
+        out.writeTextElement(name, text);
+    }
+    if (!indent.isEmpty())
+        out.writeCharacters(indent);
+    out.writeEndElement();
+}
+
 QString KvtmlGrade::dateText(qint64 secondsSinceEpoch)
 {
     return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(Qt::ISODate);

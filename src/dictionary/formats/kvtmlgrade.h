@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QXmlStreamWriter>
 #include <utility>
 
 // A translation's <grade> element of KVTML 2, as Parley reads and writes it.
@@ -29,6 +30,10 @@ Grade read(const Fields &fields);
 
 // The children to write, name and text, in Parley's order.
 QList<std::pair<QString, QString>> elements(const Grade &grade);
+
+// Writes the element; indent, when not empty, stands before each child, two spaces deeper,
+// and before the end tag.
+void write(QXmlStreamWriter &out, const Grade &grade, const QString &indent);
 
 // Local time as ISO 8601 without an offset, as Parley writes it: 2010-04-10T18:41:08.
 QString dateText(qint64 secondsSinceEpoch);

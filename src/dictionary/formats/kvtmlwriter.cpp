@@ -3,6 +3,7 @@
 #include "dictionary/formats/kvtmlwriter.h"
 
 #include "dictionary/formats/importedfield.h"
+#include "dictionary/formats/kvtmlgrade.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -77,9 +78,10 @@ void writeRaw(QXmlStreamWriter &out, const QByteArray &bytes)
 class KvtmlRewrite
 {
 public:
-    KvtmlRewrite(const KvtmlDocument &document, const PairRows &rows)
+    KvtmlRewrite(const KvtmlDocument &document, const PairRows &rows, const Progress &progress)
         : m_document(document)
         , m_rows(rows)
+        , m_progress(progress.size() == rows.count() ? progress : Progress())
     {
         m_input.setData(document.bytes);
         m_input.open(QIODevice::ReadOnly);
@@ -313,28 +315,48 @@ private:
             }
             if (token != QXmlStreamReader::StartElement)
                 out.writeCurrentToken(*m_in);
-            else if (m_in->name() == u"translation" && position < 2)
-                rewriteTranslation(out, m_rows.text(row, columnOf(position++)));
-            else
+            else if (m_in->name() == u"translation" && position < 2) {
+                rewriteTranslation(out, m_rows.text(row, columnOf(position)),
+                                   answeredGrade(row, position));
+                ++position;
+            } else
                 copyElement(out);
         }
     }
 
-    // The translation's text becomes text unless it reads as text already. Its other elements
-    // are copied; one that a save changes, such as its grade, would be written here in place of
-    // the one read, as the text is.
-    void rewriteTranslation(QXmlStreamWriter &out, QStringView text)
+    // The translation's text becomes text unless it reads as text already, and its grade grade,
+    // when given, in place of the one read or after its other elements. The rest is copied.
+    void rewriteTranslation(QXmlStreamWriter &out, QStringView text, std::optional<Grade> grade)
     {
         out.writeCurrentToken(*m_in);
         bool textSeen = false;
+        QString childIndent; // the space before the translation's first child
+        QString space; // held until what follows it is known
         while (!failed()) {
             const QXmlStreamReader::TokenType token = m_in->readNext();
             if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::Invalid) {
+                if (grade) {
+                    out.writeCharacters(childIndent);
+                    KvtmlGrade::write(out, *grade, childIndent);
+                }
+                out.writeCharacters(space);
                 out.writeCurrentToken(*m_in);
                 return;
             }
+            if (m_in->isWhitespace()) {
+                if (childIndent.isEmpty())
+                    childIndent = m_in->text().toString();
+                space += m_in->text();
+                continue;
+            }
+            out.writeCharacters(space);
+            space.clear();
             if (token != QXmlStreamReader::StartElement) {
                 out.writeCurrentToken(*m_in);
+            } else if (m_in->name() == u"grade" && grade) {
+                m_in->skipCurrentElement();
+                KvtmlGrade::write(out, *grade, childIndent);
+                grade.reset();
             } else if (m_in->name() == u"text" && !textSeen) {
                 // Copied aside first: a text that stays is written as it was, CDATA and all.
                 const QXmlStreamAttributes attributes = m_in->attributes();
@@ -363,6 +385,24 @@ private:
         }
     }
 
+    // The grade to write over the one read: only a translation answered since has one.
+    std::optional<Grade> answeredGrade(qsizetype row, int position) const
+    {
+        const Progress::Translation translation = m_progress.translationOf(columnOf(position));
+        if (!m_progress.isKept() || !m_progress.wasAnswered(row, translation))
+            return std::nullopt;
+        return m_progress.grade(row, translation);
+    }
+
+    // A new entry's grade, written as Parley writes it: only for a translation practised.
+    std::optional<Grade> practisedGrade(qsizetype row, int position) const
+    {
+        if (!m_progress.isKept())
+            return std::nullopt;
+        const Grade grade = m_progress.grade(row, m_progress.translationOf(columnOf(position)));
+        return grade.count > 0 ? std::optional<Grade>(grade) : std::nullopt;
+    }
+
     void writeNewEntry(QXmlStreamWriter &out, qsizetype row)
     {
         const QString indent = m_entryIndent;
@@ -374,6 +414,10 @@ private:
             out.writeAttribute(u"id"_s, QString::number(position));
             out.writeCharacters(indent + u"    "_s);
             out.writeTextElement(u"text"_s, xmlText(m_rows.text(row, columnOf(position))));
+            if (const std::optional<Grade> grade = practisedGrade(row, position)) {
+                out.writeCharacters(indent + u"    "_s);
+                KvtmlGrade::write(out, *grade, indent + u"    "_s);
+            }
             out.writeCharacters(indent + u"  "_s);
             out.writeEndElement();
         }
@@ -514,6 +558,7 @@ private:
 
     const KvtmlDocument &m_document;
     const PairRows &m_rows;
+    const Progress m_progress; // a grade for each row, or none
     QBuffer m_input;
     QXmlStreamReader m_documentIn;
     QXmlStreamReader *m_in = &m_documentIn; // the document, or the lessons read a second time
@@ -575,10 +620,11 @@ QByteArray blankDocument(const KvtmlLanguages &languages)
 
 } // namespace
 
-KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &rows)
+KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &rows,
+                              const Progress &progress)
 {
     try {
-        return KvtmlRewrite(document, rows).run();
+        return KvtmlRewrite(document, rows, progress).run();
     } catch (const std::bad_alloc &) {
         KvtmlSaved saved;
         saved.error = tr("There is not enough memory to write it.");
@@ -586,9 +632,10 @@ KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &row
     }
 }
 
-KvtmlSaved KvtmlWriter::writeNew(const KvtmlLanguages &languages, const PairRows &rows)
+KvtmlSaved KvtmlWriter::writeNew(const KvtmlLanguages &languages, const PairRows &rows,
+                                 const Progress &progress)
 {
     KvtmlDocument blank;
     blank.bytes = blankDocument(languages);
-    return write(blank, rows);
+    return write(blank, rows, progress);
 }
