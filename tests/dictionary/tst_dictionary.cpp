@@ -204,7 +204,7 @@ void TestDictionary::readsFile()
     const DictionaryReadResult result = ReadDictionaryFile(path);
 
     QVERIFY(result.error.isEmpty());
-    QCOMPARE(result.encoding, u"UTF-8"_s);
+    QCOMPARE(result.format.encoding, u"UTF-8"_s);
     QCOMPARE(result.list.lines(), (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
     QCOMPARE(QFileInfo(path).lastModified(), modified);
 }

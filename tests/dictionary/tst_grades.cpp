@@ -200,7 +200,7 @@ void TestGrades::readsGradesOfAFile()
         + gradeElement("nine", "99", "<b>not</b> a date")
         + "<unknown/></translation><translation id=\"2\"><text>oiseau</text>"
         + gradeElement("0", "7", "2010-04-10T18:41:08") + "</translation></entry>";
-    const KvtmlPairs read = KvtmlReader::read(kvtml2(entries));
+    const DictionaryReadResult read = KvtmlReader::read(kvtml2(entries));
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.count(), 4);
     const Progress &progress = read.progress;
@@ -213,7 +213,7 @@ void TestGrades::readsGradesOfAFile()
     QVERIFY(!progress.wasAnswered(0, Progress::Second));
 
     // The 1.x form keeps no grades Parley reads.
-    const KvtmlPairs old = KvtmlReader::read(
+    const DictionaryReadResult old = KvtmlReader::read(
         "<?xml version=\"1.0\"?><kvtml><e><o>dog</o><t g=\"3\">Hund</t></e></kvtml>");
     QVERIFY(old.error.isEmpty());
     QVERIFY(!old.progress.isKept());

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                      DictionaryKind::Csv, DictionaryKind::TabSeparated };
     for (const DictionaryKind kind : kinds) {
         bool released = false;
-        const ImportedDictionary imported
+        const DictionaryReadResult imported
             = DictionaryImport::read(kind, bytes, [&released] { released = true; });
         check(released);
         check(imported.format.leftOut >= 0);

@@ -4,7 +4,7 @@
 
 #include "app/platform/uiservices.h"
 #include "dictionary/editing/pairrows.h"
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/formats/dictionaryencoding.h"
 #include "files/safesave.h"
 
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "app/editor/dictionaryeditor.h"
 #include "app/window/tform1.h"
 #include "dictionary/editing/pairmodel.h"
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/formats/dictionaryencoding.h"
 
 #include <QAction>
 #include <QMenu>

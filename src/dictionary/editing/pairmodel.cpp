@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/editing/pairmodel.h"
 
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/editing/clipboardrows.h"
 
 #include <algorithm>
 

@@ -77,18 +77,13 @@ QString memoryRefusal(qint64 need)
         .arg(mebibyteText(need), mebibyteText(room));
 }
 
-DictionaryReadResult importedResult(const QString &path, const ImportedDictionary &imported)
+DictionaryReadResult importedResult(const QString &path, DictionaryReadResult imported)
 {
-    DictionaryReadResult result;
-    result.encoding = imported.encoding;
-    result.format = imported.format;
     if (!imported.error.isEmpty()) {
-        result.error = readError(path, imported.error);
-        return result;
+        imported.error = readError(path, imported.error);
+        imported.list = {};
     }
-    result.list = imported.list;
-    result.progress = imported.progress;
-    return result;
+    return imported;
 }
 
 // Decodes and splits bytes that fit; release() gives back the bytes once they are decoded.
@@ -106,8 +101,7 @@ DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Releas
     }
     if (kind != DictionaryKind::LinePairs)
         return importedResult(path, DictionaryImport::read(kind, bytes, release));
-    const QString text = decodeDictionaryBytes(bytes, &result.encoding);
-    result.format.encoding = result.encoding;
+    const QString text = decodeDictionaryBytes(bytes, &result.format.encoding);
     noteTextForm(result.format, bytes, text);
     release();
     // At most as many lines as counted: fewer after a NUL, or in UTF-16.

@@ -4,7 +4,7 @@
 
 #include "dictionary/formats/ankiheader.h"
 #include "dictionary/formats/delimitedtext.h"
-#include "dictionary/formats/dictionarytext.h"
+#include "dictionary/formats/dictionarydecoding.h"
 #include "dictionary/formats/kvtmlreader.h"
 
 #include <QFileInfo>
@@ -87,9 +87,9 @@ DelimitedSyntax uniformSyntax(QStringView text, DelimitedSyntax syntax,
     return syntax;
 }
 
-ImportedDictionary fromDelimited(QString text, const DelimitedSyntax &syntax, DictionaryKind kind)
+DictionaryReadResult fromDelimited(QString text, const DelimitedSyntax &syntax, DictionaryKind kind)
 {
-    ImportedDictionary imported;
+    DictionaryReadResult imported;
     imported.format.kind = kind;
     const DelimitedPairs pairs = delimitedPairs(std::move(text), syntax);
     if (pairs.unclosedQuoteLine > 0) {
@@ -103,7 +103,7 @@ ImportedDictionary fromDelimited(QString text, const DelimitedSyntax &syntax, Di
     return imported;
 }
 
-ImportedDictionary readAnki(QString text)
+DictionaryReadResult readAnki(QString text)
 {
     const AnkiHeader header = readAnkiHeader(text);
     DelimitedSyntax syntax = header.syntax;
@@ -112,19 +112,19 @@ ImportedDictionary readAnki(QString text)
         syntax = uniformSyntax(QStringView(text).sliced(header.size), syntax, { u'\t', u';', u',' },
                                &unclosedLine);
     // The header lines are comments to the reader, and line numbers stay those of the file.
-    ImportedDictionary imported = fromDelimited(std::move(text), syntax, DictionaryKind::Anki);
+    DictionaryReadResult imported = fromDelimited(std::move(text), syntax, DictionaryKind::Anki);
     imported.format.holdsMore = true; // note types, decks and tags
     return imported;
 }
 
-ImportedDictionary readCsv(QString text)
+DictionaryReadResult readCsv(QString text)
 {
     DelimitedSyntax syntax;
     syntax.quoting = true;
     qsizetype unclosedLine = 0;
     syntax = uniformSyntax(text, syntax, { u',', u';' }, &unclosedLine);
     if (unclosedLine > 0) {
-        ImportedDictionary imported;
+        DictionaryReadResult imported;
         imported.format.kind = DictionaryKind::Csv;
         imported.error
             = DictionaryImport::tr("A quote opened on line %1 never closes.").arg(unclosedLine);
@@ -172,24 +172,19 @@ qsizetype DictionaryImport::linesAtMost(DictionaryKind kind, QByteArrayView byte
     return 2 * lines;
 }
 
-ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView bytes,
-                                          const std::function<void()> &release)
+DictionaryReadResult DictionaryImport::read(DictionaryKind kind, QByteArrayView bytes,
+                                            const std::function<void()> &release)
 {
     if (kind == DictionaryKind::Kvtml) {
-        KvtmlPairs pairs = KvtmlReader::read(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        DictionaryReadResult read
+            = KvtmlReader::read(QByteArray::fromRawData(bytes.data(), bytes.size()));
         release();
-        ImportedDictionary imported;
-        imported.list = std::move(pairs.list);
-        imported.format = pairs.format;
-        imported.progress = pairs.progress;
-        imported.error = pairs.error;
-        imported.encoding = pairs.encoding;
-        return imported;
+        return read;
     }
     QString encoding;
     QString text = decodeDictionaryBytes(bytes, &encoding);
     release();
-    ImportedDictionary imported;
+    DictionaryReadResult imported;
     switch (kind) {
     case DictionaryKind::Anki:
         imported = readAnki(std::move(text));
@@ -206,6 +201,6 @@ ImportedDictionary DictionaryImport::read(DictionaryKind kind, QByteArrayView by
     case DictionaryKind::Kvtml:
         break;
     }
-    imported.encoding = encoding;
+    imported.format.encoding = encoding;
     return imported;
 }

@@ -3,23 +3,13 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
-#include "dictionary/progress.h"
+#include "dictionary/formats/dictionaryreadresult.h"
 #include "dictionary/sourceformat.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
-
-// A dictionary read from another program's file.
-struct ImportedDictionary
-{
-    DictionaryList list; // question line, answer line, pair after pair
-    SourceFormat format;
-    Progress progress; // KVTML 2 only
-    QString encoding; // the text encoding the bytes were read as
-    QString error; // what is wrong and where; empty when the list was read
-};
 
 class DictionaryImport
 {
@@ -36,6 +26,6 @@ public:
 
     // Reads bytes of any kind but line pairs. release() gives them back once they are no
     // longer needed (after decoding, for the text kinds).
-    static ImportedDictionary read(DictionaryKind kind, QByteArrayView bytes,
-                                   const std::function<void()> &release);
+    static DictionaryReadResult read(DictionaryKind kind, QByteArrayView bytes,
+                                     const std::function<void()> &release);
 };

@@ -44,9 +44,9 @@ public:
         m_xml.setEntityExpansionLimit(entityExpansionLimit);
     }
 
-    KvtmlPairs run()
+    DictionaryReadResult run()
     {
-        KvtmlPairs result;
+        DictionaryReadResult result;
         result.format.kind = DictionaryKind::Kvtml;
         m_format = &result.format;
         while (!m_xml.atEnd() && m_error.isEmpty()) {
@@ -84,7 +84,7 @@ public:
             return result;
         }
         const QStringView declared = m_xml.documentEncoding();
-        result.encoding = declared.isEmpty() ? u"UTF-8"_s : declared.toString().toUpper();
+        result.format.encoding = declared.isEmpty() ? u"UTF-8"_s : declared.toString().toUpper();
         m_text.chop(1);
         result.list = DictionaryList::fromText(m_text, m_lines);
         result.format.leftOut = m_leftOut;
@@ -328,7 +328,7 @@ private:
 
 } // namespace
 
-KvtmlPairs KvtmlReader::read(const QByteArray &bytes)
+DictionaryReadResult KvtmlReader::read(const QByteArray &bytes)
 {
     return KvtmlParse(bytes).run();
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/editing/pairmodel.h"
-#include "dictionary/formats/pairtext.h"
+#include "dictionary/formats/dictionaryencoding.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -151,7 +151,7 @@ void TestGradeSaving::writesAnsweredGrades()
     QFETCH(QByteArray, entries);
 
     const QByteArray original = document(entries);
-    const KvtmlPairs read = KvtmlReader::read(original);
+    const DictionaryReadResult read = KvtmlReader::read(original);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     Progress progress = read.progress;
     const Grade untouched = progress.answerGrade(2);
@@ -192,7 +192,7 @@ void TestGradeSaving::writesAnsweredGrades()
     QCOMPARE(after.doctype, before.doctype);
 
     // Read again, the grades are those answered.
-    const KvtmlPairs again = KvtmlReader::read(saved.document.bytes);
+    const DictionaryReadResult again = KvtmlReader::read(saved.document.bytes);
     QVERIFY(again.error.isEmpty());
     QCOMPARE(again.progress.answerGrade(0), answered);
     QCOMPARE(again.progress.answerGrade(1), answeredToo);
@@ -212,12 +212,12 @@ void TestGradeSaving::newFileGetsPractisedGrades()
 {
     QFETCH(bool, inverted);
 
-    const KvtmlPairs read = KvtmlReader::read(document(spacedEntries));
+    const DictionaryReadResult read = KvtmlReader::read(document(spacedEntries));
     const Progress progress = inverted ? read.progress.inverted() : read.progress;
     const DictionaryList lines = inverted ? read.list.inverted() : read.list;
     const KvtmlSaved saved = KvtmlWriter::writeNew({}, PairRows(lines), progress);
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
-    const KvtmlPairs again = KvtmlReader::read(saved.document.bytes);
+    const DictionaryReadResult again = KvtmlReader::read(saved.document.bytes);
     QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
     // The new file's first translation is the question shown: its grades follow it.
     const Progress written = again.progress;

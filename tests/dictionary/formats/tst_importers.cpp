@@ -277,7 +277,7 @@ void TestImporters::namesKvtmlLanguages()
     QCOMPARE(read.format.answerLanguage, u"German"_s);
     QCOMPARE(read.format.questionLocale, u"en"_s);
     QCOMPARE(read.format.answerLocale, u"de"_s);
-    QCOMPARE(read.encoding, u"UTF-8"_s);
+    QCOMPARE(read.format.encoding, u"UTF-8"_s);
 }
 
 void TestImporters::refusesBrokenFiles_data()

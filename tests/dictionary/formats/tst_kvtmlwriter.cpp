@@ -156,7 +156,7 @@ void TestKvtmlWriter::keepsAnUnchangedFile()
     const QByteArray bytes = fileBytes(path);
     if (bytes.isEmpty())
         QSKIP("The file is not installed.");
-    const KvtmlPairs read = KvtmlReader::read(bytes);
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QVERIFY(!read.document.isNull());
 
@@ -187,7 +187,7 @@ void TestKvtmlWriter::changesOnlyTheEdits()
     const QByteArray bytes = fileBytes(path);
     if (bytes.isEmpty())
         QSKIP("The file is not installed.");
-    const KvtmlPairs read = KvtmlReader::read(bytes);
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QVERIFY(read.list.count() >= 10);
     const QList<qint32> entries = read.document.pairEntries;
@@ -211,7 +211,7 @@ void TestKvtmlWriter::changesOnlyTheEdits()
     QVERIFY(!QList<qint32>(entries).contains(saved.document.pairEntries.at(2)));
 
     // Read back, the pairs are the rows and the entries left out are still left out.
-    const KvtmlPairs reread = KvtmlReader::read(saved.document.bytes);
+    const DictionaryReadResult reread = KvtmlReader::read(saved.document.bytes);
     QVERIFY2(reread.error.isEmpty(), qPrintable(reread.error));
     QCOMPARE(reread.list.lines(), askableLines(model.rows()));
     QCOMPARE(reread.format.leftOut, read.format.leftOut);
@@ -260,7 +260,7 @@ void TestKvtmlWriter::changesOnlyTheEdits()
 void TestKvtmlWriter::writesTheSideShownAfterInverse()
 {
     const QByteArray bytes = fileBytes(QStringLiteral(GLOSSO_TEST_DATA "/threelanguages.kvtml"));
-    KvtmlPairs read = KvtmlReader::read(bytes);
+    DictionaryReadResult read = KvtmlReader::read(bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     KvtmlDocument document = read.document;
     document.swapped = true;
@@ -274,7 +274,7 @@ void TestKvtmlWriter::writesTheSideShownAfterInverse()
     const KvtmlSaved saved = KvtmlWriter::write(document, model.rows());
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
     QVERIFY(saved.document.swapped);
-    const KvtmlPairs reread = KvtmlReader::read(saved.document.bytes);
+    const DictionaryReadResult reread = KvtmlReader::read(saved.document.bytes);
     QCOMPARE(reread.list.line(0), u"dog"_s);
     QCOMPARE(reread.list.line(1), u"Rüde"_s);
     QCOMPARE(reread.list.line(reread.list.count() - 2), u"bird"_s);
@@ -285,7 +285,7 @@ void TestKvtmlWriter::keepsEntriesLeftOutInPlace()
 {
     // bird (id 3) has no German and was not shown; deleting its neighbours keeps it.
     const QByteArray bytes = fileBytes(QStringLiteral(GLOSSO_TEST_DATA "/threelanguages.kvtml"));
-    const KvtmlPairs read = KvtmlReader::read(bytes);
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
     QCOMPARE(read.format.leftOut, 1);
     PairModel model;
     model.open(read.list, read.document.pairEntries);
@@ -318,7 +318,7 @@ void TestKvtmlWriter::writesANewFile()
     const QList<QByteArray> lines = saved.document.bytes.split('\n');
     QVERIFY(lines.at(0).startsWith("<?xml"));
     QVERIFY(lines.at(1).startsWith("<!DOCTYPE kvtml"));
-    const KvtmlPairs read = KvtmlReader::read(saved.document.bytes);
+    const DictionaryReadResult read = KvtmlReader::read(saved.document.bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.lines(),
              (QStringList { u"dog"_s, u"Hund"_s, u"fish <&> chips"_s, u"Fisch & Pommes"_s }));

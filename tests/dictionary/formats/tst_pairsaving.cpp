@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/editing/pairrows.h"
+#include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/dictionaryfile.h"
-#include "dictionary/formats/pairtext.h"
 #include "files/safesave.h"
 
 #include <QDir>

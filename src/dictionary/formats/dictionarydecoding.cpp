@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/formats/dictionarytext.h"
+#include "dictionary/formats/dictionarydecoding.h"
 
 #include <QStringDecoder>
 #include <algorithm>

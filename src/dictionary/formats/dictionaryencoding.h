@@ -36,7 +36,3 @@ EncodedPairs encodePairs(const PairRows &rows, const SourceFormat &format,
                          QStringView builtText = {});
 // The format Save As writes for kind: UTF-8 without a byte-order mark, LF line ends.
 SourceFormat plainFormat(DictionaryKind kind);
-
-// Spreadsheet rows on the clipboard: cells split by tabs, one row a line.
-QList<QStringList> parsePastedRows(QStringView text);
-QString copiedRowsText(const QList<QStringList> &rows);

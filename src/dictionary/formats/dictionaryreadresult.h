@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/dictionarylist.h"
+#include "dictionary/formats/kvtmldocument.h"
+#include "dictionary/progress.h"
+#include "dictionary/sourceformat.h"
+
+#include <QString>
+
+// What reading a dictionary of any kind gives.
+struct DictionaryReadResult
+{
+    DictionaryList list; // question line, answer line, pair after pair; empty on an error
+    // The kind of file and its text's form; format.encoding is the encoding the bytes were read
+    // as, which saving writes back.
+    SourceFormat format;
+    // Why the dictionary could not be read, and where in it; empty when it was read. The file
+    // reader puts the file's full path first.
+    QString error;
+    // The grades of both translations of every pair, kept for KVTML 2 only (1.x has no room
+    // for them in the form Parley reads).
+    Progress progress;
+    // What writing a KVTML 2 file back needs; null for any other kind, for 1.x, and for a file
+    // whose entries have no ids of their own (missing, not numbers or twice), as references
+    // could not tell them apart.
+    KvtmlDocument document;
+};
