@@ -153,6 +153,17 @@ private:
     // The key that asks a test's missed words again, as a screen reader reads it out.
     static QString repeatKeyText();
 
+    // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
+    void connectProgress();
+    void beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
+    void renderProgress();
+    void renderDueButton(QToolButton *button, const QToolButton *repeatButton, qsizetype due);
+    void showProgress();
+
+    QAction *m_progressAction = nullptr; // "Progress…" in the list's menu and on its key
+    quint64 m_gradesShown = 0; // the dictionary's grade changes the status bar has shown
+
     // --- Speech: what the speaker controls speak (tform1speech.cpp) ---
     void connectSpeech();
     // The question on a test's page while it is asked, so that it can be spoken.

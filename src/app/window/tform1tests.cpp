@@ -83,12 +83,12 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
         return;
     Addpair1->setText(escapeMnemonic(displayText(*answer)));
     // The peek shows the answer alone, without the list's commands.
-    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
+    for (QAction *action : { m_editSeparator, m_editAction, m_newAction, m_progressAction })
         action->setVisible(false);
     if (m_speech)
         m_speech->prepareMenu(false);
     m_ui.popupMenu(PopupMenu1, globalPos);
-    for (QAction *action : { m_editSeparator, m_editAction, m_newAction })
+    for (QAction *action : { m_editSeparator, m_editAction, m_newAction, m_progressAction })
         action->setVisible(true);
     m_quiz.useJoker();
     renderJokers();
@@ -104,6 +104,7 @@ void TForm1::renderTests()
     renderWritePage();
     renderChoicePage();
     renderJokers();
+    renderProgress();
 }
 
 void TForm1::renderJokers()
