@@ -4,6 +4,7 @@
 #include "dictionary/pairs.h"
 #include "generateddictionary.h"
 #include "quiz/answerdifference.h"
+#include "quiz/answerrules.h"
 #include "quiz/quiz.h"
 
 #include <QHash>
@@ -129,8 +130,37 @@ BENCHMARK(BM_BeginTest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A wrong answer at the comparison's bound (0), where the alignment is largest, and one
 // of a million letters past it (1), which is not compared.
+// An answer of about the given length, with capitals, accents, punctuation and parts in
+// brackets, and what a learner types for it with every rule needed: 1 for 1,000 characters.
+std::pair<QString, QString> ForgivenAnswer(qsizetype length)
+{
+    const QString part = QStringLiteral("Ça (le) café, s'il vous plaît! Ἀθῆναι ёлка Łódź ");
+    const QString typed = QStringLiteral("ca cafe sil vous plait αθηναι елка lodz ");
+    const qsizetype parts = (length + part.size() - 1) / part.size();
+    return { part.repeated(parts), typed.repeated(parts) };
+}
+
+void CheckUnderEveryRule(benchmark::State &state, qsizetype length)
+{
+    const auto [expected, typed] = ForgivenAnswer(length);
+    AnswerRules rules;
+    for (bool AnswerRules::*rule : AnswerRules::all)
+        rules.*rule = true;
+    for (auto _ : state) {
+        // What a check does with an answer the rules forgive: which rules, then the marks.
+        benchmark::DoNotOptimize(forgivingRules(rules, typed, expected));
+        benchmark::DoNotOptimize(compareAnswers(expected, typed));
+    }
+    state.SetLabel(
+        QStringLiteral("%1 characters, every rule on").arg(expected.size()).toStdString());
+}
+
 void BM_CompareAnswers(benchmark::State &state)
 {
+    if (state.range(0) >= 2) {
+        CheckUnderEveryRule(state, state.range(0) == 2 ? 1'000 : 10'000);
+        return;
+    }
     const qsizetype letters = state.range(0) == 0 ? maxComparedLetters : 1'000'000;
     const QString expected = QStringLiteral("abcdefghij").repeated(letters / 10);
     const QString typed = QStringLiteral("abdcefgihj").repeated(letters / 10);
@@ -138,7 +168,7 @@ void BM_CompareAnswers(benchmark::State &state)
         benchmark::DoNotOptimize(compareAnswers(expected, typed));
     state.SetLabel(state.range(0) == 0 ? "at the bound" : "past the bound");
 }
-BENCHMARK(BM_CompareAnswers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompareAnswers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // A test at 1,000,000 pairs that got half of them wrong, made once: each repetition repeats a
 // copy of it, since a repeat starts a new list of misses.

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/missedpairs.h"
 
+#include <algorithm>
+#include <iterator>
+
 void MissedPairs::clear()
 {
     *this = MissedPairs();
@@ -18,6 +21,15 @@ void MissedPairs::add(const qstlist &testPairs, qsizetype index)
         return;
     m_missed.setBit(index);
     m_indexes.append(index);
+}
+
+void MissedPairs::remove(qsizetype index)
+{
+    if (!contains(index))
+        return;
+    m_missed.clearBit(index);
+    const auto found = std::find(m_indexes.crbegin(), m_indexes.crend(), index);
+    m_indexes.erase(std::prev(found.base()));
 }
 
 QStringList MissedPairs::lines() const

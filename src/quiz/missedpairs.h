@@ -19,6 +19,13 @@ public:
     // Counts a pair of the test's pairs once, however often it is missed. The pairs are kept
     // from the first miss on, so a test without one keeps no dictionary alive.
     void add(const qstlist &testPairs, qsizetype index);
+    // Forgets the miss of a pair, as when the learner overrules the verdict; cheapest for the
+    // pair missed last.
+    void remove(qsizetype index);
+    bool contains(qsizetype index) const
+    {
+        return index >= 0 && index < m_missed.size() && m_missed.testBit(index);
+    }
 
     qsizetype count() const { return m_indexes.size(); }
     bool isEmpty() const { return m_indexes.isEmpty(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "quiz/answerdifference.h"
+#include "quiz/answerrules.h"
 #include "quiz/framecolour.h"
 #include "quiz/statisticslines.h"
 
@@ -19,6 +20,12 @@ struct WritePage
     // The last wrong answer against the right one, while lines 4 and 5 carry its marks.
     std::optional<AnswerDifference> difference;
     FrameColour frame = FrameColour::Plain;
+    // The rules that forgave the last answer, and the verdict that says so ("Right, ignoring
+    // accents"); empty after any other answer.
+    AnswerRules forgiven;
+    QString verdict;
+    // The last answer was wrong and the learner may still overrule it.
+    bool overruleEnabled = false;
     QString entryText = QCoreApplication::translate("Quiz", "type your translation here");
     bool entryEnabled = false;
     bool checkEnabled = false;

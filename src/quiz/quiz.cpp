@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz.h"
 
+#include "quiz/answerrules.h"
 #include "quiz/draw.h"
 #include "quiz/hints.h"
 #include "quiz/questiondraws.h"
@@ -53,34 +54,83 @@ void writeCounters(StatisticsLines &lines, const TestState &state, const QString
 
 // Whether the text is the current pair's answer, or that of any other pair asking the same
 // question: a word with several translations takes each of them.
-bool isRightAnswer(const TestState &state, QStringView given)
+template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
 {
     const qst current = state.currentPair();
-    if (sameWords(given, current.answer()))
+    if (accepts(current.answer()))
         return true;
     bool found = false;
     state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        found = found || sameWords(given, state.pairs().answer(pair));
+        found = found || accepts(state.pairs().answer(pair));
     });
     return found;
 }
 
+struct Verdict
+{
+    bool right = false;
+    // When rules forgave it: which, and the translation they made it.
+    AnswerRules forgiven;
+    QString forgivenAnswer;
+};
+
+// An answer right as typed is right without any rule, whichever translation it matches.
+Verdict judge(const TestState &state, QStringView given, const AnswerRules &rules)
+{
+    if (anyTranslation(state, [&](QStringView answer) { return sameWords(given, answer); }))
+        return { true, {}, {} };
+    Verdict verdict;
+    if (!rules.isEmpty()) {
+        verdict.right = anyTranslation(state, [&](QStringView answer) {
+            const std::optional<AnswerRules> forgiving = forgivingRules(rules, given, answer);
+            if (forgiving) {
+                verdict.forgiven = *forgiving;
+                verdict.forgivenAnswer = answer.toString();
+            }
+            return forgiving.has_value();
+        });
+    }
+    return verdict;
+}
+
+void writeAnswerLines(StatisticsLines &lines, const TestState &state, const QString &shownQuestion,
+                      const QString &right, const QString &wrong)
+{
+    writeCounters(lines, state, QStringLiteral(": "));
+    lines.setLine(3, Quiz::tr("Word: ") + shownQuestion);
+    lines.setLine(rightTranslationLine, rightTranslationLabel() + right);
+    lines.setLine(wrongTranslationLine,
+                  wrong.isNull() ? QString() : wrongTranslationLabel() + wrong);
+}
+
 // Scores the given text against the current pair, as typed or clicked, and writes all six
-// lines; true when it was right.
-bool scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
-                 const QString &given)
+// lines. A right answer shows as given, unless rules forgave it: then line 4 shows the
+// dictionary's answer, so that the learner sees what was forgiven.
+Verdict scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
+                    const QString &given, const AnswerRules &rules)
 {
     const QString rightAnswer = state.currentPair().answer().toString();
-    const bool right = isRightAnswer(state, given);
-    if (right)
+    const Verdict verdict = judge(state, given, rules);
+    if (verdict.right)
         state.countRight();
     else
         state.countWrong();
-    writeCounters(lines, state, QStringLiteral(": "));
-    lines.setLine(3, Quiz::tr("Word: ") + shownQuestion);
-    lines.setLine(rightTranslationLine, rightTranslationLabel() + (right ? given : rightAnswer));
-    lines.setLine(wrongTranslationLine, right ? QString() : wrongTranslationLabel() + given);
-    return right;
+    if (!verdict.right)
+        writeAnswerLines(lines, state, shownQuestion, rightAnswer, given);
+    else if (verdict.forgiven.isEmpty())
+        writeAnswerLines(lines, state, shownQuestion, given, QString());
+    else
+        writeAnswerLines(lines, state, shownQuestion, verdict.forgivenAnswer, QString());
+    return verdict;
+}
+
+// Marks on line 4 what the rules forgave: where the dictionary's answer differs as written.
+void markForgiven(WritePage &page, QStringView answer)
+{
+    const std::optional<AnswerDifference> difference = compareAnswers(answer, page.entryText);
+    if (difference)
+        page.statistics.markLine(rightTranslationLine, rightTranslationLabel().size(),
+                                 AnswerDifference::ranges(difference->expected));
 }
 
 // Marks what the typed text got wrong on the two lines a wrong answer has just written.
@@ -99,6 +149,8 @@ void markDifference(WritePage &page, QStringView rightAnswer)
 void clearMarks(WritePage &page)
 {
     page.difference.reset();
+    page.forgiven = {};
+    page.verdict.clear();
     page.statistics.clearMarks();
 }
 
@@ -143,6 +195,7 @@ void Quiz::startWriteTest()
 {
     m_choiceRunning = false;
     m_writeGrading.questionDrawn();
+    setOverrulable(std::nullopt);
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -188,6 +241,7 @@ bool Quiz::repeatChoiceMisses()
 void Quiz::startChoiceTest()
 {
     m_choiceRunning = true;
+    setOverrulable(std::nullopt);
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
     clearMarks(m_writePage);
@@ -210,17 +264,28 @@ void Quiz::CheckAnswer()
         return;
     // Another translation may be right too, but line 4 shows this one.
     const QString shownAnswer = m_state.currentPair().answer().toString();
-    const bool right = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
-                                   m_writePage.entryText);
-    m_writeGrading.answer(m_state.currentIndex(), right, m_clock());
-    if (right) {
+    const qsizetype asked = m_state.currentIndex();
+    const Verdict verdict
+        = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
+                      m_writePage.entryText, m_answerRules);
+    m_writeGrading.answer(asked, verdict.right, m_clock());
+    m_writePage.forgiven = verdict.forgiven;
+    m_writePage.verdict
+        = verdict.forgiven.isEmpty() ? QString() : forgivenVerdict(verdict.forgiven);
+    if (verdict.right) {
         m_writePage.difference.reset();
+        if (!verdict.forgiven.isEmpty())
+            markForgiven(m_writePage, verdict.forgivenAnswer);
+        setOverrulable(std::nullopt);
     } else {
         markDifference(m_writePage, shownAnswer);
-        m_writeMisses.add(m_state.pairs(), m_state.currentIndex());
+        const bool firstMiss = !m_writeMisses.contains(asked);
+        m_writeMisses.add(m_state.pairs(), asked);
         m_writePage.wordsToRepeat = m_writeMisses.count();
+        setOverrulable(
+            WrongAnswer { asked, m_writePage.questionCaption, m_writePage.entryText, firstMiss });
     }
-    m_writePage.frame = frameColour(right);
+    m_writePage.frame = frameColour(verdict.right);
     if (m_state.isFinished())
         endWriteTest();
     else
@@ -235,9 +300,40 @@ void Quiz::SkipQuestion()
         m_writePage.questionCaption = startOver();
         return;
     }
+    setOverrulable(std::nullopt);
     DrawWriteQuestion();
     m_state.countSkip();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
+}
+
+bool Quiz::overruleLastAnswer()
+{
+    if (!m_overrulable)
+        return false;
+    const WrongAnswer last = *m_overrulable;
+    setOverrulable(std::nullopt);
+    m_state.overruleWrong(last.index);
+    m_writeGrading.overrule();
+    if (last.firstMiss) {
+        m_writeMisses.remove(last.index);
+        m_writePage.wordsToRepeat = m_writeMisses.count();
+    }
+    clearMarks(m_writePage);
+    m_writePage.forgiven = {};
+    m_writePage.verdict.clear();
+    writeAnswerLines(m_writePage.statistics, m_state, last.question, last.typed, QString());
+    m_writePage.frame = FrameColour::Right;
+    if (m_state.isFinished())
+        endWriteTest();
+    else if (m_state.currentIndex() == last.index)
+        DrawWriteQuestion(); // the question drawn was the pair now struck
+    return true;
+}
+
+void Quiz::setOverrulable(std::optional<WrongAnswer> answer)
+{
+    m_overrulable = std::move(answer);
+    m_writePage.overruleEnabled = m_overrulable.has_value();
 }
 
 void Quiz::ShowLengthHint()
@@ -271,8 +367,10 @@ void Quiz::ChooseAnswer(int slot)
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
-    const bool right
-        = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption, clicked);
+    // A button is the right one or not: no rule applies.
+    const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,
+                                   clicked, AnswerRules())
+                           .right;
     m_choiceGrading.answer(m_state.currentIndex(), right, m_clock());
     m_choicePage.frame = frameColour(right);
     if (!right) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/qstlist.h"
+#include "quiz/answerrules.h"
 #include "quiz/clock.h"
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
@@ -43,7 +44,15 @@ public:
 
     // Write test: the entry text mirrors what the user typed into the answer field.
     void setEntryText(const QString &text);
+    // The rules the write test's checks forgive by; the multiple-choice test has none.
+    void setAnswerRules(const AnswerRules &rules) { m_answerRules = rules; }
+    const AnswerRules &answerRules() const { return m_answerRules; }
     void CheckAnswer();
+    // "I was right": turns the write test's last answer, when it was wrong, into a right one,
+    // as if it had been right: the counters, the struck pair, the words to repeat, the frame and
+    // the statistics lines; the next question stays the one drawn. Once per answer, until the
+    // next answer, skip, start or repeat; false when there is nothing to overrule.
+    bool overruleLastAnswer();
     void SkipQuestion();
     void ShowLengthHint();
     void ShowFirstLetterHint();
@@ -74,8 +83,20 @@ private:
     void DrawChoices();
     void endChoiceTest();
 
+    // The write test's last answer while it may be overruled.
+    struct WrongAnswer
+    {
+        qsizetype index = 0;
+        QString question;
+        QString typed;
+        bool firstMiss = false; // it put the pair among the words to repeat
+    };
+    void setOverrulable(std::optional<WrongAnswer> answer);
+
     QRandomGenerator m_generator;
     Clock m_clock;
+    AnswerRules m_answerRules;
+    std::optional<WrongAnswer> m_overrulable;
     TestState m_state;
     WritePage m_writePage;
     ChoicePage m_choicePage;

@@ -44,6 +44,14 @@ void TestState::countRight()
     m_unanswered.remove(m_currentIndex);
 }
 
+void TestState::overruleWrong(qsizetype index)
+{
+    Q_ASSERT(m_wrongCount > 0 && m_unanswered.contains(index));
+    --m_wrongCount;
+    ++m_rightCount;
+    m_unanswered.remove(index);
+}
+
 void TestState::countWrong()
 {
     ++m_totalCount;

@@ -33,6 +33,9 @@ public:
     void countRight();
     void countWrong();
     void countSkip() { ++m_totalCount; }
+    // Turns a wrong answer to the given pair into a right one: the total stays, the pair is
+    // struck.
+    void overruleWrong(qsizetype index);
     void countJoker() { ++m_jokerCount; }
 
     int rightCount() const { return m_rightCount; }

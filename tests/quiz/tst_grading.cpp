@@ -21,6 +21,7 @@ private slots:
     void overruledAnswerIsNoEarlierWrong();
     void writeTestGradesTheAnswer();
     void repeatRemembersWrongAnswersSinceBegin();
+    void iWasRightGradesAsRight();
     void peekedAnswerCountsWrong();
     void choiceTestGradesTheAnswer();
     void dueTestAsksDuePairs_data();
@@ -261,6 +262,26 @@ void TestGrading_::repeatRemembersWrongAnswersSinceBegin()
     write(quiz, true);
     QCOMPARE(progress.answerGrade(repeated).grade, before.grade);
     QCOMPARE(progress.answerGrade(repeated).preGrade, before.preGrade);
+}
+
+void TestGrading_::iWasRightGradesAsRight()
+{
+    qint64 now = start;
+    Quiz quiz = quizAt(&now);
+    const qstlist pairs = NumberedPairs(
+        3, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
+    const Progress progress = Progress::notPractised(3);
+    QVERIFY(quiz.BeginWriteTest(pairs, progress));
+    const qsizetype overruled = quiz.state().currentIndex();
+    write(quiz, false);
+    QVERIFY(quiz.overruleLastAnswer());
+    QCOMPARE(progress.answerGrade(overruled), (Grade { 0, 2, 1, 0, start, 0 }));
+    // Peeked at, the answer stays wrong for the grade however it is overruled.
+    const qsizetype peeked = quiz.state().currentIndex();
+    quiz.useJoker();
+    write(quiz, false);
+    QVERIFY(quiz.overruleLastAnswer());
+    QCOMPARE(progress.answerGrade(peeked), (Grade { 1, 0, 1, 1, start, 0 }));
 }
 
 void TestGrading_::peekedAnswerCountsWrong()

@@ -73,15 +73,28 @@ void TestSpeechd::acceptsAWord()
 
 namespace {
 
+// Whether the process runs with the given runtime folder: the daemon spawned for this test does,
+// one the user started (whose pid a stale or shared pid file may name) does not.
+bool runsIn(pid_t pid, const QString &runtimeFolder)
+{
+    QFile environment(u"/proc/%1/environ"_s.arg(pid));
+    if (!environment.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wanted = "XDG_RUNTIME_DIR=" + QFile::encodeName(runtimeFolder);
+    const QList<QByteArray> variables = environment.readAll().split('\0');
+    return variables.contains(wanted);
+}
+
 // Ends the daemon the engine started in runtimeFolder, which would otherwise outlive the test:
-// it does not notice that its folder is gone and may not even heed SIGTERM.
+// it does not notice that its folder is gone and may not even heed SIGTERM. Any other process
+// is left alone.
 void endDaemon(const QString &runtimeFolder)
 {
     QFile pidFile(runtimeFolder + u"/speech-dispatcher/pid/speech-dispatcher.pid"_s);
     if (!pidFile.open(QIODevice::ReadOnly))
         return;
     const pid_t pid = pid_t(pidFile.readAll().trimmed().toLong());
-    if (pid <= 1)
+    if (pid <= 1 || !runsIn(pid, runtimeFolder))
         return;
     ::kill(pid, SIGTERM);
     QDeadlineTimer deadline(2000);

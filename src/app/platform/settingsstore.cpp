@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/platform/settingsstore.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString SettingsStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/glosso/glosso.conf");
+}
+
+SettingsStore::SettingsStore(const QString &path)
+    : m_path(path)
+{
+    // Nothing is created here: QSettings writes only once a value is set.
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    m_readable = m_settings->status() == QSettings::NoError;
+    if (!m_readable) {
+        m_problem = tr("The settings in %1 could not be read; the options start as they were at "
+                       "first.")
+                        .arg(QDir::toNativeSeparators(path));
+    }
+}
+
+QVariant SettingsStore::value(const QString &key, const QVariant &fallback) const
+{
+    if (!m_readable)
+        return fallback;
+    return m_settings->value(key, fallback);
+}
+
+void SettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    // A file that could not be read is not overwritten: it may hold what the user wants back.
+    if (!m_readable)
+        return;
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        m_problem = tr("The options could not be saved in %1; they hold until the program ends.")
+                        .arg(QDir::toNativeSeparators(m_path));
+    } else {
+        m_problem.clear();
+    }
+}

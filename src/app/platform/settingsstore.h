@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+// The options of the program's additions, in one file in the user's configuration folder. The
+// file is read once and written only when the user changes an option, so that a user who never
+// changes one gets no file at all. A file that cannot be read or written leaves the defaults
+// and a note for the status bar; it never stops the program.
+class SettingsStore
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
+public:
+    // glosso/glosso.conf in the XDG configuration folder.
+    static QString defaultPath();
+
+    explicit SettingsStore(const QString &path = defaultPath());
+
+    QVariant value(const QString &key, const QVariant &fallback = {}) const;
+    // Writes the file at once; a failure is kept as the note.
+    void setValue(const QString &key, const QVariant &value);
+
+    // Why the file could not be read or written, for the status bar; empty when it could.
+    QString problem() const { return m_problem; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_readable = true;
+    QString m_problem;
+};

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/platform/settingsstore.h"
+#include "unprivilegedfileaccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rememberedAcrossStarts();
+    void writesNothingUntilChanged();
+    void unreadableFileGivesDefaults_data();
+    void unreadableFileGivesDefaults();
+    void unwritableFileKeepsGoing_data();
+    void unwritableFileKeepsGoing();
+};
+
+void TestSettingsStore::rememberedAcrossStarts()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"glosso/glosso.conf"_s);
+    {
+        SettingsStore first(path);
+        QCOMPARE(first.value(u"answerRules/ignoreCase"_s, false).toBool(), false);
+        first.setValue(u"answerRules/ignoreCase"_s, true);
+        QVERIFY(first.problem().isEmpty());
+    }
+    const SettingsStore second(path);
+    QCOMPARE(second.value(u"answerRules/ignoreCase"_s, false).toBool(), true);
+    QCOMPARE(second.value(u"answerRules/ignoreAccents"_s, false).toBool(), false);
+    QVERIFY(second.problem().isEmpty());
+}
+
+void TestSettingsStore::writesNothingUntilChanged()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"glosso/glosso.conf"_s);
+    {
+        const SettingsStore store(path);
+        QCOMPARE(store.value(u"speech/eachQuestion"_s, false).toBool(), false);
+    }
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestSettingsStore::unreadableFileGivesDefaults_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("no permission to read") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+void TestSettingsStore::unreadableFileGivesDefaults()
+{
+    QFETCH(bool, folderInItsPlace);
+    QTemporaryDir folder;
+    QVERIFY(UnprivilegedFileAccess::openFolder(folder.path()));
+    const QString path = folder.filePath(u"glosso.conf"_s);
+    if (folderInItsPlace) {
+        QVERIFY(QDir(folder.path()).mkdir(u"glosso.conf"_s));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[answerRules]\nignoreCase=true\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+    }
+    const UnprivilegedFileAccess unprivileged;
+    if (!unprivileged.binds())
+        QSKIP("file permissions do not bind here");
+    SettingsStore store(path);
+    QCOMPARE(store.value(u"answerRules/ignoreCase"_s, false).toBool(), false);
+    QVERIFY(store.problem().contains(QDir::toNativeSeparators(path)));
+    // Changing an option neither fails nor replaces the file it could not read.
+    store.setValue(u"answerRules/ignoreAccents"_s, true);
+    QVERIFY(!store.problem().isEmpty());
+    QCOMPARE(QFileInfo(path).isDir(), folderInItsPlace);
+}
+
+void TestSettingsStore::unwritableFileKeepsGoing_data()
+{
+    QTest::addColumn<bool>("fileInFolderPlace");
+    QTest::newRow("read-only folder") << false;
+    QTest::newRow("a file where its folder should be") << true;
+}
+
+void TestSettingsStore::unwritableFileKeepsGoing()
+{
+    QFETCH(bool, fileInFolderPlace);
+    QTemporaryDir folder;
+    QVERIFY(UnprivilegedFileAccess::openFolder(folder.path()));
+    const QString glosso = folder.filePath(u"glosso"_s);
+    if (fileInFolderPlace) {
+        QFile file(glosso);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(glosso));
+        QVERIFY(QFile::setPermissions(glosso,
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
+    const UnprivilegedFileAccess unprivileged;
+    if (!unprivileged.binds())
+        QSKIP("file permissions do not bind here");
+    const QString path = glosso + u"/glosso.conf"_s;
+    SettingsStore store(path);
+    QVERIFY(store.problem().isEmpty());
+    store.setValue(u"answerRules/ignoreCase"_s, true);
+    QVERIFY(store.problem().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
