@@ -5,6 +5,7 @@
 #include "dictionary/pairs.h"
 #include "dictionary/progress.h"
 
+#include <QDateTime>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,8 @@ private slots:
     void readsGradeFields_data();
     void readsGradeFields();
     void writesDatesAsLocalTime();
+    void readsAndWritesDatesAsQtDoes_data();
+    void readsAndWritesDatesAsQtDoes();
     void readsGradesOfAFile();
     void keepsGradesThatDoNotPack_data();
     void keepsGradesThatDoNotPack();
@@ -182,6 +185,37 @@ void TestGrades::writesDatesAsLocalTime()
     const KvtmlGrade::Fields fields { u"1"_s,  u"3"_s, u"6"_s, u"2"_s, u"2010-04-10T18:41:08"_s,
                                       u"300"_s };
     QCOMPARE(KvtmlGrade::read(fields), grade);
+}
+
+void TestGrades::readsAndWritesDatesAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    // Around both changes of summer time in Berlin, one after the other, so that what one
+    // row's look-up learnt cannot serve the next wrongly.
+    for (const char *text : { "2010-03-28T01:59:59", "2010-03-28T03:00:00", "2010-03-28T02:30:00",
+                              "2010-03-28T01:45:00", "2010-10-31T01:59:59", "2010-10-31T02:30:00",
+                              "2010-10-31T03:00:00", "2010-10-31T02:59:59", "1969-12-31T23:59:59",
+                              "2038-01-19T04:14:08", "2010-02-29T10:00:00", "2010-04-10T24:00:00" })
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestGrades::readsAndWritesDatesAsQtDoes()
+{
+    QFETCH(QString, text);
+
+    KvtmlGrade::Fields fields;
+    fields.currentGrade = u"1"_s;
+    fields.date = text;
+    const std::optional<qint64> read = KvtmlGrade::read(fields).date;
+    const QDateTime qt = QDateTime::fromString(text, Qt::ISODate);
+    QCOMPARE(read.has_value(), qt.isValid());
+    if (!read)
+        return;
+    QCOMPARE(*read, qt.toSecsSinceEpoch());
+    for (const qint64 second : { *read - 1, *read, *read + 1 }) {
+        QCOMPARE(KvtmlGrade::dateText(second),
+                 QDateTime::fromSecsSinceEpoch(second).toString(Qt::ISODate));
+    }
 }
 
 void TestGrades::readsGradesOfAFile()

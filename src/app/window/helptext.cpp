@@ -113,6 +113,38 @@ QString helpText()
                                     "the questions and of the answers.\n"
                                     "The voices are the system's: install "
                                     "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng."),
+        QCoreApplication::translate("HelpText",
+                                    "9. Remembering what you know
+                                    "
+                                    "A KVTML dictionary (.kvtml) keeps your progress in its file, "
+                                    "as Parley does: every answer
+                                    "
+                                    "of either test grades the word answered. A right answer "
+                                    "raises its grade (a word known
+                                    "
+                                    "at first sight goes straight to grade 2, a new one climbs "
+                                    "through a starting phase);
+                                    "
+                                    "a wrong answer, or one peeked at first, sends it back to "
+                                    "the start. A word is due
+                                    "
+                                    "when it was never practised, or when its wait has passed: "
+                                    "3.5 minutes to 8 hours
+                                    "
+                                    "while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to "
+                                    "7. The button beside
+                                    "
+                                    "the start button, or Ctrl+D, asks only the words due. "
+                                    "\"Progress...\" in the list's menu,
+                                    "
+                                    "or Ctrl+G, shows how many words are at each level and how "
+                                    "many are due.
+                                    "
+                                    "After an answer the status bar says \"not saved\": save the "
+                                    "dictionary to keep the grades.
+                                    "
+                                    "A .dct, .csv or .tsv dictionary keeps no progress; saved as "
+                                    "KVTML, it keeps it from then on."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }
