@@ -117,10 +117,10 @@ void BM_SaveGradedKvtml(benchmark::State &state)
         progress.setAnswerGrade(pair, answered);
         progress.inverted().setAnswerGrade(pair, answered);
     }
-    const PairRows rows(read.list, read.document.pairEntries);
+    const PairRows rows(read.list, read.format.kvtml.pairEntries);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            KvtmlWriter::write(read.document, rows, state.range(1) ? progress : Progress()));
+            KvtmlWriter::write(read.format.kvtml, rows, state.range(1) ? progress : Progress()));
 }
 BENCHMARK(BM_SaveGradedKvtml)
     ->Args({ 100000, 0 })

@@ -283,6 +283,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Einige Zeichen lassen sich in der Kodierung der Datei, %1, nicht schreiben. Stattdessen in UTF-8 speichern?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>Das Wörterbuch kann nicht als KVTML geschrieben werden. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -482,49 +494,6 @@ neben dem Mauszeiger die Antwort.</translation>
         <translation>Fragen und Wünsche bitte an glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Wörterbücher bearbeiten
-Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
-bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
-Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
-Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
-Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
-Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
-Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
-und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
-Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
-Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt &quot;nicht gespeichert&quot;.
-Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv oder .csv.
-Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listen anderer Programme
-„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
-- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
-- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
-- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
-- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
-Zeilen ohne Übersetzung werden ausgelassen. Die Datei wird nur gelesen, nie verändert.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -548,6 +517,63 @@ Auf der Seite „Optionen“ spricht „Jede neue Frage sprechen“ jede Frage, 
 bis Glosso geschlossen wird, und zwei Felder legen die Sprache der Fragen und der Antworten fest.
 Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Listen anderer Programme
+„Wörterbuch laden“ öffnet auch diese Dateien; das erste Feld ist das abgefragte Wort, das zweite seine Antwort:
+- KVTML (.kvtml) von KWordQuiz und Parley: die ersten beiden Übersetzungen jedes Eintrags
+- Anki-Notizen als reiner Text: die ersten beiden Felder, die keine GUID-, Notiztyp-, Stapel- oder Schlagwortspalte sind
+- CSV (.csv), mit Kommas oder Semikolons: die ersten beiden Felder jeder Zeile
+- tabulatorgetrennt (.tsv, .tab, Quizlets Export oder eine .txt mit einem Tabulator in jeder Zeile): die ersten beiden Spalten
+Zeilen ohne Übersetzung werden ausgelassen. Laden liest die Datei nur; nur Speichern schreibt sie (siehe 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Wörterbücher bearbeiten
+Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
+bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
+Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
+Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
+Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
+Strg+Hoch und Strg+Runter verschieben sie, Strg+Z macht rückgängig,
+Strg+Umschalt+Z oder Strg+Y wiederholt, Strg+C und Strg+V kopieren
+und fügen Zeilen ein (ein Tabulator zwischen Frage und Antwort),
+Strg+F sucht (Esc leert). Ein Warnsymbol markiert ein nicht abfragbares Paar.
+Beim Schließen wird aus den Paaren die Liste; die Statusleiste zeigt &quot;nicht gespeichert&quot;.
+Strg+S speichert in dieselbe Datei, Strg+Umschalt+S als .dct, .tsv, .csv oder .kvtml.
+Ein fehlgeschlagenes Speichern lässt die alte Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. KVTML-Dateien speichern, und die Dateitasten
+Strg+S schreibt eine KVTML-2-Datei von KWordQuiz oder Parley in sich selbst zurück: nur die geänderten Texte,
+die hinzugefügten, gelöschten und verschobenen Paare ändern sich; ihre Sprachen, Lektionen, Noten, Aussprachen,
+Bilder, Wortarten und alles andere bleiben, wie sie waren, ebenso die ausgelassenen Einträge.
+Eine KVTML-1.x-Datei wird mit Speichern unter gespeichert. Das Standardwörterbuch wird dort gespeichert, wo es gefunden wurde.
+Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter und Strg+Q beendet.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -566,6 +592,17 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
     <message>
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>Der Text konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>Es ist nicht genug Speicher frei, um sie zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +655,10 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
     <message>
         <source>Do you want to save them?</source>
         <translation>Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>KDE-Vokabeldokument (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -831,6 +872,14 @@ Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und sp
     <message>
         <source>Save the words to repeat…</source>
         <translation>Die zu wiederholenden Wörter speichern…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
     </message>
 </context>
 <context>

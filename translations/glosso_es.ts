@@ -283,6 +283,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Algunos caracteres no se pueden escribir en la codificación del archivo, %1. ¿Guardarlo en UTF-8?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>El diccionario no se puede escribir como KVTML. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -482,48 +494,6 @@ del ratón te mostrará la respuesta.</translation>
         <translation>Preguntas y sugerencias --&gt; glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Editar diccionarios
-Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
-edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
-Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
-escribir en la última fila vacía añade un par.
-Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
-Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
-Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
-Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
-Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
-Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv o .csv.
-Un guardado fallido deja el archivo anterior como estaba.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listas de otros programas
-«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
-- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
-- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
-- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
-- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
-Las filas sin traducción se omiten. El archivo solo se lee, nunca se modifica.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -547,6 +517,62 @@ En la página «Opciones», «Leer cada pregunta nueva» dice cada pregunta en c
 hasta cerrar Glosso, y dos listas fijan el idioma de las preguntas y el de las respuestas.
 Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Listas de otros programas
+«Cargar» también abre estos archivos; el primer campo es la palabra que se pregunta, el segundo su respuesta:
+- KVTML (.kvtml) de KWordQuiz y Parley: las dos primeras traducciones de cada entrada
+- notas de Anki en texto plano: los dos primeros campos que no son columna de guid, tipo de nota, mazo o etiquetas
+- CSV (.csv), con comas o punto y coma: los dos primeros campos de cada fila
+- separado por tabuladores (.tsv, .tab, la exportación de Quizlet o un .txt con un tabulador en cada línea): las dos primeras columnas
+Las filas sin traducción se omiten. Cargar solo lee el archivo; solo Guardar lo escribe (véase 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Editar diccionarios
+Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
+edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
+Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
+escribir en la última fila vacía añade un par.
+Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
+Ctrl+Arriba y Ctrl+Abajo las mueven, Ctrl+Z deshace, Ctrl+Mayús+Z o Ctrl+Y rehace,
+Ctrl+C y Ctrl+V copian y pegan filas (un tabulador entre pregunta y respuesta),
+Ctrl+F busca (Esc borra). Un icono marca un par que no se puede preguntar.
+Al cerrar el editor los pares pasan a la lista; la barra de estado dice &quot;sin guardar&quot;.
+Ctrl+S guarda en el mismo archivo, Ctrl+Mayús+S como .dct, .tsv, .csv o .kvtml.
+Un guardado fallido deja el archivo anterior como estaba.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. Guardar archivos KVTML, y las teclas de archivo
+Ctrl+S vuelve a escribir un archivo KVTML 2 de KWordQuiz o Parley en sí mismo: solo cambian los textos modificados
+y los pares añadidos, borrados y movidos; sus idiomas, lecciones, notas, pronunciaciones,
+imágenes, tipos de palabra y todo lo demás quedan como estaban, igual que las entradas omitidas.
+Un archivo KVTML 1.x se guarda con Guardar como. El diccionario predeterminado se guarda donde se encontró.
+En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y Ctrl+Q sale.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -565,6 +591,17 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     <message>
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>No se pudo escribir el texto.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>No hay memoria suficiente para escribirlo.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +654,10 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     <message>
         <source>Do you want to save them?</source>
         <translation>¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>Documento de vocabulario de KDE (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -830,6 +871,14 @@ Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispat
     <message>
         <source>Save the words to repeat…</source>
         <translation>Guardar las palabras por repetir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Certains caractères ne peuvent pas être écrits dans l’encodage du fichier, %1. L’enregistrer plutôt en UTF-8 ?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>Le dictionnaire ne peut pas être écrit en KVTML. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -483,48 +495,6 @@ près du pointeur de la souris.</translation>
         <translation>Questions et suggestions&#xa0;: glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Modifier les dictionnaires
-Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
-modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
-Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
-taper dans la dernière ligne vide ajoute une paire.
-Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
-Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
-Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
-Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
-Fermer l&apos;éditeur fait des paires la liste ; la barre d&apos;état indique « non enregistré ».
-Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv ou .csv.
-Un enregistrement échoué laisse l&apos;ancien fichier tel quel.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Listes d’autres programmes
-« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
-- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
-- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
-- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
-- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
-Les lignes sans traduction sont ignorées. Le fichier est seulement lu, jamais modifié.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -548,6 +518,62 @@ Dans la page « Options », « Lire chaque nouvelle question » dit chaque quest
 jusqu’à la fermeture de Glosso, et deux listes fixent la langue des questions et celle des réponses.
 Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Listes d’autres programmes
+« Charger » ouvre aussi ces fichiers ; le premier champ est le mot demandé, le second sa réponse :
+- KVTML (.kvtml) de KWordQuiz et Parley : les deux premières traductions de chaque entrée
+- notes Anki en texte brut : les deux premiers champs qui ne sont pas une colonne guid, type de note, paquet ou étiquettes
+- CSV (.csv), avec virgules ou points-virgules : les deux premiers champs de chaque ligne
+- séparé par des tabulations (.tsv, .tab, export de Quizlet, ou un .txt avec une tabulation sur chaque ligne) : les deux premières colonnes
+Les lignes sans traduction sont ignorées. Charger ne fait que lire le fichier ; seul l&apos;enregistrement l&apos;écrit (voir 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Modifier les dictionnaires
+Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
+modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
+Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
+taper dans la dernière ligne vide ajoute une paire.
+Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
+Ctrl+Haut et Ctrl+Bas les déplacent, Ctrl+Z annule, Ctrl+Maj+Z ou Ctrl+Y rétablit,
+Ctrl+C et Ctrl+V copient et collent des lignes (une tabulation entre question et réponse),
+Ctrl+F recherche (Échap efface). Une icône signale une paire impossible à demander.
+Fermer l&apos;éditeur fait des paires la liste ; la barre d&apos;état indique « non enregistré ».
+Ctrl+S enregistre dans le même fichier, Ctrl+Maj+S en .dct, .tsv, .csv ou .kvtml.
+Un enregistrement échoué laisse l&apos;ancien fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. Enregistrer les fichiers KVTML, et les touches de fichier
+Ctrl+S réécrit un fichier KVTML 2 de KWordQuiz ou Parley en lui-même : seuls les textes modifiés,
+les paires ajoutées, supprimées et déplacées changent ; ses langues, leçons, notes, prononciations,
+images, types de mots et tout le reste restent tels quels, de même que les entrées ignorées.
+Un fichier KVTML 1.x s&apos;enregistre avec Enregistrer sous. Le dictionnaire par défaut est enregistré là où il a été trouvé.
+Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregistre sous et Ctrl+Q quitte.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -566,6 +592,17 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
     <message>
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>Le texte n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour l&apos;écrire.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +655,10 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
     <message>
         <source>Do you want to save them?</source>
         <translation>Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>Document de vocabulaire KDE (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -831,6 +872,14 @@ Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech
     <message>
         <source>Save the words to repeat…</source>
         <translation>Enregistrer les mots à répéter…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
     </message>
 </context>
 <context>

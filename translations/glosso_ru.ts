@@ -285,6 +285,18 @@
         <source>Some characters cannot be written in the file&apos;s encoding, %1. Save it in UTF-8 instead?</source>
         <translation>Некоторые символы нельзя записать в кодировке файла, %1. Сохранить его в UTF-8?</translation>
     </message>
+    <message>
+        <source>The dictionary cannot be written as KVTML. %1</source>
+        <translation>Словарь нельзя записать в формате KVTML. %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -484,51 +496,6 @@ Right Click on the Panel with the question and a little panel near the mouse cur
         <translation>Вопросы и пожелания присылайте на glosso@example.org</translation>
     </message>
     <message>
-        <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
-Type on a cell or press F2 to change it, Tab goes to the next cell;
-typing in the empty last row adds a pair.
-Ins inserts a row, Ctrl+Del deletes the selected rows,
-Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
-Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
-Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
-Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
-Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv or .csv.
-A failed save leaves the old file as it was.</source>
-        <translation>6. Правка словарей
-Щёлкните правой кнопкой по списку на странице «Настройки»:
-«Правка словаря...» (Ctrl+E) изменяет пары,
-«Новый словарь...» (Ctrl+N) начинает пустой список.
-Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
-ввод в пустой последней строке добавляет пару.
-Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
-Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
-Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
-и вставляют строки (табуляция между вопросом и ответом),
-Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
-После закрытия редактора пары становятся списком;
-строка состояния пишет «не сохранён».
-Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv или .csv.
-При неудачном сохранении старый файл остаётся прежним.</translation>
-    </message>
-    <message>
-        <source>5. Lists of other programs
-Load also opens these files; the first field is the word to ask, the second its answer:
-- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
-- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
-- CSV (.csv), with commas or semicolons: the first two fields of each row
-- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
-Rows without a translation are left out. The file is only read, never changed.</source>
-        <translation>5. Списки других программ
-«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
-- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
-- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
-- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
-- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
-Строки без перевода пропускаются. Файл только читается и никогда не изменяется.</translation>
-    </message>
-    <message>
         <source>7. Repeating the words answered wrong
 A test remembers every word answered wrong since its start. A button with their number
 appears beside the start button: it, or Ctrl+R, asks just those words again.
@@ -552,6 +519,65 @@ F9 или кнопка с динамиком рядом с вопросом чи
 пока Glosso не закрыт, а два списка задают язык вопросов и язык ответов.
 Голоса берутся из системы: установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
     </message>
+    <message>
+        <source>5. Lists of other programs
+Load also opens these files; the first field is the word to ask, the second its answer:
+- KVTML (.kvtml) of KWordQuiz and Parley: the first two translations of each entry
+- Anki&apos;s notes in plain text: the first two fields that are no guid, note type, deck or tags column
+- CSV (.csv), with commas or semicolons: the first two fields of each row
+- tab-separated (.tsv, .tab, Quizlet&apos;s export, or a .txt with a tab on every line): the first two columns
+Rows without a translation are left out. Load only reads the file; only Save writes it (see 9).</source>
+        <translation>5. Списки других программ
+«Загрузить» открывает и эти файлы; первое поле — спрашиваемое слово, второе — ответ:
+- KVTML (.kvtml) из KWordQuiz и Parley: первые два перевода каждой записи
+- заметки Anki в виде текста: первые два поля, не являющиеся столбцом guid, типа заметки, колоды или меток
+- CSV (.csv), с запятыми или точками с запятой: первые два поля каждой строки
+- с табуляцией (.tsv, .tab, экспорт Quizlet или .txt с табуляцией в каждой строке): первые два столбца
+Строки без перевода пропускаются. Загрузка только читает файл; записывает его только сохранение (см. 9).</translation>
+    </message>
+    <message>
+        <source>6. Editing dictionaries
+Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Type on a cell or press F2 to change it, Tab goes to the next cell;
+typing in the empty last row adds a pair.
+Ins inserts a row, Ctrl+Del deletes the selected rows,
+Ctrl+Up and Ctrl+Down move them, Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes,
+Ctrl+C and Ctrl+V copy and paste rows (a tab between question and answer),
+Ctrl+F finds (Esc clears). A warning icon marks a pair that cannot be asked.
+Closing the editor makes the pairs the list; the status bar then says &quot;not saved&quot;.
+Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
+A failed save leaves the old file as it was.</source>
+        <translation>6. Правка словарей
+Щёлкните правой кнопкой по списку на странице «Настройки»:
+«Правка словаря...» (Ctrl+E) изменяет пары,
+«Новый словарь...» (Ctrl+N) начинает пустой список.
+Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
+ввод в пустой последней строке добавляет пару.
+Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
+Ctrl+Вверх и Ctrl+Вниз перемещают их, Ctrl+Z отменяет,
+Ctrl+Shift+Z или Ctrl+Y повторяет, Ctrl+C и Ctrl+V копируют
+и вставляют строки (табуляция между вопросом и ответом),
+Ctrl+F ищет (Esc очищает). Значок отмечает пару, которую нельзя спросить.
+После закрытия редактора пары становятся списком;
+строка состояния пишет «не сохранён».
+Ctrl+S сохраняет в тот же файл, Ctrl+Shift+S — как .dct, .tsv, .csv или .kvtml.
+При неудачном сохранении старый файл остаётся прежним.</translation>
+    </message>
+    <message>
+        <source>9. Saving KVTML files, and the file keys
+Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back into itself: only the texts you changed,
+the pairs added, deleted and moved change; its languages, lessons, grades, pronunciations,
+images, word types and all else stay as they were, and so do the entries left out.
+A KVTML 1.x file is saved with Save As. The default dictionary is saved where it was found.
+In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S saves as and Ctrl+Q quits.</source>
+        <translation>9. Сохранение файлов KVTML и клавиши для файлов
+Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обратно в него же: меняются только изменённые тексты
+и добавленные, удалённые и перемещённые пары; его языки, уроки, оценки, произношения,
+изображения, части речи и всё остальное остаются прежними, как и пропущенные записи.
+Файл KVTML 1.x сохраняется через «Сохранить как». Словарь по умолчанию сохраняется там, где был найден.
+В главном окне Ctrl+O загружает, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет как, Ctrl+Q закрывает.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -570,6 +596,17 @@ F9 или кнопка с динамиком рядом с вопросом чи
     <message>
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlWriter</name>
+    <message>
+        <source>The text could not be written.</source>
+        <translation>Не удалось записать текст.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to write it.</source>
+        <translation>Недостаточно памяти, чтобы записать его.</translation>
     </message>
 </context>
 <context>
@@ -622,6 +659,10 @@ F9 или кнопка с динамиком рядом с вопросом чи
     <message>
         <source>Do you want to save them?</source>
         <translation>Сохранить их?</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary document (*.kvtml)</source>
+        <translation>Словарный документ KDE (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -837,6 +878,14 @@ F9 или кнопка с динамиком рядом с вопросом чи
     <message>
         <source>Save the words to repeat…</source>
         <translation>Сохранить слова для повторения…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,19 @@
 
 #include "dictionary/pairs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <climits>
+#include <fcntl.h>
 #include <new>
+#include <unistd.h>
 
 QString Dictionary::defaultStatus()
 {
     return tr("Default Dictionary");
 }
 
-DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
+DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const QString &path)
 {
     DictionaryUpdate update;
     update.status = defaultStatus();
@@ -26,18 +29,21 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read)
     if (update.rowsChanged) {
         m_format = read.format;
         setProgress(read.progress);
+        m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+        m_isDefault = true;
     }
     return update;
 }
 
 DictionaryUpdate Dictionary::startWithFile(const QString &path, const DictionaryReadResult &read,
-                                           const std::function<DictionaryReadResult()> &readDefault)
+                                           const std::function<DictionaryReadResult()> &readDefault,
+                                           const QString &defaultPath)
 {
     // A full path, since the dialog shows it as it was confirmed.
     const DictionaryUpdate named = LoadDictionary(QFileInfo(path).absoluteFilePath(), read);
     if (named.error.isEmpty())
         return named;
-    DictionaryUpdate update = startWith(readDefault());
+    DictionaryUpdate update = startWith(readDefault(), defaultPath);
     update.error = update.error.isEmpty() ? named.error : named.error + u'\n' + update.error;
     return update;
 }
@@ -63,6 +69,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
     m_isNew = false;
+    m_isDefault = false;
     m_unsaved = false;
     setProgress(read.progress);
     update.status = statusText();
@@ -80,11 +87,23 @@ bool Dictionary::canSaveInPlace() const
 {
     const bool writtenWhole = m_format.kind == DictionaryKind::LinePairs
         || m_format.kind == DictionaryKind::Csv || m_format.kind == DictionaryKind::TabSeparated;
-    return !m_path.isEmpty() && writtenWhole && !m_format.holdsMore && m_format.leftOut == 0
-        && QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
+    const bool writtenBack = m_format.kind == DictionaryKind::Kvtml && !m_format.kvtml.isNull();
+    return !m_path.isEmpty()
+        && (writtenBack || (writtenWhole && !m_format.holdsMore && m_format.leftOut == 0))
+        && folderTakesNewFiles();
 }
 
-DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew)
+bool Dictionary::folderTakesNewFiles() const
+{
+    // Asked with the rights a save would have (QFileInfo asks with the real user's), so that
+    // the answer is the one the save itself will meet.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    return !m_path.isEmpty()
+        && faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew,
+                                         const QList<qint32> &entries)
 {
     DictionaryUpdate update;
     const qstlist before = m_pairs;
@@ -96,9 +115,13 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         m_format = SourceFormat();
         m_isNew = true;
         setProgress(Progress());
-    } else if (m_progress.isKept()) {
+        m_isDefault = false;
+    } else {
         // Grades follow the pairs whose texts the edit left alone.
-        setProgress(m_progress.following(before, m_pairs));
+        if (m_progress.isKept())
+            setProgress(m_progress.following(before, m_pairs));
+        if (!m_format.kvtml.isNull())
+            m_format.kvtml.pairEntries = entries;
     }
     m_unsaved = true;
     update.rowsChanged = true;
@@ -109,7 +132,10 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
 
 DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &format)
 {
-    m_path = QFileInfo(path).absoluteFilePath();
+    const QString saved = QFileInfo(path).absoluteFilePath();
+    // The default saved where it was read stays the default.
+    m_isDefault = m_isDefault && saved == m_path;
+    m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
     m_isNew = false;
@@ -128,7 +154,7 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
 QString Dictionary::statusText() const
 {
     QString name = m_path;
-    if (name.isEmpty())
+    if (m_isDefault || name.isEmpty())
         name = m_isNew ? tr("New dictionary") : tr("Default Dictionary");
     return isUnsaved() ? tr("%1 (not saved)").arg(name) : name;
 }
@@ -150,6 +176,8 @@ DictionaryUpdate Dictionary::InvertDictionary()
 {
     m_pairs = m_pairs.inverted();
     m_progress = m_progress.inverted();
+    // Written back, the questions go on being the translation they were read from.
+    m_format.kvtml.swapped = !m_format.kvtml.swapped;
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;

@@ -38,13 +38,15 @@ public:
     // The path confirmed last in the open dialog, whether or not it could be read.
     const QString &lastConfirmedPath() const { return m_lastConfirmedPath; }
 
-    // Takes the default dictionary read at start-up, or reports why it could not be read.
-    DictionaryUpdate startWith(const DictionaryReadResult &read);
+    // Takes the default dictionary read at start-up from path, or reports why it could not be
+    // read. It is saved back there like any file, and shown as the default all the same.
+    DictionaryUpdate startWith(const DictionaryReadResult &read, const QString &path = {});
     // Starts with a file the user named instead of the default: shown as Load shows it and
     // remembered for the dialog. When it cannot be taken, the default dictionary (read only
     // then) is taken as at a plain start, and the error names the file first.
     DictionaryUpdate startWithFile(const QString &path, const DictionaryReadResult &read,
-                                   const std::function<DictionaryReadResult()> &readDefault);
+                                   const std::function<DictionaryReadResult()> &readDefault,
+                                   const QString &defaultPath = {});
     // Reads the file confirmed in the open dialog; on failure everything stays as it was,
     // except that the path is remembered for the dialog.
     DictionaryUpdate LoadDictionary(const QString &confirmedPath);
@@ -53,10 +55,12 @@ public:
     // Swaps the two lines of every pair and drops an unpaired last line.
     DictionaryUpdate InvertDictionary();
 
-    // The file the dictionary was read from or saved to; empty for the default and a new one.
+    // The file the dictionary was read from or saved to; empty for a new one.
     const QString &path() const { return m_path; }
     const SourceFormat &format() const { return m_format; }
     bool isNew() const { return m_isNew; }
+    // Whether it is the default dictionary, read at start-up (and maybe saved in place since).
+    bool isDefault() const { return m_isDefault; }
     // Whether the pairs were edited, or answers graded, since they were read or saved.
     bool isUnsaved() const { return m_unsaved || progressUnsaved(); }
     // The grades of the pairs as they ask now; kept only for a dictionary kept as KVTML 2.
@@ -64,12 +68,18 @@ public:
     const Progress &progress() const { return m_progress; }
     // The status bar's text after answers were graded.
     DictionaryUpdate progressChanged() const;
-    // Whether Save may write over the file: it is known, of a kind written back whole, holds
-    // nothing the pairs leave out, and its folder takes a new file.
+    // Whether Save may write over the file: it is known, its folder takes a new file, and it is
+    // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
+    // file, whose pairs are written back into it.
     bool canSaveInPlace() const;
+    // Whether the folder of the file takes a new one, as saving in place writes it.
+    bool folderTakesNewFiles() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
-    // dictionary forgets the file it came from.
-    DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew);
+    // dictionary forgets the file it came from. entries names each pair's KVTML entry.
+    DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew,
+                                 const QList<qint32> &entries = {});
+    // The KVTML entry of each pair, when the file is one that can be written back into.
+    const QList<qint32> &pairEntries() const { return m_format.kvtml.pairEntries; }
     // The pairs are now in the file at path, written in format.
     DictionaryUpdate markSaved(const QString &path, const SourceFormat &format);
 
@@ -86,6 +96,7 @@ private:
     QString m_path;
     SourceFormat m_format;
     bool m_isNew = false;
+    bool m_isDefault = false;
     bool m_unsaved = false;
     Progress m_progress;
     quint64 m_savedChanges = 0; // of m_progress when it was read or saved

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionary/formats/kvtmldocument.h"
+
 #include <QString>
 
 // The kinds of file a dictionary can be read from.
@@ -35,4 +37,6 @@ struct SourceFormat
     bool byteOrderMark = false;
     QString lineEnd = QStringLiteral("\n");
     bool finalLineEnd = true;
+    // A KVTML 2 file's own document, which a save writes the pairs back into.
+    KvtmlDocument kvtml;
 };

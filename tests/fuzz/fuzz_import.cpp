@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the readers of other programs' files. The first byte picks the
 // file's extension, the bytes after it are the file; whatever kind the content and the name
-// choose, the list must be pairs of single, trimmed, non-empty lines, or an error.
+// choose, the list must be pairs of single, trimmed, non-empty lines, or an error. What was read
+// is written as a new KVTML file and, for a KVTML 2 file, back into its own document; read
+// again, both give the same pairs.
 #include "dictionary/formats/dictionaryimport.h"
+#include "dictionary/formats/importedfield.h"
+#include "dictionary/formats/kvtmlreader.h"
+#include "dictionary/formats/kvtmlwriter.h"
 #include "dictionary/pairs.h"
 
 #include <cstdint>
@@ -11,10 +16,46 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 void check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// A line as a KVTML file gives it back: without the characters XML 1.0 cannot hold, cleaned
+// as every imported field is.
+QString asWrittenAndRead(QStringView line)
+{
+    QString text;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+            text += c;
+            text += line.at(++i);
+        } else if ((c.unicode() >= 0x20 || c == u'\t') && !c.isSurrogate() && c != u'\xFFFE'
+                   && c != u'\xFFFF') {
+            text += c;
+        }
+    }
+    text.truncate(cleanImportedField(text.data(), text.size()));
+    return text;
+}
+
+void checkReadsBack(const KvtmlSaved &saved, const DictionaryList &list)
+{
+    check(saved.error.isEmpty());
+    const DictionaryReadResult read = KvtmlReader::read(saved.document.bytes);
+    check(read.error.isEmpty());
+    QStringList expected;
+    for (qsizetype row = 0; row + 1 < list.count(); row += 2) {
+        const QString question = asWrittenAndRead(list.line(row));
+        const QString answer = asWrittenAndRead(list.line(row + 1));
+        if (!question.isEmpty() && !answer.isEmpty())
+            expected << question << answer;
+    }
+    check(read.list.lines() == expected);
 }
 
 } // namespace
@@ -55,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(!line.contains(QChar(0x00A0)));
         }
         check(BuildPairs(list).size() == list.count() / 2);
+
+        const PairRows rows(list, imported.format.kvtml.pairEntries);
+        checkReadsBack(KvtmlWriter::writeNew({ u"one"_s, u"en"_s, u"two"_s, u"de"_s }, rows), list);
+        if (!imported.format.kvtml.isNull())
+            checkReadsBack(KvtmlWriter::write(imported.format.kvtml, rows), list);
     }
     return 0;
 }

@@ -37,10 +37,11 @@ DictionaryEditor::DictionaryEditor(const DictionaryList &lines, const SourceForm
     setObjectName(QStringLiteral("dictionaryEditor"));
     setWindowTitle(tr("Edit dictionary"));
     setModal(true);
-    m_pairs->open(lines);
+    m_pairs->open(lines, format.kvtml.pairEntries);
     m_pairs->setLanguages(format.questionLanguage, format.answerLanguage);
     buildControls();
     connect(m_pairs, &PairModel::changed, this, &DictionaryEditor::renderCounts);
+    connect(m_pairs, &PairModel::changed, this, &DictionaryEditor::renderModified);
     m_findPause.setSingleShot(true);
     m_findPause.setInterval(findPauseMs);
     connect(&m_findPause, &QTimer::timeout, this, &DictionaryEditor::applyFind);
@@ -69,7 +70,9 @@ void DictionaryEditor::buildControls()
     pairTable->setObjectName(QStringLiteral("pairTable"));
     pairTable->setAccessibleName(tr("Pairs"));
     pairTable->setModel(m_pairs);
-    pairTable->setItemDelegate(new PairDelegate(pairTable));
+    auto *delegate = new PairDelegate(pairTable);
+    pairTable->setItemDelegate(delegate);
+    connect(delegate, &PairDelegate::rowsPasted, this, &DictionaryEditor::pastePairs);
     pairTable->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                                | QAbstractItemView::DoubleClicked);
     pairTable->setWordWrap(false);
@@ -289,9 +292,23 @@ void DictionaryEditor::saveWith(bool asNew)
     // A cell being edited is committed as it loses focus, and is part of what is saved.
     pairTable->setFocus();
     if (m_save && m_save(m_pairs->rows(), asNew)) {
-        m_pairs->markSaved();
         m_savedAny = true;
+        m_openedUnsaved = false;
+        m_pairs->markSaved();
     }
+}
+
+void DictionaryEditor::setDocumentName(const QString &name, bool unsaved)
+{
+    // Qt shows the mark where the title holds [*].
+    setWindowTitle(name + QStringLiteral("[*]"));
+    m_openedUnsaved = unsaved;
+    renderModified();
+}
+
+void DictionaryEditor::renderModified()
+{
+    setWindowModified(m_openedUnsaved || m_pairs->isModified());
 }
 
 void DictionaryEditor::applyFind()

@@ -36,6 +36,9 @@ public:
     PairModel &pairs() { return *m_pairs; }
     // Whether a save succeeded while the editor was open.
     bool savedAny() const { return m_savedAny; }
+    // The title names the dictionary's file, marked while there are changes not saved;
+    // unsaved: the pairs opened already hold some.
+    void setDocumentName(const QString &name, bool unsaved);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,11 +67,13 @@ private:
     void saveWith(bool asNew);
     void applyFind();
     void renderCounts();
+    void renderModified();
 
     PairModel *m_pairs = nullptr; // the pairs being edited and their history
     PairFilter *m_filter = nullptr; // the pairs holding the text looked for
     Save m_save;
     bool m_savedAny = false;
+    bool m_openedUnsaved = false; // the pairs opened held changes not saved
     QTableView *pairTable = nullptr; // the pairs, one a row, question beside answer
     QLineEdit *findEdit = nullptr; // the text the shown pairs must hold
     QLabel *countsLabel = nullptr; // how many pairs there are and how many cannot be asked

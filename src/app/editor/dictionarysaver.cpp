@@ -32,6 +32,35 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         format = plainFormat(choice->kind);
         format.questionLanguage = kept.questionLanguage;
         format.answerLanguage = kept.answerLanguage;
+        format.questionLocale = kept.questionLocale;
+        format.answerLocale = kept.answerLocale;
+    }
+    QByteArray bytes;
+    if (!encode(parent, rows, format, builtText, bytes, m_dictionary.progress()))
+        return std::nullopt;
+    if (const QString error = saveFileSafely(path, bytes); !error.isEmpty()) {
+        m_ui.showError(parent, error);
+        return std::nullopt;
+    }
+    return m_dictionary.markSaved(path, format);
+}
+
+bool DictionarySaver::encode(QWidget *parent, const PairRows &rows, SourceFormat &format,
+                             QStringView builtText, QByteArray &bytes, const Progress &progress)
+{
+    if (format.kind == DictionaryKind::Kvtml) {
+        // Into the file's own document, or a new one for a file of another kind.
+        const KvtmlSaved saved = format.kvtml.isNull()
+            ? KvtmlWriter::writeNew(newFileLanguages(format, rows), rows, progress)
+            : KvtmlWriter::write(format.kvtml, rows, progress);
+        if (!saved.error.isEmpty()) {
+            m_ui.showError(parent,
+                           tr("The dictionary cannot be written as KVTML. %1").arg(saved.error));
+            return false;
+        }
+        format.kvtml = saved.document;
+        bytes = saved.document.bytes;
+        return true;
     }
     EncodedPairs encoded = encodePairs(rows, format, builtText);
     if (!encoded.encodable) {
@@ -39,16 +68,37 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
                            tr("Some characters cannot be written in the file's encoding, %1. "
                               "Save it in UTF-8 instead?")
                                .arg(format.encoding)))
-            return std::nullopt;
+            return false;
         format.encoding = QStringLiteral("UTF-8");
         format.byteOrderMark = false;
         encoded = encodePairs(rows, format, builtText);
     }
-    if (const QString error = saveFileSafely(path, encoded.bytes); !error.isEmpty()) {
-        m_ui.showError(parent, error);
-        return std::nullopt;
-    }
-    return m_dictionary.markSaved(path, format);
+    bytes = std::move(encoded.bytes);
+    return true;
+}
+
+KvtmlLanguages DictionarySaver::newFileLanguages(const SourceFormat &format,
+                                                 const PairRows &rows) const
+{
+    // What the file named, else what the program knows of each side: the languages chosen on
+    // the Options page or guessed from a starter folder and the letters.
+    const SideLanguages known = m_sideLanguages
+        ? m_sideLanguages()
+        : guessSideLanguages(format, m_dictionary.path(), pairLines(rows));
+    const auto name = [](const QString &named, QLocale::Language language, const QString &side) {
+        if (!named.isEmpty())
+            return named;
+        return language == QLocale::AnyLanguage ? side : QLocale::languageToString(language);
+    };
+    const auto locale = [](const QString &named, QLocale::Language language) {
+        if (!named.isEmpty() || language == QLocale::AnyLanguage)
+            return named;
+        return QLocale(language).name().section(u'_', 0, 0);
+    };
+    return { name(format.questionLanguage, known.question, tr("Question")),
+             locale(format.questionLocale, known.question),
+             name(format.answerLanguage, known.answer, tr("Answer")),
+             locale(format.answerLocale, known.answer) };
 }
 
 bool DictionarySaver::saveCopy(QWidget *parent, const PairRows &rows)
@@ -57,8 +107,11 @@ bool DictionarySaver::saveCopy(QWidget *parent, const PairRows &rows)
     if (!choice)
         return false;
     // Every kind Save As offers is UTF-8, which writes any text.
-    const EncodedPairs encoded = encodePairs(rows, plainFormat(choice->kind));
-    if (const QString error = saveFileSafely(choice->path, encoded.bytes); !error.isEmpty()) {
+    SourceFormat format = plainFormat(choice->kind);
+    QByteArray bytes;
+    if (!encode(parent, rows, format, {}, bytes))
+        return false;
+    if (const QString error = saveFileSafely(choice->path, bytes); !error.isEmpty()) {
         m_ui.showError(parent, error);
         return false;
     }
@@ -70,8 +123,19 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     const QString path = m_dictionary.path();
     const QFileInfo file(path);
     SaveFileRequest request;
-    request.directory = path.isEmpty() ? m_newFileFolder : file.absolutePath();
+    // A dictionary of no file, or the installed default that cannot be written, starts where
+    // the user last opened or saved one, else in the documents folder.
+    const bool ownFolder
+        = !path.isEmpty() && (!m_dictionary.isDefault() || m_dictionary.folderTakesNewFiles());
+    const QString last = m_dictionary.lastConfirmedPath();
+    if (ownFolder)
+        request.directory = file.absolutePath();
+    else
+        request.directory = last.isEmpty() ? m_newFileFolder : QFileInfo(last).absolutePath();
     request.selectedFile = path.isEmpty() || !offerName ? QString() : file.completeBaseName();
+    request.kind = offerName ? m_dictionary.format().kind : DictionaryKind::LinePairs;
+    if (request.kind == DictionaryKind::Anki)
+        request.kind = DictionaryKind::TabSeparated;
     return request;
 }
 
@@ -83,7 +147,7 @@ bool DictionarySaver::maySetAside(QWidget *parent,
     switch (m_ui.askUnsavedChanges(parent)) {
     case UnsavedAnswer::Save: {
         const std::optional<DictionaryUpdate> saved
-            = save(parent, PairRows(m_dictionary.list()), false);
+            = save(parent, PairRows(m_dictionary.list(), m_dictionary.pairEntries()), false);
         if (saved)
             render(*saved);
         return saved.has_value();

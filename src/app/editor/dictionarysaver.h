@@ -4,6 +4,8 @@
 
 #include "app/platform/uiservices.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/formats/kvtmlwriter.h"
+#include "dictionary/sidelanguages.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -18,8 +20,14 @@ class DictionarySaver
     Q_DECLARE_TR_FUNCTIONS(DictionarySaver)
 
 public:
-    // A dictionary of no file of its own is saved in newFileFolder unless the user browses.
+    // A dictionary of no file of its own is saved in the folder of the one last opened or
+    // saved, else in newFileFolder, unless the user browses.
     DictionarySaver(UiServices &ui, Dictionary &dictionary, const QString &newFileFolder);
+    // The sides' languages as the program knows them, which a new KVTML file names.
+    void setSideLanguages(std::function<SideLanguages()> languages)
+    {
+        m_sideLanguages = std::move(languages);
+    }
 
     // Writes rows, the dictionary's pairs; what the window shows after the save, or nothing
     // when it was cancelled or failed. builtText, when not null, is the rows' text as
@@ -36,8 +44,15 @@ public:
 private:
     // The save dialog opens in the dictionary's folder, offering its name when asked to.
     SaveFileRequest saveRequest(bool offerName) const;
+    // The file's bytes in format, which a KVTML file's document follows; false when they
+    // cannot be (the failure shown) or the user cancelled. A KVTML file gets the grades of
+    // progress, one a row, when it keeps them.
+    bool encode(QWidget *parent, const PairRows &rows, SourceFormat &format, QStringView builtText,
+                QByteArray &bytes, const Progress &progress = {});
+    KvtmlLanguages newFileLanguages(const SourceFormat &format, const PairRows &rows) const;
 
     UiServices &m_ui;
     Dictionary &m_dictionary;
     QString m_newFileFolder;
+    std::function<SideLanguages()> m_sideLanguages;
 };

@@ -13,6 +13,12 @@ class PairDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+signals:
+    // Paste of several rows in a cell being edited: the edit is ended, the rows are for the
+    // table to paste.
+    void rowsPasted();
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

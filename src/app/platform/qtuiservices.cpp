@@ -70,6 +70,9 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
         { tr("Dictionary File, UTF-8 (*.dct)"), QStringLiteral("dct"), DictionaryKind::LinePairs },
         { tr("Tab-separated values (*.tsv)"), QStringLiteral("tsv"), DictionaryKind::TabSeparated },
         { tr("Comma-separated values (*.csv)"), QStringLiteral("csv"), DictionaryKind::Csv },
+        // The one kind that keeps the grades of the answers.
+        { tr("KDE vocabulary document, keeps your progress (*.kvtml)"), QStringLiteral("kvtml"),
+          DictionaryKind::Kvtml },
     };
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -77,8 +80,12 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
     for (const Filter &filter : filters)
         names.append(filter.name);
     dialog.setNameFilters(names);
-    dialog.selectNameFilter(names.constFirst());
-    dialog.setDefaultSuffix(filters.constFirst().suffix);
+    const auto offered = std::find_if(filters.cbegin(), filters.cend(), [&](const Filter &filter) {
+        return filter.kind == request.kind;
+    });
+    const Filter &first = offered == filters.cend() ? filters.constFirst() : *offered;
+    dialog.selectNameFilter(first.name);
+    dialog.setDefaultSuffix(first.suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &name) {
         dialog.setDefaultSuffix(filters.at(qMax(0, names.indexOf(name))).suffix);
     });

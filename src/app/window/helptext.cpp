@@ -71,8 +71,8 @@ QString helpText()
                                     "of each row\n"
                                     "- tab-separated (.tsv, .tab, Quizlet's export, or a .txt with "
                                     "a tab on every line): the first two columns\n"
-                                    "Rows without a translation are left out. The file is only "
-                                    "read, never changed."),
+                                    "Rows without a translation are left out. Load only reads the "
+                                    "file; only Save writes it (see 9)."),
         QCoreApplication::translate("HelpText",
                                     "6. Editing dictionaries\n"
                                     "Right-click the list on the Options page: \"Edit "
@@ -92,7 +92,7 @@ QString helpText()
                                     "Closing the editor makes the pairs the list; the status "
                                     "bar then says \"not saved\".\n"
                                     "Ctrl+S saves to the same file, Ctrl+Shift+S saves as "
-                                    ".dct, .tsv or .csv.\n"
+                                    ".dct, .tsv, .csv or .kvtml.\n"
                                     "A failed save leaves the old file as it was."),
         QCoreApplication::translate("HelpText",
                                     "7. Repeating the words answered wrong\n"
@@ -114,7 +114,19 @@ QString helpText()
                                     "The voices are the system's: install "
                                     "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng."),
         QCoreApplication::translate("HelpText",
-                                    "9. Remembering what you know\n"
+                                    "9. Saving KVTML files, and the file keys\n"
+                                    "Ctrl+S writes a KVTML 2 file of KWordQuiz or Parley back "
+                                    "into itself: only the texts you changed,\n"
+                                    "the pairs added, deleted and moved change; its languages, "
+                                    "lessons, grades, pronunciations,\n"
+                                    "images, word types and all else stay as they were, and so do "
+                                    "the entries left out.\n"
+                                    "A KVTML 1.x file is saved with Save As. The default "
+                                    "dictionary is saved where it was found.\n"
+                                    "In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S "
+                                    "saves as and Ctrl+Q quits."),
+        QCoreApplication::translate("HelpText",
+                                    "10. Remembering what you know\n"
                                     "A KVTML dictionary (.kvtml) keeps your progress in its file, "
                                     "as Parley does: every answer\n"
                                     "of either test grades the word answered. A right answer "

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <future>
 
@@ -54,7 +55,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_workingFolder(startup.workingFolder)
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
-    , m_saver(ui, m_dictionary, QDir(startup.workingFolder).absoluteFilePath(QStringLiteral("Res")))
+    , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
@@ -94,9 +95,10 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     const auto readDefault
         = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
     const QString namedFile = namedFilePath(startup);
+    const QString defaultPath = fixedFilePath(defaultDictionaryPath, startup);
     const DictionaryUpdate dictionary = namedFile.isEmpty()
-        ? m_dictionary.startWith(files.dictionary)
-        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault);
+        ? m_dictionary.startWith(files.dictionary, defaultPath)
+        : m_dictionary.startWithFile(namedFile, files.dictionary, readDefault, defaultPath);
     renderDictionary(dictionary);
     if (!dictionary.error.isEmpty())
         failures.append(dictionary.error);

@@ -136,8 +136,14 @@ private:
     bool saveEdited(PairModel &pairs, bool saveAs, bool startedNew);
     // With edits not saved, asks whether to save them; true when they may be replaced.
     bool maybeSave();
+    // The main window's Save and Save As of the dictionary in use, edits taken in included.
+    void saveDictionary(bool saveAs);
+    // The dictionary's file name, as the editor's title shows it.
+    QString dictionaryName() const;
 
     DictionarySaver m_saver; // writes the dictionary when asked to
+    QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
+    QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
     QAction *m_editAction = nullptr; // "Edit dictionary…" in the list's menu and on Ctrl+E
     QAction *m_newAction = nullptr; // "New dictionary…" in the list's menu and on Ctrl+N
     QAction *m_editSeparator = nullptr; // sets the two apart from the menu's first entry

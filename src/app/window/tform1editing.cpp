@@ -4,10 +4,13 @@
 // saving do, and the question before edits not saved would be replaced.
 #include "app/editor/dictionaryeditor.h"
 #include "app/window/tform1.h"
+#include "app/window/windowspeech.h"
 #include "dictionary/editing/pairmodel.h"
 #include "dictionary/formats/dictionaryencoding.h"
+#include "dictionary/sidelanguages.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 void TForm1::connectEditing()
@@ -18,7 +21,21 @@ void TForm1::connectEditing()
     m_newAction = new QAction(tr("New dictionary…"), this);
     m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    for (QAction *action : { m_editAction, m_newAction }) {
+    m_saveAction = new QAction(tr("Save"), this);
+    m_saveAction->setObjectName(QStringLiteral("saveDictionaryAction"));
+    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveAsAction = new QAction(tr("Save As…"), this);
+    m_saveAsAction->setObjectName(QStringLiteral("saveDictionaryAsAction"));
+    m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // The keys every desktop program has, in no menu of the window's own.
+    auto *openAction = new QAction(this);
+    openAction->setObjectName(QStringLiteral("openDictionaryAction"));
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto *quitAction = new QAction(this);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    for (QAction *action :
+         { m_editAction, m_newAction, m_saveAction, m_saveAsAction, openAction, quitAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -28,6 +45,23 @@ void TForm1::connectEditing()
     PopupMenu1->addAction(m_newAction);
     connect(m_editAction, &QAction::triggered, this, [this] { editDictionary(false); });
     connect(m_newAction, &QAction::triggered, this, [this] { editDictionary(true); });
+    connect(m_saveAction, &QAction::triggered, this, [this] { saveDictionary(false); });
+    connect(m_saveAsAction, &QAction::triggered, this, [this] { saveDictionary(true); });
+    connect(openAction, &QAction::triggered, this, &TForm1::Button8Click);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    m_saver.setSideLanguages([this] {
+        return m_speech
+            ? m_speech->languages()
+            : guessSideLanguages(m_dictionary.format(), m_dictionary.path(), m_dictionary.list());
+    });
+}
+
+void TForm1::saveDictionary(bool saveAs)
+{
+    const std::optional<DictionaryUpdate> saved
+        = m_saver.save(this, PairRows(m_dictionary.list(), m_dictionary.pairEntries()), saveAs);
+    if (saved)
+        renderDictionary(*saved);
 }
 
 void TForm1::editDictionary(bool startNew)
@@ -39,19 +73,24 @@ void TForm1::editDictionary(bool startNew)
         startNew ? DictionaryList() : m_dictionary.list(),
         startNew ? SourceFormat() : m_dictionary.format(),
         [this, startNew, &editor](const PairRows &, bool saveAs) {
-            return saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
+            const bool saved = saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
+            if (saved)
+                editor.setDocumentName(dictionaryName(), false);
+            return saved;
         },
         this);
     if (startNew)
-        editor.setWindowTitle(tr("New dictionary"));
+        editor.setDocumentName(tr("New dictionary"), true);
+    else
+        editor.setDocumentName(dictionaryName(), m_dictionary.isUnsaved());
     m_ui.runDialog(&editor);
 
     // Pairs saved and not changed since are the program's already; a new dictionary is taken
     // even unchanged, as asked for.
     const PairModel &pairs = editor.pairs();
     if (pairs.isModified() || (startNew && !editor.savedAny())) {
-        const DictionaryUpdate update
-            = m_dictionary.adoptEdited(pairLines(pairs.rows()), startNew && !editor.savedAny());
+        const DictionaryUpdate update = m_dictionary.adoptEdited(
+            pairLines(pairs.rows()), startNew && !editor.savedAny(), pairs.rows().entries());
         renderDictionary(update);
         if (!update.error.isEmpty())
             m_ui.showError(this, update.error);
@@ -66,7 +105,8 @@ bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
 {
     // The text built for the program's dictionary is the one written.
     const DictionaryList lines = pairLines(pairs.rows());
-    const DictionaryUpdate taken = m_dictionary.adoptEdited(lines, startedNew);
+    const DictionaryUpdate taken
+        = m_dictionary.adoptEdited(lines, startedNew, pairs.rows().entries());
     renderDictionary(taken);
     if (!taken.error.isEmpty()) {
         m_ui.showError(this, taken.error);
@@ -77,9 +117,16 @@ bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
     if (saved)
         renderDictionary(*saved);
     // The editor reads its pairs off the program's lines, whatever the file became, rather
-    // than keep the lines it opened beside them.
-    pairs.readFrom(lines);
+    // than keep the lines it opened beside them; a KVTML file gave added pairs their entries.
+    pairs.readFrom(lines, m_dictionary.pairEntries());
     return saved.has_value();
+}
+
+QString TForm1::dictionaryName() const
+{
+    if (m_dictionary.path().isEmpty())
+        return m_dictionary.isNew() ? tr("New dictionary") : Dictionary::defaultStatus();
+    return QFileInfo(m_dictionary.path()).fileName();
 }
 
 bool TForm1::maybeSave()

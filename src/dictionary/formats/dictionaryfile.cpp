@@ -93,8 +93,10 @@ DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Releas
     DictionaryReadResult result;
     const DictionaryKind kind = DictionaryImport::kindOf(path, bytes);
     const qsizetype lines = DictionaryImport::linesAtMost(kind, bytes);
+    // A KVTML file's bytes are kept beside its pairs, to be written back into.
+    const qint64 kept = kind == DictionaryKind::Kvtml ? bytes.size() : 0;
     if (const QString refusal
-        = memoryRefusal(readingMemoryNeed(bytes.size(), isUtf16(bytes), lines));
+        = memoryRefusal(readingMemoryNeed(bytes.size(), isUtf16(bytes), lines) + kept);
         !refusal.isEmpty()) {
         result.error = readError(path, refusal);
         return result;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
-#include "dictionary/formats/kvtmldocument.h"
 #include "dictionary/progress.h"
 #include "dictionary/sourceformat.h"
 
@@ -22,8 +21,4 @@ struct DictionaryReadResult
     // The grades of both translations of every pair, kept for KVTML 2 only (1.x has no room
     // for them in the form Parley reads).
     Progress progress;
-    // What writing a KVTML 2 file back needs; null for any other kind, for 1.x, and for a file
-    // whose entries have no ids of their own (missing, not numbers or twice), as references
-    // could not tell them apart.
-    KvtmlDocument document;
 };

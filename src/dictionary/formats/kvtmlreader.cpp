@@ -90,11 +90,13 @@ public:
         result.format.leftOut = m_leftOut;
         result.progress = m_progress;
         if (m_version2)
-            result.document = document();
+            result.format.kvtml = document();
         return result;
     }
 
 private:
+    // What writing a 2.0 file back needs; null for a file whose entries have no ids of their own
+    // (missing, not numbers or twice), as references could not tell them apart.
     KvtmlDocument document()
     {
         KvtmlDocument document;

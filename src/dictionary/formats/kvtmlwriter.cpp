@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 
@@ -69,11 +70,38 @@ private:
 };
 
 // Bytes another writer made, written into out where it stands.
-void writeRaw(QXmlStreamWriter &out, const QByteArray &bytes)
+void writeRaw(QXmlStreamWriter &out, QByteArrayView bytes)
 {
     out.writeCharacters(QString()); // ends a start tag still open
-    out.device()->write(bytes);
+    out.device()->write(bytes.data(), bytes.size());
 }
+
+// Maps the reader's offsets, in UTF-16 units of the text it decoded (a byte-order mark not
+// counted), onto the bytes of valid UTF-8, going forward only.
+class Utf8Offsets
+{
+public:
+    explicit Utf8Offsets(QByteArrayView bytes)
+        : m_bytes(bytes)
+        , m_byte(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0)
+    { }
+
+    qsizetype byteAt(qint64 unit)
+    {
+        while (m_unit < unit && m_byte < m_bytes.size()) {
+            const uchar lead = uchar(m_bytes.at(m_byte));
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            m_byte += length;
+            m_unit += length == 4 ? 2 : 1; // beyond the BMP, a surrogate pair
+        }
+        return qMin(m_byte, m_bytes.size());
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_byte;
+    qint64 m_unit = 0;
+};
 
 class KvtmlRewrite
 {
@@ -212,9 +240,15 @@ private:
     void copyEntries()
     {
         m_out.writeCurrentToken(*m_in);
-        PendingSpace space;
+        // An entry that stays as it was is copied as the bytes it was read from, in a fraction
+        // of the time writing it token by token takes. The reader's offsets count the text's
+        // UTF-16 units, which map onto the bytes of valid UTF-8.
+        const QStringView encoding = m_documentIn.documentEncoding();
+        m_copyBytes = (encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
+            && QByteArrayView(m_document.bytes).isValidUtf8();
         QString lastSpace;
         while (!failed()) {
+            const qint64 tokenStart = m_in->characterOffset();
             const QXmlStreamReader::TokenType token = m_in->readNext();
             if (token == QXmlStreamReader::Invalid)
                 return;
@@ -238,7 +272,7 @@ private:
                 m_entryIndent = lastSpace.isEmpty() ? u"\n    "_s : lastSpace;
             lastSpace.clear();
             if (token == QXmlStreamReader::StartElement && m_in->name() == u"entry")
-                copyEntry();
+                copyEntry(tokenStart);
             else if (token == QXmlStreamReader::StartElement)
                 copyElement(m_out);
             else
@@ -246,7 +280,8 @@ private:
         }
     }
 
-    void copyEntry()
+    // start: the reader's offset where the entry's start tag begins.
+    void copyEntry(qint64 start)
     {
         const std::optional<qint32> id = entryId(m_in->attributes());
         const auto found = id ? m_rowOf.constFind(*id) : m_rowOf.cend();
@@ -255,15 +290,21 @@ private:
                 m_in->skipCurrentElement();
                 return;
             }
+            // Left out on reading: copied as it stands.
             writeIndent(m_out);
-            copyElement(m_out); // left out on reading
+            if (m_copyBytes) {
+                m_in->skipCurrentElement();
+                writeRaw(m_out, readBytes(start));
+            } else {
+                copyElement(m_out);
+            }
             return;
         }
         const qsizetype row = *found;
         writeRowsUpTo(row);
         if (row == m_nextRow) {
             writeIndent(m_out);
-            rewriteEntry(m_out, row);
+            writeEntry(m_out, row, start);
             ++m_nextRow;
             writeRowsUpTo(m_rows.count());
             return;
@@ -273,8 +314,76 @@ private:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QXmlStreamWriter out(&buffer);
-        rewriteEntry(out, row);
+        writeEntry(out, row, start);
         m_waiting.insert(row, bytes);
+    }
+
+    // The entry as the row has it, its bytes copied when its texts are the row's.
+    void writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start)
+    {
+        if (!m_copyBytes) {
+            rewriteEntry(out, row);
+            return;
+        }
+        const std::array<QString, 2> texts = readEntryTexts();
+        const QByteArrayView bytes = readBytes(start);
+        if (cleaned(texts[0]) == m_rows.text(row, columnOf(0))
+            && cleaned(texts[1]) == m_rows.text(row, columnOf(1)) && !answeredGrade(row, 0)
+            && !answeredGrade(row, 1)) {
+            writeRaw(out, bytes);
+            return;
+        }
+        // Edited or answered: read a second time, from its own bytes, to be rewritten.
+        QXmlStreamReader entry(bytes.toByteArray());
+        entry.setNamespaceProcessing(false);
+        while (!entry.atEnd() && entry.readNext() != QXmlStreamReader::StartElement) { }
+        m_in = &entry;
+        rewriteEntry(out, row);
+        m_in = &m_documentIn;
+        if (entry.hasError())
+            m_documentIn.raiseError(entry.errorString());
+    }
+
+    // Reads to the end of the entry; the texts of its first two translations, as rewriteEntry
+    // takes them.
+    std::array<QString, 2> readEntryTexts()
+    {
+        std::array<QString, 2> texts;
+        std::array<bool, 2> seen {};
+        int position = -1;
+        qsizetype depth = 1;
+        while (depth > 0 && !failed()) {
+            const QXmlStreamReader::TokenType token = m_in->readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            } else if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (depth == 2 && m_in->name() == u"translation") {
+                    ++position;
+                } else if (depth == 3 && position >= 0 && position < 2 && !seen.at(position)
+                           && m_in->name() == u"text") {
+                    seen[position] = true;
+                    texts[position] = m_in->readElementText(QXmlStreamReader::IncludeChildElements);
+                    --depth;
+                }
+            } else if (token == QXmlStreamReader::Invalid) {
+                break;
+            }
+        }
+        return texts;
+    }
+
+    // The bytes from start to where the reader is, which must lie past every offset asked
+    // for before.
+    QByteArrayView readBytes(qint64 start)
+    {
+        const QByteArrayView bytes(m_document.bytes);
+        qsizetype from = m_offsets.byteAt(start);
+        // Reading the text before a tag takes the tag's '<' with it.
+        if (from > 0 && from < bytes.size() && bytes.at(from) != '<' && bytes.at(from - 1) == '<')
+            --from;
+        const qsizetype to = m_offsets.byteAt(m_in->characterOffset());
+        return bytes.sliced(from, to - from);
     }
 
     // Writes the rows from the next one on that need no entry still to come: added ones and
@@ -335,6 +444,8 @@ private:
         while (!failed()) {
             const QXmlStreamReader::TokenType token = m_in->readNext();
             if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::Invalid) {
+                if (!textSeen && !text.isEmpty())
+                    writeText(out, {}, text);
                 if (grade) {
                     out.writeCharacters(childIndent);
                     KvtmlGrade::write(out, *grade, childIndent);
@@ -359,6 +470,7 @@ private:
                 grade.reset();
             } else if (m_in->name() == u"text" && !textSeen) {
                 // Copied aside first: a text that stays is written as it was, CDATA and all.
+                textSeen = true;
                 const QXmlStreamAttributes attributes = m_in->attributes();
                 QByteArray copied;
                 QString read;
@@ -368,17 +480,10 @@ private:
                     QXmlStreamWriter copy(&buffer);
                     copyElement(copy, &read);
                 }
-                // The reader takes the first text that is not empty.
-                const QString shown = cleaned(read);
-                textSeen = !shown.isEmpty();
-                if (!textSeen || shown == text) {
+                if (cleaned(read) == text)
                     writeRaw(out, copied);
-                } else {
-                    out.writeStartElement(u"text"_s);
-                    out.writeAttributes(attributes);
-                    out.writeCharacters(xmlText(text));
-                    out.writeEndElement();
-                }
+                else
+                    writeText(out, attributes, text);
             } else {
                 copyElement(out);
             }
@@ -401,6 +506,15 @@ private:
             return std::nullopt;
         const Grade grade = m_progress.grade(row, m_progress.translationOf(columnOf(position)));
         return grade.count > 0 ? std::optional<Grade>(grade) : std::nullopt;
+    }
+
+    static void writeText(QXmlStreamWriter &out, const QXmlStreamAttributes &attributes,
+                          QStringView text)
+    {
+        out.writeStartElement(u"text"_s);
+        out.writeAttributes(attributes);
+        out.writeCharacters(xmlText(text));
+        out.writeEndElement();
     }
 
     void writeNewEntry(QXmlStreamWriter &out, qsizetype row)
@@ -573,6 +687,8 @@ private:
     qsizetype m_nextRow = 0; // the first row whose entry is not written yet
     QHash<qsizetype, QByteArray> m_waiting; // entries met before their row, by row
     QString m_entryIndent; // what stands before the first entry
+    bool m_copyBytes = false; // entries that stay are copied as the bytes they were read from
+    Utf8Offsets m_offsets { m_document.bytes };
 
     bool m_noting = false; // reading the lessons the first time
     bool m_adding = false; // the second time

@@ -157,6 +157,11 @@ void TestDictionaryEditor::keysEdit_data()
     QTest::newRow("Ctrl+C and Ctrl+V copy a pair")
         << 0 << 0 << QStringList { u"Ctrl+C"_s, u"Down"_s, u"Down"_s, u"Ctrl+V"_s }
         << QStringList { u"dog|Hund"_s, u"cat|Katze"_s, u"dog|Hund"_s, u"|"_s };
+    // Not all into the one cell being edited.
+    QTest::newRow("Ctrl+V of rows in a cell being edited pastes rows")
+        << 0 << 0 << QStringList { u"Shift+Down"_s, u"Ctrl+C"_s, u"Down"_s,  u"Down"_s,
+                                   u"F2"_s,         u"=x"_s,     u"Ctrl+V"_s }
+        << QStringList { u"dog|Hund"_s, u"cat|Katze"_s, u"dog|Hund"_s, u"cat|Katze"_s, u"|"_s };
 }
 
 void TestDictionaryEditor::keysEdit()

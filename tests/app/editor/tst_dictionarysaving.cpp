@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -81,8 +82,8 @@ void TestDictionarySaving::saveGoesToSaveAs_data()
     QTest::addColumn<QString>("saveKey");
     QTest::addColumn<bool>("loaded");
 
-    QTest::newRow("the default dictionary") << u"Ctrl+E"_s << u"Ctrl+S"_s << false;
     QTest::newRow("a new one") << u"Ctrl+N"_s << u"Ctrl+S"_s << false;
+    QTest::newRow("a new one after a Load") << u"Ctrl+N"_s << u"Ctrl+S"_s << true;
     QTest::newRow("Save As") << u"Ctrl+E"_s << u"Ctrl+Shift+S"_s << true;
 }
 
@@ -104,10 +105,11 @@ void TestDictionarySaving::saveGoesToSaveAs()
     };
     EditorSession::press({ key });
     QCOMPARE(m_session->ui().saveRequests.size(), 1);
-    // In the file's folder; else in the Res folder beside the program's own dictionary.
+    // In the folder of the file last opened; else in the documents folder, not the program's.
     const QDir folder(m_session->window().folder().path());
     QCOMPARE(m_session->ui().saveRequests.constFirst().directory,
-             loaded ? folder.absolutePath() : folder.absoluteFilePath(u"Res"_s));
+             loaded ? folder.absolutePath()
+                    : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QVERIFY(EditorSession::contents(saved).startsWith("\"a, b\"\tc\n"));
     QCOMPARE(WindowState::of(m_session->window().form()).status, saved);
     QCOMPARE(EditorSession::contents(m_session->words()), EditorSession::wordsBytes);

@@ -450,13 +450,14 @@ void TestForm1::helpTextIsExact()
         if (shown.at(i).isEmpty())
             headings.append(shown.at(i + 1));
     }
-    QCOMPARE(
-        headings,
-        (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
-                       u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s }));
+    QCOMPARE(headings,
+             (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
+                            u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
+                            u"9. Saving KVTML files, and the file keys"_s,
+                            u"10. Remembering what you know"_s }));
     QCOMPARE(shown.constLast(),
-             u"The voices are the system's: install qt6-speech-speechd-plugin and "
-             u"speech-dispatcher-espeak-ng."_s);
+             u"A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from "
+             u"then on."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()

@@ -159,8 +159,8 @@ void TestGradeSaving::writesAnsweredGrades()
     progress.setAnswerGrade(1, answeredToo);
     progress.inverted().setAnswerGrade(1, answered);
 
-    const PairRows rows(read.list, read.document.pairEntries);
-    const KvtmlSaved saved = KvtmlWriter::write(read.document, rows, progress);
+    const PairRows rows(read.list, read.format.kvtml.pairEntries);
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, rows, progress);
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
     const XmlDocument before = parseXml(original);
     const XmlDocument after = parseXml(saved.document.bytes);

@@ -14,10 +14,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+// A file's bytes; "#crlf" after the name turns its line ends into CR LF, "#bom" puts a byte-order
+// mark before it.
+QByteArray fileBytes(const QString &name)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(name.section(u'#', 0, 0));
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (name.endsWith(u"#crlf"))
+        bytes.replace("\n", "\r\n");
+    else if (name.endsWith(u"#bom"))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 QHash<QString, XmlNode> entriesById(const XmlNode &root)
@@ -138,6 +145,9 @@ void TestKvtmlWriter::addFiles()
     const QString data = QStringLiteral(GLOSSO_TEST_DATA);
     QTest::newRow("three languages") << data + u"/threelanguages.kvtml"_s;
     QTest::newRow("Parley's feature test") << data + u"/feature_test_document.kvtml"_s;
+    // Entries that stay are copied as bytes, found from where the reader counts.
+    QTest::newRow("CR LF line ends") << data + u"/threelanguages.kvtml#crlf"_s;
+    QTest::newRow("byte-order mark") << data + u"/feature_test_document.kvtml#bom"_s;
     // KWordQuiz's examples, where its package is installed.
     for (const char *name :
          { "example", "fill_in_the_blank", "french_verbs", "us_states_and_capitals" })
@@ -158,10 +168,10 @@ void TestKvtmlWriter::keepsAnUnchangedFile()
         QSKIP("The file is not installed.");
     const DictionaryReadResult read = KvtmlReader::read(bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QVERIFY(!read.document.isNull());
+    QVERIFY(!read.format.kvtml.isNull());
 
     const KvtmlSaved saved
-        = KvtmlWriter::write(read.document, PairRows(read.list, read.document.pairEntries));
+        = KvtmlWriter::write(read.format.kvtml, PairRows(read.list, read.format.kvtml.pairEntries));
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
     const XmlDocument original = parseXml(bytes);
     const XmlDocument written = parseXml(saved.document.bytes);
@@ -173,7 +183,7 @@ void TestKvtmlWriter::keepsAnUnchangedFile()
     QVERIFY(lines.size() > 2);
     QVERIFY(lines.at(0).startsWith("<?xml"));
     QVERIFY(lines.at(1).startsWith("<!DOCTYPE kvtml"));
-    QCOMPARE(saved.document.pairEntries, read.document.pairEntries);
+    QCOMPARE(saved.document.pairEntries, read.format.kvtml.pairEntries);
 }
 
 void TestKvtmlWriter::changesOnlyTheEdits_data()
@@ -190,7 +200,7 @@ void TestKvtmlWriter::changesOnlyTheEdits()
     const DictionaryReadResult read = KvtmlReader::read(bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QVERIFY(read.list.count() >= 10);
-    const QList<qint32> entries = read.document.pairEntries;
+    const QList<qint32> entries = read.format.kvtml.pairEntries;
 
     // One text edited, one pair deleted, one added, one moved.
     PairModel model;
@@ -203,7 +213,7 @@ void TestKvtmlWriter::changesOnlyTheEdits()
     QVERIFY(model.setText(2, 1, u"new & answer"_s));
     QVERIFY(model.movePairs(0, 1, 1));
 
-    const KvtmlSaved saved = KvtmlWriter::write(read.document, model.rows());
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows());
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
     const QString edited = QString::number(entries.at(0));
     const QString deleted = QString::number(entries.at(3));
@@ -215,7 +225,7 @@ void TestKvtmlWriter::changesOnlyTheEdits()
     QVERIFY2(reread.error.isEmpty(), qPrintable(reread.error));
     QCOMPARE(reread.list.lines(), askableLines(model.rows()));
     QCOMPARE(reread.format.leftOut, read.format.leftOut);
-    QCOMPARE(reread.document.pairEntries, saved.document.pairEntries);
+    QCOMPARE(reread.format.kvtml.pairEntries, saved.document.pairEntries);
 
     const XmlDocument original = parseXml(bytes);
     const XmlDocument written = parseXml(saved.document.bytes);
@@ -262,7 +272,7 @@ void TestKvtmlWriter::writesTheSideShownAfterInverse()
     const QByteArray bytes = fileBytes(QStringLiteral(GLOSSO_TEST_DATA "/threelanguages.kvtml"));
     DictionaryReadResult read = KvtmlReader::read(bytes);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    KvtmlDocument document = read.document;
+    KvtmlDocument document = read.format.kvtml;
     document.swapped = true;
     PairModel model;
     model.open(read.list.inverted(), document.pairEntries);
@@ -288,11 +298,11 @@ void TestKvtmlWriter::keepsEntriesLeftOutInPlace()
     const DictionaryReadResult read = KvtmlReader::read(bytes);
     QCOMPARE(read.format.leftOut, 1);
     PairModel model;
-    model.open(read.list, read.document.pairEntries);
+    model.open(read.list, read.format.kvtml.pairEntries);
     QCOMPARE(model.rows().text(2, 0), u"to go"_s);
     QCOMPARE(model.rows().text(3, 0), u"tree"_s);
     QVERIFY(model.deletePairs({ 2, 3 }));
-    const KvtmlSaved saved = KvtmlWriter::write(read.document, model.rows());
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows());
     const XmlDocument written = parseXml(saved.document.bytes);
     QCOMPARE(entryOrder(written.root), (QStringList { u"0"_s, u"1"_s, u"3"_s, u"6"_s, u"7"_s }));
     QCOMPARE(lessonOf(*written.root.child(u"lessons"_s), u"3"_s), u"Birds"_s);
@@ -325,7 +335,7 @@ void TestKvtmlWriter::writesANewFile()
     QCOMPARE(read.format.questionLanguage, u"English"_s);
     QCOMPARE(read.format.answerLanguage, u"Deutsch & Co"_s);
     QCOMPARE(read.format.answerLocale, u"de"_s);
-    QCOMPARE(read.document.pairEntries, (QList<qint32> { 0, 1 }));
+    QCOMPARE(read.format.kvtml.pairEntries, (QList<qint32> { 0, 1 }));
     const XmlDocument written = parseXml(saved.document.bytes);
     QCOMPARE(written.root.attribute(u"version"_s), u"2.0"_s);
     QVERIFY(!written.root.child(u"lessons"_s));
