@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
 #include "app/widgets/levelbars.h"
+#include "dictionary/formats/kvtmlreader.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +32,7 @@ private slots:
     void dueButtonAsksTheDueWords_data();
     void dueButtonAsksTheDueWords();
     void answersMarkTheDictionary();
+    void savesTheGrades();
     void inverseGradesTheOtherSide();
     void progressViewGivesTheFigures();
     void lineDictionaryKeepsNoProgress();
@@ -47,7 +50,8 @@ private:
     {
         return m_window->control<QStatusBar>(u"StatusBar1")->currentMessage();
     }
-    void loadKvtml();
+    // Loads the file of four graded animals and gives its path.
+    QString loadKvtml();
     void answer(int page, bool right);
     // The accessible descriptions of the progress view's bars, direction by direction.
     QStringList progressFigures() const;
@@ -98,7 +102,7 @@ void TestProgress::cleanup()
     m_window.reset();
 }
 
-void TestProgress::loadKvtml()
+QString TestProgress::loadKvtml()
 {
     // dog learnt a day ago (grade 7: due in 60 days), cat never practised, mouse due long
     // since, bird at grade 3 two days ago (due in two days).
@@ -116,8 +120,11 @@ void TestProgress::loadKvtml()
             + entries + "</entries></kvtml>\n");
     m_window->ui().fileAnswers.append(path);
     m_window->control<QPushButton>(u"Button8")->click();
-    QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
-    QCOMPARE(status(), path);
+    [&] {
+        QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
+        QCOMPARE(status(), path);
+    }();
+    return path;
 }
 
 void TestProgress::answer(int page, bool right)
@@ -220,6 +227,64 @@ void TestProgress::answersMarkTheDictionary()
     QCOMPARE(m_window->ui().unsavedQuestions, 2);
     m_window->ui().unsavedAnswers = { UnsavedAnswer::Discard };
     QVERIFY(m_window->form().close());
+}
+
+void TestProgress::savesTheGrades()
+{
+    const QString path = loadKvtml();
+    const auto readFile = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = readFile();
+    const DictionaryReadResult read = KvtmlReader::read(before);
+    const QStringList questions = { u"dog"_s, u"cat"_s, u"mouse"_s, u"bird"_s };
+    m_window->begin(1);
+    const qsizetype right = questions.indexOf(panel(1)->text());
+    answer(1, true);
+    const qsizetype wrong = questions.indexOf(panel(1)->text());
+    answer(1, false);
+    const qint64 answeredBy = QDateTime::currentSecsSinceEpoch();
+    QTest::keyClick(&m_window->form(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
+    QCOMPARE(status(), path);
+
+    const QByteArray after = readFile();
+    const DictionaryReadResult saved = KvtmlReader::read(after);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    QCOMPARE(saved.list.count(), read.list.count());
+    for (qsizetype pair = 0; pair < questions.size(); ++pair) {
+        const Grade was = read.progress.answerGrade(pair);
+        const Grade is = saved.progress.answerGrade(pair);
+        QCOMPARE(saved.progress.inverted().answerGrade(pair), Grade());
+        if (pair != right && pair != wrong) {
+            QCOMPARE(is, was);
+            continue;
+        }
+        QCOMPARE(is.count, was.count + 1);
+        QVERIFY(is.date && *is.date >= answeredBy - 60 && *is.date <= answeredBy);
+        if (pair == wrong) {
+            QCOMPARE(is.errorCount, was.errorCount + 1);
+            QCOMPARE(is.grade, 0);
+            QCOMPARE(is.preGrade, 1);
+        } else {
+            QCOMPARE(is.errorCount, was.errorCount);
+            QVERIFY(is.grade > was.grade || was.grade == Grade::maxGrade);
+        }
+    }
+    // The entries not answered are as they were, byte for byte.
+    for (qsizetype pair = 0; pair < questions.size(); ++pair) {
+        if (pair == right || pair == wrong)
+            continue;
+        const QByteArray start = "<entry id=\"" + QByteArray::number(pair) + "\">";
+        const qsizetype at = before.indexOf(start);
+        const QByteArray entryBytes = before.mid(at, before.indexOf("</entry>", at) - at);
+        QVERIFY(after.contains(entryBytes));
+    }
+    QVERIFY(after.contains("<identifiers><identifier id=\"0\"><name>English</name></identifier>"));
+    // Saved, closing asks nothing.
+    QVERIFY(m_window->form().close());
+    QCOMPARE(m_window->ui().unsavedQuestions, 0);
 }
 
 void TestProgress::inverseGradesTheOtherSide()
