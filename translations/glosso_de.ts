@@ -80,6 +80,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>Großschreibung</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>Satzzeichen und Leerraum</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>Teile in Klammern</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Richtig, ohne Rücksicht auf %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -409,6 +436,42 @@
         <source>Repeat the missed words</source>
         <translation>Falsch beantwortete Wörter wiederholen</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Antwortregeln</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Großschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Akzente ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Satzzeichen und Leerraum ignorieren</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Teile in Klammern sind optional</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>Ich hatte recht</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Die letzte Antwort als richtig zählen (%1)</translation>
+    </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -508,13 +571,13 @@ Ihr Menü oder Strg+Umschalt+R speichert sie als neues Wörterbuch.</translation
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Die Wörter hören
 F9 oder der Lautsprecherknopf neben der Frage spricht die Frage; Umschalt+F9 spricht
 die richtige Antwort der eben geprüften Frage. „Sprechen“ im Menü der Liste spricht eine Zeile.
 Auf der Seite „Optionen“ spricht „Jede neue Frage sprechen“ jede Frage, sobald sie erscheint,
-bis Glosso geschlossen wird, und zwei Felder legen die Sprache der Fragen und der Antworten fest.
+und zwei Felder legen die Sprache der Fragen und der Antworten fest.
 Die Stimmen kommen vom System: Installieren Sie qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
@@ -574,6 +637,42 @@ Bilder, Wortarten und alles andere bleiben, wie sie waren, ebenso die ausgelasse
 Eine KVTML-1.x-Datei wird mit Speichern unter gespeichert. Das Standardwörterbuch wird dort gespeichert, wo es gefunden wurde.
 Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter und Strg+Q beendet.</translation>
     </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Stra෾
+&quot;Ignore accents&quot;: cafe for café, Lodz for Ł༽ź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Antwortregeln und „Ich hatte recht“
+Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:
+„Großschreibung ignorieren“: hund für Hund, STRASSE für Straße
+„Akzente ignorieren“: cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind
+„Satzzeichen und Leerraum ignorieren“: icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter
+„Teile in Klammern sind optional“: go für (to) go, you are für you are (fam)
+Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
+Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als richtig.
+Die Regeln und „Jede neue Frage sprechen“ werden in glosso/glosso.conf im Konfigurationsordner gespeichert,
+sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+G, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -613,6 +712,17 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -632,6 +742,37 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
     <message>
         <source>Answer</source>
         <translation>Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -657,8 +798,8 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
         <translation>Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>KDE-Vokabeldokument (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -751,6 +892,17 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>Die Einstellungen in %1 konnten nicht gelesen werden; die Optionen beginnen wie beim ersten Start.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden; sie gelten bis zum Programmende.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1032,44 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
     <message>
         <source>Save As…</source>
         <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Legt fest, was eine Prüfung nachsieht (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Zählt die letzte Antwort als richtig</translation>
+    </message>
+    <message>
+        <source>First side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>las mayúsculas</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>los acentos</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>la puntuación y los espacios</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>las partes entre paréntesis</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Correcto, sin tener en cuenta %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -409,6 +436,42 @@
         <source>Repeat the missed words</source>
         <translation>Repetir las palabras falladas</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Reglas de respuesta</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorar mayúsculas</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorar acentos</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorar puntuación y espacios</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Partes entre paréntesis opcionales</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>Tenía razón</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Contar la última respuesta como correcta (%1)</translation>
+    </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -508,13 +571,13 @@ Su menú, o Ctrl+Mayús+R, las guarda como un diccionario nuevo.</translation>
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Oír las palabras
 F9, o el botón del altavoz junto a la pregunta, dice la pregunta; Mayús+F9 dice
 la respuesta correcta de la pregunta recién comprobada. «Pronunciar» en el menú de la lista dice una línea.
 En la página «Opciones», «Leer cada pregunta nueva» dice cada pregunta en cuanto aparece,
-hasta cerrar Glosso, y dos listas fijan el idioma de las preguntas y el de las respuestas.
+y dos listas fijan el idioma de las preguntas y el de las respuestas.
 Las voces son las del sistema: instale qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
@@ -573,6 +636,42 @@ imágenes, tipos de palabra y todo lo demás quedan como estaban, igual que las 
 Un archivo KVTML 1.x se guarda con Guardar como. El diccionario predeterminado se guarda donde se encontró.
 En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y Ctrl+Q sale.</translation>
     </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Stra෾
+&quot;Ignore accents&quot;: cafe for café, Lodz for Ł༽ź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Reglas de respuesta y «Tenía razón»
+El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:
+«Ignorar mayúsculas»: hund por Hund, STRASSE por Straße
+«Ignorar acentos»: cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras
+«Ignorar puntuación y espacios»: icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando
+«Partes entre paréntesis opcionales»: go por (to) go, you are por you are (fam)
+La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
+Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correcta.
+Las reglas y «Leer cada pregunta nueva» se guardan en glosso/glosso.conf de la carpeta de configuración
+en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+G, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -612,6 +711,17 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -631,6 +741,37 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
     <message>
         <source>Answer</source>
         <translation>Respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -656,8 +797,8 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
         <translation>¿Desea guardarlos?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>Documento de vocabulario de KDE (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -750,6 +891,17 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>No se pudo leer la configuración de %1; las opciones empiezan como al principio.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>No se pudieron guardar las opciones en %1; valen hasta que se cierre el programa.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1031,44 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
     <message>
         <source>Save As…</source>
         <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Elige lo que una comprobación perdona (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Cuenta la última respuesta como correcta</translation>
+    </message>
+    <message>
+        <source>First side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

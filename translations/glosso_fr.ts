@@ -80,6 +80,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>les majuscules</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>les accents</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>la ponctuation et les espaces</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>les parties entre parenthèses</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Juste, en ignorant %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -409,6 +436,42 @@
         <source>Repeat the missed words</source>
         <translation>Répéter les mots manqués</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Règles de réponse</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorer les majuscules</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorer les accents</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorer la ponctuation et les espaces</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Parties entre parenthèses facultatives</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>J’avais raison</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Compter la dernière réponse comme juste (%1)</translation>
+    </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -509,13 +572,13 @@ Son menu, ou Ctrl+Maj+R, les enregistre comme un nouveau dictionnaire.</translat
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Entendre les mots
 F9, ou le bouton haut-parleur à côté de la question, dit la question ; Maj+F9 dit
 la bonne réponse à la question qui vient d’être vérifiée. « Prononcer » dans le menu de la liste dit une ligne.
 Dans la page « Options », « Lire chaque nouvelle question » dit chaque question dès qu’elle apparaît,
-jusqu’à la fermeture de Glosso, et deux listes fixent la langue des questions et celle des réponses.
+et deux listes fixent la langue des questions et celle des réponses.
 Les voix sont celles du système : installez qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
@@ -574,6 +637,42 @@ images, types de mots et tout le reste restent tels quels, de même que les entr
 Un fichier KVTML 1.x s&apos;enregistre avec Enregistrer sous. Le dictionnaire par défaut est enregistré là où il a été trouvé.
 Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregistre sous et Ctrl+Q quitte.</translation>
     </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Stra෾
+&quot;Ignore accents&quot;: cafe for café, Lodz for Ł༽ź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Règles de réponse et « J’avais raison »
+Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :
+« Ignorer les majuscules » : hund pour Hund, STRASSE pour Straße
+« Ignorer les accents » : cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres
+« Ignorer la ponctuation et les espaces » : icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours
+« Parties entre parenthèses facultatives » : go pour (to) go, you are pour you are (fam)
+La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
+Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme juste.
+Les règles et « Lire chaque nouvelle question » sont gardées dans glosso/glosso.conf du dossier de configuration
+dès que l’une d’elles change ; rien n’est écrit avant.</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+G, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -613,6 +712,17 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -632,6 +742,37 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
     <message>
         <source>Answer</source>
         <translation>Réponse</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -657,8 +798,8 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
         <translation>Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>Document de vocabulaire KDE (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -751,6 +892,17 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>Impossible de lire les réglages de %1 ; les options reprennent leurs valeurs de départ.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>Impossible d’enregistrer les options dans %1 ; elles valent jusqu’à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1032,44 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
     <message>
         <source>Save As…</source>
         <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Choisit ce qu’une vérification pardonne (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Compte la dernière réponse comme juste</translation>
+    </message>
+    <message>
+        <source>First side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>AnswerRules</name>
+    <message>
+        <source>capitals</source>
+        <translation>регистр</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>диакритику</translation>
+    </message>
+    <message>
+        <source>punctuation and spacing</source>
+        <translation>знаки препинания и пробелы</translation>
+    </message>
+    <message>
+        <source>the parts in brackets</source>
+        <translation>части в скобках</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Right, ignoring %1</source>
+        <translation>Верно, без учёта: %1</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>START</source>
@@ -411,6 +438,42 @@
         <source>Repeat the missed words</source>
         <translation>Повторить слова с ошибками</translation>
     </message>
+    <message>
+        <source>Answer rules</source>
+        <translation>Правила ответа</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Правила ответа: что прощает проверка (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Не учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Не учитывать диакритику</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Не учитывать знаки препинания и пробелы</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Части в скобках необязательны</translation>
+    </message>
+    <message>
+        <source>I was right</source>
+        <translation>Я был прав</translation>
+    </message>
+    <message>
+        <source>Count the last answer as right (%1)</source>
+        <translation>Засчитать последний ответ как верный (%1)</translation>
+    </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -510,13 +573,13 @@ Its menu, or Ctrl+Shift+R, saves them as a new dictionary.</source>
 F9, or the speaker button beside the question, speaks the question; Shift+F9 speaks
 the right answer of the question just checked. &quot;Speak&quot; in the list&apos;s menu speaks a line.
 On the Options page, &quot;Speak each new question&quot; speaks every question as it appears,
-until Glosso is closed, and two boxes set the language of the questions and of the answers.
+and two boxes set the language of the questions and of the answers.
 The voices are the system&apos;s: install qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
         <translation>8. Слушать слова
 F9 или кнопка с динамиком рядом с вопросом читает вопрос; Shift+F9 читает
 правильный ответ на только что проверенный вопрос. «Произнести» в меню списка читает строку.
 На странице «Настройки» флажок «Читать каждый новый вопрос» читает каждый вопрос, как только он появляется,
-пока Glosso не закрыт, а два списка задают язык вопросов и язык ответов.
+а два списка задают язык вопросов и язык ответов.
 Голоса берутся из системы: установите qt6-speech-speechd-plugin и speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
@@ -578,6 +641,42 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
 Файл KVTML 1.x сохраняется через «Сохранить как». Словарь по умолчанию сохраняется там, где был найден.
 В главном окне Ctrl+O загружает, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет как, Ctrl+Q закрывает.</translation>
     </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
+&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Stra෾
+&quot;Ignore accents&quot;: cafe for café, Lodz for Ł༽ź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
+&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
+&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
+The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>10. Правила ответа и «Я был прав»
+Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:
+«Не учитывать регистр»: hund вместо Hund, STRASSE вместо Straße
+«Не учитывать диакритику»: cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы
+«Не учитывать знаки препинания и пробелы»: icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны
+«Части в скобках необязательны»: go вместо (to) go, you are вместо you are (fam)
+Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
+После неверного ответа «Я был прав» или Ctrl+G засчитывает его как верный.
+Правила и «Читать каждый новый вопрос» сохраняются в glosso/glosso.conf в папке настроек,
+как только одно из них изменено; до этого ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+G, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -617,6 +716,17 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -636,6 +746,37 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
     <message>
         <source>Answer</source>
         <translation>Ответ</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -661,8 +802,8 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
         <translation>Сохранить их?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>Словарный документ KDE (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -756,6 +897,17 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read; the options start as they were at first.</source>
+        <translation>Не удалось прочитать настройки из %1; параметры приняты по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1; they hold until the program ends.</source>
+        <translation>Не удалось сохранить параметры в %1; они действуют до закрытия программы.</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1038,46 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
     <message>
         <source>Save As…</source>
         <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Chooses what a check forgives (%1).</source>
+        <translation>Задаёт, что прощает проверка (%1).</translation>
+    </message>
+    <message>
+        <source>Counts the last answer as right</source>
+        <translation>Засчитывает последний ответ как верный</translation>
+    </message>
+    <message>
+        <source>First side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -746,8 +746,11 @@ private:
         for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
             auto *button = control<QPushButton>(name);
             bool known = false;
+            // An answer too long for its button is cut at the end.
+            const QString text = button->text();
             for (const QString &answer : m_expect.answersTo)
-                known = known || button->text() == escapeMnemonic(answer);
+                known = known || text == escapeMnemonic(answer)
+                    || (text.endsWith(u'…') && escapeMnemonic(answer).startsWith(text.chopped(1)));
             if (button->isEnabled() && !known)
                 return u"%1 offers %2, no answer of this test"_s.arg(QLatin1String(name),
                                                                      button->text());

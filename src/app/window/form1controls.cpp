@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -123,6 +124,34 @@ QToolButton *dueButton(const char *name, QWidget *parent)
     return button;
 }
 
+// A small button with the menu of the answer rules; the window places it beside the speaker
+// button.
+QToolButton *answerRulesButton(QWidget *parent)
+{
+    // The caption is a symbol, letters with and without a capital and an accent.
+    auto *button
+        = speedButton("answerRulesButton", QStringLiteral("A\u00E1"), parent, QRect(0, 4, 33, 25));
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setAccessibleName(Form1Controls::tr("Answer rules"));
+    button->setToolTip(Form1Controls::tr("Answer rules: what a check forgives (%1)")
+                           .arg(answerRulesKey().toString(QKeySequence::NativeText)));
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("answerRulesMenu"));
+    const std::array<std::pair<const char *, QString>, 4> rules { {
+        { "ignoreCaseAction", Form1Controls::tr("Ignore capitals") },
+        { "ignoreAccentsAction", Form1Controls::tr("Ignore accents") },
+        { "ignorePunctuationAction", Form1Controls::tr("Ignore punctuation and spacing") },
+        { "optionalBracketsAction", Form1Controls::tr("Parts in brackets are optional") },
+    } };
+    for (const auto &[name, caption] : rules) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+    }
+    button->setMenu(menu);
+    return button;
+}
+
 // Its caption, the login name, comes with the window's behaviour.
 QToolButton *nameButton(const char *name, QWidget *parent, int left)
 {
@@ -218,6 +247,17 @@ QWidget *writePage(Form1Controls &c)
     c.SpeedButton3 = nameButton("SpeedButton3", c.Panel2, 552);
     c.repeatWriteButton = repeatButton("repeatWriteButton", c.Panel2);
     c.dueWriteButton = dueButton("dueWriteButton", c.Panel2);
+    c.answerRulesButton = answerRulesButton(c.Panel2);
+    c.iWasRightButton = speedButton("iWasRightButton", Form1Controls::tr("I was right"), c.Panel2,
+                                    QRect(135, 4, 80, 25));
+    c.iWasRightButton->setToolTip(Form1Controls::tr("Count the last answer as right (%1)")
+                                      .arg(iWasRightKey().toString(QKeySequence::NativeText)));
+    // Wide enough for its caption in every language.
+    c.iWasRightButton->resize(
+        std::max(c.iWasRightButton->width(), c.iWasRightButton->sizeHint().width()),
+        c.iWasRightButton->height());
+    c.iWasRightButton->setEnabled(false);
+    c.iWasRightButton->hide();
 
     c.Panel3 = panel("Panel3", lightGreen);
     c.Edit1 = named(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QString>
 
 class DictionaryListView;
@@ -20,6 +21,16 @@ class QStatusBar;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+
+// The keys of the write page's additions, which their tooltips name.
+inline QKeySequence answerRulesKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_K);
+}
+inline QKeySequence iWasRightKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_G);
+}
 
 // Every control of the program's window, named as the window's handlers know them. The tree is
 // declared once, in buildForm1Controls(), for the window and for the bare window it is measured
@@ -46,6 +57,8 @@ struct Form1Controls
     QToolButton *SpeedButton3 = nullptr; // login name: shows the jokers used
     QToolButton *repeatWriteButton = nullptr; // asks the write test's missed words again
     QToolButton *dueWriteButton = nullptr; // asks the words that are due in a write test
+    QToolButton *answerRulesButton = nullptr; // the menu of what a check forgives
+    QToolButton *iWasRightButton = nullptr; // overrules the last wrong verdict
     QSplitter *Splitter2 = nullptr; // sizes Panel3 against the statistics
     QFrame *Panel3 = nullptr; // the answer row
     QLineEdit *Edit1 = nullptr; // the typed translation

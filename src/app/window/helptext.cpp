@@ -109,7 +109,7 @@ QString helpText()
                                     "the list's menu speaks a line.\n"
                                     "On the Options page, \"Speak each new question\" speaks "
                                     "every question as it appears,\n"
-                                    "until Glosso is closed, and two boxes set the language of "
+                                    "and two boxes set the language of "
                                     "the questions and of the answers.\n"
                                     "The voices are the system's: install "
                                     "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng."),
@@ -125,8 +125,26 @@ QString helpText()
                                     "dictionary is saved where it was found.\n"
                                     "In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S "
                                     "saves as and Ctrl+Q quits."),
+        QCoreApplication::translate(
+            "HelpText",
+            "10. Answer rules and \"I was right\"\n"
+            "The A\u00E1 button beside the speaker button, or Ctrl+K, sets what a check of the "
+            "write test forgives:\n"
+            "\"Ignore capitals\": hund for Hund, STRASSE for Stra\u00DFe\n"
+            "\"Ignore accents\": cafe for caf\u00E9, Lodz for \u0141\u00F3d\u017A, "
+            "\u0435\u043B\u043A\u0430 for \u0451\u043B\u043A\u0430; never the vowel signs "
+            "of Hindi or Thai, which are letters\n"
+            "\"Ignore punctuation and spacing\": icecream for ice-cream, leau for l'eau; "
+            "letters and digits still count\n"
+            "\"Parts in brackets are optional\": go for (to) go, you are for you are (fam)\n"
+            "The status bar says what was forgiven, and the statistics show the dictionary's "
+            "answer with the difference marked.\n"
+            "After a wrong answer, \"I was right\" or Ctrl+G counts it as right.\n"
+            "The rules and \"Speak each new question\" are kept in glosso/glosso.conf in the "
+            "configuration folder\n"
+            "once one of them is changed; nothing is written before."),
         QCoreApplication::translate("HelpText",
-                                    "10. Remembering what you know\n"
+                                    "11. Remembering what you know\n"
                                     "A KVTML dictionary (.kvtml) keeps your progress in its file, "
                                     "as Parley does: every answer\n"
                                     "of either test grades the word answered. A right answer "

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectOptions();
     connectTests();
     connectWriteTest();
+    connectAnswerRules();
     connectChoiceTest();
     connectEditing();
     connectRepeats();
@@ -170,7 +172,9 @@ void TForm1::FormResize()
         buttons.at(i)->setGeometry(span.left, buttons.at(i)->y(), span.width,
                                    buttons.at(i)->height());
     }
+    renderChoiceCaptions();
     // The resize rule runs while the controls are still being wired.
+    placeAnswerRules();
     if (m_speech)
         m_speech->place();
 }
@@ -189,10 +193,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
                                      : QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(focused ? 2 : 1);
     }
-    // Enter checks with any modifier held; the key still reaches the entry.
+    if (watched == Edit1 && event->type() == QEvent::InputMethod)
+        trackComposition(*static_cast<QInputMethodEvent *>(event));
+    // Enter checks with any modifier held; the key still reaches the entry. An Enter that
+    // confirms what an input method composes only commits it.
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !commitComposition())
             Edit1KeyDown();
     }
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/editor/dictionarysaver.h"
+#include "app/platform/settingsstore.h"
 #include "app/platform/uiservices.h"
 #include "app/startup/startuprequest.h"
 #include "app/window/form1controls.h"
@@ -22,6 +23,7 @@ class PairModel;
 class QAction;
 class QAbstractButton;
 class QGroupBox;
+class QInputMethodEvent;
 class QModelIndex;
 class StatisticsLines;
 class WindowSpeech;
@@ -115,6 +117,27 @@ private:
     std::array<quint64, 6> m_memo1Revisions {}; // the statistics lines Memo1 shows
     MemoMarks m_memo1Marks; // the marks of a wrong answer on them
 
+    // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
+    void connectAnswerRules();
+    // A rule switched on or off in the rules' menu.
+    void answerRulesChanged();
+    void iWasRightClick();
+    // The rules' button beside the speaker button, "I was right" beside the repeat button.
+    void placeAnswerRules();
+    // The status bar says which rules forgave the answer just checked, and otherwise again
+    // which dictionary is shown.
+    void showVerdict();
+    // The text an input method is still composing in the entry; committed before a check.
+    void trackComposition(const QInputMethodEvent &event);
+    // Commits the text being composed, if any; true when there was some.
+    bool commitComposition();
+
+    SettingsStore m_settings; // the additions' options, in the configuration folder
+    std::array<QAction *, 4> m_ruleActions {}; // one checkable entry for each rule
+    QString m_dictionaryStatus; // what the status bar says between verdicts
+    bool m_showsVerdict = false;
+    QString m_composition;
+
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
     std::array<QPushButton *, 4> choiceButtons() const;
@@ -124,6 +147,8 @@ private:
     void Button6Click();
     void Button7Click();
     void renderChoicePage();
+    // Each answer on its button, cut at the end with "…" only where it does not fit.
+    void renderChoiceCaptions();
 
     std::array<quint64, 6> m_memo2Revisions {}; // the statistics lines Memo2 shows
 
@@ -164,7 +189,9 @@ private:
     void beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
-    void renderDueButton(QToolButton *button, const QToolButton *repeatButton, qsizetype due);
+    // Shows the count of words due on button, placed after the buttons before it that show.
+    void renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
+                         qsizetype due);
     void showProgress();
 
     QAction *m_progressAction = nullptr; // "Progress…" in the list's menu and on its key

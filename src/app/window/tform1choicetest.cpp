@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -88,6 +89,27 @@ void TForm1::Button7Click()
     announceQuestion();
 }
 
+void TForm1::renderChoiceCaptions()
+{
+    const ChoicePage &choice = m_quiz.choicePage();
+    const std::array<QPushButton *, 4> buttons = choiceButtons();
+    for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        QPushButton *button = buttons.at(slot);
+        const QString answer = displayText(choice.choiceCaptions.at(slot));
+        const int margins = 2
+            * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+               + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+        const QFontMetrics metrics(button->font());
+        const int room = button->width() - margins;
+        const bool fits = metrics.horizontalAdvance(answer) <= room;
+        const QString shown = fits ? answer : metrics.elidedText(answer, Qt::ElideRight, room);
+        button->setText(escapeMnemonic(shown));
+        // The whole answer where it is cut, above the button's key.
+        const QString keyTip = Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1);
+        button->setToolTip(fits ? keyTip : answer + u'\n' + keyTip);
+    }
+}
+
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
@@ -103,12 +125,12 @@ void TForm1::renderChoicePage()
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);
         const QString &caption = choice.choiceCaptions.at(slot);
-        button->setText(escapeMnemonic(displayText(caption)));
         button->setEnabled(choice.choiceEnabled.at(slot));
         button->setAccessibleName(displayText(caption));
         button->setAccessibleDescription(
             choiceDescription(int(slot), displayText(choice.questionCaption)));
     }
+    renderChoiceCaptions();
     renderFrame(GroupBox1, choice.frame);
     renderStatistics(Memo2, choice.statistics, m_memo2Revisions);
     Memo2->setAccessibleDescription(statisticsSummary(choice.statistics, choice.frame, countLines));

@@ -96,8 +96,11 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
         m_checkedAnswer.clear();
     }
-    if (update.status)
+    if (update.status) {
+        m_dictionaryStatus = *update.status;
+        m_showsVerdict = false;
         StatusBar1->showMessage(*update.status);
+    }
     if (update.rating) {
         ProgressBar1->setValue(update.rating->progress);
         Label1->setText(update.rating->text);

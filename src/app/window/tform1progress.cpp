@@ -77,11 +77,12 @@ void TForm1::renderProgress()
     const qsizetype due
         = progress.isKept() ? progress.dueCount(QDateTime::currentSecsSinceEpoch()) : 0;
     const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
-    renderDueButton(dueWriteButton, repeatWriteButton, shownDue);
-    renderDueButton(dueChoiceButton, repeatChoiceButton, shownDue);
+    renderDueButton(dueWriteButton, { repeatWriteButton, iWasRightButton }, shownDue);
+    renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
 }
 
-void TForm1::renderDueButton(QToolButton *button, const QToolButton *repeatButton, qsizetype due)
+void TForm1::renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
+                             qsizetype due)
 {
     button->setVisible(due > 0);
     if (due == 0)
@@ -91,10 +92,14 @@ void TForm1::renderDueButton(QToolButton *button, const QToolButton *repeatButto
     button->setToolTip(tr("Words due: %n; ask them (%1)", nullptr, count)
                            .arg(dueKey.toString(QKeySequence::NativeText)));
     button->setAccessibleDescription(button->toolTip());
-    // Beside the repeat button as it stands beside the start button, or in its place.
-    const int left = repeatButton->isVisibleTo(repeatButton->parentWidget())
-        ? repeatButton->geometry().right() + 5
-        : repeatButton->x();
+    // Beside the repeat button (and "I was right") as it stands beside the start button, or
+    // in its place while none of them is shown.
+    const QToolButton *repeatButton = before.constFirst();
+    int left = repeatButton->x();
+    for (const QToolButton *neighbour : before) {
+        if (neighbour->isVisibleTo(neighbour->parentWidget()))
+            left = qMax(left, neighbour->geometry().right() + 1 + 5);
+    }
     button->setGeometry(left, repeatButton->y(),
                         qMax(button->minimumWidth(), button->sizeHint().width()),
                         repeatButton->height());

@@ -4,7 +4,9 @@
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTabWidget>
 
 void TForm1::paintEvent(QPaintEvent *event)
@@ -22,6 +24,15 @@ void TForm1::connectSpeech()
 {
     m_speech = new WindowSpeech(*this, this);
     m_speech->place();
+    // Remembered once the user changes it; a click is the user's, a start's setting is not.
+    if (auto *each = findChild<QCheckBox *>(QStringLiteral("speakEachQuestion"))) {
+        each->setChecked(m_settings.value(QStringLiteral("speech/eachQuestion"), false).toBool());
+        connect(each, &QCheckBox::clicked, this, [this](bool checked) {
+            m_settings.setValue(QStringLiteral("speech/eachQuestion"), checked);
+            if (!m_settings.problem().isEmpty())
+                StatusBar1->showMessage(m_settings.problem());
+        });
+    }
     updateSpokenLanguages();
     // A right-click on a speaker button peeks, as anywhere else on its question panel.
     const auto peekFrom = [this](QWidget *button, void (TForm1::*peek)(const QPoint &)) {

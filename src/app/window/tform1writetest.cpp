@@ -66,10 +66,14 @@ void TForm1::focusEntry()
 
 void TForm1::Button3Click()
 {
+    commitComposition();
     keepAnswerBeingChecked();
     m_quiz.CheckAnswer();
     renderTests();
+    showVerdict();
     announceQuestion();
+    // A click leaves the keyboard in the entry, with the text selected as after Enter.
+    focusEntry();
 }
 
 void TForm1::Edit1KeyDown()
@@ -83,18 +87,25 @@ void TForm1::Button1Click()
     m_quiz.SkipQuestion();
     renderTests();
     announceQuestion();
+    focusEntry();
 }
 
 void TForm1::SpeedButton4Click()
 {
     m_quiz.ShowLengthHint();
     renderTests();
+    focusEntry();
 }
 
 void TForm1::SpeedButton5Click()
 {
     m_quiz.ShowFirstLetterHint();
     renderTests();
+    // Typing goes on after the letter given.
+    if (m_quiz.writePage().entryEnabled) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        Edit1->end(false);
+    }
 }
 
 void TForm1::renderWritePage()
@@ -117,12 +128,15 @@ void TForm1::renderWritePage()
     SpeedButton4->setEnabled(write.lengthHintEnabled);
     SpeedButton5->setEnabled(write.firstLetterHintEnabled);
     Button1->setEnabled(write.nextEnabled);
+    iWasRightButton->setVisible(write.overruleEnabled);
+    iWasRightButton->setEnabled(write.overruleEnabled);
     renderFrame(GroupBox2, write.frame);
     renderStatistics(Memo1, write.statistics, m_memo1Revisions);
     m_memo1Marks.render(Memo1, write.statistics);
     // The focused entry says it too: a change there is what a screen reader reads out.
-    const QString difference
-        = write.difference ? differenceDescription(*write.difference) : QString();
+    const QString difference = write.difference ? differenceDescription(*write.difference)
+        : !write.verdict.isEmpty()              ? write.verdict + u'.'
+                                                : QString();
     if (Edit1->accessibleDescription() != difference)
         Edit1->setAccessibleDescription(difference);
     Memo1->setAccessibleDescription(

@@ -392,6 +392,8 @@ void TestTranslations::translatesEveryText()
     // Not words of the program's: its name, the login name and the dictionary's words.
     alike << u"Glosso"_s << english.findChild<QToolButton *>(u"SpeedButton3"_s)->text() << u"dog"_s
           << u"Hund"_s;
+    // The answer rules' button shows a symbol, not a word.
+    alike << english.findChild<QToolButton *>(u"answerRulesButton"_s)->text();
     QStringList untranslated;
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
         // A count, such as the repeat button's, is written alike in every language.

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answer rules of the write test, "I was right", and the options the window remembers.
+#include "app/window/tform1.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int panelButtonGap = 2;
+constexpr int speakerReserve = 25 + panelButtonGap; // the speaker button left of the name button
+
+// Each rule, the action that switches it and where it is remembered.
+struct RuleOption
+{
+    bool AnswerRules::*rule;
+    const char *actionName;
+    const char *settingsKey;
+};
+
+const std::array<RuleOption, 4> ruleOptions { {
+    { &AnswerRules::ignoreCase, "ignoreCaseAction", "answerRules/ignoreCase" },
+    { &AnswerRules::ignoreAccents, "ignoreAccentsAction", "answerRules/ignoreAccents" },
+    { &AnswerRules::ignorePunctuation, "ignorePunctuationAction", "answerRules/ignorePunctuation" },
+    { &AnswerRules::optionalBrackets, "optionalBracketsAction", "answerRules/optionalBrackets" },
+} };
+
+} // namespace
+
+void TForm1::connectAnswerRules()
+{
+    AnswerRules rules;
+    for (std::size_t i = 0; i < ruleOptions.size(); ++i) {
+        const RuleOption &option = ruleOptions.at(i);
+        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(option.actionName));
+        const bool on = m_settings.value(QLatin1String(option.settingsKey), false).toBool();
+        action->setChecked(on);
+        rules.*option.rule = on;
+        // Only the user's own change is written.
+        connect(action, &QAction::triggered, this, [this, i](bool checked) {
+            m_settings.setValue(QLatin1String(ruleOptions.at(i).settingsKey), checked);
+            answerRulesChanged();
+        });
+        m_ruleActions.at(i) = action;
+    }
+    m_quiz.setAnswerRules(rules);
+    // The menu opens from the keyboard too; the button takes no focus, like the speed buttons.
+    auto *rulesShortcut = new QShortcut(answerRulesKey(), TabSheet2);
+    connect(rulesShortcut, &QShortcut::activated, answerRulesButton, &QToolButton::showMenu);
+    answerRulesButton->setAccessibleDescription(
+        tr("Chooses what a check forgives (%1).")
+            .arg(answerRulesKey().toString(QKeySequence::NativeText)));
+
+    // A key of its own, far from Enter, so that no answer is overruled by a slip.
+    giveKey(iWasRightButton, iWasRightKey(), tr("Counts the last answer as right"));
+    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::iWasRightClick);
+
+    if (!m_settings.problem().isEmpty())
+        StatusBar1->showMessage(m_settings.problem());
+}
+
+void TForm1::answerRulesChanged()
+{
+    AnswerRules rules;
+    for (std::size_t i = 0; i < ruleOptions.size(); ++i)
+        rules.*ruleOptions.at(i).rule = m_ruleActions.at(i)->isChecked();
+    m_quiz.setAnswerRules(rules);
+    if (!m_settings.problem().isEmpty())
+        StatusBar1->showMessage(m_settings.problem());
+}
+
+void TForm1::iWasRightClick()
+{
+    if (!m_quiz.overruleLastAnswer())
+        return;
+    renderTests();
+    showVerdict();
+    focusEntry();
+}
+
+void TForm1::placeAnswerRules()
+{
+    answerRulesButton->move(SpeedButton3->x() - speakerReserve - panelButtonGap
+                                - answerRulesButton->width(),
+                            answerRulesButton->y());
+    const QRect repeat = repeatWriteButton->geometry();
+    iWasRightButton->move(repeat.right() + 1 + 5, repeat.top());
+}
+
+void TForm1::showVerdict()
+{
+    const QString &verdict = m_quiz.writePage().verdict;
+    if (!verdict.isEmpty()) {
+        StatusBar1->showMessage(verdict);
+        m_showsVerdict = true;
+    } else if (m_showsVerdict) {
+        StatusBar1->showMessage(m_dictionaryStatus);
+        m_showsVerdict = false;
+    }
+}
+
+void TForm1::trackComposition(const QInputMethodEvent &event)
+{
+    m_composition = event.preeditString();
+}
+
+bool TForm1::commitComposition()
+{
+    if (m_composition.isEmpty())
+        return false;
+    QGuiApplication::inputMethod()->commit();
+    // An input method that did not commit at once, or none at all: the text shown is taken.
+    if (!m_composition.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(m_composition);
+        QCoreApplication::sendEvent(Edit1, &commit);
+        m_composition.clear();
+    }
+    m_quiz.setEntryText(Edit1->text());
+    return true;
+}
