@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Ask the words that are due</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fälligen Wörter abfragen</translation>
     </message>
 </context>
 <context>
@@ -671,7 +671,17 @@ the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in
 or Ctrl+G, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Sich merken, was Sie wissen
+Ein KVTML-Wörterbuch (.kvtml) behält Ihren Fortschritt in seiner Datei, wie Parley: jede Antwort
+beider Tests bewertet das abgefragte Wort. Eine richtige Antwort hebt seine Stufe (ein auf Anhieb
+bekanntes Wort springt gleich auf Stufe 2, ein neues steigt durch eine Anfangsphase);
+eine falsche Antwort oder eine zuvor aufgedeckte schickt es an den Anfang zurück. Ein Wort ist fällig,
+wenn es nie geübt wurde oder seine Wartezeit vorbei ist: 3,5 Minuten bis 8 Stunden
+in der Anfangsphase, 1, 2, 4, 7, 14, 30 oder 60 Tage auf den Stufen 1 bis 7. Der Knopf neben
+dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt...“ im Menü der Liste
+oder Strg+G zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
+Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
+Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>
     </message>
 </context>
 <context>
@@ -715,11 +725,11 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>LevelBars</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -748,31 +758,31 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu: noch nicht geübt. Start: am ersten Tag des Übens. 1 bis 7: gelernt, nach immer längeren Pausen erneut abgefragt.</translation>
     </message>
     <message>
         <source>Not practised</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geübt</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Anfang</translation>
     </message>
     <message>
         <source>Grade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt fällig: %1, innerhalb eines Tages: %2, innerhalb einer Woche: %3.</translation>
     </message>
 </context>
 <context>
@@ -799,7 +809,7 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>KDE-Vokabeldokument, behält Ihren Fortschritt (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -1043,33 +1053,33 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>First side</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>Second side</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Seite</translation>
     </message>
     <message>
         <source>Progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt…</translation>
     </message>
     <message numerus="yes">
         <source>%n due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fällig</numerusform>
+            <numerusform>%n fällig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Words due: %n; ask them (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fällige Wörter: %n; abfragen (%1)</numerusform>
+            <numerusform>Fällige Wörter: %n; abfragen (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

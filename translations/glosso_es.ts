@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Ask the words that are due</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar las palabras pendientes</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,17 @@ the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in
 or Ctrl+G, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Recordar lo que sabe
+Un diccionario KVTML (.kvtml) guarda su progreso en su archivo, como Parley: cada respuesta
+de ambas pruebas califica la palabra preguntada. Una respuesta correcta sube su nivel (una palabra conocida
+a la primera pasa directamente al nivel 2, una nueva sube por una fase inicial);
+una respuesta incorrecta, o una vista antes, la devuelve al inicio. Una palabra está pendiente
+si nunca se practicó, o cuando ha pasado su espera: de 3,5 minutos a 8 horas
+al empezar, 1, 2, 4, 7, 14, 30 o 60 días en los niveles 1 a 7. El botón junto
+al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso...» en el menú de la lista,
+o Ctrl+G, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
+Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
+Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>
     </message>
 </context>
 <context>
@@ -714,11 +724,11 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>LevelBars</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
 </context>
 <context>
@@ -747,31 +757,31 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo: aún sin practicar. Inicio: en el primer día de práctica. 1 a 7: aprendida, se vuelve a preguntar tras esperas cada vez más largas.</translation>
     </message>
     <message>
         <source>Not practised</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin practicar</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezando</translation>
     </message>
     <message>
         <source>Grade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes ahora: %1, en un día: %2, en una semana: %3.</translation>
     </message>
 </context>
 <context>
@@ -798,7 +808,7 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de vocabulario de KDE, guarda su progreso (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -1042,33 +1052,33 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>First side</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer lado</translation>
     </message>
     <message>
         <source>Second side</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo lado</translation>
     </message>
     <message>
         <source>Progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso…</translation>
     </message>
     <message numerus="yes">
         <source>%n due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Words due: %n; ask them (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Palabras pendientes: %n; preguntarlas (%1)</numerusform>
+            <numerusform>Palabras pendientes: %n; preguntarlas (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Ask the words that are due</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger les mots à revoir</translation>
     </message>
 </context>
 <context>
@@ -671,7 +671,17 @@ the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in
 or Ctrl+G, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Se souvenir de ce que vous savez
+Un dictionnaire KVTML (.kvtml) garde votre progression dans son fichier, comme Parley : chaque réponse
+des deux tests note le mot demandé. Une bonne réponse élève son niveau (un mot connu
+du premier coup passe directement au niveau 2, un nouveau monte par une phase de début) ;
+une mauvaise réponse, ou une réponse dévoilée d&apos;abord, le renvoie au début. Un mot est à revoir
+s&apos;il n&apos;a jamais été exercé, ou quand son attente est passée : de 3,5 minutes à 8 heures
+au début, 1, 2, 4, 7, 14, 30 ou 60 jours aux niveaux 1 à 7. Le bouton à côté
+du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression... » dans le menu de la liste,
+ou Ctrl+G, montre combien de mots sont à chaque niveau et combien sont à revoir.
+Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
+Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>
     </message>
 </context>
 <context>
@@ -715,11 +725,11 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>LevelBars</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
 </context>
 <context>
@@ -748,31 +758,31 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau : pas encore exercé. Début : au premier jour d&apos;exercice. 1 à 7 : appris, redemandé après des attentes toujours plus longues.</translation>
     </message>
     <message>
         <source>Not practised</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas exercé</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>En début</translation>
     </message>
     <message>
         <source>Grade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>À revoir maintenant&#xa0;: %1, d&apos;ici un jour&#xa0;: %2, d&apos;ici une semaine&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -799,7 +809,7 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document de vocabulaire KDE, garde votre progression (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -1043,33 +1053,33 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>First side</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier côté</translation>
     </message>
     <message>
         <source>Second side</source>
-        <translation type="unfinished"></translation>
+        <translation>Second côté</translation>
     </message>
     <message>
         <source>Progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression…</translation>
     </message>
     <message numerus="yes">
         <source>%n due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à revoir</numerusform>
+            <numerusform>%n à revoir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Words due: %n; ask them (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mots à revoir&#xa0;: %n&#xa0;; les interroger (%1)</numerusform>
+            <numerusform>Mots à revoir&#xa0;: %n&#xa0;; les interroger (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

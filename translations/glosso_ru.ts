@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Ask the words that are due</source>
-        <translation type="unfinished"></translation>
+        <translation>Спросить слова, которые пора повторить</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,17 @@ the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in
 or Ctrl+G, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Запоминание того, что вы знаете
+Словарь KVTML (.kvtml) хранит ваш прогресс в своём файле, как Parley: каждый ответ
+в обоих тестах оценивает спрошенное слово. Правильный ответ повышает его уровень (слово, известное
+с первого раза, сразу получает уровень 2, новое поднимается через начальную фазу);
+неправильный ответ или подсмотренный заранее возвращает его в начало. Слово пора повторить,
+если его ни разу не упражняли или если его ожидание прошло: от 3,5 минуты до 8 часов
+в начале, 1, 2, 4, 7, 14, 30 или 60 дней на уровнях 1–7. Кнопка рядом
+с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс...» в меню списка
+или Ctrl+G показывает, сколько слов на каждом уровне и сколько пора повторить.
+После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
+Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>
     </message>
 </context>
 <context>
@@ -719,11 +729,11 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>LevelBars</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
 </context>
 <context>
@@ -752,31 +762,31 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <name>ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс</translation>
     </message>
     <message>
         <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые: ещё не упражнялись. Начало: в первый день упражнений. 1–7: выучены, спрашиваются снова через всё более долгие промежутки.</translation>
     </message>
     <message>
         <source>Not practised</source>
-        <translation type="unfinished"></translation>
+        <translation>Не упражнялись</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале</translation>
     </message>
     <message>
         <source>Grade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пора повторить сейчас: %1, в течение дня: %2, в течение недели: %3.</translation>
     </message>
 </context>
 <context>
@@ -803,7 +813,7 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Словарный документ KDE, хранит ваш прогресс (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -1049,35 +1059,35 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
     <message>
         <source>First side</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая сторона</translation>
     </message>
     <message>
         <source>Second side</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторая сторона</translation>
     </message>
     <message>
         <source>Progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс…</translation>
     </message>
     <message numerus="yes">
         <source>%n due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n к повтору</numerusform>
+            <numerusform>%n к повтору</numerusform>
+            <numerusform>%n к повтору</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Words due: %n; ask them (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Слов к повтору: %n; спросить их (%1)</numerusform>
+            <numerusform>Слов к повтору: %n; спросить их (%1)</numerusform>
+            <numerusform>Слов к повтору: %n; спросить их (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>
