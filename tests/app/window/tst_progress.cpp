@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -35,6 +36,7 @@ private slots:
     void savesTheGrades();
     void inverseGradesTheOtherSide();
     void progressViewGivesTheFigures();
+    void editorShowsTheLevels();
     void lineDictionaryKeepsNoProgress();
 
 private:
@@ -326,6 +328,30 @@ void TestProgress::progressViewGivesTheFigures()
                        u"German → English: Not practised: 4, Starting: 0, Grade 1: 0, Grade 2: 0, "
                        u"Grade 3: 0, Grade 4: 0, Grade 5: 0, Grade 6: 0, Grade 7: 0. Due now: 4, "
                        u"within a day: 4, within a week: 4."_s }));
+}
+
+void TestProgress::editorShowsTheLevels()
+{
+    const auto levelsInEditor = [this] {
+        QStringList levels;
+        int columns = 0;
+        m_window->ui().duringDialog = [&](QDialog *dialog) {
+            const QAbstractItemModel *model
+                = dialog->findChild<QTableView *>(u"pairTable"_s)->model();
+            columns = model->columnCount();
+            for (int row = 0; columns == 3 && row + 1 < model->rowCount(); ++row)
+                levels.append(model->index(row, 2).data().toString());
+        };
+        QTest::keyClick(&m_window->form(), Qt::Key_E, Qt::ControlModifier);
+        m_window->ui().duringDialog = {};
+        return std::make_pair(columns, levels);
+    };
+    // A .dct: the two columns as ever.
+    QCOMPARE(levelsInEditor().first, 2);
+    loadKvtml();
+    QCOMPARE(levelsInEditor(),
+             std::make_pair(
+                 3, QStringList { u"Grade 7"_s, u"Not practised"_s, u"Grade 1"_s, u"Grade 3"_s }));
 }
 
 void TestProgress::lineDictionaryKeepsNoProgress()
