@@ -753,6 +753,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -752,6 +752,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -753,6 +753,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -757,6 +757,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
