@@ -161,36 +161,6 @@ Quiz::Quiz(QRandomGenerator generator, Clock clock)
     , m_clock(std::move(clock))
 { }
 
-bool Quiz::BeginWriteTest(const qstlist &dictPairs, const Progress &progress)
-{
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    m_writeGrading.begin(progress);
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::beginDueWriteTest(const qstlist &dictPairs, const Progress &progress)
-{
-    const QList<qsizetype> due = progress.duePairs(m_clock());
-    if (due.isEmpty())
-        return false;
-    m_state.start(dictPairs, due);
-    m_writeGrading.begin(progress);
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::repeatWriteMisses()
-{
-    if (m_writeMisses.isEmpty())
-        return false;
-    m_state.start(m_writeMisses.testPairs(), m_writeMisses.indexes());
-    startWriteTest();
-    return true;
-}
-
 void Quiz::startWriteTest()
 {
     m_choiceRunning = false;
@@ -206,36 +176,6 @@ void Quiz::startWriteTest()
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
-}
-
-bool Quiz::BeginChoiceTest(const qstlist &dictPairs, const Progress &progress)
-{
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    m_choiceGrading.begin(progress);
-    startChoiceTest();
-    return true;
-}
-
-bool Quiz::beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress)
-{
-    const QList<qsizetype> due = progress.duePairs(m_clock());
-    if (due.isEmpty())
-        return false;
-    m_state.start(dictPairs, due);
-    m_choiceGrading.begin(progress);
-    startChoiceTest();
-    return true;
-}
-
-bool Quiz::repeatChoiceMisses()
-{
-    if (m_choiceMisses.isEmpty())
-        return false;
-    m_state.start(m_choiceMisses.testPairs(), m_choiceMisses.indexes());
-    startChoiceTest();
-    return true;
 }
 
 void Quiz::startChoiceTest()

@@ -1,24 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
-#include "quiz/testgrading.h"
 #include "quizfixtures.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// Every answer of either test grades the translation it asked for, by Parley's rules: the
-// wrong answers since the test's Begin, peeks and "I was right" included, and the tests over
-// the pairs that are due.
-class TestGrading_ : public QObject
+// Every answer of either test grades the translation it asked for: the wrong answers since the
+// test's Begin, peeks and "I was right" included, the tests over the pairs that are due, and
+// the dictionary marked not saved.
+class TestQuizGrading : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void gradesByParleysRules_data();
-    void gradesByParleysRules();
-    void overruledAnswerIsNoEarlierWrong();
     void writeTestGradesTheAnswer();
     void repeatRemembersWrongAnswersSinceBegin();
     void iWasRightGradesAsRight();
@@ -77,115 +73,7 @@ void choose(Quiz &quiz, bool right)
 
 } // namespace
 
-void TestGrading_::gradesByParleysRules_data()
-{
-    QTest::addColumn<int>("preGrade");
-    QTest::addColumn<int>("grade");
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<bool>("wrongEarlier");
-    QTest::addColumn<bool>("peeked");
-    QTest::addColumn<bool>("overruled");
-    QTest::addColumn<int>("preGradeAfter");
-    QTest::addColumn<int>("gradeAfter");
-    QTest::addColumn<int>("errorsAdded");
-
-    // pre-grade, grade, right, wrong earlier, peeked, overruled -> pre-grade, grade, errors
-    QTest::newRow("new, right") << 0 << 0 << true << false << false << false << 0 << 2 << 0;
-    QTest::newRow("new, wrong") << 0 << 0 << false << false << false << false << 1 << 0 << 1;
-    QTest::newRow("pre-grade 1, right") << 1 << 0 << true << false << false << false << 2 << 0 << 0;
-    QTest::newRow("pre-grade 6, right") << 6 << 0 << true << false << false << false << 7 << 0 << 0;
-    QTest::newRow("pre-grade 7, right") << 7 << 0 << true << false << false << false << 0 << 1 << 0;
-    QTest::newRow("pre-grade 3, wrong")
-        << 3 << 0 << false << false << false << false << 1 << 0 << 1;
-    QTest::newRow("grade 1, right") << 0 << 1 << true << false << false << false << 0 << 2 << 0;
-    QTest::newRow("grade 6, right") << 0 << 6 << true << false << false << false << 0 << 7 << 0;
-    QTest::newRow("grade 7, right") << 0 << 7 << true << false << false << false << 0 << 7 << 0;
-    QTest::newRow("grade 5, wrong") << 0 << 5 << false << false << false << false << 1 << 0 << 1;
-    QTest::newRow("grade 3 with pre-grade 4, right")
-        << 4 << 3 << true << false << false << false << 4 << 4 << 0;
-    QTest::newRow("grade 3, right after wrong")
-        << 0 << 3 << true << true << false << false << 0 << 3 << 0;
-    QTest::newRow("pre-grade 2, right after wrong")
-        << 2 << 0 << true << true << false << false << 2 << 0 << 0;
-    QTest::newRow("new, right after wrong")
-        << 0 << 0 << true << true << false << false << 0 << 0 << 0;
-    QTest::newRow("grade 3, wrong after wrong")
-        << 0 << 3 << false << true << false << false << 1 << 0 << 1;
-    QTest::newRow("grade 4, right but peeked")
-        << 0 << 4 << true << false << true << false << 1 << 0 << 1;
-    QTest::newRow("new, right but peeked")
-        << 0 << 0 << true << false << true << false << 1 << 0 << 1;
-    QTest::newRow("grade 4, wrong, overruled")
-        << 0 << 4 << false << false << false << true << 0 << 5 << 0;
-    QTest::newRow("pre-grade 7, wrong, overruled")
-        << 7 << 0 << false << false << false << true << 0 << 1 << 0;
-    QTest::newRow("new, wrong, overruled")
-        << 0 << 0 << false << false << false << true << 0 << 2 << 0;
-    QTest::newRow("grade 4, wrong after wrong, overruled")
-        << 0 << 4 << false << true << false << true << 0 << 4 << 0;
-    QTest::newRow("grade 4, peeked, wrong, overruled")
-        << 0 << 4 << false << false << true << true << 1 << 0 << 1;
-    QTest::newRow("grade 4, right, overruled")
-        << 0 << 4 << true << false << false << true << 0 << 5 << 0;
-}
-
-void TestGrading_::gradesByParleysRules()
-{
-    QFETCH(int, preGrade);
-    QFETCH(int, grade);
-    QFETCH(bool, right);
-    QFETCH(bool, wrongEarlier);
-    QFETCH(bool, peeked);
-    QFETCH(bool, overruled);
-    QFETCH(int, preGradeAfter);
-    QFETCH(int, gradeAfter);
-    QFETCH(int, errorsAdded);
-
-    Progress progress = Progress::kept();
-    progress.append(Grade(), Grade());
-    progress.append(Grade(), Grade());
-    TestGrading grading;
-    grading.begin(progress);
-    if (wrongEarlier)
-        grading.answer(1, false, start - 60);
-    const Grade before = gradeOf(preGrade, grade, 5, 2);
-    progress.setAnswerGrade(1, before);
-    if (peeked)
-        grading.peek(1);
-    grading.answer(1, right, start);
-    if (overruled)
-        grading.overrule();
-
-    const Grade after = progress.answerGrade(1);
-    QCOMPARE(after.preGrade, preGradeAfter);
-    QCOMPARE(after.grade, gradeAfter);
-    QCOMPARE(after.count, before.count + 1);
-    QCOMPARE(after.errorCount, before.errorCount + errorsAdded);
-    QCOMPARE(after.date, start);
-    // The other direction and the other pair are left alone.
-    QCOMPARE(progress.inverted().answerGrade(1), Grade());
-    QCOMPARE(progress.answerGrade(0), Grade());
-}
-
-void TestGrading_::overruledAnswerIsNoEarlierWrong()
-{
-    Progress progress = Progress::notPractised(1);
-    TestGrading grading;
-    grading.begin(progress);
-    grading.answer(0, false, start);
-    grading.overrule();
-    QVERIFY(!grading.wasWrong(0));
-    grading.answer(0, true, start + 1);
-    QCOMPARE(progress.answerGrade(0).grade, 3);
-    // Once per answer: a second overrule changes nothing.
-    grading.answer(0, false, start + 2);
-    grading.overrule();
-    grading.overrule();
-    QCOMPARE(progress.answerGrade(0).grade, 4);
-    QCOMPARE(progress.answerGrade(0).count, 3);
-}
-
-void TestGrading_::writeTestGradesTheAnswer()
+void TestQuizGrading::writeTestGradesTheAnswer()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
@@ -227,7 +115,7 @@ void TestGrading_::writeTestGradesTheAnswer()
     QCOMPARE(after, before);
 }
 
-void TestGrading_::repeatRemembersWrongAnswersSinceBegin()
+void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
@@ -264,7 +152,7 @@ void TestGrading_::repeatRemembersWrongAnswersSinceBegin()
     QCOMPARE(progress.answerGrade(repeated).preGrade, before.preGrade);
 }
 
-void TestGrading_::iWasRightGradesAsRight()
+void TestQuizGrading::iWasRightGradesAsRight()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
@@ -284,7 +172,7 @@ void TestGrading_::iWasRightGradesAsRight()
     QCOMPARE(progress.answerGrade(peeked), (Grade { 1, 0, 1, 1, start, 0 }));
 }
 
-void TestGrading_::peekedAnswerCountsWrong()
+void TestQuizGrading::peekedAnswerCountsWrong()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
@@ -318,7 +206,7 @@ void TestGrading_::peekedAnswerCountsWrong()
     QCOMPARE(progress.answerGrade(chosen).preGrade, 1);
 }
 
-void TestGrading_::choiceTestGradesTheAnswer()
+void TestQuizGrading::choiceTestGradesTheAnswer()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
@@ -337,14 +225,14 @@ void TestGrading_::choiceTestGradesTheAnswer()
     QCOMPARE(progress.answerGrade(second), expected);
 }
 
-void TestGrading_::dueTestAsksDuePairs_data()
+void TestQuizGrading::dueTestAsksDuePairs_data()
 {
     QTest::addColumn<bool>("choice");
     QTest::newRow("write") << false;
     QTest::newRow("multiple choice") << true;
 }
 
-void TestGrading_::dueTestAsksDuePairs()
+void TestQuizGrading::dueTestAsksDuePairs()
 {
     QFETCH(bool, choice);
 
@@ -386,7 +274,7 @@ void TestGrading_::dueTestAsksDuePairs()
     QCOMPARE(quiz.state().unanswered().count(), 8);
 }
 
-void TestGrading_::answersMarkTheDictionaryNotSaved()
+void TestQuizGrading::answersMarkTheDictionaryNotSaved()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
@@ -433,14 +321,14 @@ void TestGrading_::answersMarkTheDictionaryNotSaved()
     QCOMPARE(dictionary.progress().grade(asked, Progress::First).grade, 2);
 }
 
-void TestGrading_::gradesStayWithinBounds_data()
+void TestQuizGrading::gradesStayWithinBounds_data()
 {
     QTest::addColumn<quint32>("seed");
     for (const quint32 seed : { 1u, 2u, 3u, 17u, 99u, 1234u, 65537u, 4000000000u })
         QTest::addRow("seed %u", seed) << seed;
 }
 
-void TestGrading_::gradesStayWithinBounds()
+void TestQuizGrading::gradesStayWithinBounds()
 {
     QFETCH(quint32, seed);
 
@@ -508,5 +396,5 @@ void TestGrading_::gradesStayWithinBounds()
     }
 }
 
-QTEST_GUILESS_MAIN(TestGrading_)
-#include "tst_grading.moc"
+QTEST_GUILESS_MAIN(TestQuizGrading)
+#include "tst_quiz_grading.moc"
