@@ -232,6 +232,7 @@ void TestGrades::readsGradesOfAFile()
           "<entry id=\"2\"><translation id=\"0\"><text>bird</text></translation>"
           "<translation id=\"1\"><text>Vogel</text>"
         + gradeElement("nine", "99", "<b>not</b> a date")
+        + gradeElement("0", "6", "2010-04-10T18:41:08") // a second grade is not read
         + "<unknown/></translation><translation id=\"2\"><text>oiseau</text>"
         + gradeElement("0", "7", "2010-04-10T18:41:08") + "</translation></entry>";
     const DictionaryReadResult read = KvtmlReader::read(kvtml2(entries));

@@ -254,6 +254,7 @@ private:
         m_question.clear();
         m_answer.clear();
         m_grades = {};
+        m_gradeRead = {};
     }
 
     // Reads a translation's grade and leaves the reader at its end; a bad grade never stops
@@ -277,8 +278,11 @@ private:
         if (m_depth <= namedDepth)
             m_path.removeLast();
         --m_depth;
-        if (index >= 0 && index < qsizetype(m_grades.size()))
+        // The first grade of a translation counts, as KDE's reader takes it.
+        if (index >= 0 && index < qsizetype(m_grades.size()) && !m_gradeRead.at(index)) {
             m_grades.at(index) = KvtmlGrade::read(fields);
+            m_gradeRead.at(index) = true;
+        }
     }
 
     void entryField(qsizetype index)
@@ -319,6 +323,7 @@ private:
     QString m_question;
     QString m_answer;
     std::array<Grade, 2> m_grades; // of the entry's first two translations
+    std::array<bool, 2> m_gradeRead {};
     Progress m_progress;
     QString m_text;
     qsizetype m_lines = 0;

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +36,7 @@ private slots:
     void dueButtonAsksTheDueWords();
     void answersMarkTheDictionary();
     void savesTheGrades();
+    void failedSaveKeepsTheGrades();
     void inverseGradesTheOtherSide();
     void progressViewGivesTheFigures();
     void editorShowsTheLevels();
@@ -114,7 +117,7 @@ QString TestProgress::loadKvtml()
         + entry(2, "mouse", "Maus", gradeElement(0, 1, QDateTime(QDate(2001, 2, 3), QTime(4, 5))))
         + entry(3, "bird", "Vogel", gradeElement(0, 3, now.addDays(-2)));
     const QString path = m_window->folder().writeFile(
-        u"animals.kvtml"_s,
+        u"words/animals.kvtml"_s,
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
         "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\"><identifiers>"
         "<identifier id=\"0\"><name>English</name></identifier><identifier id=\"1\"><name>"
@@ -287,6 +290,26 @@ void TestProgress::savesTheGrades()
     // Saved, closing asks nothing.
     QVERIFY(m_window->form().close());
     QCOMPARE(m_window->ui().unsavedQuestions, 0);
+}
+
+void TestProgress::failedSaveKeepsTheGrades()
+{
+    const QString path = loadKvtml();
+    m_window->begin(1);
+    answer(1, false);
+    QCOMPARE(status(), path + u" (not saved)"_s);
+    // The folder goes: Save asks for a name, and the one given cannot be written.
+    QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+    m_window->ui().saveAnswers.append(SaveFileChoice {
+        QFileInfo(path).absolutePath() + u"/gone/animals.kvtml"_s, DictionaryKind::Kvtml });
+    QTest::keyClick(&m_window->form(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->ui().errors.size(), 1);
+    QVERIFY(status().endsWith(u"(not saved)"_s));
+    // Still kept: closing asks.
+    m_window->ui().unsavedAnswers = { UnsavedAnswer::Cancel };
+    QVERIFY(!m_window->form().close());
+    QCOMPARE(m_window->ui().unsavedQuestions, 1);
+    m_window->ui().unsavedAnswers = { UnsavedAnswer::Discard };
 }
 
 void TestProgress::inverseGradesTheOtherSide()
