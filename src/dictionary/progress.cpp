@@ -73,6 +73,12 @@ void Progress::append(const Grade &first, const Grade &second)
     }
 }
 
+void Progress::squeeze()
+{
+    if (m_store)
+        m_store->packed.squeeze();
+}
+
 Grade Progress::unpack(qsizetype index) const
 {
     const quint64 word = m_store->packed.at(index);

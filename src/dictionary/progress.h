@@ -32,6 +32,8 @@ public:
 
     // Adds a pair's two grades while a file is read, in the file's order.
     void append(const Grade &first, const Grade &second);
+    // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
+    void squeeze();
 
     // The grade of the word pair asks for: its answer, the second translation unless inverted.
     Grade answerGrade(qsizetype pair) const { return grade(pair, answerTranslation()); }

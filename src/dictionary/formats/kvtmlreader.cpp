@@ -88,6 +88,7 @@ public:
         m_text.chop(1);
         result.list = DictionaryList::fromText(m_text, m_lines);
         result.format.leftOut = m_leftOut;
+        m_progress.squeeze();
         result.progress = m_progress;
         if (m_version2)
             result.format.kvtml = document();
