@@ -306,7 +306,7 @@ int main(int argc, char *argv[])
                 repeats);
         for (int i = 0; i < repeats; ++i) {
             ui.dialogStart = ProbeClock::now();
-            QTest::keyClick(&form, Qt::Key_G, Qt::ControlModifier);
+            QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
             settle();
         }
         PrintFigure("progress_view_ms",
