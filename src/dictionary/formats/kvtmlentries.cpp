@@ -114,12 +114,22 @@ void KvtmlEntries::writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start
         return;
     }
     const std::array<QString, 2> texts = readEntryTexts();
-    const QByteArrayView bytes = readBytes(start);
-    if (cleanedText(texts[0]) == m_rows.text(row, m_plan.columnOf(0))
-        && cleanedText(texts[1]) == m_rows.text(row, m_plan.columnOf(1)) && !answeredGrade(row, 0)
-        && !answeredGrade(row, 1)) {
+    qint64 firstUnit = 0;
+    const QByteArrayView bytes = readBytes(start, &firstUnit);
+    const bool textsStay = cleanedText(texts[0]) == m_rows.text(row, m_plan.columnOf(0))
+        && cleanedText(texts[1]) == m_rows.text(row, m_plan.columnOf(1));
+    const std::array<std::optional<Grade>, 2> grades { answeredGrade(row, 0),
+                                                       answeredGrade(row, 1) };
+    if (textsStay && !grades[0] && !grades[1]) {
         writeRaw(out, bytes);
         return;
+    }
+    // Answered only: the new grades spliced into the entry's bytes.
+    if (textsStay) {
+        if (m_splice.splice(bytes, firstUnit, grades, m_spliced)) {
+            writeRaw(out, m_spliced);
+            return;
+        }
     }
     // Edited or answered: read a second time, from its own bytes, to be rewritten.
     QXmlStreamReader entry(bytes.toByteArray());
@@ -138,7 +148,9 @@ std::array<QString, 2> KvtmlEntries::readEntryTexts()
     std::array<bool, 2> seen {};
     int position = -1;
     qsizetype depth = 1;
+    m_splice.begin();
     while (depth > 0 && !failed()) {
+        const qint64 before = m_in->characterOffset();
         const QXmlStreamReader::TokenType token = m_in->readNext();
         if (token == QXmlStreamReader::EndElement) {
             --depth;
@@ -155,17 +167,23 @@ std::array<QString, 2> KvtmlEntries::readEntryTexts()
         } else if (token == QXmlStreamReader::Invalid) {
             break;
         }
+        m_splice.note(*m_in, token, before, depth, position);
     }
     return texts;
 }
 
-QByteArrayView KvtmlEntries::readBytes(qint64 start)
+QByteArrayView KvtmlEntries::readBytes(qint64 start, qint64 *firstUnit)
 {
     const QByteArrayView bytes(m_plan.document.bytes);
     qsizetype from = m_offsets.byteAt(start);
+    if (firstUnit)
+        *firstUnit = start;
     // Reading the text before a tag takes the tag's '<' with it.
-    if (from > 0 && from < bytes.size() && bytes.at(from) != '<' && bytes.at(from - 1) == '<')
+    if (from > 0 && from < bytes.size() && bytes.at(from) != '<' && bytes.at(from - 1) == '<') {
         --from;
+        if (firstUnit)
+            --*firstUnit;
+    }
     const qsizetype to = m_offsets.byteAt(m_in->characterOffset());
     return bytes.sliced(from, to - from);
 }

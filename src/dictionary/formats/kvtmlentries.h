@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/editing/pairrows.h"
+#include "dictionary/formats/kvtmlgradesplice.h"
 #include "dictionary/formats/kvtmlsaveplan.h"
 #include "dictionary/formats/utf8offsets.h"
 #include "dictionary/grade.h"
@@ -39,11 +40,11 @@ private:
     // The entry as the row has it, its bytes copied when its texts and grades are the row's.
     void writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start);
     // Reads to the end of the entry; the texts of its first two translations, as rewriteEntry
-    // takes them.
+    // takes them. Where their grades stand is noted in m_splice.
     std::array<QString, 2> readEntryTexts();
     // The bytes from start to where the reader is, which must lie past every offset asked
-    // for before.
-    QByteArrayView readBytes(qint64 start);
+    // for before; firstUnit, when given, gets the reader's offset of their first byte.
+    QByteArrayView readBytes(qint64 start, qint64 *firstUnit = nullptr);
     // Writes the rows from the next one on that need no entry still to come: added ones and
     // ones that waited, stopping at limit.
     void writeRowsUpTo(qsizetype limit);
@@ -71,4 +72,6 @@ private:
     QString m_entryIndent; // what stands before the first entry
     bool m_copyBytes = false; // entries that stay are copied as the bytes they were read from
     Utf8Offsets m_offsets;
+    KvtmlGradeSplice m_splice;
+    QByteArray m_spliced; // an answered entry's bytes with its grades spliced in
 };

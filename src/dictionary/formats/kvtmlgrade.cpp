@@ -135,6 +135,63 @@ void KvtmlGrade::write(QXmlStreamWriter &out, const Grade &grade, const QString 
     out.writeEndElement();
 }
 
+void KvtmlGrade::appendXml(QByteArray &out, const Grade &grade, QByteArrayView indent)
+{
+    // Numbers and a date: nothing to escape. Written without a QString, as a save may write
+    // a grade for every entry.
+    const auto child = [&out, indent](QByteArrayView name, QByteArrayView text) {
+        if (!indent.isEmpty())
+            out.append(indent).append("  ");
+        out.append('<').append(name).append('>').append(text);
+        out.append("</").append(name).append('>');
+    };
+    out.append("<grade>");
+    child("pregrade", QByteArray::number(grade.preGrade));
+    child("currentgrade", QByteArray::number(grade.grade));
+    child("count", QByteArray::number(grade.count));
+    child("errorcount", QByteArray::number(grade.errorCount));
+    child("date", grade.date ? dateBytes(*grade.date) : QByteArray());
+    child("interval", QByteArray::number(grade.interval));
+    out.append(indent).append("</grade>");
+}
+
+QByteArray KvtmlGrade::dateBytes(qint64 secondsSinceEpoch)
+{
+    const qint64 local = secondsSinceEpoch + offsetAt(secondsSinceEpoch);
+    const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    const qint64 second = local - days * 86400;
+    // The civil date of a day count, as in Howard Hinnant's date algorithms.
+    const qint64 shifted = days + 719468;
+    const qint64 era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const qint64 dayOfEra = shifted - era * 146097;
+    const qint64 yearOfEra
+        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthIndex = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    const int month = int(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    const qint64 year = yearOfEra + era * 400 + (month <= 2);
+    if (year < 0 || year > 9999)
+        return dateText(secondsSinceEpoch).toLatin1();
+    char text[20];
+    const auto put = [&text](int at, qint64 value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = '-';
+    put(5, month, 2);
+    text[7] = '-';
+    put(8, day, 2);
+    text[10] = 'T';
+    put(11, second / 3600, 2);
+    text[13] = ':';
+    put(14, second / 60 % 60, 2);
+    text[16] = ':';
+    put(17, second % 60, 2);
+    return QByteArray(text, 19);
+}
+
 QString KvtmlGrade::dateText(qint64 secondsSinceEpoch)
 {
     const QDateTime local

@@ -4,6 +4,8 @@
 
 #include "dictionary/grade.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QXmlStreamWriter>
@@ -35,7 +37,12 @@ QList<std::pair<QString, QString>> elements(const Grade &grade);
 // and before the end tag.
 void write(QXmlStreamWriter &out, const Grade &grade, const QString &indent);
 
+// Appends the element as write() writes it, as UTF-8.
+void appendXml(QByteArray &out, const Grade &grade, QByteArrayView indent);
+
 // Local time as ISO 8601 without an offset, as Parley writes it: 2010-04-10T18:41:08.
 QString dateText(qint64 secondsSinceEpoch);
+// The same text as Latin-1 bytes, without a QDateTime for the years 0 to 9999.
+QByteArray dateBytes(qint64 secondsSinceEpoch);
 
 } // namespace KvtmlGrade

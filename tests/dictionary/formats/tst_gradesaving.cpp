@@ -20,6 +20,10 @@ private slots:
     void initTestCase();
     void writesAnsweredGrades_data();
     void writesAnsweredGrades();
+    void dateBytesAreTheDateText_data();
+    void dateBytesAreTheDateText();
+    void answeredEntryKeepsItsBytes_data();
+    void answeredEntryKeepsItsBytes();
     void newFileGetsPractisedGrades_data();
     void newFileGetsPractisedGrades();
 };
@@ -199,6 +203,97 @@ void TestGradeSaving::writesAnsweredGrades()
     QCOMPARE(again.progress.inverted().answerGrade(1), answered);
     QCOMPARE(again.progress.answerGrade(2), untouched);
     QCOMPARE(again.progress.inverted().answerGrade(0), Grade());
+}
+
+void TestGradeSaving::dateBytesAreTheDateText_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("1970") << qint64(0);
+    QTest::newRow("before 1970") << qint64(-86400 * 400 - 1);
+    QTest::newRow("leap day 2000") << qint64(951782400 + 3599);
+    QTest::newRow("last second of 1999") << qint64(946681199);
+    QTest::newRow("summer time begins") << qint64(1711846800);
+    QTest::newRow("summer time ends") << qint64(1729990799);
+    QTest::newRow("the hour after") << qint64(1729990800);
+    QTest::newRow("2010, as Parley wrote it") << answeredAt;
+    QTest::newRow("2100, no leap day") << qint64(4107542400 + 86400 * 59);
+    QTest::newRow("year 9999") << qint64(253402300799 - 7200);
+}
+
+void TestGradeSaving::dateBytesAreTheDateText()
+{
+    QFETCH(qint64, seconds);
+    QCOMPARE(QString::fromLatin1(KvtmlGrade::dateBytes(seconds)), KvtmlGrade::dateText(seconds));
+}
+
+void TestGradeSaving::answeredEntryKeepsItsBytes_data()
+{
+    // The answer of entry 0 is answered; the entry written is expected as it was read, with
+    // only its grade written over or added.
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray grade = "<grade><pregrade>0</pregrade><currentgrade>4</currentgrade>"
+                             "<count>7</count><errorcount>2</errorcount>"
+                             "<date>2010-04-10T18:41:08</date><interval>0</interval></grade>";
+    const QByteArray indented
+        = "<grade>\n          <pregrade>0</pregrade>\n          <currentgrade>4</currentgrade>"
+          "\n          <count>7</count>\n          <errorcount>2</errorcount>\n          "
+          "<date>2010-04-10T18:41:08</date>\n          <interval>0</interval>\n        </grade>";
+    const QByteArray open = "<entry id=\"0\">\n      <translation id=\"0\">\n        <text>dog"
+                            "</text>\n      </translation>\n      <translation id=\"1\">\n        ";
+    const QByteArray close = "\n      </translation>\n    </entry>";
+    QTest::newRow("grade written over, indented")
+        << open + "<text>Hund</text>\n        <grade><count>1</count></grade>" + close
+        << open + "<text>Hund</text>\n        " + indented + close;
+    QTest::newRow("grade added after the last child, indented")
+        << open + "<text>Hund</text>\n        <comment>n</comment>" + close
+        << open + "<text>Hund</text>\n        <comment>n</comment>\n        " + indented + close;
+    QTest::newRow("grade added, on one line")
+        << QByteArray("<entry id=\"0\"><translation id=\"0\"><text>dog</text></translation>"
+                      "<translation id=\"1\"><text>Hund</text></translation></entry>")
+        << "<entry id=\"0\"><translation id=\"0\"><text>dog</text></translation>"
+           "<translation id=\"1\"><text>Hund</text>"
+            + grade + "</translation></entry>";
+    QTest::newRow("empty grade element written over")
+        << open + "<text>Hund</text><grade/><!-- kept -->" + close
+        << open + "<text>Hund</text>" + indented + "<!-- kept -->" + close;
+    QTest::newRow("only the first of two grades")
+        << open + "<grade/>\n        <text>Hund</text>\n        <grade/>" + close
+        << open + indented + "\n        <text>Hund</text>\n        <grade/>" + close;
+    QTest::newRow("a text in CDATA that names a grade")
+        << open + "<text><![CDATA[<grade>Hund]]></text>" + close
+        << open + "<text><![CDATA[<grade>Hund]]></text>\n        " + indented + close;
+    QTest::newRow("a third translation's grade stays")
+        << open + "<text>Hund</text>" + close.left(21) + "<translation id=\"2\"><text>chien"
+            + "</text><grade/></translation>" + close.mid(21)
+        << open + "<text>Hund</text>\n        " + indented + close.left(21)
+            + "<translation id=\"2\"><text>chien</text><grade/></translation>" + close.mid(21);
+}
+
+void TestGradeSaving::answeredEntryKeepsItsBytes()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, written);
+
+    // Before it, an entry of characters of two, three and four bytes, as offsets count them.
+    const QByteArray before = "\n    <entry id=\"2\"><translation id=\"0\"><text>Stra\xC3\x9F"
+                              "e</text></translation><translation id=\"1\"><text>\xE7\x8A\xAC"
+                              "\xF0\x9F\x90\x95</text></translation></entry>\n    ";
+    const QByteArray original = document(before + read + "\n  ");
+    const DictionaryReadResult result = KvtmlReader::read(original);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.progress.size(), 2);
+    Progress progress = result.progress;
+    progress.setAnswerGrade(1, answered);
+    const KvtmlSaved saved = KvtmlWriter::write(
+        result.format.kvtml, PairRows(result.list, result.format.kvtml.pairEntries), progress);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const auto entries = [](const QByteArray &bytes) {
+        const qsizetype from = bytes.indexOf("<entries>");
+        return bytes.mid(from, bytes.indexOf("</entries>") - from);
+    };
+    QCOMPARE(entries(saved.document.bytes), entries(document(before + written + "\n  ")));
+    QCOMPARE(KvtmlReader::read(saved.document.bytes).progress.answerGrade(1), answered);
 }
 
 void TestGradeSaving::newFileGetsPractisedGrades_data()
