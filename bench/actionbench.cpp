@@ -6,7 +6,7 @@
 //
 //   glosso_actionbench --load DICTIONARY [--repeats N] [--progress]
 // With --progress, DICTIONARY is a KVTML file with grades, and only the button asking the words
-// due and the progress view (to its first paint) are timed.
+// due, a graded check, a hint and the progress view (to its first paint) are timed.
 
 #include "app/window/tform1.h"
 #include "windowprobe.h"
@@ -294,25 +294,6 @@ int main(int argc, char *argv[])
         return [button] { QTest::mouseClick(button, Qt::LeftButton); };
     };
 
-    // A KVTML file with grades: the button that asks the words due, and the progress view.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--progress"))) {
-        auto *dueWrite = control<QToolButton>(form, "dueWriteButton");
-        if (dueWrite->isHidden()) {
-            std::fprintf(stderr, "no due button: none or every word is due\n");
-            return 1;
-        }
-        PrintFigure("due_count", dueWrite->text().section(u' ', 0, 0).toDouble());
-        measure(form, pages, { "due_write", writePage, writeQuestion, {}, click(dueWrite) },
-                repeats);
-        for (int i = 0; i < repeats; ++i) {
-            ui.dialogStart = ProbeClock::now();
-            QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
-            settle();
-        }
-        PrintFigure("progress_view_ms",
-                    ui.dialogPaintMs.empty() ? qQNaN() : median(ui.dialogPaintMs));
-        return 0;
-    }
     const auto type = [entry](const QString &text) {
         entry->selectAll();
         QTest::keyClicks(entry, text);
@@ -327,6 +308,36 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(question, &menuKey);
         return ui.peeked;
     };
+    // A KVTML file with grades: the button that asks the words due, answers graded, and the
+    // progress view.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--progress"))) {
+        auto *dueWrite = control<QToolButton>(form, "dueWriteButton");
+        if (dueWrite->isHidden()) {
+            std::fprintf(stderr, "no due button: none or every word is due\n");
+            return 1;
+        }
+        PrintFigure("due_count", dueWrite->text().section(u' ', 0, 0).toDouble());
+        measure(form, pages, { "due_write", writePage, writeQuestion, {}, click(dueWrite) },
+                repeats);
+        // Every answer grades its word: what that adds to a check, and a hint, which grades
+        // nothing.
+        measure(form, pages,
+                { "graded_check_wrong", writePage, writeQuestion,
+                  [&] { type(QStringLiteral("?")); }, pressEnter },
+                repeats);
+        measure(form, pages,
+                { "graded_length_hint", writePage, entry, [&] { type(QStringLiteral("x")); },
+                  click(lengthHint) },
+                repeats);
+        for (int i = 0; i < repeats; ++i) {
+            ui.dialogStart = ProbeClock::now();
+            QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+            settle();
+        }
+        PrintFigure("progress_view_ms",
+                    ui.dialogPaintMs.empty() ? qQNaN() : median(ui.dialogPaintMs));
+        return 0;
+    }
     // Every choice clicked is a wrong one, so that the test keeps its size.
     QPushButton *wrongChoice = nullptr;
     const auto pickWrongChoice = [&] {

@@ -71,6 +71,7 @@ void Progress::append(const Grade &first, const Grade &second)
             m_store->wide.insert(m_store->packed.size(), grade);
         m_store->packed.append(pack(grade, false));
     }
+    m_store->due = {};
 }
 
 void Progress::squeeze()
@@ -112,6 +113,9 @@ void Progress::setAnswerGrade(qsizetype pair, const Grade &grade)
     if (!m_store)
         return;
     const qsizetype index = 2 * pair + answerTranslation();
+    // One pair's change in the count, as of the time it was counted at.
+    if (Store::DueCount &due = m_store->due[answerTranslation()]; due.valid)
+        due.count += qsizetype(grade.isDue(due.at)) - qsizetype(unpack(index).isDue(due.at));
     if (fits(grade))
         m_store->wide.remove(index);
     else
@@ -198,6 +202,16 @@ qsizetype Progress::dueCount(qint64 now) const
     qsizetype count = 0;
     forEachAnswer([&](qsizetype, const Grade &grade) { count += grade.isDue(now); });
     return count;
+}
+
+qsizetype Progress::recentDueCount(qint64 now) const
+{
+    if (!m_store)
+        return 0;
+    Store::DueCount &due = m_store->due[answerTranslation()];
+    if (!due.valid || now < due.at || now - due.at >= dueCountLag)
+        due = { now, dueCount(now), true };
+    return due.count;
 }
 
 Progress::Summary Progress::summary(qint64 now) const

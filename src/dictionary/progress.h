@@ -59,6 +59,11 @@ public:
     // The pairs whose answer is due at now, in increasing order, and their count.
     QList<qsizetype> duePairs(qint64 now) const;
     qsizetype dueCount(qint64 now) const;
+    // dueCount() as the window shows it after every answer: the grades set since the last
+    // count are counted at once, the time passed only once the count is older than
+    // dueCountLag seconds, when it is counted again.
+    qsizetype recentDueCount(qint64 now) const;
+    static constexpr qint64 dueCountLag = 60;
 
     // What the progress view shows for one direction.
     struct Summary
@@ -82,6 +87,14 @@ private:
         QList<quint64> packed; // translation t of pair k at 2k + t
         QHash<qsizetype, Grade> wide; // grades too large to pack, by the same index
         quint64 changes = 0;
+        // The last recentDueCount() of each answer translation, kept up with the grades set.
+        struct DueCount
+        {
+            qint64 at = 0;
+            qsizetype count = 0;
+            bool valid = false;
+        };
+        std::array<DueCount, 2> due;
     };
 
     Grade unpack(qsizetype index) const;

@@ -32,6 +32,7 @@ private slots:
     void keepsGradesThatDoNotPack();
     void gradesFollowUneditedPairs();
     void summarisesEachDirection();
+    void recentDueCountFollowsAnswers();
 };
 
 namespace {
@@ -340,6 +341,32 @@ void TestGrades::summarisesEachDirection()
     QCOMPARE(questions.dueNow, 1);
     QCOMPARE(questions.dueWithinDay, 4);
     QCOMPARE(questions.dueWithinWeek, 4);
+}
+
+void TestGrades::recentDueCountFollowsAnswers()
+{
+    // Three pairs never practised: all due both ways.
+    Progress progress = Progress::notPractised(3);
+    Progress inverted = progress.inverted();
+    const qint64 start = practised;
+    QCOMPARE(progress.recentDueCount(start), 3);
+    QCOMPARE(inverted.recentDueCount(start), 3);
+    // Each answer counts at once, in its own direction only, without waiting for the lag.
+    progress.setAnswerGrade(0, Grade().answered(true, false, start));
+    QCOMPARE(progress.recentDueCount(start + 1), 2);
+    QCOMPARE(inverted.recentDueCount(start + 1), 3);
+    inverted.setAnswerGrade(1, Grade().answered(true, false, start + 1));
+    QCOMPARE(inverted.recentDueCount(start + 2), 2);
+    QCOMPARE(progress.recentDueCount(start + 2), 2);
+    // Wrong: due again in 3.5 minutes; a second answer to the same pair moves nothing twice.
+    progress.setAnswerGrade(0, progress.answerGrade(0).answered(false, false, start + 2));
+    progress.setAnswerGrade(2, Grade().answered(false, false, start + 2));
+    QCOMPARE(progress.recentDueCount(start + 3), 1);
+    QCOMPARE(progress.recentDueCount(start + 3), progress.dueCount(start + 3));
+    // The time passed is counted once the count is older than the lag.
+    const qint64 later = start + 2 + 210 + 1;
+    QCOMPARE(progress.dueCount(later), 3);
+    QCOMPARE(progress.recentDueCount(later), 3);
 }
 
 QTEST_GUILESS_MAIN(TestGrades)

@@ -13,6 +13,7 @@
 #include "quiz/quiz.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -191,6 +192,7 @@ private:
     void showProgress();
 
     quint64 m_gradesShown = 0; // the dictionary's grade changes the status bar has shown
+    QTimer m_dueCountTimer; // counts the words due again as time passes
 
     // --- Speech: what the speaker controls speak (tform1speech.cpp) ---
     void connectSpeech();

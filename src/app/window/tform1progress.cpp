@@ -42,6 +42,9 @@ void TForm1::connectProgress()
         beginDueTest(&Quiz::beginDueChoiceTest);
         announceQuestion();
     });
+    m_dueCountTimer.setTimerType(Qt::PreciseTimer); // never early: the count is old enough then
+    m_dueCountTimer.setInterval(std::chrono::seconds(Progress::dueCountLag));
+    connect(&m_dueCountTimer, &QTimer::timeout, this, &TForm1::renderProgress);
     connect(m_listMenu->progressAction(), &QAction::triggered, this, &TForm1::showProgress);
 }
 
@@ -62,9 +65,17 @@ void TForm1::renderProgress()
         if (m_dictionary.isUnsaved())
             StatusBar1->showMessage(*m_dictionary.progressChanged().status);
     }
-    // When every pair is due, Begin asks the same pairs.
+    // When every pair is due, Begin asks the same pairs. The count follows every answer at
+    // once; the time passing is counted at the latest a minute on, by the timer, so that no
+    // answer or hint waits for a count of the whole dictionary.
     const qsizetype due
-        = progress.isKept() ? progress.dueCount(QDateTime::currentSecsSinceEpoch()) : 0;
+        = progress.isKept() ? progress.recentDueCount(QDateTime::currentSecsSinceEpoch()) : 0;
+    if (progress.isKept() != m_dueCountTimer.isActive()) {
+        if (progress.isKept())
+            m_dueCountTimer.start();
+        else
+            m_dueCountTimer.stop();
+    }
     const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
     renderDueButton(dueWriteButton, { repeatWriteButton, iWasRightButton }, shownDue);
     renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
