@@ -5,6 +5,7 @@
 #include "dictionary/formats/kvtmlreader.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -340,8 +341,15 @@ void TestProgress::inverseGradesTheOtherSide()
 void TestProgress::progressViewGivesTheFigures()
 {
     loadKvtml();
-    // "Progress…" follows the designed entry of the list's menu.
+    // "Progress…" follows the designed entry of the list's menu; the peek shows the answer
+    // alone.
     QCOMPARE(listMenuEntries().mid(0, 2), (QStringList { u"Addpair1"_s, u"progressAction"_s }));
+    m_window->begin(1);
+    QWidget *question = m_window->control<QLabel>(u"Panel2");
+    QContextMenuEvent peek(QContextMenuEvent::Mouse, QPoint(2, 2),
+                           question->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(question, &peek);
+    QCOMPARE(m_window->ui().popups.constLast().captions.size(), 1);
     const QStringList figures = progressFigures();
     QCOMPARE(
         figures,
