@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -137,21 +138,26 @@ void KvtmlGrade::write(QXmlStreamWriter &out, const Grade &grade, const QString 
 
 void KvtmlGrade::appendXml(QByteArray &out, const Grade &grade, QByteArrayView indent)
 {
-    // Numbers and a date: nothing to escape. Written without a QString, as a save may write
-    // a grade for every entry.
+    // Numbers and a date: nothing to escape. Written without a QString or a QByteArray of
+    // their own, as a save may write a grade for every entry.
     const auto child = [&out, indent](QByteArrayView name, QByteArrayView text) {
         if (!indent.isEmpty())
             out.append(indent).append("  ");
         out.append('<').append(name).append('>').append(text);
         out.append("</").append(name).append('>');
     };
+    const auto number = [&child](QByteArrayView name, int value) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        child(name, QByteArrayView(digits, end - digits));
+    };
     out.append("<grade>");
-    child("pregrade", QByteArray::number(grade.preGrade));
-    child("currentgrade", QByteArray::number(grade.grade));
-    child("count", QByteArray::number(grade.count));
-    child("errorcount", QByteArray::number(grade.errorCount));
+    number("pregrade", grade.preGrade);
+    number("currentgrade", grade.grade);
+    number("count", grade.count);
+    number("errorcount", grade.errorCount);
     child("date", grade.date ? dateBytes(*grade.date) : QByteArray());
-    child("interval", QByteArray::number(grade.interval));
+    number("interval", grade.interval);
     out.append(indent).append("</grade>");
 }
 
