@@ -4,7 +4,9 @@
 // user's click or key press until the window has repainted, and the part of it spent before
 // the paint (the handler). Prints medians as key=value figures.
 //
-//   glosso_actionbench --load DICTIONARY [--repeats N]
+//   glosso_actionbench --load DICTIONARY [--repeats N] [--progress]
+// With --progress, DICTIONARY is a KVTML file with grades, and only the button asking the words
+// due, a graded check, a hint and the progress view (to its first paint) are timed.
 
 #include "app/window/tform1.h"
 #include "windowprobe.h"
@@ -12,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -71,7 +74,25 @@ public:
     }
     UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
     bool askYesNo(QWidget *, const QString &) override { return false; }
-    void runDialog(QDialog *) override { }
+    // Set before an action that opens a dialog: the dialog is shown until its first paint, the
+    // time from then to that paint noted, and closed.
+    std::optional<ProbeClock::time_point> dialogStart;
+    std::vector<double> dialogPaintMs;
+
+    void runDialog(QDialog *dialog) override
+    {
+        if (!dialogStart)
+            return;
+        QEventLoop loop;
+        const FirstPaintProbe probe(dialog, [&] {
+            dialogPaintMs.push_back(MillisecondsSince(*dialogStart));
+            loop.quit();
+        });
+        dialog->show();
+        QTimer::singleShot(paintTimeoutMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+        dialog->close();
+    }
 
 private:
     QString m_path;
@@ -226,7 +247,8 @@ int main(int argc, char *argv[])
 
     const QString loadPath = LoadPathArgument();
     if (loadPath.isEmpty()) {
-        std::fprintf(stderr, "usage: glosso_actionbench --load DICTIONARY [--repeats N]\n");
+        std::fprintf(stderr,
+                     "usage: glosso_actionbench --load DICTIONARY [--repeats N] [--progress]\n");
         return 2;
     }
     const int repeats = repeatsArgument();
@@ -271,6 +293,7 @@ int main(int argc, char *argv[])
     const auto click = [](QAbstractButton *button) {
         return [button] { QTest::mouseClick(button, Qt::LeftButton); };
     };
+
     const auto type = [entry](const QString &text) {
         entry->selectAll();
         QTest::keyClicks(entry, text);
@@ -285,6 +308,36 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(question, &menuKey);
         return ui.peeked;
     };
+    // A KVTML file with grades: the button that asks the words due, answers graded, and the
+    // progress view.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--progress"))) {
+        auto *dueWrite = control<QToolButton>(form, "dueWriteButton");
+        if (dueWrite->isHidden()) {
+            std::fprintf(stderr, "no due button: none or every word is due\n");
+            return 1;
+        }
+        PrintFigure("due_count", dueWrite->text().section(u' ', 0, 0).toDouble());
+        measure(form, pages, { "due_write", writePage, writeQuestion, {}, click(dueWrite) },
+                repeats);
+        // Every answer grades its word: what that adds to a check, and a hint, which grades
+        // nothing.
+        measure(form, pages,
+                { "graded_check_wrong", writePage, writeQuestion,
+                  [&] { type(QStringLiteral("?")); }, pressEnter },
+                repeats);
+        measure(form, pages,
+                { "graded_length_hint", writePage, entry, [&] { type(QStringLiteral("x")); },
+                  click(lengthHint) },
+                repeats);
+        for (int i = 0; i < repeats; ++i) {
+            ui.dialogStart = ProbeClock::now();
+            QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+            settle();
+        }
+        PrintFigure("progress_view_ms",
+                    ui.dialogPaintMs.empty() ? qQNaN() : median(ui.dialogPaintMs));
+        return 0;
+    }
     // Every choice clicked is a wrong one, so that the test keeps its size.
     QPushButton *wrongChoice = nullptr;
     const auto pickWrongChoice = [&] {

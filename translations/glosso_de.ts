@@ -468,6 +468,10 @@
         <source>Count the last answer as right (%1)</source>
         <translation>Die letzte Antwort als richtig zählen (%1)</translation>
     </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation>Die fälligen Wörter abfragen</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -655,6 +659,30 @@ Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als ric
 Die Regeln und „Jede neue Frage sprechen“ werden in glosso/glosso.conf im Konfigurationsordner gespeichert,
 sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Sich merken, was Sie wissen
+Ein KVTML-Wörterbuch (.kvtml) behält Ihren Fortschritt in seiner Datei, wie Parley: jede Antwort
+beider Tests bewertet das abgefragte Wort. Eine richtige Antwort hebt seine Stufe (ein auf Anhieb
+bekanntes Wort springt gleich auf Stufe 2, ein neues steigt durch eine Anfangsphase);
+eine falsche Antwort oder eine zuvor aufgedeckte schickt es an den Anfang zurück. Ein Wort ist fällig,
+wenn es nie geübt wurde oder seine Wartezeit vorbei ist: 3,5 Minuten bis 8 Stunden
+in der Anfangsphase, 1, 2, 4, 7, 14, 30 oder 60 Tage auf den Stufen 1 bis 7. Der Knopf neben
+dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt...“ im Menü der Liste
+oder Strg+P zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
+Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
+Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -698,6 +726,17 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -717,6 +756,41 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Answer</source>
         <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation>Neu: noch nicht geübt. Start: am ersten Tag des Übens. 1 bis 7: gelernt, nach immer längeren Pausen erneut abgefragt.</translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation>Nicht geübt</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Am Anfang</translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation>Jetzt fällig: %1, innerhalb eines Tages: %2, innerhalb einer Woche: %3.</translation>
     </message>
 </context>
 <context>
@@ -742,8 +816,8 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <translation>Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>KDE-Vokabeldokument (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation>KDE-Vokabeldokument, behält Ihren Fortschritt (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1044,14 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <translation>Die zu wiederholenden Wörter speichern…</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
         <source>Chooses what a check forgives (%1).</source>
         <translation>Legt fest, was eine Prüfung nachsieht (%1).</translation>
     </message>
@@ -978,12 +1060,34 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <translation>Zählt die letzte Antwort als richtig</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>First side</source>
+        <translation>Erste Seite</translation>
     </message>
     <message>
-        <source>Save As…</source>
-        <translation>Speichern unter…</translation>
+        <source>Second side</source>
+        <translation>Zweite Seite</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Fortschritt…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation>
+            <numerusform>%n fällig</numerusform>
+            <numerusform>%n fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation>
+            <numerusform>Fällige Wörter: %n; abfragen (%1)</numerusform>
+            <numerusform>Fällige Wörter: %n; abfragen (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

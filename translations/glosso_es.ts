@@ -468,6 +468,10 @@
         <source>Count the last answer as right (%1)</source>
         <translation>Contar la última respuesta como correcta (%1)</translation>
     </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation>Preguntar las palabras pendientes</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -654,6 +658,30 @@ Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correct
 Las reglas y «Leer cada pregunta nueva» se guardan en glosso/glosso.conf de la carpeta de configuración
 en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Recordar lo que sabe
+Un diccionario KVTML (.kvtml) guarda su progreso en su archivo, como Parley: cada respuesta
+de ambas pruebas califica la palabra preguntada. Una respuesta correcta sube su nivel (una palabra conocida
+a la primera pasa directamente al nivel 2, una nueva sube por una fase inicial);
+una respuesta incorrecta, o una vista antes, la devuelve al inicio. Una palabra está pendiente
+si nunca se practicó, o cuando ha pasado su espera: de 3,5 minutos a 8 horas
+al empezar, 1, 2, 4, 7, 14, 30 o 60 días en los niveles 1 a 7. El botón junto
+al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso...» en el menú de la lista,
+o Ctrl+P, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
+Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
+Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -697,6 +725,17 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -716,6 +755,41 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Answer</source>
         <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation>Nuevo: aún sin practicar. Inicio: en el primer día de práctica. 1 a 7: aprendida, se vuelve a preguntar tras esperas cada vez más largas.</translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation>Sin practicar</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Empezando</translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation>Pendientes ahora: %1, en un día: %2, en una semana: %3.</translation>
     </message>
 </context>
 <context>
@@ -741,8 +815,8 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <translation>¿Quieres guardarlos?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>Documento de vocabulario de KDE (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation>Documento de vocabulario de KDE, guarda su progreso (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1043,14 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <translation>Guardar las palabras por repetir…</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
         <source>Chooses what a check forgives (%1).</source>
         <translation>Elige lo que una comprobación perdona (%1).</translation>
     </message>
@@ -977,12 +1059,34 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <translation>Cuenta la última respuesta como correcta</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>First side</source>
+        <translation>Primer lado</translation>
     </message>
     <message>
-        <source>Save As…</source>
-        <translation>Guardar como…</translation>
+        <source>Second side</source>
+        <translation>Segundo lado</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progreso…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation>
+            <numerusform>Palabras pendientes: %n; preguntarlas (%1)</numerusform>
+            <numerusform>Palabras pendientes: %n; preguntarlas (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,10 @@
         <source>Count the last answer as right (%1)</source>
         <translation>Compter la dernière réponse comme juste (%1)</translation>
     </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation>Interroger les mots à revoir</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -655,6 +659,30 @@ Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme j
 Les règles et « Lire chaque nouvelle question » sont gardées dans glosso/glosso.conf du dossier de configuration
 dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Se souvenir de ce que vous savez
+Un dictionnaire KVTML (.kvtml) garde votre progression dans son fichier, comme Parley : chaque réponse
+des deux tests note le mot demandé. Une bonne réponse élève son niveau (un mot connu
+du premier coup passe directement au niveau 2, un nouveau monte par une phase de début) ;
+une mauvaise réponse, ou une réponse dévoilée d&apos;abord, le renvoie au début. Un mot est à revoir
+s&apos;il n&apos;a jamais été exercé, ou quand son attente est passée : de 3,5 minutes à 8 heures
+au début, 1, 2, 4, 7, 14, 30 ou 60 jours aux niveaux 1 à 7. Le bouton à côté
+du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression... » dans le menu de la liste,
+ou Ctrl+P, montre combien de mots sont à chaque niveau et combien sont à revoir.
+Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
+Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -698,6 +726,17 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -717,6 +756,41 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>Answer</source>
         <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation>Nouveau : pas encore exercé. Début : au premier jour d&apos;exercice. 1 à 7 : appris, redemandé après des attentes toujours plus longues.</translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation>Pas exercé</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>En début</translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation>À revoir maintenant&#xa0;: %1, d&apos;ici un jour&#xa0;: %2, d&apos;ici une semaine&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -742,8 +816,8 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <translation>Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>Document de vocabulaire KDE (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation>Document de vocabulaire KDE, garde votre progression (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1044,14 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <translation>Enregistrer les mots à répéter…</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
         <source>Chooses what a check forgives (%1).</source>
         <translation>Choisit ce qu’une vérification pardonne (%1).</translation>
     </message>
@@ -978,12 +1060,34 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <translation>Compte la dernière réponse comme juste</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>First side</source>
+        <translation>Premier côté</translation>
     </message>
     <message>
-        <source>Save As…</source>
-        <translation>Enregistrer sous…</translation>
+        <source>Second side</source>
+        <translation>Second côté</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progression…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation>
+            <numerusform>%n à revoir</numerusform>
+            <numerusform>%n à revoir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation>
+            <numerusform>Mots à revoir&#xa0;: %n&#xa0;; les interroger (%1)</numerusform>
+            <numerusform>Mots à revoir&#xa0;: %n&#xa0;; les interroger (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,10 @@
         <source>Count the last answer as right (%1)</source>
         <translation>Засчитать последний ответ как верный (%1)</translation>
     </message>
+    <message>
+        <source>Ask the words that are due</source>
+        <translation>Спросить слова, которые пора повторить</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -659,6 +663,30 @@ once one of them is changed; nothing is written before.</source>
 Правила и «Читать каждый новый вопрос» сохраняются в glosso/glosso.conf в папке настроек,
 как только одно из них изменено; до этого ничего не записывается.</translation>
     </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Запоминание того, что вы знаете
+Словарь KVTML (.kvtml) хранит ваш прогресс в своём файле, как Parley: каждый ответ
+в обоих тестах оценивает спрошенное слово. Правильный ответ повышает его уровень (слово, известное
+с первого раза, сразу получает уровень 2, новое поднимается через начальную фазу);
+неправильный ответ или подсмотренный заранее возвращает его в начало. Слово пора повторить,
+если его ни разу не упражняли или если его ожидание прошло: от 3,5 минуты до 8 часов
+в начале, 1, 2, 4, 7, 14, 30 или 60 дней на уровнях 1–7. Кнопка рядом
+с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс...» в меню списка
+или Ctrl+P показывает, сколько слов на каждом уровне и сколько пора повторить.
+После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
+Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -702,6 +730,17 @@ once one of them is changed; nothing is written before.</source>
     </message>
 </context>
 <context>
+    <name>LevelBars</name>
+    <message>
+        <source>New</source>
+        <translation>Новые</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+</context>
+<context>
     <name>LoginName</name>
     <message>
         <source>Unknown</source>
@@ -721,6 +760,41 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Answer</source>
         <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>New: not practised yet. Start: in the first day of practice. 1 to 7: learnt, asked again after ever longer waits.</source>
+        <translation>Новые: ещё не упражнялись. Начало: в первый день упражнений. 1–7: выучены, спрашиваются снова через всё более долгие промежутки.</translation>
+    </message>
+    <message>
+        <source>Not practised</source>
+        <translation>Не упражнялись</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>В начале</translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1, within a day: %2, within a week: %3.</source>
+        <translation>Пора повторить сейчас: %1, в течение дня: %2, в течение недели: %3.</translation>
     </message>
 </context>
 <context>
@@ -746,8 +820,8 @@ once one of them is changed; nothing is written before.</source>
         <translation>Сохранить их?</translation>
     </message>
     <message>
-        <source>KDE vocabulary document (*.kvtml)</source>
-        <translation>Словарный документ KDE (*.kvtml)</translation>
+        <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
+        <translation>Словарный документ KDE, хранит ваш прогресс (*.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1050,14 @@ once one of them is changed; nothing is written before.</source>
         <translation>Сохранить слова для повторения…</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
         <source>Chooses what a check forgives (%1).</source>
         <translation>Задаёт, что прощает проверка (%1).</translation>
     </message>
@@ -984,12 +1066,36 @@ once one of them is changed; nothing is written before.</source>
         <translation>Засчитывает последний ответ как верный</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
+        <source>First side</source>
+        <translation>Первая сторона</translation>
     </message>
     <message>
-        <source>Save As…</source>
-        <translation>Сохранить как…</translation>
+        <source>Second side</source>
+        <translation>Вторая сторона</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Прогресс…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due</source>
+        <translation>
+            <numerusform>%n к повтору</numerusform>
+            <numerusform>%n к повтору</numerusform>
+            <numerusform>%n к повтору</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Words due: %n; ask them (%1)</source>
+        <translation>
+            <numerusform>Слов к повтору: %n; спросить их (%1)</numerusform>
+            <numerusform>Слов к повтору: %n; спросить их (%1)</numerusform>
+            <numerusform>Слов к повтору: %n; спросить их (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

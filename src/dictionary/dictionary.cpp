@@ -28,6 +28,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged) {
         m_format = read.format;
+        setProgress(read.progress);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         m_isDefault = true;
     }
@@ -70,6 +71,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
+    setProgress(read.progress);
     update.status = statusText();
     if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
         *update.status += u' '
@@ -104,6 +106,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
                                          const QList<qint32> &entries)
 {
     DictionaryUpdate update;
+    const qstlist before = m_pairs;
     update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
@@ -111,9 +114,14 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         m_path.clear();
         m_format = SourceFormat();
         m_isNew = true;
+        setProgress(Progress());
         m_isDefault = false;
-    } else if (!m_format.kvtml.isNull()) {
-        m_format.kvtml.pairEntries = entries;
+    } else {
+        // Grades follow the pairs whose texts the edit left alone.
+        if (m_progress.isKept())
+            setProgress(m_progress.following(before, m_pairs));
+        if (!m_format.kvtml.isNull())
+            m_format.kvtml.pairEntries = entries;
     }
     m_unsaved = true;
     update.rowsChanged = true;
@@ -132,6 +140,12 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_format = format;
     m_isNew = false;
     m_unsaved = false;
+    // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
+    if (format.kind != DictionaryKind::Kvtml)
+        m_progress = Progress();
+    else if (!m_progress.isKept())
+        m_progress = Progress::notPractised(m_pairs.size());
+    m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
     return update;
@@ -142,12 +156,26 @@ QString Dictionary::statusText() const
     QString name = m_path;
     if (m_isDefault || name.isEmpty())
         name = m_isNew ? tr("New dictionary") : tr("Default Dictionary");
-    return m_unsaved ? tr("%1 (not saved)").arg(name) : name;
+    return isUnsaved() ? tr("%1 (not saved)").arg(name) : name;
+}
+
+DictionaryUpdate Dictionary::progressChanged() const
+{
+    DictionaryUpdate update;
+    update.status = statusText();
+    return update;
+}
+
+void Dictionary::setProgress(const Progress &progress)
+{
+    m_progress = progress;
+    m_savedChanges = m_progress.changes();
 }
 
 DictionaryUpdate Dictionary::InvertDictionary()
 {
     m_pairs = m_pairs.inverted();
+    m_progress = m_progress.inverted();
     // Written back, the questions go on being the translation they were read from.
     m_format.kvtml.swapped = !m_format.kvtml.swapped;
     DictionaryUpdate update;

@@ -5,6 +5,7 @@
 #include "dictionary/dictionarylist.h"
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/progress.h"
 #include "dictionary/qstlist.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,13 @@ public:
     bool isNew() const { return m_isNew; }
     // Whether it is the default dictionary, read at start-up (and maybe saved in place since).
     bool isDefault() const { return m_isDefault; }
-    // Whether the pairs were edited since they were read or saved.
-    bool isUnsaved() const { return m_unsaved; }
+    // Whether the pairs were edited, or answers graded, since they were read or saved.
+    bool isUnsaved() const { return m_unsaved || progressUnsaved(); }
+    // The grades of the pairs as they ask now; kept only for a dictionary kept as KVTML 2.
+    // A test grades through its copy, which the window then reports with progressChanged().
+    const Progress &progress() const { return m_progress; }
+    // The status bar's text after answers were graded.
+    DictionaryUpdate progressChanged() const;
     // Whether Save may write over the file: it is known, its folder takes a new file, and it is
     // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
     // file, whose pairs are written back into it.
@@ -82,6 +88,8 @@ private:
     QString setList(const DictionaryList &list);
 
     QString statusText() const;
+    bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }
+    void setProgress(const Progress &progress);
 
     qstlist m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
@@ -90,4 +98,6 @@ private:
     bool m_isNew = false;
     bool m_isDefault = false;
     bool m_unsaved = false;
+    Progress m_progress;
+    quint64 m_savedChanges = 0; // of m_progress when it was read or saved
 };

@@ -115,30 +115,14 @@ void clearMarks(WritePage &page)
 
 } // namespace
 
-Quiz::Quiz(QRandomGenerator generator)
+Quiz::Quiz(QRandomGenerator generator, Clock clock)
     : m_generator(generator)
+    , m_clock(std::move(clock))
 { }
-
-bool Quiz::BeginWriteTest(const qstlist &dictPairs)
-{
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::repeatWriteMisses()
-{
-    if (m_writeMisses.isEmpty())
-        return false;
-    m_state.start(m_writeMisses.pairs(), m_writeMisses.indexes());
-    startWriteTest();
-    return true;
-}
 
 void Quiz::startWriteTest()
 {
+    m_writeGrading.questionDrawn();
     setOverrulable(std::nullopt);
     m_running = Test::Write;
     m_writeMisses.clear();
@@ -151,24 +135,6 @@ void Quiz::startWriteTest()
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
-}
-
-bool Quiz::BeginChoiceTest(const qstlist &dictPairs)
-{
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    startChoiceTest();
-    return true;
-}
-
-bool Quiz::repeatChoiceMisses()
-{
-    if (m_choiceMisses.isEmpty())
-        return false;
-    m_state.start(m_choiceMisses.pairs(), m_choiceMisses.indexes());
-    startChoiceTest();
-    return true;
 }
 
 void Quiz::startChoiceTest()
@@ -202,6 +168,7 @@ void Quiz::CheckAnswer()
     const Verdict verdict
         = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                       m_writePage.entryText, m_answerRules);
+    m_writeGrading.answer(asked, verdict.right, m_clock());
     m_writePage.forgiven = verdict.forgiven;
     m_writePage.verdict
         = verdict.forgiven.isEmpty() ? QString() : forgivenVerdict(verdict.forgiven);
@@ -246,6 +213,7 @@ bool Quiz::overruleLastAnswer()
     const WrongAnswer last = *m_overrulable;
     setOverrulable(std::nullopt);
     m_state.overruleWrong(last.index);
+    m_writeGrading.overrule();
     if (last.firstMiss) {
         m_writeMisses.remove(last.index);
         m_writePage.wordsToRepeat = m_writeMisses.count();
@@ -282,6 +250,7 @@ void Quiz::ShowFirstLetterHint()
 
 void Quiz::DrawWriteQuestion()
 {
+    m_writeGrading.questionDrawn();
     m_state.setCurrentIndex(drawOtherQuestion(m_generator, m_state.pairs(), m_state.unanswered(),
                                               m_writePage.questionCaption));
     m_writePage.questionCaption = m_state.currentPair().question().toString();
@@ -303,6 +272,7 @@ void Quiz::ChooseAnswer(int slot)
     const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,
                                    clicked, AnswerRules())
                            .right;
+    m_choiceGrading.answer(m_state.currentIndex(), right, m_clock());
     m_choicePage.frame = frameColour(right);
     if (!right) {
         m_choiceMisses.add(m_state.pairs(), m_state.currentIndex());
@@ -316,6 +286,7 @@ void Quiz::ChooseAnswer(int slot)
 
 void Quiz::drawChoiceQuestion()
 {
+    m_choiceGrading.questionDrawn();
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
@@ -367,8 +338,10 @@ std::optional<QString> Quiz::PeekAnswer() const
 
 void Quiz::useJoker()
 {
-    if (m_state.hasStarted())
-        m_state.countJoker();
+    if (!m_state.hasStarted())
+        return;
+    m_state.countJoker();
+    activeGrading().peek(m_state.currentIndex());
 }
 
 QString Quiz::ShowJokers() const

@@ -4,8 +4,10 @@
 
 #include "dictionary/qstlist.h"
 #include "quiz/answerrules.h"
+#include "quiz/clock.h"
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
+#include "quiz/testgrading.h"
 #include "quiz/teststate.h"
 
 #include <QCoreApplication>
@@ -20,13 +22,17 @@ class Quiz
     Q_DECLARE_TR_FUNCTIONS(Quiz)
 
 public:
-    explicit Quiz(QRandomGenerator generator);
+    explicit Quiz(QRandomGenerator generator, Clock clock = systemClock);
 
     // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
     // test alone) and resets the counters; with no pairs the start is refused (false) and
-    // nothing changes.
-    bool BeginWriteTest(const qstlist &dictPairs);
-    bool BeginChoiceTest(const qstlist &dictPairs);
+    // nothing changes. Every answer then grades its pair in progress, when it is kept.
+    bool BeginWriteTest(const qstlist &dictPairs, const Progress &progress = {});
+    bool BeginChoiceTest(const qstlist &dictPairs, const Progress &progress = {});
+    // The same test over the pairs that are due now; the choices still come from every pair.
+    // With none due, or no progress kept, it returns false and nothing changes.
+    bool beginDueWriteTest(const qstlist &dictPairs, const Progress &progress);
+    bool beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress);
     // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
     // a Begin does; the choices still come from all the pairs it began with. With nothing to
     // repeat it returns false and nothing changes.
@@ -79,6 +85,10 @@ public:
 private:
     enum class Test { None, Write, Choice };
 
+    TestGrading &activeGrading()
+    {
+        return m_running == Test::Choice ? m_choiceGrading : m_writeGrading;
+    }
     void startWriteTest();
     void startChoiceTest();
     void DrawWriteQuestion();
@@ -98,6 +108,7 @@ private:
     void setOverrulable(std::optional<WrongAnswer> answer);
 
     QRandomGenerator m_generator;
+    Clock m_clock;
     AnswerRules m_answerRules;
     std::optional<WrongAnswer> m_overrulable;
     TestState m_state;
@@ -107,4 +118,7 @@ private:
     MissedPairs m_choiceMisses;
     Test m_running = Test::None; // the test the shared state belongs to
     QString m_checkedAnswer;
+    // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
+    TestGrading m_writeGrading;
+    TestGrading m_choiceGrading;
 };

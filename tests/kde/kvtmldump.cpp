@@ -4,6 +4,7 @@
 // what that library makes of it, one fact a line, so that two files can be compared as KDE's
 // reader sees them. Built on its own against Qt 5; never part of Glosso.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QStringList>
 #include <QTextStream>
 #include <QUrl>
@@ -31,8 +32,9 @@ void dumpEntry(QTextStream &out, KEduVocExpression *entry)
     out << "  entry active=" << entry->isActive() << '\n';
     for (const int index : entry->translationIndices()) {
         KEduVocTranslation *t = entry->translation(index);
-        out << "    " << index << " text=" << t->text() << " grade=" << t->grade()
-            << " count=" << t->practiceCount() << " errors=" << t->badCount()
+        out << "    " << index << " text=" << t->text() << " pregrade=" << t->preGrade()
+            << " grade=" << t->grade() << " count=" << t->practiceCount()
+            << " errors=" << t->badCount() << " date=" << t->practiceDate().toString(Qt::ISODate)
             << " comment=" << t->comment() << " pronunciation=" << t->pronunciation()
             << " wordtype=" << (t->wordType() ? t->wordType()->name() : QString())
             << " leitner=" << (t->leitnerBox() ? t->leitnerBox()->name() : QString())

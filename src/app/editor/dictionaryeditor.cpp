@@ -50,6 +50,12 @@ DictionaryEditor::DictionaryEditor(const DictionaryList &lines, const SourceForm
     resize(720, 560);
 }
 
+void DictionaryEditor::showLevels(std::function<QString(qsizetype pair)> level)
+{
+    m_pairs->showLevels(std::move(level));
+    pairTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+}
+
 QAction *DictionaryEditor::addCommand(const QString &text, const QList<QKeySequence> &keys,
                                       const QString &description, void (DictionaryEditor::*run)())
 {

@@ -39,6 +39,8 @@ public:
     // The title names the dictionary's file, marked while there are changes not saved;
     // unsaved: the pairs opened already hold some.
     void setDocumentName(const QString &name, bool unsaved);
+    // A read-only column with the level of each pair's answer, as PairModel::showLevels.
+    void showLevels(std::function<QString(qsizetype pair)> level);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -41,7 +41,7 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         }
     }
     QByteArray bytes;
-    if (!encode(parent, rows, format, builtText, bytes))
+    if (!encode(parent, rows, format, builtText, bytes, m_dictionary.progress()))
         return std::nullopt;
     if (const QString error = saveFileSafely(path, bytes); !error.isEmpty()) {
         m_ui.showError(parent, error);
@@ -51,13 +51,13 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
 }
 
 bool DictionarySaver::encode(QWidget *parent, const PairRows &rows, SourceFormat &format,
-                             QStringView builtText, QByteArray &bytes)
+                             QStringView builtText, QByteArray &bytes, const Progress &progress)
 {
     if (format.kind == DictionaryKind::Kvtml) {
         // Into the file's own document, or a new one for a file of another kind.
         const KvtmlSaved saved = format.kvtml.isNull()
-            ? KvtmlWriter::writeNew(newFileLanguages(format, rows), rows)
-            : KvtmlWriter::write(format.kvtml, rows);
+            ? KvtmlWriter::writeNew(newFileLanguages(format, rows), rows, progress)
+            : KvtmlWriter::write(format.kvtml, rows, progress);
         if (!saved.error.isEmpty()) {
             m_ui.showError(parent,
                            tr("The dictionary cannot be written as KVTML. %1").arg(saved.error));

@@ -45,9 +45,10 @@ private:
     // The save dialog opens in the dictionary's folder, offering its name when asked to.
     SaveFileRequest saveRequest(bool offerName) const;
     // The file's bytes in format, which a KVTML file's document follows; false when they
-    // cannot be (the failure shown) or the user cancelled.
+    // cannot be (the failure shown) or the user cancelled. A KVTML file gets the grades of
+    // progress, one a row, when it keeps them.
     bool encode(QWidget *parent, const PairRows &rows, SourceFormat &format, QStringView builtText,
-                QByteArray &bytes);
+                QByteArray &bytes, const Progress &progress = {});
     KvtmlLanguages newFileLanguages(const SourceFormat &format, const PairRows &rows) const;
 
     UiServices &m_ui;

@@ -70,7 +70,9 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
         { tr("Dictionary File, UTF-8 (*.dct)"), QStringLiteral("dct"), DictionaryKind::LinePairs },
         { tr("Tab-separated values (*.tsv)"), QStringLiteral("tsv"), DictionaryKind::TabSeparated },
         { tr("Comma-separated values (*.csv)"), QStringLiteral("csv"), DictionaryKind::Csv },
-        { tr("KDE vocabulary document (*.kvtml)"), QStringLiteral("kvtml"), DictionaryKind::Kvtml },
+        // The one kind that keeps the grades of the answers.
+        { tr("KDE vocabulary document, keeps your progress (*.kvtml)"), QStringLiteral("kvtml"),
+          DictionaryKind::Kvtml },
     };
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

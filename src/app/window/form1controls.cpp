@@ -104,6 +104,17 @@ QToolButton *repeatButton(const char *name, QWidget *parent)
     return button;
 }
 
+// Beside the repeat button; its caption, the count of words due, comes with the window's
+// behaviour, and it is shown only while some words are due.
+QToolButton *dueButton(const char *name, QWidget *parent)
+{
+    auto *button = speedButton(name, QString(), parent, QRect(134, 4, 61, 25));
+    button->setFont(designedFont(16, true));
+    button->setAccessibleName(Form1Controls::tr("Ask the words that are due"));
+    button->hide();
+    return button;
+}
+
 // A small button with the menu of the answer rules; the window places it beside the speaker
 // button.
 QToolButton *answerRulesButton(QWidget *parent)
@@ -228,6 +239,7 @@ QWidget *writePage(Form1Controls &c)
     c.SpeedButton1->setToolTip(Form1Controls::tr("Begin test"));
     c.SpeedButton3 = nameButton("SpeedButton3", c.Panel2, 552);
     c.repeatWriteButton = repeatButton("repeatWriteButton", c.Panel2);
+    c.dueWriteButton = dueButton("dueWriteButton", c.Panel2);
     c.answerRulesButton = answerRulesButton(c.Panel2);
     c.iWasRightButton = speedButton("iWasRightButton", Form1Controls::tr("I was right"), c.Panel2,
                                     QRect(135, 4, 80, 25));
@@ -276,6 +288,7 @@ QWidget *choicePage(Form1Controls &c)
     c.SpeedButton2 = startButton("SpeedButton2", c.Panel6, Qt::ToolButtonTextBesideIcon);
     c.SpeedButton6 = nameButton("SpeedButton6", c.Panel6, 592);
     c.repeatChoiceButton = repeatButton("repeatChoiceButton", c.Panel6);
+    c.dueChoiceButton = dueButton("dueChoiceButton", c.Panel6);
 
     c.Panel8 = panel("Panel8", lightGreen);
     c.Button4 = pushButton("Button4", choice.choiceCaptions.at(0), c.Panel8, QRect(8, 6, 97, 27));

@@ -57,6 +57,7 @@ struct Form1Controls
     QToolButton *SpeedButton1 = nullptr; // starts the write test
     QToolButton *SpeedButton3 = nullptr; // login name: shows the jokers used
     QToolButton *repeatWriteButton = nullptr; // asks the write test's missed words again
+    QToolButton *dueWriteButton = nullptr; // asks the words that are due in a write test
     QToolButton *answerRulesButton = nullptr; // the menu of what a check forgives
     QToolButton *iWasRightButton = nullptr; // overrules the last wrong verdict
     QSplitter *Splitter2 = nullptr; // sizes Panel3 against the statistics
@@ -75,6 +76,7 @@ struct Form1Controls
     QToolButton *SpeedButton2 = nullptr; // starts the multiple-choice test
     QToolButton *SpeedButton6 = nullptr; // login name: shows the jokers used
     QToolButton *repeatChoiceButton = nullptr; // asks the choice test's missed words again
+    QToolButton *dueChoiceButton = nullptr; // asks the words that are due in a choice test
     QSplitter *Splitter4 = nullptr; // sizes Panel8 against the statistics
     QFrame *Panel8 = nullptr; // the choice row
     QPushButton *Button4 = nullptr; // "choice 1"

@@ -143,6 +143,28 @@ QString helpPageText()
             "The rules and \"Speak each new question\" are kept in glosso/glosso.conf in the "
             "configuration folder\n"
             "once one of them is changed; nothing is written before."),
+        QCoreApplication::translate("HelpText",
+                                    "11. Remembering what you know\n"
+                                    "A KVTML dictionary (.kvtml) keeps your progress in its file, "
+                                    "as Parley does: every answer\n"
+                                    "of either test grades the word answered. A right answer "
+                                    "raises its grade (a word known\n"
+                                    "at first sight goes straight to grade 2, a new one climbs "
+                                    "through a starting phase);\n"
+                                    "a wrong answer, or one peeked at first, sends it back to "
+                                    "the start. A word is due\n"
+                                    "when it was never practised, or when its wait has passed: "
+                                    "3.5 minutes to 8 hours\n"
+                                    "while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to "
+                                    "7. The button beside\n"
+                                    "the start button, or Ctrl+D, asks only the words due. "
+                                    "\"Progress...\" in the list's menu,\n"
+                                    "or Ctrl+P, shows how many words are at each level and how "
+                                    "many are due.\n"
+                                    "After an answer the status bar says \"not saved\": save the "
+                                    "dictionary to keep the grades.\n"
+                                    "A .dct, .csv or .tsv dictionary keeps no progress; saved as "
+                                    "KVTML, it keeps it from then on."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

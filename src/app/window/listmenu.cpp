@@ -15,6 +15,7 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     : m_menu(menu)
     , m_addPair(addPair)
     , m_ui(ui)
+    , m_progressAction(new QAction(QCoreApplication::translate("TForm1", "Progress…"), window))
     , m_editSeparator(menu->addSeparator())
     , m_editAction(menu->addAction(QCoreApplication::translate("TForm1", "Edit dictionary…")))
     , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
@@ -23,7 +24,10 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    for (QAction *action : { m_editAction, m_newAction }) {
+    m_progressAction->setObjectName(QStringLiteral("progressAction"));
+    m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_progressAction->setEnabled(false);
+    for (QAction *action : { m_progressAction, m_editAction, m_newAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
@@ -38,6 +42,17 @@ QAction *ListMenu::addSpeakAction()
     m_speakAction->setObjectName(QStringLiteral("speakAction"));
     m_menu->setToolTipsVisible(true);
     return m_speakAction;
+}
+
+void ListMenu::setProgressShown(bool shown)
+{
+    m_progressAction->setEnabled(shown);
+    if (shown == m_menu->actions().contains(m_progressAction))
+        return;
+    if (shown)
+        m_menu->insertAction(m_editSeparator, m_progressAction);
+    else
+        m_menu->removeAction(m_progressAction);
 }
 
 void ListMenu::popupForList(const QPoint &globalPos)
@@ -55,8 +70,8 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 
 void ListMenu::setListEntriesVisible(bool visible)
 {
-    for (QAction *action :
-         { m_editSeparator, m_editAction, m_newAction, m_speakSeparator, m_speakAction }) {
+    for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
+                             m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

@@ -10,9 +10,10 @@ class QString;
 class QWidget;
 class UiServices;
 
-// PopupMenu1 and every entry in it: the designed Addpair1, then the editor's two entries and,
-// once speech is ready, Speak. Over the list it shows them all; as the peek it shows the answer
-// alone, as the designed menu did. The areas that act on the entries connect to them here.
+// PopupMenu1 and every entry in it: the designed Addpair1, "Progress…" for a dictionary that
+// keeps progress, then the editor's two entries and, once speech is ready, Speak. Over the list it
+// shows them all; as the peek it shows the answer alone, as the designed menu did. The areas that
+// act on the entries connect to them here.
 class ListMenu
 {
 public:
@@ -22,6 +23,9 @@ public:
 
     QAction *editAction() const { return m_editAction; }
     QAction *newAction() const { return m_newAction; }
+    // "Progress…", also Ctrl+P; in the menu and on its key only while progressShown.
+    QAction *progressAction() const { return m_progressAction; }
+    void setProgressShown(bool shown);
     // Adds "Speak" after a separator of its own.
     QAction *addSpeakAction();
 
@@ -36,6 +40,7 @@ private:
     QMenu *m_menu;
     QAction *m_addPair;
     UiServices &m_ui;
+    QAction *m_progressAction; // "Progress…", after the designed entry
     QAction *m_editSeparator; // sets the editor's entries apart from the designed one
     QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
     QAction *m_newAction; // "New dictionary…", also Ctrl+N

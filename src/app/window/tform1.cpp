@@ -83,6 +83,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectChoiceTest();
     connectEditing();
     connectRepeats();
+    connectProgress();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

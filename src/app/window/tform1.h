@@ -13,6 +13,7 @@
 #include "quiz/quiz.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -88,7 +89,7 @@ private:
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    void beginTest(bool (Quiz::*begin)(const qstlist &));
+    void beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
@@ -179,6 +180,19 @@ private:
     void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // The key that asks a test's missed words again, as a screen reader reads it out.
     static QString repeatKeyText();
+
+    // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
+    void connectProgress();
+    void beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
+    void renderProgress();
+    // Shows the count of words due on button, placed after the buttons before it that show.
+    void renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
+                         qsizetype due);
+    void showProgress();
+
+    quint64 m_gradesShown = 0; // the dictionary's grade changes the status bar has shown
+    QTimer m_dueCountTimer; // counts the words due again as time passes
 
     // --- Speech: what the speaker controls speak (tform1speech.cpp) ---
     void connectSpeech();

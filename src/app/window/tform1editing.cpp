@@ -3,6 +3,7 @@
 // The window's editing of the dictionary: the editor's two ways in, what its closing and
 // saving do, and the question before edits not saved would be replaced.
 #include "app/editor/dictionaryeditor.h"
+#include "app/widgets/progressview.h"
 #include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
@@ -71,6 +72,15 @@ void TForm1::editDictionary(bool startNew)
             return saved;
         },
         this);
+    // The grades as the dictionary holds them now, saved edits included.
+    if (!startNew && m_dictionary.progress().isKept()) {
+        editor.showLevels([this](qsizetype pair) {
+            const Progress &progress = m_dictionary.progress();
+            const bool graded = pair >= 0 && pair < progress.size();
+            return ProgressView::levelName(graded ? progress.answerGrade(pair).level()
+                                                  : Grade::NotPractised);
+        });
+    }
     if (startNew)
         editor.setDocumentName(tr("New dictionary"), true);
     else

@@ -106,4 +106,8 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         Label1->setText(update.rating->text);
         ProgressBar1->setAccessibleDescription(update.rating->text);
     }
+    // The status just shown says whether the grades are saved.
+    m_gradesShown = m_dictionary.progress().changes();
+    if (update.rowsChanged)
+        renderProgress();
 }

@@ -45,9 +45,11 @@ void TForm1::connectTests()
     Panel6->installEventFilter(this);
 }
 
-void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &))
+void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &))
 {
-    if (!startTest([this, begin] { return (m_quiz.*begin)(m_dictionary.pairs()); }))
+    if (!startTest([this, begin] {
+            return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress());
+        }))
         m_ui.showMessage(tr("The dictionary has no word pairs."));
     renderTests();
 }
@@ -95,6 +97,7 @@ void TForm1::renderTests()
     renderWritePage();
     renderChoicePage();
     renderJokers();
+    renderProgress();
 }
 
 void TForm1::renderJokers()

@@ -33,13 +33,33 @@ int PairModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_rows.count() + 1);
 }
 
+void PairModel::showLevels(std::function<QString(qsizetype pair)> level)
+{
+    const bool added = !m_level;
+    if (added)
+        beginInsertColumns({}, 2, 2);
+    m_level = std::move(level);
+    if (added)
+        endInsertColumns();
+}
+
 int PairModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : (m_level ? 3 : 2);
 }
 
 QVariant PairModel::data(const QModelIndex &index, int role) const
 {
+    if (index.isValid() && index.column() == 2) {
+        if (role != Qt::DisplayRole || index.row() >= m_rows.count())
+            return {};
+        // A row still holding both lines of the pair it was opened or saved with has that
+        // pair's grade; an edited or added one has none yet.
+        const PairRows::Row row = m_rows.row(index.row());
+        const bool unchanged
+            = row.question >= 0 && row.question % 2 == 0 && row.answer == row.question + 1;
+        return m_level(unchanged ? row.question / 2 : -1);
+    }
     if (!index.isValid() || index.row() >= m_rows.count())
         return (role == Qt::DisplayRole || role == Qt::EditRole) ? QVariant(QString()) : QVariant();
     switch (role) {
@@ -59,7 +79,7 @@ QVariant PairModel::data(const QModelIndex &index, int role) const
 
 bool PairModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     setText(index.row(), index.column(), value.toString());
     return true;
@@ -69,6 +89,8 @@ Qt::ItemFlags PairModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    if (index.column() == 2)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
@@ -78,6 +100,8 @@ QVariant PairModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (orientation == Qt::Vertical)
         return section < m_rows.count() ? QVariant(section + 1) : QVariant(QStringLiteral("*"));
+    if (section == 2)
+        return tr("Level");
     if (section == 0)
         return m_questionLanguage.isEmpty() ? tr("Question") : m_questionLanguage;
     return m_answerLanguage.isEmpty() ? tr("Answer") : m_answerLanguage;

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The pairs being edited as a table of questions and answers, with every change undoable.
 //
@@ -31,6 +32,9 @@ public:
     void open(const DictionaryList &lines, const QList<qint32> &entries = {});
     // The headers; empty names stand for "Question" and "Answer".
     void setLanguages(const QString &question, const QString &answer);
+    // Adds a third column, read-only: level(pair) names the level of the answer of the
+    // dictionary's pair a row still holds unchanged, level(-1) that of any other row.
+    void showLevels(std::function<QString(qsizetype pair)> level);
 
     const PairRows &rows() const { return m_rows; }
     qsizetype pairCount() const { return m_rows.count(); }
@@ -92,4 +96,5 @@ private:
     QList<PairChange> m_redo;
     // The history's depth at the last save; -1 once that state can no longer be reached.
     qsizetype m_savedDepth = 0;
+    std::function<QString(qsizetype)> m_level; // of the third column, when there is one
 };

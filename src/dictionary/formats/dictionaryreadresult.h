@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
+#include "dictionary/progress.h"
 #include "dictionary/sourceformat.h"
 
 #include <QString>
@@ -17,4 +18,7 @@ struct DictionaryReadResult
     // Why the dictionary could not be read, and where in it; empty when it was read. The file
     // reader puts the file's full path first.
     QString error;
+    // The grades of both translations of every pair, kept for KVTML 2 only (1.x has no room
+    // for them in the form Parley reads).
+    Progress progress;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlentries.h"
 
+#include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlxml.h"
 
 #include <QBuffer>
@@ -10,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-KvtmlEntries::KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows)
+KvtmlEntries::KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows,
+                           const Progress &progress)
     : m_plan(plan)
     , m_rows(rows)
+    , m_progress(progress.size() == rows.count() ? progress : Progress())
     , m_offsets(plan.document.bytes)
 { }
 
@@ -111,13 +114,24 @@ void KvtmlEntries::writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start
         return;
     }
     const std::array<QString, 2> texts = readEntryTexts();
-    const QByteArrayView bytes = readBytes(start);
-    if (cleanedText(texts[0]) == m_rows.text(row, m_plan.columnOf(0))
-        && cleanedText(texts[1]) == m_rows.text(row, m_plan.columnOf(1))) {
+    qint64 firstUnit = 0;
+    const QByteArrayView bytes = readBytes(start, &firstUnit);
+    const bool textsStay = cleanedText(texts[0]) == m_rows.text(row, m_plan.columnOf(0))
+        && cleanedText(texts[1]) == m_rows.text(row, m_plan.columnOf(1));
+    const std::array<std::optional<Grade>, 2> grades { answeredGrade(row, 0),
+                                                       answeredGrade(row, 1) };
+    if (textsStay && !grades[0] && !grades[1]) {
         writeRaw(out, bytes);
         return;
     }
-    // Edited: read a second time, from its own bytes, to be rewritten.
+    // Answered only: the new grades spliced into the entry's bytes.
+    if (textsStay) {
+        if (m_splice.splice(bytes, firstUnit, grades, m_spliced)) {
+            writeRaw(out, m_spliced);
+            return;
+        }
+    }
+    // Edited or answered: read a second time, from its own bytes, to be rewritten.
     QXmlStreamReader entry(bytes.toByteArray());
     entry.setNamespaceProcessing(false);
     while (!entry.atEnd() && entry.readNext() != QXmlStreamReader::StartElement) { }
@@ -134,7 +148,9 @@ std::array<QString, 2> KvtmlEntries::readEntryTexts()
     std::array<bool, 2> seen {};
     int position = -1;
     qsizetype depth = 1;
+    m_splice.begin();
     while (depth > 0 && !failed()) {
+        const qint64 before = m_in->characterOffset();
         const QXmlStreamReader::TokenType token = m_in->readNext();
         if (token == QXmlStreamReader::EndElement) {
             --depth;
@@ -151,17 +167,23 @@ std::array<QString, 2> KvtmlEntries::readEntryTexts()
         } else if (token == QXmlStreamReader::Invalid) {
             break;
         }
+        m_splice.note(*m_in, token, before, depth, position);
     }
     return texts;
 }
 
-QByteArrayView KvtmlEntries::readBytes(qint64 start)
+QByteArrayView KvtmlEntries::readBytes(qint64 start, qint64 *firstUnit)
 {
     const QByteArrayView bytes(m_plan.document.bytes);
     qsizetype from = m_offsets.byteAt(start);
+    if (firstUnit)
+        *firstUnit = start;
     // Reading the text before a tag takes the tag's '<' with it.
-    if (from > 0 && from < bytes.size() && bytes.at(from) != '<' && bytes.at(from - 1) == '<')
+    if (from > 0 && from < bytes.size() && bytes.at(from) != '<' && bytes.at(from - 1) == '<') {
         --from;
+        if (firstUnit)
+            --*firstUnit;
+    }
     const qsizetype to = m_offsets.byteAt(m_in->characterOffset());
     return bytes.sliced(from, to - from);
 }
@@ -196,27 +218,50 @@ void KvtmlEntries::rewriteEntry(QXmlStreamWriter &out, qsizetype row)
         }
         if (token != QXmlStreamReader::StartElement)
             out.writeCurrentToken(*m_in);
-        else if (m_in->name() == u"translation" && position < 2)
-            rewriteTranslation(out, m_rows.text(row, m_plan.columnOf(position++)));
-        else
+        else if (m_in->name() == u"translation" && position < 2) {
+            rewriteTranslation(out, m_rows.text(row, m_plan.columnOf(position)),
+                               answeredGrade(row, position));
+            ++position;
+        } else {
             copyElement(*m_in, out);
+        }
     }
 }
 
-void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text)
+void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text,
+                                      std::optional<Grade> grade)
 {
     out.writeCurrentToken(*m_in);
     bool textSeen = false;
+    QString childIndent; // the space before the translation's first child
+    QString space; // held until what follows it is known
     while (!failed()) {
         const QXmlStreamReader::TokenType token = m_in->readNext();
         if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::Invalid) {
             if (!textSeen && !text.isEmpty())
                 writeText(out, {}, text);
+            if (grade) {
+                out.writeCharacters(childIndent);
+                KvtmlGrade::write(out, *grade, childIndent);
+            }
+            out.writeCharacters(space);
             out.writeCurrentToken(*m_in);
             return;
         }
+        if (m_in->isWhitespace()) {
+            if (childIndent.isEmpty())
+                childIndent = m_in->text().toString();
+            space += m_in->text();
+            continue;
+        }
+        out.writeCharacters(space);
+        space.clear();
         if (token != QXmlStreamReader::StartElement) {
             out.writeCurrentToken(*m_in);
+        } else if (m_in->name() == u"grade" && grade) {
+            m_in->skipCurrentElement();
+            KvtmlGrade::write(out, *grade, childIndent);
+            grade.reset();
         } else if (m_in->name() == u"text" && !textSeen) {
             // Copied aside first: a text that stays is written as it was, CDATA and all.
             textSeen = true;
@@ -239,6 +284,22 @@ void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text)
     }
 }
 
+std::optional<Grade> KvtmlEntries::answeredGrade(qsizetype row, int position) const
+{
+    const Progress::Translation translation = m_progress.translationOf(m_plan.columnOf(position));
+    if (!m_progress.isKept() || !m_progress.wasAnswered(row, translation))
+        return std::nullopt;
+    return m_progress.grade(row, translation);
+}
+
+std::optional<Grade> KvtmlEntries::practisedGrade(qsizetype row, int position) const
+{
+    if (!m_progress.isKept())
+        return std::nullopt;
+    const Grade grade = m_progress.grade(row, m_progress.translationOf(m_plan.columnOf(position)));
+    return grade.count > 0 ? std::optional<Grade>(grade) : std::nullopt;
+}
+
 void KvtmlEntries::writeText(QXmlStreamWriter &out, const QXmlStreamAttributes &attributes,
                              QStringView text)
 {
@@ -259,6 +320,10 @@ void KvtmlEntries::writeNewEntry(QXmlStreamWriter &out, qsizetype row)
         out.writeAttribute(u"id"_s, QString::number(position));
         out.writeCharacters(indent + u"    "_s);
         out.writeTextElement(u"text"_s, xmlText(m_rows.text(row, m_plan.columnOf(position))));
+        if (const std::optional<Grade> grade = practisedGrade(row, position)) {
+            out.writeCharacters(indent + u"    "_s);
+            KvtmlGrade::write(out, *grade, indent + u"    "_s);
+        }
         out.writeCharacters(indent + u"  "_s);
         out.writeEndElement();
     }

@@ -3,13 +3,17 @@
 #pragma once
 
 #include "dictionary/editing/pairrows.h"
+#include "dictionary/formats/kvtmlgradesplice.h"
 #include "dictionary/formats/kvtmlsaveplan.h"
 #include "dictionary/formats/utf8offsets.h"
+#include "dictionary/grade.h"
+#include "dictionary/progress.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QXmlStreamAttributes;
 class QXmlStreamReader;
@@ -18,11 +22,13 @@ class QXmlStreamWriter;
 // A KVTML document's entries written in the rows' order: those kept copied, their texts
 // replaced where the rows changed them, the deleted left out, the added written anew, and
 // those left out on reading kept where they stand among the others. An entry met before its
-// turn (a moved one) waits, already written, until its row is reached.
+// turn (a moved one) waits, already written, until its row is reached. A translation answered
+// since it was read gets its grade written in place of the one read.
 class KvtmlEntries
 {
 public:
-    KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows);
+    // progress holds a grade for each row, or none.
+    KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows, const Progress &progress);
 
     // Copies the entries section whose start in is at.
     void copy(QXmlStreamReader &in, QXmlStreamWriter &out);
@@ -31,29 +37,33 @@ private:
     bool failed() const;
     // start: the reader's offset where the entry's start tag begins.
     void copyEntry(qint64 start);
-    // The entry as the row has it, its bytes copied when its texts are the row's.
+    // The entry as the row has it, its bytes copied when its texts and grades are the row's.
     void writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start);
     // Reads to the end of the entry; the texts of its first two translations, as rewriteEntry
-    // takes them.
+    // takes them. Where their grades stand is noted in m_splice.
     std::array<QString, 2> readEntryTexts();
     // The bytes from start to where the reader is, which must lie past every offset asked
-    // for before.
-    QByteArrayView readBytes(qint64 start);
+    // for before; firstUnit, when given, gets the reader's offset of their first byte.
+    QByteArrayView readBytes(qint64 start, qint64 *firstUnit = nullptr);
     // Writes the rows from the next one on that need no entry still to come: added ones and
     // ones that waited, stopping at limit.
     void writeRowsUpTo(qsizetype limit);
     // Copies an entry, its first two translations' texts replaced by the row's where they differ.
     void rewriteEntry(QXmlStreamWriter &out, qsizetype row);
-    // The translation's text becomes text unless it reads as text already. Its other elements
-    // are copied; one that a save changes, such as its grade, would be written here in place
-    // of the one read, as the text is.
-    void rewriteTranslation(QXmlStreamWriter &out, QStringView text);
+    // The translation's text becomes text unless it reads as text already, and grade, when
+    // given, replaces the one read or follows the other elements. The rest is copied.
+    void rewriteTranslation(QXmlStreamWriter &out, QStringView text, std::optional<Grade> grade);
+    // The grade to write over the one read: only a translation answered since has one.
+    std::optional<Grade> answeredGrade(qsizetype row, int position) const;
+    // A new entry's grade, written as Parley writes it: only for a translation practised.
+    std::optional<Grade> practisedGrade(qsizetype row, int position) const;
     static void writeText(QXmlStreamWriter &out, const QXmlStreamAttributes &attributes,
                           QStringView text);
     void writeNewEntry(QXmlStreamWriter &out, qsizetype row);
 
     const KvtmlSavePlan &m_plan;
     const PairRows &m_rows;
+    const Progress m_progress; // a grade for each row, or none
     QXmlStreamReader *m_documentIn = nullptr;
     QXmlStreamReader *m_in = nullptr; // the document, or an edited entry read a second time
     QXmlStreamWriter *m_out = nullptr;
@@ -62,4 +72,6 @@ private:
     QString m_entryIndent; // what stands before the first entry
     bool m_copyBytes = false; // entries that stay are copied as the bytes they were read from
     Utf8Offsets m_offsets;
+    KvtmlGradeSplice m_splice;
+    QByteArray m_spliced; // an answered entry's bytes with its grades spliced in
 };

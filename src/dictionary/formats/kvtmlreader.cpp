@@ -3,11 +3,13 @@
 #include "dictionary/formats/kvtmlreader.h"
 
 #include "dictionary/formats/importedfield.h"
+#include "dictionary/formats/kvtmlgrade.h"
 
 #include <QBuffer>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -86,6 +88,8 @@ public:
         m_text.chop(1);
         result.list = DictionaryList::fromText(m_text, m_lines);
         result.format.leftOut = m_leftOut;
+        m_progress.squeeze();
+        result.progress = m_progress;
         if (m_version2)
             result.format.kvtml = document();
         return result;
@@ -162,6 +166,8 @@ private:
         }
         const QStringView version = m_xml.attributes().value(u"version"_s);
         m_version2 = version.toDouble() >= 2.0;
+        if (m_version2)
+            m_progress = Progress::kept();
     }
 
     void startElement2()
@@ -186,6 +192,9 @@ private:
                 entryField(m_translations - 1);
             else
                 m_format->holdsMore = true;
+        } else if (at({ u"kvtml", u"entries", u"entry", u"translation", u"grade" })) {
+            m_format->holdsMore = true;
+            gradeField(m_translations - 1);
         } else if (m_depth >= 5 && m_path.at(1) == u"entries") {
             m_format->holdsMore = true; // grades, comparisons, pictures, ...
         } else if (m_depth >= 3 && m_path.at(1) == u"lessons") {
@@ -245,6 +254,36 @@ private:
         m_translations = 0;
         m_question.clear();
         m_answer.clear();
+        m_grades = {};
+        m_gradeRead = {};
+    }
+
+    // Reads a translation's grade and leaves the reader at its end; a bad grade never stops
+    // the file from opening.
+    void gradeField(qsizetype index)
+    {
+        KvtmlGrade::Fields fields;
+        while (m_xml.readNextStartElement()) {
+            const QString name = m_xml.name().toString();
+            const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            QString *field = name == u"pregrade" ? &fields.preGrade
+                : name == u"currentgrade"        ? &fields.currentGrade
+                : name == u"count"               ? &fields.count
+                : name == u"errorcount"          ? &fields.errorCount
+                : name == u"date"                ? &fields.date
+                : name == u"interval"            ? &fields.interval
+                                                 : nullptr;
+            if (field && field->isEmpty())
+                *field = text;
+        }
+        if (m_depth <= namedDepth)
+            m_path.removeLast();
+        --m_depth;
+        // The first grade of a translation counts, as KDE's reader takes it.
+        if (index >= 0 && index < qsizetype(m_grades.size()) && !m_gradeRead.at(index)) {
+            m_grades.at(index) = KvtmlGrade::read(fields);
+            m_gradeRead.at(index) = true;
+        }
     }
 
     void entryField(qsizetype index)
@@ -264,6 +303,8 @@ private:
         }
         m_text += m_question + u'\n' + m_answer + u'\n';
         m_lines += 2;
+        if (m_progress.isKept())
+            m_progress.append(m_grades.at(0), m_grades.at(1));
         if (m_version2)
             m_pairEntries.append(m_entryId);
     }
@@ -282,6 +323,9 @@ private:
     bool m_sawAnswer = false;
     QString m_question;
     QString m_answer;
+    std::array<Grade, 2> m_grades; // of the entry's first two translations
+    std::array<bool, 2> m_gradeRead {};
+    Progress m_progress;
     QString m_text;
     qsizetype m_lines = 0;
     qsizetype m_leftOut = 0;

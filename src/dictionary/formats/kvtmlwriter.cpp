@@ -25,9 +25,9 @@ constexpr int entityExpansionLimit = 1024;
 class KvtmlRewrite
 {
 public:
-    KvtmlRewrite(const KvtmlDocument &document, const PairRows &rows)
+    KvtmlRewrite(const KvtmlDocument &document, const PairRows &rows, const Progress &progress)
         : m_plan(document, rows)
-        , m_entries(m_plan, rows)
+        , m_entries(m_plan, rows, progress)
         , m_references(m_plan)
     {
         m_input.setData(document.bytes);
@@ -142,10 +142,11 @@ QByteArray blankDocument(const KvtmlLanguages &languages)
 
 } // namespace
 
-KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &rows)
+KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &rows,
+                              const Progress &progress)
 {
     try {
-        return KvtmlRewrite(document, rows).run();
+        return KvtmlRewrite(document, rows, progress).run();
     } catch (const std::bad_alloc &) {
         KvtmlSaved saved;
         saved.error = tr("There is not enough memory to write it.");
@@ -153,9 +154,10 @@ KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &row
     }
 }
 
-KvtmlSaved KvtmlWriter::writeNew(const KvtmlLanguages &languages, const PairRows &rows)
+KvtmlSaved KvtmlWriter::writeNew(const KvtmlLanguages &languages, const PairRows &rows,
+                                 const Progress &progress)
 {
     KvtmlDocument blank;
     blank.bytes = blankDocument(languages);
-    return write(blank, rows);
+    return write(blank, rows, progress);
 }

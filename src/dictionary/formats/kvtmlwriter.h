@@ -4,6 +4,7 @@
 
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/kvtmldocument.h"
+#include "dictionary/progress.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -42,8 +43,12 @@ class KvtmlWriter
     Q_DECLARE_TR_FUNCTIONS(KvtmlWriter)
 
 public:
-    // The rows written back into document, which they were read from or last saved to.
-    static KvtmlSaved write(const KvtmlDocument &document, const PairRows &rows);
+    // The rows written back into document, which they were read from or last saved to. The
+    // grade of each translation answered since (progress holds one a row) replaces the one
+    // read; an entry added gets the grades of its practised translations.
+    static KvtmlSaved write(const KvtmlDocument &document, const PairRows &rows,
+                            const Progress &progress = {});
     // A new file of the rows: the languages as its identifiers, one entry a row, no lessons.
-    static KvtmlSaved writeNew(const KvtmlLanguages &languages, const PairRows &rows);
+    static KvtmlSaved writeNew(const KvtmlLanguages &languages, const PairRows &rows,
+                               const Progress &progress = {});
 };

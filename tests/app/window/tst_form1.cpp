@@ -454,8 +454,11 @@ void TestForm1::helpTextIsExact()
              (QStringList { u"5. Lists of other programs"_s, u"6. Editing dictionaries"_s,
                             u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
                             u"9. Saving KVTML files, and the file keys"_s,
-                            u"10. Answer rules and \"I was right\""_s }));
-    QCOMPARE(shown.constLast(), u"once one of them is changed; nothing is written before."_s);
+                            u"10. Answer rules and \"I was right\""_s,
+                            u"11. Remembering what you know"_s }));
+    QCOMPARE(shown.constLast(),
+             u"A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from "
+             u"then on."_s);
 }
 
 void TestForm1::splittersKeepDesignedSizes()

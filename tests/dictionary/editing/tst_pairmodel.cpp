@@ -28,6 +28,7 @@ private slots:
     void knowsWhetherTheRowsDifferFromTheSavedOnes();
     void refusesWhatCannotBeDone();
     void copiesWhatPasteTakes();
+    void showsTheLevelOfUnchangedPairs();
 };
 
 namespace {
@@ -266,6 +267,40 @@ void TestPairModel::copiesWhatPasteTakes()
     other.open({});
     QVERIFY(other.paste(0, 0, copied));
     QCOMPARE(shown(other), QStringList({ u"a b|x y"_s, u"cow|"_s }));
+}
+
+void TestPairModel::showsTheLevelOfUnchangedPairs()
+{
+    PairModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.open(linesOf(fourPairs));
+    QCOMPARE(model.columnCount(), 2);
+    model.showLevels([](qsizetype pair) { return u"level of %1"_s.arg(pair); });
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Level"_s);
+    const auto level = [&model](int row) { return model.index(row, 2).data().toString(); };
+    QCOMPARE(level(1), u"level of 1"_s);
+    QVERIFY(!(model.flags(model.index(1, 2)) & Qt::ItemIsEditable));
+    QVERIFY(!model.setData(model.index(1, 2), u"7"_s));
+    QCOMPARE(level(1), u"level of 1"_s);
+    // A moved pair keeps its level; an edited answer, an edited question or an added pair has
+    // the level of no pair.
+    QVERIFY(model.movePairs(2, 1, -1));
+    QCOMPARE(level(1), u"level of 2"_s);
+    QCOMPARE(level(2), u"level of 1"_s);
+    QVERIFY(model.setText(0, 1, u"Hündin"_s));
+    QCOMPARE(level(0), u"level of -1"_s);
+    QVERIFY(model.setText(3, 0, u"eagle owl"_s));
+    QCOMPARE(level(3), u"level of -1"_s);
+    QVERIFY(model.insertPairAbove(1));
+    QCOMPARE(level(1), u"level of -1"_s);
+    QCOMPARE(level(2), u"level of 2"_s);
+    model.undo();
+    model.undo();
+    model.undo();
+    QCOMPARE(level(0), u"level of 0"_s);
+    // The empty last row has none.
+    QCOMPARE(model.index(int(model.pairCount()), 2).data(), QVariant());
 }
 
 QTEST_GUILESS_MAIN(TestPairModel)

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a KVTML file back as Save does, for check-kde-reader: unchanged, or with --edit the
 // first question edited, a pair added above the third, the fourth deleted and the first moved
-// down one.
+// down one; or with --answer the first five pairs answered, and the first question of the second
+// answered after Inverse, their grades printed as check-kde-reader expects KDE's reader to see
+// them, one translation a line.
 //
-//   kvtmlresave [--edit] IN.kvtml OUT.kvtml
+//   kvtmlresave [--edit | --answer] IN.kvtml OUT.kvtml
 #include "dictionary/editing/pairmodel.h"
+#include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
 
@@ -18,8 +21,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool edit = arguments.removeAll(QStringLiteral("--edit")) > 0;
+    const bool answer = arguments.removeAll(QStringLiteral("--answer")) > 0;
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: kvtmlresave [--edit] IN.kvtml OUT.kvtml\n");
+        std::fprintf(stderr, "usage: kvtmlresave [--edit | --answer] IN.kvtml OUT.kvtml\n");
         return 2;
     }
     QFile in(arguments.at(0));
@@ -40,7 +44,27 @@ int main(int argc, char *argv[])
         model.setText(2, 1, QStringLiteral("added answer"));
         model.movePairs(0, 1, 1);
     }
-    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows());
+    Progress progress;
+    if (answer) {
+        progress = read.progress;
+        const auto grade = [](Progress side, qsizetype pair, int k, QStringView text) {
+            Grade answered;
+            answered.preGrade = k % 2 ? 0 : k + 1;
+            answered.grade = k % 2 ? k + 1 : 0;
+            answered.count = 10 + k;
+            answered.errorCount = k;
+            answered.date = 1270917668 + k * 3601;
+            side.setAnswerGrade(pair, answered);
+            std::printf(" text=%s pregrade=%d grade=%d count=%d errors=%d date=%s \n",
+                        qPrintable(text.toString()), answered.preGrade, answered.grade,
+                        answered.count, answered.errorCount,
+                        qPrintable(KvtmlGrade::dateText(*answered.date)));
+        };
+        for (int k = 0; k < 5; ++k)
+            grade(progress, k, k, read.list.line(2 * k + 1));
+        grade(progress.inverted(), 1, 5, read.list.line(2));
+    }
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
     QFile out(arguments.at(1));
     if (!saved.error.isEmpty() || !out.open(QIODevice::WriteOnly)
         || out.write(saved.document.bytes) != saved.document.bytes.size())

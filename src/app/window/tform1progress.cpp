@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the learner knows: the buttons that ask the words due, the picture of the progress and
+// the mark of grades not yet saved.
+#include "app/widgets/progressview.h"
+#include "app/window/listmenu.h"
+#include "app/window/tform1.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+const QKeySequence dueKey(Qt::CTRL | Qt::Key_D);
+
+// The languages of the file's two translations, or what stands for them.
+QString sideName(const QString &language, int translation)
+{
+    if (!language.isEmpty())
+        return language;
+    return translation == 0 ? TForm1::tr("First side") : TForm1::tr("Second side");
+}
+
+} // namespace
+
+void TForm1::connectProgress()
+{
+    for (QToolButton *button : { dueWriteButton, dueChoiceButton }) {
+        auto *due = new QShortcut(dueKey, button);
+        connect(due, &QShortcut::activated, button, &QToolButton::click);
+    }
+    connect(dueWriteButton, &QToolButton::clicked, this, [this] {
+        beginDueTest(&Quiz::beginDueWriteTest);
+        focusEntry();
+        announceQuestion();
+    });
+    connect(dueChoiceButton, &QToolButton::clicked, this, [this] {
+        beginDueTest(&Quiz::beginDueChoiceTest);
+        announceQuestion();
+    });
+    m_dueCountTimer.setTimerType(Qt::PreciseTimer); // never early: the count is old enough then
+    m_dueCountTimer.setInterval(std::chrono::seconds(Progress::dueCountLag));
+    connect(&m_dueCountTimer, &QTimer::timeout, this, &TForm1::renderProgress);
+    connect(m_listMenu->progressAction(), &QAction::triggered, this, &TForm1::showProgress);
+}
+
+void TForm1::beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &))
+{
+    startTest(
+        [this, begin] { return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress()); });
+    renderTests();
+}
+
+void TForm1::renderProgress()
+{
+    const Progress &progress = m_dictionary.progress();
+    // In the list's menu after the designed entry, only for a dictionary that keeps progress.
+    m_listMenu->setProgressShown(progress.isKept());
+    if (progress.changes() != m_gradesShown) {
+        m_gradesShown = progress.changes();
+        if (m_dictionary.isUnsaved())
+            StatusBar1->showMessage(*m_dictionary.progressChanged().status);
+    }
+    // When every pair is due, Begin asks the same pairs. The count follows every answer at
+    // once; the time passing is counted at the latest a minute on, by the timer, so that no
+    // answer or hint waits for a count of the whole dictionary.
+    const qsizetype due
+        = progress.isKept() ? progress.recentDueCount(QDateTime::currentSecsSinceEpoch()) : 0;
+    if (progress.isKept() != m_dueCountTimer.isActive()) {
+        if (progress.isKept())
+            m_dueCountTimer.start();
+        else
+            m_dueCountTimer.stop();
+    }
+    const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
+    renderDueButton(dueWriteButton, { repeatWriteButton, iWasRightButton }, shownDue);
+    renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
+}
+
+void TForm1::renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
+                             qsizetype due)
+{
+    button->setVisible(due > 0);
+    if (due == 0)
+        return;
+    const int count = int(qMin<qsizetype>(due, std::numeric_limits<int>::max()));
+    button->setText(tr("%n due", nullptr, count));
+    button->setToolTip(tr("Words due: %n; ask them (%1)", nullptr, count)
+                           .arg(dueKey.toString(QKeySequence::NativeText)));
+    button->setAccessibleDescription(button->toolTip());
+    // Beside the repeat button (and "I was right") as it stands beside the start button, or
+    // in its place while none of them is shown.
+    const QToolButton *repeatButton = before.constFirst();
+    int left = repeatButton->x();
+    for (const QToolButton *neighbour : before) {
+        if (neighbour->isVisibleTo(neighbour->parentWidget()))
+            left = qMax(left, neighbour->geometry().right() + 1 + 5);
+    }
+    button->setGeometry(left, repeatButton->y(),
+                        qMax(button->minimumWidth(), button->sizeHint().width()),
+                        repeatButton->height());
+}
+
+void TForm1::showProgress()
+{
+    const Progress &progress = m_dictionary.progress();
+    if (!progress.isKept())
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString names[] = { sideName(m_dictionary.format().questionLanguage, 0),
+                              sideName(m_dictionary.format().answerLanguage, 1) };
+    // The direction asked now first: the answer's grades are the ones shown.
+    QList<ProgressView::Direction> directions;
+    for (const Progress &side : { progress, progress.inverted() }) {
+        const int answer = side.answerTranslation();
+        directions.append(
+            { tr("%1 → %2").arg(names[1 - answer], names[answer]), side.summary(now) });
+    }
+    ProgressView view(directions, this);
+    m_ui.runDialog(&view);
+}

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/grade.h"
+#include "dictionary/qstlist.h"
+
+#include <QHash>
+#include <QList>
+#include <array>
+#include <memory>
+
+// What the learner knows of a dictionary's pairs: the grade of both translations of each pair,
+// 16 bytes a pair. Only a dictionary kept as KVTML keeps progress; a default-constructed
+// Progress keeps none and grades nothing.
+//
+// Copies share the grades, as a running test shares the dictionary's pairs: a test grades
+// through the copy it began with, so after Inverse it still grades the translation it asked,
+// and after Load its answers no longer touch the dictionary shown.
+class Progress
+{
+public:
+    // The first and the second translation of a pair as the file holds them.
+    enum Translation { First, Second };
+
+    Progress() = default;
+    // Keeps progress for pairs added later by append().
+    static Progress kept();
+
+    bool isKept() const { return m_store != nullptr; }
+    qsizetype size() const;
+
+    // Adds a pair's two grades while a file is read, in the file's order.
+    void append(const Grade &first, const Grade &second);
+    // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
+    void squeeze();
+
+    // The grade of the word pair asks for: its answer, the second translation unless inverted.
+    Grade answerGrade(qsizetype pair) const { return grade(pair, answerTranslation()); }
+    void setAnswerGrade(qsizetype pair, const Grade &grade);
+    Grade grade(qsizetype pair, Translation translation) const;
+    // Whether a translation was answered since the file was read, so saving writes its grade.
+    bool wasAnswered(qsizetype pair, Translation translation) const;
+    Translation answerTranslation() const { return m_inverted ? First : Second; }
+    // The translation a column of the pairs shows: 0 the question, 1 the answer.
+    Translation translationOf(int column) const
+    {
+        return (column == 1) == m_inverted ? First : Second;
+    }
+
+    // The same grades with each pair asking the other way round, shared.
+    Progress inverted() const;
+    // The grades of after's pairs, each pair taking those of the first pair of before with the
+    // same question and answer not taken yet; any other pair is not practised. Not shared.
+    Progress following(const qstlist &before, const qstlist &after) const;
+    // Keeps progress for count pairs, none of them practised, as a dictionary begins to.
+    static Progress notPractised(qsizetype count);
+
+    // The pairs whose answer is due at now, in increasing order, and their count.
+    QList<qsizetype> duePairs(qint64 now) const;
+    qsizetype dueCount(qint64 now) const;
+    // dueCount() as the window shows it after every answer: the grades set since the last
+    // count are counted at once, the time passed only once the count is older than
+    // dueCountLag seconds, when it is counted again.
+    qsizetype recentDueCount(qint64 now) const;
+    static constexpr qint64 dueCountLag = 60;
+
+    // What the progress view shows for one direction.
+    struct Summary
+    {
+        std::array<qsizetype, Grade::levelCount> levels {};
+        qsizetype dueNow = 0;
+        qsizetype dueWithinDay = 0;
+        qsizetype dueWithinWeek = 0;
+    };
+    Summary summary(qint64 now) const;
+
+    // Grows by one with every grade set, so that the dictionary knows what was saved.
+    quint64 changes() const { return m_store ? m_store->changes : 0; }
+
+    // The bytes kept for count pairs, for the memory a dictionary takes.
+    static qint64 memory(qsizetype count) { return 2 * count * qint64(sizeof(quint64)); }
+
+private:
+    struct Store
+    {
+        QList<quint64> packed; // translation t of pair k at 2k + t
+        QHash<qsizetype, Grade> wide; // grades too large to pack, by the same index
+        quint64 changes = 0;
+        // The last recentDueCount() of each answer translation, kept up with the grades set.
+        struct DueCount
+        {
+            qint64 at = 0;
+            qsizetype count = 0;
+            bool valid = false;
+        };
+        std::array<DueCount, 2> due;
+    };
+
+    Grade unpack(qsizetype index) const;
+    // Visits the answer grade of every pair with its levels and date only.
+    template<typename Visit> void forEachAnswer(Visit visit) const;
+
+    std::shared_ptr<Store> m_store;
+    bool m_inverted = false;
+};

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dictionary/progress.h"
+
+#include <QBitArray>
+#include <optional>
+
+// Grades the answers of one kind of test, from its Begin through its repeats: which pairs were
+// answered wrong since the Begin, whether the current question was peeked at, and the last
+// answer, which "I was right" may overrule. Without kept progress it grades nothing.
+class TestGrading
+{
+public:
+    // The test begins over pairs graded in progress (a copy sharing the dictionary's grades):
+    // no pair has been answered wrong in it yet.
+    void begin(const Progress &progress);
+
+    // The answer of pair was shown before it was given: that answer counts as wrong.
+    void peek(qsizetype pair);
+    // A new question is asked; a peek belonged to the one before.
+    void questionDrawn() { m_peeked = -1; }
+
+    // Grades an answer to pair, right or wrong as checked, given at now.
+    void answer(qsizetype pair, bool right, qint64 now);
+    // The last answer was right after all: its grade becomes what a right answer would have
+    // made it (a peeked one stays wrong). Once per answer.
+    void overrule();
+
+    // Whether pair was answered wrong (or peeked at) since the Begin.
+    bool wasWrong(qsizetype pair) const;
+
+private:
+    struct Answer
+    {
+        qsizetype pair = 0;
+        Grade before;
+        bool wrongEarlier = false;
+        bool peeked = false;
+        qint64 at = 0;
+    };
+
+    void markWrong(qsizetype pair, bool wrong);
+
+    Progress m_progress;
+    QBitArray m_wrong; // sized at the first wrong answer
+    qsizetype m_peeked = -1;
+    std::optional<Answer> m_last;
+};

@@ -1,0 +1,373 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmlreader.h"
+#include "dictionary/pairs.h"
+#include "dictionary/progress.h"
+
+#include <QDateTime>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Grade)
+
+// When a word is due, how grades are read from a KVTML file, and that the packed grades give
+// back what was put in, also where a value does not fit the packing.
+class TestGrades : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void isDueAfterItsWait_data();
+    void isDueAfterItsWait();
+    void readsGradeFields_data();
+    void readsGradeFields();
+    void writesDatesAsLocalTime();
+    void readsAndWritesDatesAsQtDoes_data();
+    void readsAndWritesDatesAsQtDoes();
+    void readsGradesOfAFile();
+    void keepsGradesThatDoNotPack_data();
+    void keepsGradesThatDoNotPack();
+    void gradesFollowUneditedPairs();
+    void summarisesEachDirection();
+    void recentDueCountFollowsAnswers();
+};
+
+namespace {
+
+constexpr qint64 minute = 60;
+constexpr qint64 hour = 60 * minute;
+constexpr qint64 day = 24 * hour;
+constexpr qint64 practised = 1'700'000'000; // the last answer, in every row
+
+Grade gradeAt(int preGrade, int grade, std::optional<qint64> date = practised)
+{
+    Grade result;
+    result.preGrade = preGrade;
+    result.grade = grade;
+    result.count = 3;
+    result.errorCount = 1;
+    result.date = date;
+    return result;
+}
+
+Progress onePair(const Grade &answer)
+{
+    Progress progress = Progress::kept();
+    progress.append(Grade(), answer);
+    return progress;
+}
+
+QByteArray kvtml2(const QByteArray &entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+           "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n<identifiers>"
+           "<identifier id=\"0\"><name>English</name></identifier>"
+           "<identifier id=\"1\"><name>German</name></identifier></identifiers>\n<entries>"
+        + entries + "</entries></kvtml>\n";
+}
+
+QByteArray gradeElement(const QByteArray &pre, const QByteArray &current, const QByteArray &date)
+{
+    return "<grade><pregrade>" + pre + "</pregrade><currentgrade>" + current
+        + "</currentgrade><count>4</count><errorcount>2</errorcount><date>" + date
+        + "</date></grade>";
+}
+
+} // namespace
+
+void TestGrades::initTestCase()
+{
+    // Dates in files are local time; every row below is written for this zone.
+    qputenv("TZ", "Europe/Berlin");
+}
+
+void TestGrades::isDueAfterItsWait_data()
+{
+    QTest::addColumn<int>("preGrade");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<qint64>("wait");
+
+    const QList<qint64> preGradeWaits
+        = { 3 * minute + 30, 7 * minute, 15 * minute, hour, 2 * hour, 4 * hour, 8 * hour };
+    const QList<qint64> gradeWaits
+        = { day, 2 * day, 4 * day, 7 * day, 14 * day, 30 * day, 60 * day };
+    for (int level = 1; level <= 7; ++level) {
+        QTest::addRow("pre-grade %d", level) << level << 0 << preGradeWaits.at(level - 1);
+        QTest::addRow("grade %d", level) << 0 << level << gradeWaits.at(level - 1);
+    }
+    // A grade that is climbing keeps its pre-grade only as history.
+    QTest::newRow("grade 3 with pre-grade 5") << 5 << 3 << 4 * day;
+}
+
+void TestGrades::isDueAfterItsWait()
+{
+    QFETCH(int, preGrade);
+    QFETCH(int, grade);
+    QFETCH(qint64, wait);
+
+    const Grade answered = gradeAt(preGrade, grade);
+    QVERIFY(!answered.isDue(practised + wait - 1));
+    QVERIFY(answered.isDue(practised + wait + 1));
+    // The packed grades the due button counts decide alike, in either direction.
+    const Progress progress = onePair(answered);
+    QCOMPARE(progress.dueCount(practised + wait - 1), 0);
+    QCOMPARE(progress.dueCount(practised + wait + 1), 1);
+    QCOMPARE(progress.inverted().dueCount(practised + wait - 1), 1);
+    QCOMPARE(onePair(gradeAt(preGrade, grade, std::nullopt)).dueCount(practised), 1);
+    // Never practised is due at any time.
+    QVERIFY(gradeAt(0, 0).isDue(practised - day));
+}
+
+void TestGrades::readsGradeFields_data()
+{
+    QTest::addColumn<KvtmlGrade::Fields>("fields");
+    QTest::addColumn<Grade>("expected");
+
+    const auto fields = [](QString pre, QString current, QString date, QString count = u"4"_s,
+                           QString errors = u"2"_s, QString interval = {}) {
+        return KvtmlGrade::Fields { pre, current, count, errors, date, interval };
+    };
+    const auto grade
+        = [](int pre, int current, std::optional<qint64> date, int count = 4, int errors = 2,
+             int interval = 0) { return Grade { pre, current, count, errors, date, interval }; };
+    constexpr qint64 april = 1270917668; // 2010-04-10T18:41:08 in Berlin, summer time
+    const QString aprilText = u"2010-04-10T18:41:08"_s;
+    QTest::newRow("Parley's") << fields(u"0"_s, u"3"_s, aprilText, u"6"_s, u"1"_s, u"300"_s)
+                              << grade(0, 3, april, 6, 1, 300);
+    QTest::newRow("starting") << fields(u"4"_s, u"0"_s, aprilText) << grade(4, 0, april);
+    QTest::newRow("above 7") << fields(u"12"_s, u"9"_s, aprilText) << grade(7, 7, april);
+    QTest::newRow("not numbers") << fields(u"x"_s, u"3.5"_s, aprilText, u"many"_s, u""_s)
+                                 << grade(0, 0, april, 0, 0);
+    QTest::newRow("negative") << fields(u"-1"_s, u"-3"_s, aprilText, u"-5"_s, u"-2"_s)
+                              << grade(0, 0, april, 0, 0);
+    QTest::newRow("too large a count")
+        << fields(u"1"_s, u"0"_s, aprilText, u"99999999999"_s) << grade(1, 0, april, 0);
+    QTest::newRow("spaces") << fields(u" 2 "_s, u"\n1\n"_s, u" "_s + aprilText + u"\n"_s)
+                            << grade(2, 1, april);
+    QTest::newRow("no date") << fields(u"0"_s, u"5"_s, {}) << grade(0, 0, std::nullopt);
+    QTest::newRow("date not a date")
+        << fields(u"0"_s, u"5"_s, u"yesterday"_s) << grade(0, 0, std::nullopt);
+    QTest::newRow("date out of range")
+        << fields(u"0"_s, u"5"_s, u"2010-13-40T28:00:00"_s) << grade(0, 0, std::nullopt);
+    QTest::newRow("date with offset")
+        << fields(u"0"_s, u"2"_s, u"2010-04-10T16:41:08Z"_s) << grade(0, 2, april);
+    QTest::newRow("date in seconds")
+        << fields(u"0"_s, u"2"_s, u"1270917668"_s) << grade(0, 2, april);
+    QTest::newRow("date zero seconds") << fields(u"0"_s, u"2"_s, u"0"_s) << grade(0, 0, {});
+}
+
+void TestGrades::readsGradeFields()
+{
+    QFETCH(KvtmlGrade::Fields, fields);
+    QFETCH(Grade, expected);
+
+    QCOMPARE(KvtmlGrade::read(fields), expected);
+}
+
+void TestGrades::writesDatesAsLocalTime()
+{
+    QCOMPARE(KvtmlGrade::dateText(1270917668), u"2010-04-10T18:41:08"_s);
+    QCOMPARE(KvtmlGrade::dateText(1263145268), u"2010-01-10T18:41:08"_s);
+
+    Grade grade { 1, 3, 6, 2, 1270917668, 300 };
+    const QList<std::pair<QString, QString>> expected = {
+        { u"pregrade"_s, u"1"_s },
+        { u"currentgrade"_s, u"3"_s },
+        { u"count"_s, u"6"_s },
+        { u"errorcount"_s, u"2"_s },
+        { u"date"_s, u"2010-04-10T18:41:08"_s },
+        { u"interval"_s, u"300"_s },
+    };
+    QCOMPARE(KvtmlGrade::elements(grade), expected);
+    // What is written reads back as it was.
+    const KvtmlGrade::Fields fields { u"1"_s,  u"3"_s, u"6"_s, u"2"_s, u"2010-04-10T18:41:08"_s,
+                                      u"300"_s };
+    QCOMPARE(KvtmlGrade::read(fields), grade);
+}
+
+void TestGrades::readsAndWritesDatesAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    // Around both changes of summer time in Berlin, one after the other, so that what one
+    // row's look-up learnt cannot serve the next wrongly.
+    for (const char *text : { "2010-03-28T01:59:59", "2010-03-28T03:00:00", "2010-03-28T02:30:00",
+                              "2010-03-28T01:45:00", "2010-10-31T01:59:59", "2010-10-31T02:30:00",
+                              "2010-10-31T03:00:00", "2010-10-31T02:59:59", "1969-12-31T23:59:59",
+                              "2038-01-19T04:14:08", "2010-02-29T10:00:00", "2010-04-10T24:00:00" })
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestGrades::readsAndWritesDatesAsQtDoes()
+{
+    QFETCH(QString, text);
+
+    KvtmlGrade::Fields fields;
+    fields.currentGrade = u"1"_s;
+    fields.date = text;
+    const std::optional<qint64> read = KvtmlGrade::read(fields).date;
+    const QDateTime qt = QDateTime::fromString(text, Qt::ISODate);
+    QCOMPARE(read.has_value(), qt.isValid());
+    if (!read)
+        return;
+    QCOMPARE(*read, qt.toSecsSinceEpoch());
+    for (const qint64 second : { *read - 1, *read, *read + 1 }) {
+        QCOMPARE(KvtmlGrade::dateText(second),
+                 QDateTime::fromSecsSinceEpoch(second).toString(Qt::ISODate));
+    }
+}
+
+void TestGrades::readsGradesOfAFile()
+{
+    const QByteArray entries = "<entry id=\"0\"><translation id=\"0\"><text>dog</text>"
+        + gradeElement("3", "0", "2010-04-10T18:41:08")
+        + "</translation><translation id=\"1\"><text>Hund</text>"
+        + gradeElement("0", "5", "2010-04-10T18:41:08")
+        + "</translation></entry>"
+          // Left out for its empty answer: its grade must not slip to the next pair.
+          "<entry id=\"1\"><translation id=\"0\"><text>cat</text>"
+        + gradeElement("0", "6", "2010-04-10T18:41:08")
+        + "</translation><translation id=\"1\"><text></text></translation></entry>"
+          "<entry id=\"2\"><translation id=\"0\"><text>bird</text></translation>"
+          "<translation id=\"1\"><text>Vogel</text>"
+        + gradeElement("nine", "99", "<b>not</b> a date")
+        + gradeElement("0", "6", "2010-04-10T18:41:08") // a second grade is not read
+        + "<unknown/></translation><translation id=\"2\"><text>oiseau</text>"
+        + gradeElement("0", "7", "2010-04-10T18:41:08") + "</translation></entry>";
+    const DictionaryReadResult read = KvtmlReader::read(kvtml2(entries));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.list.count(), 4);
+    const Progress &progress = read.progress;
+    QVERIFY(progress.isKept());
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(progress.answerGrade(0), (Grade { 0, 5, 4, 2, 1270917668, 0 }));
+    QCOMPARE(progress.inverted().answerGrade(0), (Grade { 3, 0, 4, 2, 1270917668, 0 }));
+    QCOMPARE(progress.answerGrade(1), (Grade { 0, 0, 4, 2, std::nullopt, 0 }));
+    QCOMPARE(progress.inverted().answerGrade(1), Grade());
+    QVERIFY(!progress.wasAnswered(0, Progress::Second));
+
+    // The 1.x form keeps no grades Parley reads.
+    const DictionaryReadResult old = KvtmlReader::read(
+        "<?xml version=\"1.0\"?><kvtml><e><o>dog</o><t g=\"3\">Hund</t></e></kvtml>");
+    QVERIFY(old.error.isEmpty());
+    QVERIFY(!old.progress.isKept());
+}
+
+void TestGrades::keepsGradesThatDoNotPack_data()
+{
+    QTest::addColumn<Grade>("grade");
+
+    QTest::newRow("fits") << Grade { 2, 0, 4094, 8191, 4'294'967'295, 0 };
+    QTest::newRow("large count") << Grade { 0, 1, 4095, 1, practised, 0 };
+    QTest::newRow("larger count") << Grade { 0, 1, 2'000'000'000, 1, practised, 0 };
+    QTest::newRow("large error count") << Grade { 1, 0, 9000, 8192, practised, 0 };
+    QTest::newRow("interval") << Grade { 0, 1, 5, 1, practised, 300 };
+    QTest::newRow("before 1970") << Grade { 0, 1, 5, 1, -86400, 0 };
+    QTest::newRow("after 2106") << Grade { 0, 1, 5, 1, 5'000'000'000, 0 };
+    QTest::newRow("no date") << Grade { 0, 0, 5, 1, std::nullopt, 0 };
+}
+
+void TestGrades::keepsGradesThatDoNotPack()
+{
+    QFETCH(Grade, grade);
+
+    Progress progress = Progress::kept();
+    progress.append(grade, Grade());
+    progress.append(Grade(), grade);
+    QCOMPARE(progress.grade(0, Progress::First), grade);
+    QCOMPARE(progress.answerGrade(1), grade);
+    QCOMPARE(progress.answerGrade(0), Grade());
+    // Set by an answer, and replaced by one that fits again.
+    Progress inverted = progress.inverted();
+    inverted.setAnswerGrade(1, grade);
+    QCOMPARE(progress.grade(1, Progress::First), grade);
+    QVERIFY(progress.wasAnswered(1, Progress::First));
+    QVERIFY(!progress.wasAnswered(1, Progress::Second));
+    const Grade small { 0, 2, 1, 0, practised, 0 };
+    inverted.setAnswerGrade(1, small);
+    QCOMPARE(inverted.answerGrade(1), small);
+    // The due count reads a large grade's date too.
+    if (grade.grade == 1 && grade.date) {
+        QCOMPARE(onePair(grade).dueCount(*grade.date + day - 1), 0);
+        QCOMPARE(onePair(grade).dueCount(*grade.date + day + 1), 1);
+    }
+}
+
+void TestGrades::gradesFollowUneditedPairs()
+{
+    const DictionaryList before = DictionaryList::fromText(u"a\n1\nb\n2\na\n1\nc\n3\n"_s, 8);
+    const DictionaryList after
+        = DictionaryList::fromText(u"c\n3\na\n1\nb\nzwei\na\n1\nd\n4\n"_s, 10);
+    Progress progress = Progress::kept();
+    for (int pair = 0; pair < 4; ++pair)
+        progress.append(gradeAt(0, pair + 1), gradeAt(pair + 1, 0));
+    const Grade wide { 0, 6, 5000, 1, practised, 0 };
+    progress.inverted().setAnswerGrade(2, wide);
+
+    const Progress moved = progress.following(BuildPairs(before), BuildPairs(after));
+    QCOMPARE(moved.size(), 5);
+    QCOMPARE(moved.grade(0, Progress::First), gradeAt(0, 4)); // c moved up
+    QCOMPARE(moved.grade(1, Progress::Second), gradeAt(1, 0)); // the first a
+    QCOMPARE(moved.grade(2, Progress::Second), Grade()); // b's answer edited
+    QCOMPARE(moved.grade(2, Progress::First), Grade());
+    QCOMPARE(moved.grade(3, Progress::First), wide); // the second a, answered
+    QVERIFY(moved.wasAnswered(3, Progress::First));
+    QCOMPARE(moved.grade(4, Progress::First), Grade()); // d added
+    QVERIFY(!Progress().following(BuildPairs(before), BuildPairs(after)).isKept());
+}
+
+void TestGrades::summarisesEachDirection()
+{
+    Progress progress = Progress::kept();
+    progress.append(Grade(), gradeAt(0, 0));
+    progress.append(gradeAt(2, 0), gradeAt(3, 0, practised - 20 * minute)); // due now
+    progress.append(gradeAt(0, 1), gradeAt(0, 1)); // due within a day
+    progress.append(gradeAt(0, 7), gradeAt(0, 4)); // within a week, not practised
+    progress.append(gradeAt(5, 0), gradeAt(0, 4, std::nullopt));
+
+    const Progress::Summary answers = progress.summary(practised + 10);
+    std::array<qsizetype, Grade::levelCount> levels {};
+    levels = { 1, 1, 1, 0, 0, 2, 0, 0, 0 };
+    QCOMPARE(answers.levels, levels);
+    QCOMPARE(answers.dueNow, 3);
+    QCOMPARE(answers.dueWithinDay, 4);
+    QCOMPARE(answers.dueWithinWeek, 5);
+
+    const Progress::Summary questions = progress.inverted().summary(practised + 10);
+    levels = { 1, 2, 1, 0, 0, 0, 0, 0, 1 };
+    QCOMPARE(questions.levels, levels);
+    QCOMPARE(questions.dueNow, 1);
+    QCOMPARE(questions.dueWithinDay, 4);
+    QCOMPARE(questions.dueWithinWeek, 4);
+}
+
+void TestGrades::recentDueCountFollowsAnswers()
+{
+    // Three pairs never practised: all due both ways.
+    Progress progress = Progress::notPractised(3);
+    Progress inverted = progress.inverted();
+    const qint64 start = practised;
+    QCOMPARE(progress.recentDueCount(start), 3);
+    QCOMPARE(inverted.recentDueCount(start), 3);
+    // Each answer counts at once, in its own direction only, without waiting for the lag.
+    progress.setAnswerGrade(0, Grade().answered(true, false, start));
+    QCOMPARE(progress.recentDueCount(start + 1), 2);
+    QCOMPARE(inverted.recentDueCount(start + 1), 3);
+    inverted.setAnswerGrade(1, Grade().answered(true, false, start + 1));
+    QCOMPARE(inverted.recentDueCount(start + 2), 2);
+    QCOMPARE(progress.recentDueCount(start + 2), 2);
+    // Wrong: due again in 3.5 minutes; a second answer to the same pair moves nothing twice.
+    progress.setAnswerGrade(0, progress.answerGrade(0).answered(false, false, start + 2));
+    progress.setAnswerGrade(2, Grade().answered(false, false, start + 2));
+    QCOMPARE(progress.recentDueCount(start + 3), 1);
+    QCOMPARE(progress.recentDueCount(start + 3), progress.dueCount(start + 3));
+    // The time passed is counted once the count is older than the lag.
+    const qint64 later = start + 2 + 210 + 1;
+    QCOMPARE(progress.dueCount(later), 3);
+    QCOMPARE(progress.recentDueCount(later), 3);
+}
+
+QTEST_GUILESS_MAIN(TestGrades)
+#include "tst_grades.moc"

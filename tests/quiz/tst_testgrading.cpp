@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/testgrading.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The grade of an answer by Parley's rules, with the wrong answers since the test's Begin, a
+// peek and "I was right" as the quiz reports them.
+class TestTestGrading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gradesByParleysRules_data();
+    void gradesByParleysRules();
+    void overruledAnswerIsNoEarlierWrong();
+};
+
+namespace {
+
+constexpr qint64 start = 1'700'000'000;
+constexpr qint64 day = 24 * 60 * 60;
+
+Grade gradeOf(int preGrade, int grade, int count, int errors)
+{
+    Grade result;
+    result.preGrade = preGrade;
+    result.grade = grade;
+    result.count = count;
+    result.errorCount = errors;
+    result.date = start - 100 * day;
+    return result;
+}
+
+} // namespace
+
+void TestTestGrading::gradesByParleysRules_data()
+{
+    QTest::addColumn<int>("preGrade");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("wrongEarlier");
+    QTest::addColumn<bool>("peeked");
+    QTest::addColumn<bool>("overruled");
+    QTest::addColumn<int>("preGradeAfter");
+    QTest::addColumn<int>("gradeAfter");
+    QTest::addColumn<int>("errorsAdded");
+
+    // pre-grade, grade, right, wrong earlier, peeked, overruled -> pre-grade, grade, errors
+    QTest::newRow("new, right") << 0 << 0 << true << false << false << false << 0 << 2 << 0;
+    QTest::newRow("new, wrong") << 0 << 0 << false << false << false << false << 1 << 0 << 1;
+    QTest::newRow("pre-grade 1, right") << 1 << 0 << true << false << false << false << 2 << 0 << 0;
+    QTest::newRow("pre-grade 6, right") << 6 << 0 << true << false << false << false << 7 << 0 << 0;
+    QTest::newRow("pre-grade 7, right") << 7 << 0 << true << false << false << false << 0 << 1 << 0;
+    QTest::newRow("pre-grade 3, wrong")
+        << 3 << 0 << false << false << false << false << 1 << 0 << 1;
+    QTest::newRow("grade 1, right") << 0 << 1 << true << false << false << false << 0 << 2 << 0;
+    QTest::newRow("grade 6, right") << 0 << 6 << true << false << false << false << 0 << 7 << 0;
+    QTest::newRow("grade 7, right") << 0 << 7 << true << false << false << false << 0 << 7 << 0;
+    QTest::newRow("grade 5, wrong") << 0 << 5 << false << false << false << false << 1 << 0 << 1;
+    QTest::newRow("grade 3 with pre-grade 4, right")
+        << 4 << 3 << true << false << false << false << 4 << 4 << 0;
+    QTest::newRow("grade 3, right after wrong")
+        << 0 << 3 << true << true << false << false << 0 << 3 << 0;
+    QTest::newRow("pre-grade 2, right after wrong")
+        << 2 << 0 << true << true << false << false << 2 << 0 << 0;
+    QTest::newRow("new, right after wrong")
+        << 0 << 0 << true << true << false << false << 0 << 0 << 0;
+    QTest::newRow("grade 3, wrong after wrong")
+        << 0 << 3 << false << true << false << false << 1 << 0 << 1;
+    QTest::newRow("grade 4, right but peeked")
+        << 0 << 4 << true << false << true << false << 1 << 0 << 1;
+    QTest::newRow("new, right but peeked")
+        << 0 << 0 << true << false << true << false << 1 << 0 << 1;
+    QTest::newRow("grade 4, wrong, overruled")
+        << 0 << 4 << false << false << false << true << 0 << 5 << 0;
+    QTest::newRow("pre-grade 7, wrong, overruled")
+        << 7 << 0 << false << false << false << true << 0 << 1 << 0;
+    QTest::newRow("new, wrong, overruled")
+        << 0 << 0 << false << false << false << true << 0 << 2 << 0;
+    QTest::newRow("grade 4, wrong after wrong, overruled")
+        << 0 << 4 << false << true << false << true << 0 << 4 << 0;
+    QTest::newRow("grade 4, peeked, wrong, overruled")
+        << 0 << 4 << false << false << true << true << 1 << 0 << 1;
+    QTest::newRow("grade 4, right, overruled")
+        << 0 << 4 << true << false << false << true << 0 << 5 << 0;
+}
+
+void TestTestGrading::gradesByParleysRules()
+{
+    QFETCH(int, preGrade);
+    QFETCH(int, grade);
+    QFETCH(bool, right);
+    QFETCH(bool, wrongEarlier);
+    QFETCH(bool, peeked);
+    QFETCH(bool, overruled);
+    QFETCH(int, preGradeAfter);
+    QFETCH(int, gradeAfter);
+    QFETCH(int, errorsAdded);
+
+    Progress progress = Progress::kept();
+    progress.append(Grade(), Grade());
+    progress.append(Grade(), Grade());
+    TestGrading grading;
+    grading.begin(progress);
+    if (wrongEarlier)
+        grading.answer(1, false, start - 60);
+    const Grade before = gradeOf(preGrade, grade, 5, 2);
+    progress.setAnswerGrade(1, before);
+    if (peeked)
+        grading.peek(1);
+    grading.answer(1, right, start);
+    if (overruled)
+        grading.overrule();
+
+    const Grade after = progress.answerGrade(1);
+    QCOMPARE(after.preGrade, preGradeAfter);
+    QCOMPARE(after.grade, gradeAfter);
+    QCOMPARE(after.count, before.count + 1);
+    QCOMPARE(after.errorCount, before.errorCount + errorsAdded);
+    QCOMPARE(after.date, start);
+    // The other direction and the other pair are left alone.
+    QCOMPARE(progress.inverted().answerGrade(1), Grade());
+    QCOMPARE(progress.answerGrade(0), Grade());
+}
+
+void TestTestGrading::overruledAnswerIsNoEarlierWrong()
+{
+    Progress progress = Progress::notPractised(1);
+    TestGrading grading;
+    grading.begin(progress);
+    grading.answer(0, false, start);
+    grading.overrule();
+    QVERIFY(!grading.wasWrong(0));
+    grading.answer(0, true, start + 1);
+    QCOMPARE(progress.answerGrade(0).grade, 3);
+    // Once per answer: a second overrule changes nothing.
+    grading.answer(0, false, start + 2);
+    grading.overrule();
+    grading.overrule();
+    QCOMPARE(progress.answerGrade(0).grade, 4);
+    QCOMPARE(progress.answerGrade(0).count, 3);
+}
+
+QTEST_GUILESS_MAIN(TestTestGrading)
+#include "tst_testgrading.moc"
