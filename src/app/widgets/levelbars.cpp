@@ -17,6 +17,9 @@ LevelBars::LevelBars(const Progress::Summary &summary, QWidget *parent)
     , m_summary(summary)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The dialog's wrapped legend may leave the layout less room than asked; the bars and
+    // their labels never share it.
+    setMinimumHeight(sizeHint().height());
 }
 
 QString LevelBars::shortName(int level)

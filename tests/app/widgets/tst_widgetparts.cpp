@@ -3,9 +3,12 @@
 #include "app/widgets/artwork.h"
 #include "app/widgets/dictionarymodel.h"
 #include "app/widgets/displaytext.h"
+#include "app/widgets/levelbars.h"
 #include "app/widgets/mnemonic.h"
+#include "app/widgets/progressview.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +27,7 @@ private slots:
     void drawsStartPicture_data();
     void drawsStartPicture();
     void modelServesDictionaryLines();
+    void progressBarsKeepTheirLabels();
 };
 
 void TestWidgetParts::cutsOverlongDisplayText_data()
@@ -113,6 +117,26 @@ void TestWidgetParts::modelServesDictionaryLines()
     model.setList(DictionaryList());
     QCOMPARE(resets.size(), 2);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestWidgetParts::progressBarsKeepTheirLabels()
+{
+    // Two directions and the wrapped legend: the layout once gave the bars less height than
+    // their counts and level names need, and the names were cut off.
+    Progress::Summary summary;
+    summary.levels.fill(3);
+    summary.levels.at(0) = 31;
+    ProgressView view({ { u"French → English"_s, summary }, { u"English → French"_s, summary } });
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // As small as the window system may make it.
+    view.resize(1, 1);
+    QApplication::processEvents();
+    const QList<LevelBars *> bars = view.findChildren<LevelBars *>();
+    QCOMPARE(bars.size(), 2);
+    for (const LevelBars *bar : bars)
+        QVERIFY2(bar->height() >= bar->sizeHint().height(),
+                 qPrintable(u"%1 < %2"_s.arg(bar->height()).arg(bar->sizeHint().height())));
 }
 
 QTEST_MAIN(TestWidgetParts)
