@@ -16,6 +16,16 @@ constexpr std::array<qint64, Grade::maxGrade> preGradeWaits
 constexpr std::array<qint64, Grade::maxGrade> gradeWaits
     = { day, 2 * day, 4 * day, 7 * day, 14 * day, 30 * day, 60 * day };
 
+// The wait after the last answer before a word is asked again, in seconds.
+qint64 wait(int preGrade, int grade)
+{
+    if (grade > 0)
+        return gradeWaits.at(qMin(grade, Grade::maxGrade) - 1);
+    if (preGrade > 0)
+        return preGradeWaits.at(qMin(preGrade, Grade::maxGrade) - 1);
+    return 0;
+}
+
 } // namespace
 
 Grade::Level Grade::level() const
@@ -48,15 +58,6 @@ Grade Grade::answered(bool right, bool wrongEarlier, qint64 now) const
         }
     }
     return after;
-}
-
-qint64 Grade::wait(int preGrade, int grade)
-{
-    if (grade > 0)
-        return gradeWaits.at(qMin(grade, maxGrade) - 1);
-    if (preGrade > 0)
-        return preGradeWaits.at(qMin(preGrade, maxGrade) - 1);
-    return 0;
 }
 
 std::optional<qint64> Grade::dueAt() const

@@ -31,8 +31,6 @@ struct Grade
     // same test climbs, right after one changes only the count and date, wrong starts over.
     Grade answered(bool right, bool wrongEarlier, qint64 now) const;
 
-    // The wait after the last answer before a word is asked again, in seconds.
-    static qint64 wait(int preGrade, int grade);
     // When the word is due: never practised (or with no date) it is due at once (nullopt).
     std::optional<qint64> dueAt() const;
     bool isDue(qint64 now) const;

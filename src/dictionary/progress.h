@@ -78,9 +78,6 @@ public:
     // Grows by one with every grade set, so that the dictionary knows what was saved.
     quint64 changes() const { return m_store ? m_store->changes : 0; }
 
-    // The bytes kept for count pairs, for the memory a dictionary takes.
-    static qint64 memory(qsizetype count) { return 2 * count * qint64(sizeof(quint64)); }
-
 private:
     struct Store
     {

@@ -219,8 +219,6 @@ bool Quiz::overruleLastAnswer()
         m_writePage.wordsToRepeat = m_writeMisses.count();
     }
     clearMarks(m_writePage);
-    m_writePage.forgiven = {};
-    m_writePage.verdict.clear();
     writeAnswerLines(m_writePage.statistics, m_state, last.question, last.typed, QString());
     m_writePage.frame = FrameColour::Right;
     if (m_state.isFinished())

@@ -46,7 +46,6 @@ public:
     void setEntryText(const QString &text);
     // The rules the write test's checks forgive by; the multiple-choice test has none.
     void setAnswerRules(const AnswerRules &rules) { m_answerRules = rules; }
-    const AnswerRules &answerRules() const { return m_answerRules; }
     void CheckAnswer();
     // "I was right": turns the write test's last answer, when it was wrong, into a right one,
     // as if it had been right: the counters, the struck pair, the words to repeat, the frame and

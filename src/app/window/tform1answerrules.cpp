@@ -38,13 +38,11 @@ const std::array<RuleOption, 4> ruleOptions { {
 
 void TForm1::connectAnswerRules()
 {
-    AnswerRules rules;
     for (std::size_t i = 0; i < ruleOptions.size(); ++i) {
         const RuleOption &option = ruleOptions.at(i);
         auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(option.actionName));
         const bool on = m_settings.value(QLatin1String(option.settingsKey), false).toBool();
         action->setChecked(on);
-        rules.*option.rule = on;
         // Only the user's own change is written.
         connect(action, &QAction::triggered, this, [this, i](bool checked) {
             m_settings.setValue(QLatin1String(ruleOptions.at(i).settingsKey), checked);
@@ -52,7 +50,6 @@ void TForm1::connectAnswerRules()
         });
         m_ruleActions.at(i) = action;
     }
-    m_quiz.setAnswerRules(rules);
     // The menu opens from the keyboard too; the button takes no focus, like the speed buttons.
     auto *rulesShortcut = new QShortcut(answerRulesKey(), TabSheet2);
     connect(rulesShortcut, &QShortcut::activated, answerRulesButton, &QToolButton::showMenu);
@@ -63,9 +60,8 @@ void TForm1::connectAnswerRules()
     // A key of its own, far from Enter, so that no answer is overruled by a slip.
     giveKey(iWasRightButton, iWasRightKey(), tr("Counts the last answer as right"));
     connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::iWasRightClick);
-
-    if (!m_settings.problem().isEmpty())
-        StatusBar1->showMessage(m_settings.problem());
+    // The rules read, and any note on the settings file.
+    answerRulesChanged();
 }
 
 void TForm1::answerRulesChanged()

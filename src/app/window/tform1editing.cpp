@@ -9,7 +9,6 @@
 #include "app/window/windowspeech.h"
 #include "dictionary/editing/pairmodel.h"
 #include "dictionary/formats/dictionaryencoding.h"
-#include "dictionary/sidelanguages.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -41,11 +40,8 @@ void TForm1::connectEditing()
     connect(m_saveAsAction, &QAction::triggered, this, [this] { saveDictionary(true); });
     connect(openAction, &QAction::triggered, this, &TForm1::Button8Click);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
-    m_saver.setSideLanguages([this] {
-        return m_speech
-            ? m_speech->languages()
-            : guessSideLanguages(m_dictionary.format(), m_dictionary.path(), m_dictionary.list());
-    });
+    // The speech glue keeps them from the window's start, before its controls are built.
+    m_saver.setSideLanguages([this] { return m_speech->languages(); });
 }
 
 void TForm1::saveDictionary(bool saveAs)

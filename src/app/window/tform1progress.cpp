@@ -68,8 +68,7 @@ void TForm1::renderProgress()
     // When every pair is due, Begin asks the same pairs. The count follows every answer at
     // once; the time passing is counted at the latest a minute on, by the timer, so that no
     // answer or hint waits for a count of the whole dictionary.
-    const qsizetype due
-        = progress.isKept() ? progress.recentDueCount(QDateTime::currentSecsSinceEpoch()) : 0;
+    const qsizetype due = progress.recentDueCount(QDateTime::currentSecsSinceEpoch());
     if (progress.isKept() != m_dueCountTimer.isActive()) {
         if (progress.isKept())
             m_dueCountTimer.start();

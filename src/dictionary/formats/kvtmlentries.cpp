@@ -287,15 +287,13 @@ void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text,
 std::optional<Grade> KvtmlEntries::answeredGrade(qsizetype row, int position) const
 {
     const Progress::Translation translation = m_progress.translationOf(m_plan.columnOf(position));
-    if (!m_progress.isKept() || !m_progress.wasAnswered(row, translation))
+    if (!m_progress.wasAnswered(row, translation))
         return std::nullopt;
     return m_progress.grade(row, translation);
 }
 
 std::optional<Grade> KvtmlEntries::practisedGrade(qsizetype row, int position) const
 {
-    if (!m_progress.isKept())
-        return std::nullopt;
     const Grade grade = m_progress.grade(row, m_progress.translationOf(m_plan.columnOf(position)));
     return grade.count > 0 ? std::optional<Grade>(grade) : std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "dictionary/formats/importedfield.h"
 #include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmlxml.h"
 
 #include <QBuffer>
 #include <QStringList>
@@ -181,9 +182,8 @@ private:
             languageField(&SourceFormat::questionLocale, &SourceFormat::answerLocale);
         } else if (at({ u"kvtml", u"entries", u"entry" })) {
             startEntry();
-            bool ok = false;
-            const qint32 id = m_xml.attributes().value(u"id"_s).toInt(&ok);
-            m_entryId = ok && id >= 0 && id < std::numeric_limits<qint32>::max() ? id : -1;
+            const std::optional<qint32> id = entryId(m_xml.attributes());
+            m_entryId = id && *id >= 0 && *id < std::numeric_limits<qint32>::max() ? *id : -1;
             m_entryIds.append(m_entryId);
         } else if (at({ u"kvtml", u"entries", u"entry", u"translation" })) {
             ++m_translations;
