@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -39,6 +40,10 @@ void TForm1::connectChoiceTest()
             widget, &QWidget::customContextMenuRequested, this,
             [this, widget](const QPoint &pos) { Panel6ContextPopup(widget->mapToGlobal(pos)); });
     }
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl1->widget(index) == TabSheet3)
+            renderChoiceCaptions();
+    });
     // Keys 1 to 4 choose; a shortcut only fires while its button is shown and enabled.
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
@@ -88,18 +93,26 @@ void TForm1::Button7Click()
 
 void TForm1::renderChoiceCaptions()
 {
+    // Measuring loads the buttons' font, which start-up on another page would wait for: a
+    // hidden page holds its answers whole, and they are cut to fit once it is shown.
+    const bool measured = TabSheet3->isVisibleTo(this);
     const ChoicePage &choice = m_quiz.choicePage();
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         QPushButton *button = buttons.at(slot);
         const QString answer = displayText(choice.choiceCaptions.at(slot));
-        const int margins = 2
-            * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-               + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-        const QFontMetrics metrics(button->font());
-        const int room = button->width() - margins;
-        const bool fits = metrics.horizontalAdvance(answer) <= room;
-        const QString shown = fits ? answer : metrics.elidedText(answer, Qt::ElideRight, room);
+        bool fits = true;
+        QString shown = answer;
+        if (measured) {
+            const int margins = 2
+                * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                   + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+            const QFontMetrics metrics(button->font());
+            const int room = button->width() - margins;
+            fits = metrics.horizontalAdvance(answer) <= room;
+            if (!fits)
+                shown = metrics.elidedText(answer, Qt::ElideRight, room);
+        }
         button->setText(escapeMnemonic(shown));
         // The whole answer where it is cut, above the button's key.
         const QString keyTip = Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1);

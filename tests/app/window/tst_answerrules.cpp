@@ -192,17 +192,32 @@ void TestAnswerRulesWindow::longChoicesAreCut_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("cut");
-    QTest::newRow("fits") << u"Hund"_s << false;
-    QTest::newRow("too long")
-        << u"a very long answer that no button of the designed width can hold at all"_s << true;
+    // The window made wider while the Options page is shown, then the test's page shown again.
+    QTest::addColumn<bool>("widenedOnAnotherPage");
+    const QString longAnswer
+        = u"a very long answer that no button of the designed width can hold at all"_s;
+    QTest::newRow("fits") << u"Hund"_s << false << false;
+    QTest::newRow("too long") << longAnswer << true << false;
+    QTest::newRow("fits once widened") << u"Hund"_s << false << true;
+    QTest::newRow("too long, widened on another page") << longAnswer << true << true;
 }
 
 void TestAnswerRulesWindow::longChoicesAreCut()
 {
     QFETCH(QString, answer);
     QFETCH(bool, cut);
+    QFETCH(bool, widenedOnAnotherPage);
     const std::unique_ptr<ActiveWindow> window = start("dog\n" + answer.toUtf8() + '\n');
     window->begin(2);
+    if (widenedOnAnotherPage) {
+        window->showPage(0);
+        auto *first = window->control<QPushButton>(u"Button4"_s);
+        const int narrower = first->width();
+        TForm1 &form = window->form();
+        form.resize(form.width() + 200, form.height());
+        QTRY_VERIFY(first->width() > narrower);
+        window->showPage(2);
+    }
     QPushButton *shown = nullptr;
     for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
         auto *button = window->control<QPushButton>(QLatin1String(name));
