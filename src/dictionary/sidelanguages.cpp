@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -148,13 +149,22 @@ QLocale::Language languageFromName(const QString &name)
 
 SideLanguages languagesFromFolder(const QString &filePath)
 {
-    static const QRegularExpression pair(QStringLiteral("^([a-z]{2,3})-([a-z]{2,3})$"));
+    // Read at every start: plain comparisons, where a pattern would first be compiled.
+    const auto isCode = [](QStringView part) {
+        return part.size() >= 2 && part.size() <= 3
+            && std::all_of(part.begin(), part.end(),
+                           [](QChar c) { return c >= u'a' && c <= u'z'; });
+    };
     const QString folder = QFileInfo(filePath).absoluteDir().dirName();
-    const QRegularExpressionMatch match = pair.match(folder);
-    if (!match.hasMatch())
+    const qsizetype dash = folder.indexOf(u'-');
+    if (dash < 0)
         return {};
-    const SideLanguages languages { languageFromCode(match.captured(1)),
-                                    languageFromCode(match.captured(2)) };
+    const QStringView question = QStringView(folder).left(dash);
+    const QStringView answer = QStringView(folder).mid(dash + 1);
+    if (!isCode(question) || !isCode(answer))
+        return {};
+    const SideLanguages languages { languageFromCode(question.toString()),
+                                    languageFromCode(answer.toString()) };
     // One side a code and the other not is no language pair.
     if (languages.question == QLocale::AnyLanguage || languages.answer == QLocale::AnyLanguage)
         return {};

@@ -83,6 +83,14 @@ void TestSideLanguages::readsFolders_data()
     QTest::newRow("no file") << QString() << QLocale::AnyLanguage << QLocale::AnyLanguage;
     QTest::newRow("capitals") << u"/home/a/EN-DE/words.dct"_s << QLocale::AnyLanguage
                               << QLocale::AnyLanguage;
+    QTest::newRow("three letters")
+        << u"/home/a/deu-rus/words.dct"_s << QLocale::German << QLocale::Russian;
+    QTest::newRow("three codes") << u"/home/a/en-de-fr/words.dct"_s << QLocale::AnyLanguage
+                                 << QLocale::AnyLanguage;
+    QTest::newRow("a side too long")
+        << u"/home/a/en-deut/words.dct"_s << QLocale::AnyLanguage << QLocale::AnyLanguage;
+    QTest::newRow("a side empty") << u"/home/a/-de/words.dct"_s << QLocale::AnyLanguage
+                                  << QLocale::AnyLanguage;
 }
 
 void TestSideLanguages::readsFolders()
