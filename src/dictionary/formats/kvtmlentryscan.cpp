@@ -53,8 +53,8 @@ void KvtmlEntryScan::read()
             if (--m_depth == 0) {
                 if (m_offsets) {
                     m_layout.start = m_entryByte;
-                    m_layout.length = qint32(m_offsets->byteAt(m_in->characterOffset())
-                                             - m_entryByte);
+                    m_layout.length
+                        = qint32(m_offsets->byteAt(m_in->characterOffset()) - m_entryByte);
                     layout = m_layout;
                 }
                 return;
@@ -66,7 +66,6 @@ void KvtmlEntryScan::read()
         case QXmlStreamReader::Invalid:
             return;
         default: // comments and processing instructions
-            m_textPlain = false;
             if (m_depth == 2 && m_position >= 0 && m_position < 2 && m_offsets)
                 m_layout.translations[m_position].contentEnd = byteAfter();
             break;
@@ -97,7 +96,6 @@ void KvtmlEntryScan::startElement()
             m_inText = kept;
             holdsMore = holdsMore || !kept;
             m_text.clear();
-            m_textPlain = true;
             if (kept && m_offsets) {
                 KvtmlEntryLayout::Translation &translation = m_layout.translations[m_position];
                 translation.textStart = m_textElements == 1 ? byteAfter() : -1;
@@ -116,9 +114,9 @@ void KvtmlEntryScan::startElement()
         }
         return;
     }
-    if (m_inText) {
-        m_textPlain = false; // markup inside the text, read with it
-    } else if (m_inGrade) {
+    if (m_inText)
+        return; // markup inside the text is read with it
+    if (m_inGrade) {
         if (m_depth == 4) {
             KvtmlGrade::Fields &fields = *grades[m_position];
             m_gradeField = name == u"pregrade" ? &fields.preGrade
@@ -155,13 +153,13 @@ void KvtmlEntryScan::endElement()
             firstTexts[m_position] = m_text;
         if (translation && translation->textStart >= 0) {
             translation->textEnd = byteBefore(m_before);
-            // Kept only when its bytes are the text as it reads: a save then compares them.
-            const bool plain = m_textPlain && cleaned == m_text
-                && translation->textEnd >= translation->textStart
-                && QAnyStringView::equal(
-                    QUtf8StringView(m_bytes.sliced(m_entryByte + translation->textStart,
-                                                   translation->textEnd - translation->textStart)),
-                    m_text);
+            // Kept only when its bytes are the text as it reads, no reference, CDATA or markup
+            // in them: a save then compares them.
+            const bool plain = cleaned == m_text && translation->textEnd >= translation->textStart
+                && QAnyStringView::equal(QUtf8StringView(m_bytes.sliced(
+                                             m_entryByte + translation->textStart,
+                                             translation->textEnd - translation->textStart)),
+                                         m_text);
             if (!plain)
                 translation->textStart = translation->textEnd = -1;
         }
@@ -178,7 +176,6 @@ void KvtmlEntryScan::characters()
 {
     if (m_inText) {
         m_text += m_in->text();
-        m_textPlain = m_textPlain && !m_in->isCDATA();
     } else if (m_inGrade) {
         if (m_gradeField)
             m_gradeText += m_in->text();

@@ -57,7 +57,6 @@ private:
     qsizetype m_depth = 1; // the entry itself
     int m_position = -1; // the translation being read, from 0
     bool m_inText = false; // in a translation's text being kept
-    bool m_textPlain = false;
     qsizetype m_textElements = 0; // of the translation being read
     bool m_inGrade = false; // in a translation's first grade
     QString *m_gradeField = nullptr; // the grade's child being read

@@ -5,8 +5,8 @@
 #include "dictionary/formats/kvtmlgrade.h"
 
 bool KvtmlGradeSplice::splice(QByteArrayView entry, const KvtmlEntryLayout &layout,
-                              const std::array<std::optional<Grade>, 2> &grades,
-                              QByteArray &out, KvtmlEntryLayout &spliced)
+                              const std::array<std::optional<Grade>, 2> &grades, QByteArray &out,
+                              KvtmlEntryLayout &spliced)
 {
     out.resize(0); // keeps its room for the next entry
     spliced = layout;
@@ -39,10 +39,9 @@ bool KvtmlGradeSplice::splice(QByteArrayView entry, const KvtmlEntryLayout &layo
         const qint32 gradeEnd = qint32(out.size());
         copied = to;
 
-        // What follows moves by what the grade put in or took out. A grade added goes where
-        // the translation's content ends, which may also be where it starts: that stays.
+        // What follows moves by what the grade put in or took out.
         const qint32 added = gradeEnd - at - qint32(to - from);
-        spliced.shift(over ? at + qint32(to - from) : at + 1, added);
+        spliced.shift(at + qint32(to - from), added);
         KvtmlEntryLayout::Translation &now = spliced.translations[position];
         now.gradeStart = gradeStart;
         now.gradeEnd = gradeEnd;
