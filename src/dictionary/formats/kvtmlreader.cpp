@@ -46,6 +46,10 @@ public:
         m_xml.setDevice(&m_buffer);
         m_xml.setNamespaceProcessing(false);
         m_xml.setEntityExpansionLimit(entityExpansionLimit);
+        // Room for every entry's layout at once: grown by doubling, the list would pass twice
+        // its size on a large file.
+        if (m_layoutKept)
+            m_layout.entries.reserve(QByteArrayView(m_bytes).count("<entry"));
     }
 
     DictionaryReadResult run()
@@ -118,10 +122,8 @@ private:
         document.shownEntries = m_pairEntries;
         std::sort(document.shownEntries.begin(), document.shownEntries.end());
         document.pairEntries = std::move(m_pairEntries);
-        if (m_layoutKept && m_layout.contentEnd >= m_layout.contentStart) {
-            m_layout.entries.squeeze();
+        if (m_layoutKept && m_layout.contentEnd >= m_layout.contentStart)
             document.layout = std::move(m_layout);
-        }
         return document;
     }
 
