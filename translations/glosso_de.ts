@@ -598,8 +598,8 @@ Zeilen ohne Übersetzung werden ausgelassen. Laden liest die Datei nur; nur Spei
     </message>
     <message>
         <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Right-click the list on the Options page: &quot;Edit dictionary…&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary…&quot; (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
 typing in the empty last row adds a pair.
 Ins inserts a row, Ctrl+Del deletes the selected rows,
@@ -610,8 +610,8 @@ Closing the editor makes the pairs the list; the status bar then says &quot;not 
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
 A failed save leaves the old file as it was.</source>
         <translation>6. Wörterbücher bearbeiten
-Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten...&quot; (Strg+E)
-bearbeitet die Paare, &quot;Neues Wörterbuch...&quot; (Strg+N) beginnt eine leere Liste.
+Rechtsklick auf die Liste der Seite &quot;Optionen&quot;: &quot;Wörterbuch bearbeiten…&quot; (Strg+E)
+bearbeitet die Paare, &quot;Neues Wörterbuch…&quot; (Strg+N) beginnt eine leere Liste.
 Tippen oder F2 ändert eine Zelle, Tab geht zur nächsten Zelle;
 Tippen in der leeren letzten Zeile fügt ein Paar hinzu.
 Einfg fügt eine Zeile ein, Strg+Entf löscht die ausgewählten Zeilen,
@@ -667,7 +667,7 @@ at first sight goes straight to grade 2, a new one climbs through a starting pha
 a wrong answer, or one peeked at first, sends it back to the start. A word is due
 when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
@@ -678,7 +678,7 @@ bekanntes Wort springt gleich auf Stufe 2, ein neues steigt durch eine Anfangsph
 eine falsche Antwort oder eine zuvor aufgedeckte schickt es an den Anfang zurück. Ein Wort ist fällig,
 wenn es nie geübt wurde oder seine Wartezeit vorbei ist: 3,5 Minuten bis 8 Stunden
 in der Anfangsphase, 1, 2, 4, 7, 14, 30 oder 60 Tage auf den Stufen 1 bis 7. Der Knopf neben
-dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt...“ im Menü der Liste
+dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt…“ im Menü der Liste
 oder Strg+P zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
 Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
 Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>

@@ -598,8 +598,8 @@ Las filas sin traducción se omiten. Cargar solo lee el archivo; solo Guardar lo
     </message>
     <message>
         <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Right-click the list on the Options page: &quot;Edit dictionary…&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary…&quot; (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
 typing in the empty last row adds a pair.
 Ins inserts a row, Ctrl+Del deletes the selected rows,
@@ -610,8 +610,8 @@ Closing the editor makes the pairs the list; the status bar then says &quot;not 
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
 A failed save leaves the old file as it was.</source>
         <translation>6. Editar diccionarios
-Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario...&quot; (Ctrl+E)
-edita los pares, &quot;Diccionario nuevo...&quot; (Ctrl+N) empieza una lista vacía.
+Clic derecho en la lista de la página &quot;Opciones&quot;: &quot;Editar diccionario…&quot; (Ctrl+E)
+edita los pares, &quot;Diccionario nuevo…&quot; (Ctrl+N) empieza una lista vacía.
 Escriba en una celda o pulse F2 para cambiarla, Tab pasa a la siguiente;
 escribir en la última fila vacía añade un par.
 Insert inserta una fila, Ctrl+Supr elimina las filas seleccionadas,
@@ -666,7 +666,7 @@ at first sight goes straight to grade 2, a new one climbs through a starting pha
 a wrong answer, or one peeked at first, sends it back to the start. A word is due
 when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
@@ -677,7 +677,7 @@ a la primera pasa directamente al nivel 2, una nueva sube por una fase inicial);
 una respuesta incorrecta, o una vista antes, la devuelve al inicio. Una palabra está pendiente
 si nunca se practicó, o cuando ha pasado su espera: de 3,5 minutos a 8 horas
 al empezar, 1, 2, 4, 7, 14, 30 o 60 días en los niveles 1 a 7. El botón junto
-al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso...» en el menú de la lista,
+al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso…» en el menú de la lista,
 o Ctrl+P, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
 Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
 Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>

@@ -599,8 +599,8 @@ Les lignes sans traduction sont ignorées. Charger ne fait que lire le fichier ;
     </message>
     <message>
         <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Right-click the list on the Options page: &quot;Edit dictionary…&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary…&quot; (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
 typing in the empty last row adds a pair.
 Ins inserts a row, Ctrl+Del deletes the selected rows,
@@ -611,8 +611,8 @@ Closing the editor makes the pairs the list; the status bar then says &quot;not 
 Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
 A failed save leaves the old file as it was.</source>
         <translation>6. Modifier les dictionnaires
-Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire... » (Ctrl+E)
-modifie les paires, « Nouveau dictionnaire... » (Ctrl+N) commence une liste vide.
+Clic droit sur la liste de la page « Options » : « Modifier le dictionnaire… » (Ctrl+E)
+modifie les paires, « Nouveau dictionnaire… » (Ctrl+N) commence une liste vide.
 Tapez sur une cellule ou appuyez sur F2 pour la changer, Tab passe à la suivante ;
 taper dans la dernière ligne vide ajoute une paire.
 Inser insère une ligne, Ctrl+Suppr supprime les lignes sélectionnées,
@@ -667,7 +667,7 @@ at first sight goes straight to grade 2, a new one climbs through a starting pha
 a wrong answer, or one peeked at first, sends it back to the start. A word is due
 when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
@@ -678,7 +678,7 @@ du premier coup passe directement au niveau 2, un nouveau monte par une phase de
 une mauvaise réponse, ou une réponse dévoilée d&apos;abord, le renvoie au début. Un mot est à revoir
 s&apos;il n&apos;a jamais été exercé, ou quand son attente est passée : de 3,5 minutes à 8 heures
 au début, 1, 2, 4, 7, 14, 30 ou 60 jours aux niveaux 1 à 7. Le bouton à côté
-du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression... » dans le menu de la liste,
+du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression… » dans le menu de la liste,
 ou Ctrl+P, montre combien de mots sont à chaque niveau et combien sont à revoir.
 Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
 Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>

@@ -600,8 +600,8 @@ Rows without a translation are left out. Load only reads the file; only Save wri
     </message>
     <message>
         <source>6. Editing dictionaries
-Right-click the list on the Options page: &quot;Edit dictionary...&quot; (Ctrl+E)
-edits the pairs, &quot;New dictionary...&quot; (Ctrl+N) starts an empty list.
+Right-click the list on the Options page: &quot;Edit dictionary…&quot; (Ctrl+E)
+edits the pairs, &quot;New dictionary…&quot; (Ctrl+N) starts an empty list.
 Type on a cell or press F2 to change it, Tab goes to the next cell;
 typing in the empty last row adds a pair.
 Ins inserts a row, Ctrl+Del deletes the selected rows,
@@ -613,8 +613,8 @@ Ctrl+S saves to the same file, Ctrl+Shift+S saves as .dct, .tsv, .csv or .kvtml.
 A failed save leaves the old file as it was.</source>
         <translation>6. Правка словарей
 Щёлкните правой кнопкой по списку на странице «Настройки»:
-«Правка словаря...» (Ctrl+E) изменяет пары,
-«Новый словарь...» (Ctrl+N) начинает пустой список.
+«Правка словаря…» (Ctrl+E) изменяет пары,
+«Новый словарь…» (Ctrl+N) начинает пустой список.
 Ввод в ячейку или F2 изменяет её, Tab переходит к следующей;
 ввод в пустой последней строке добавляет пару.
 Ins вставляет строку, Ctrl+Del удаляет выбранные строки,
@@ -671,7 +671,7 @@ at first sight goes straight to grade 2, a new one climbs through a starting pha
 a wrong answer, or one peeked at first, sends it back to the start. A word is due
 when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress...&quot; in the list&apos;s menu,
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
@@ -682,7 +682,7 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
 неправильный ответ или подсмотренный заранее возвращает его в начало. Слово пора повторить,
 если его ни разу не упражняли или если его ожидание прошло: от 3,5 минуты до 8 часов
 в начале, 1, 2, 4, 7, 14, 30 или 60 дней на уровнях 1–7. Кнопка рядом
-с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс...» в меню списка
+с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс…» в меню списка
 или Ctrl+P показывает, сколько слов на каждом уровне и сколько пора повторить.
 После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
 Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>

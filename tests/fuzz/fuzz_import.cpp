@@ -4,12 +4,14 @@
 // file's extension, the bytes after it are the file; whatever kind the content and the name
 // choose, the list must be pairs of single, trimmed, non-empty lines, or an error. What was read
 // is written as a new KVTML file and, for a KVTML 2 file, back into its own document; read
-// again, both give the same pairs.
+// again, both give the same pairs. A KVTML 2 file saved with every word answered gives the same
+// bytes whether its entries' layout is used or not.
 #include "dictionary/formats/dictionaryimport.h"
 #include "dictionary/formats/importedfield.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
 #include "dictionary/pairs.h"
+#include "dictionary/progress.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -58,6 +60,28 @@ void checkReadsBack(const KvtmlSaved &saved, const DictionaryList &list)
     check(read.list.lines() == expected);
 }
 
+// With every word answered both ways, the entries' layout changes nothing a save writes, and
+// the layout the save leaves is the one reading the file gives.
+void checkLayout(const DictionaryReadResult &imported, const PairRows &rows)
+{
+    Progress progress = imported.progress;
+    Grade grade;
+    grade.grade = 3;
+    grade.count = 1;
+    grade.date = 1'600'000'000;
+    for (qsizetype pair = 0; pair < rows.count() && pair < progress.size(); ++pair) {
+        progress.setAnswerGrade(pair, grade);
+        progress.inverted().setAnswerGrade(pair, grade);
+    }
+    const KvtmlSaved saved = KvtmlWriter::write(imported.format.kvtml, rows, progress);
+    KvtmlDocument unlaid = imported.format.kvtml;
+    unlaid.layout = {};
+    const KvtmlSaved slow = KvtmlWriter::write(unlaid, rows, progress);
+    check(saved.error.isEmpty() && slow.error.isEmpty());
+    check(saved.document.bytes == slow.document.bytes);
+    check(KvtmlReader::read(saved.document.bytes).format.kvtml.layout == saved.document.layout);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -101,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkReadsBack(KvtmlWriter::writeNew({ u"one"_s, u"en"_s, u"two"_s, u"de"_s }, rows), list);
         if (!imported.format.kvtml.isNull())
             checkReadsBack(KvtmlWriter::write(imported.format.kvtml, rows), list);
+        if (!imported.format.kvtml.layout.isNull())
+            checkLayout(imported, rows);
     }
     return 0;
 }

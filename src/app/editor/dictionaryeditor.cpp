@@ -38,7 +38,11 @@ DictionaryEditor::DictionaryEditor(const DictionaryList &lines, const SourceForm
     setWindowTitle(tr("Edit dictionary"));
     setModal(true);
     m_pairs->open(lines, format.kvtml.pairEntries);
-    m_pairs->setLanguages(format.questionLanguage, format.answerLanguage);
+    // A KVTML file names its translations, which Inverse swapped on the columns.
+    if (format.kvtml.swapped)
+        m_pairs->setLanguages(format.answerLanguage, format.questionLanguage);
+    else
+        m_pairs->setLanguages(format.questionLanguage, format.answerLanguage);
     buildControls();
     connect(m_pairs, &PairModel::changed, this, &DictionaryEditor::renderCounts);
     connect(m_pairs, &PairModel::changed, this, &DictionaryEditor::renderModified);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionary/formats/kvtmlentrieslayout.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -20,6 +22,8 @@ struct KvtmlDocument
     qint32 nextEntry = 0;
     // The list's questions are the second translation (after Inverse).
     bool swapped = false;
+    // Where the entries lie in bytes, when known.
+    KvtmlEntriesLayout layout;
 
     bool isNull() const { return bytes.isEmpty(); }
 };

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlentries.h"
 
+#include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmlgradesplice.h"
+#include "dictionary/formats/kvtmlwriter.h"
 #include "dictionary/formats/kvtmlxml.h"
 
+#include <QAnyStringView>
 #include <QBuffer>
+#include <QUtf8StringView>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -24,12 +29,35 @@ bool KvtmlEntries::failed() const
     return m_in->hasError() || m_documentIn->hasError() || m_out->hasError();
 }
 
+KvtmlEntriesLayout KvtmlEntries::written() const
+{
+    return m_writtenKnown && m_copyBytes ? m_written : KvtmlEntriesLayout();
+}
+
 void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
 {
     m_in = &in;
     m_documentIn = &in;
     m_out = &out;
     m_out->writeCurrentToken(*m_in);
+    m_out->writeCharacters(QString()); // ends the start tag: the section's content starts here
+    m_written.contentStart = m_out->device()->pos();
+    const KvtmlEntriesLayout &layout = m_plan.document.layout;
+    if (!layout.isNull()) {
+        m_copyBytes = true;
+        if (!layout.entries.isEmpty())
+            m_entryIndent = layout.firstIndent.isEmpty() ? u"\n    "_s
+                                                         : QString::fromLatin1(layout.firstIndent);
+        for (const KvtmlEntryLayout &entry : layout.entries) {
+            if (failed())
+                return;
+            copyEntry(entry, nullptr);
+        }
+        if (m_in->readNext() != QXmlStreamReader::EndElement)
+            m_in->raiseError(KvtmlWriter::tr("The text could not be written."));
+        finish(QString::fromLatin1(layout.closingSpace));
+        return;
+    }
     // An entry that stays as it was is copied as the bytes it was read from, in a fraction
     // of the time writing it token by token takes. The reader's offsets count the text's
     // UTF-16 units, which map onto the bytes of valid UTF-8.
@@ -43,14 +71,7 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
         if (token == QXmlStreamReader::Invalid)
             return;
         if (token == QXmlStreamReader::EndElement) {
-            // With no entry to copy the indent of, one level below the closing tag.
-            if (m_entryIndent.isEmpty())
-                m_entryIndent = (lastSpace.isEmpty() ? u"\n  "_s : lastSpace) + u"  "_s;
-            writeRowsUpTo(m_rows.count());
-            if (lastSpace.isEmpty())
-                lastSpace = m_entryIndent.chopped(qMin<qsizetype>(2, m_entryIndent.size() - 1));
-            m_out->writeCharacters(lastSpace);
-            m_out->writeCurrentToken(*m_in);
+            finish(lastSpace);
             return;
         }
         if (m_in->isWhitespace()) {
@@ -61,131 +82,180 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
         if (token == QXmlStreamReader::StartElement && m_entryIndent.isEmpty())
             m_entryIndent = lastSpace.isEmpty() ? u"\n    "_s : lastSpace;
         lastSpace.clear();
-        if (token == QXmlStreamReader::StartElement && m_in->name() == u"entry")
-            copyEntry(tokenStart);
-        else if (token == QXmlStreamReader::StartElement)
+        if (token == QXmlStreamReader::StartElement && m_in->name() == u"entry") {
+            readEntry(tokenStart);
+            continue;
+        }
+        m_writtenKnown = false; // the section holds more than entries
+        if (token == QXmlStreamReader::StartElement)
             copyElement(*m_in, *m_out);
         else
             m_out->writeCurrentToken(*m_in);
     }
 }
 
-void KvtmlEntries::copyEntry(qint64 start)
+void KvtmlEntries::finish(QString lastSpace)
 {
-    const std::optional<qint32> id = entryId(m_in->attributes());
-    const auto found = id ? m_plan.rowOf.constFind(*id) : m_plan.rowOf.cend();
-    if (found == m_plan.rowOf.cend()) {
-        if (id && m_plan.isDeleted(*id)) {
-            m_in->skipCurrentElement();
-            return;
-        }
-        // Left out on reading: copied as it stands.
-        m_out->writeCharacters(m_entryIndent);
-        if (m_copyBytes) {
-            m_in->skipCurrentElement();
-            writeRaw(*m_out, readBytes(start));
-        } else {
-            copyElement(*m_in, *m_out);
-        }
-        return;
-    }
-    const qsizetype row = *found;
-    writeRowsUpTo(row);
-    if (row == m_nextRow) {
-        m_out->writeCharacters(m_entryIndent);
-        writeEntry(*m_out, row, start);
-        ++m_nextRow;
-        writeRowsUpTo(m_rows.count());
-        return;
-    }
-    // Moved down: it waits, written, until the rows before it are.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter out(&buffer);
-    writeEntry(out, row, start);
-    m_waiting.insert(row, bytes);
+    // With no entry to copy the indent of, one level below the closing tag.
+    if (m_entryIndent.isEmpty())
+        m_entryIndent = (lastSpace.isEmpty() ? u"\n  "_s : lastSpace) + u"  "_s;
+    writeRowsUpTo(m_rows.count());
+    if (lastSpace.isEmpty())
+        lastSpace = m_entryIndent.chopped(qMin<qsizetype>(2, m_entryIndent.size() - 1));
+    m_out->writeCharacters(lastSpace);
+    m_written.contentEnd = m_out->device()->pos();
+    if (!m_written.entries.isEmpty())
+        m_written.firstIndent = m_entryIndent.toLatin1(); // white space is ASCII
+    m_written.closingSpace = lastSpace.toLatin1();
+    m_out->writeCurrentToken(*m_in);
 }
 
-void KvtmlEntries::writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start)
+void KvtmlEntries::readEntry(qint64 start)
 {
-    if (!m_copyBytes) {
-        rewriteEntry(out, row);
+    if (m_copyBytes) {
+        const KvtmlEntryScan scan(*m_in, start, &m_offsets, m_plan.document.bytes);
+        if (scan.layout) // else the reader has met an error
+            copyEntry(*scan.layout, &scan);
         return;
     }
-    const std::array<QString, 2> texts = readEntryTexts();
-    qint64 firstUnit = 0;
-    const QByteArrayView bytes = readBytes(start, &firstUnit);
-    const bool textsStay = cleanedText(texts[0]) == m_rows.text(row, m_plan.columnOf(0))
-        && cleanedText(texts[1]) == m_rows.text(row, m_plan.columnOf(1));
+    // Not UTF-8: every entry is written token by token.
+    m_writtenKnown = false;
+    const std::optional<qint32> id = entryId(m_in->attributes());
+    const auto found = id ? m_plan.rowOf.constFind(*id) : m_plan.rowOf.cend();
+    if (found != m_plan.rowOf.cend()) {
+        place(*found, rewritten(*m_in, *found));
+    } else if (id && m_plan.isDeleted(*id)) {
+        m_in->skipCurrentElement();
+    } else {
+        m_out->writeCharacters(m_entryIndent); // left out on reading: copied as it stands
+        copyElement(*m_in, *m_out);
+    }
+}
+
+void KvtmlEntries::copyEntry(const KvtmlEntryLayout &layout, const KvtmlEntryScan *scan)
+{
+    const QByteArrayView document(m_plan.document.bytes);
+    if (layout.start < 0 || layout.length < 0 || layout.start + layout.length > document.size()) {
+        m_documentIn->raiseError(KvtmlWriter::tr("The text could not be written."));
+        return;
+    }
+    const QByteArrayView bytes = document.sliced(layout.start, layout.length);
+    const auto found = m_plan.rowOf.constFind(layout.id);
+    if (found != m_plan.rowOf.cend()) {
+        place(*found, entryOfRow(*found, bytes, layout, scan));
+    } else if (!m_plan.isDeleted(layout.id)) {
+        m_out->writeCharacters(m_entryIndent); // left out on reading: copied as it stands
+        put({ bytes, {}, layout });
+    }
+}
+
+void KvtmlEntries::place(qsizetype row, Written entry)
+{
+    writeRowsUpTo(row);
+    if (row != m_nextRow) {
+        m_waiting.insert(row, std::move(entry)); // moved down: it waits for the rows before it
+        return;
+    }
+    m_out->writeCharacters(m_entryIndent);
+    put(entry);
+    ++m_nextRow;
+    writeRowsUpTo(m_rows.count());
+}
+
+void KvtmlEntries::put(const Written &entry)
+{
+    const qint64 start = m_out->device()->pos();
+    writeRaw(*m_out, entry.bytes());
+    if (!entry.layout) {
+        m_writtenKnown = false;
+        return;
+    }
+    m_written.entries.append(*entry.layout);
+    m_written.entries.last().start = start;
+}
+
+KvtmlEntries::Written KvtmlEntries::entryOfRow(qsizetype row, QByteArrayView bytes,
+                                               const KvtmlEntryLayout &layout,
+                                               const KvtmlEntryScan *scan)
+{
+    // The texts compared as their bytes where the layout has them, else as read.
+    std::optional<KvtmlEntryScan> readAgain;
+    bool textsStay = true;
+    for (int position = 0; position < 2 && textsStay; ++position) {
+        const QStringView text = m_rows.text(row, m_plan.columnOf(position));
+        const KvtmlEntryLayout::Translation &translation = layout.translations.at(position);
+        if (translation.hasPlainText() && translation.textEnd <= bytes.size()) {
+            textsStay = QAnyStringView::equal(
+                QUtf8StringView(bytes.sliced(translation.textStart,
+                                             translation.textEnd - translation.textStart)),
+                text);
+            continue;
+        }
+        if (!scan) {
+            readAgain = KvtmlEntryScan::ofBytes(bytes);
+            if (!readAgain) {
+                textsStay = false;
+                break;
+            }
+            scan = &*readAgain;
+        }
+        textsStay = cleanedText(scan->firstTexts.at(position)) == text;
+    }
     const std::array<std::optional<Grade>, 2> grades { answeredGrade(row, 0),
                                                        answeredGrade(row, 1) };
-    if (textsStay && !grades[0] && !grades[1]) {
-        writeRaw(out, bytes);
-        return;
-    }
+    if (textsStay && !grades[0] && !grades[1])
+        return { bytes, {}, layout };
     // Answered only: the new grades spliced into the entry's bytes.
     if (textsStay) {
-        if (m_splice.splice(bytes, firstUnit, grades, m_spliced)) {
-            writeRaw(out, m_spliced);
-            return;
+        Written spliced;
+        KvtmlEntryLayout splicedLayout;
+        if (KvtmlGradeSplice::splice(bytes, layout, grades, spliced.made, splicedLayout)) {
+            spliced.layout = splicedLayout;
+            return spliced;
         }
     }
-    // Edited or answered: read a second time, from its own bytes, to be rewritten.
+    // Edited: read a second time, from its own bytes, to be rewritten.
     QXmlStreamReader entry(bytes.toByteArray());
     entry.setNamespaceProcessing(false);
     while (!entry.atEnd() && entry.readNext() != QXmlStreamReader::StartElement) { }
-    m_in = &entry;
-    rewriteEntry(out, row);
-    m_in = m_documentIn;
+    Written edited = rewritten(entry, row);
     if (entry.hasError())
         m_documentIn->raiseError(entry.errorString());
+    return edited;
 }
 
-std::array<QString, 2> KvtmlEntries::readEntryTexts()
+KvtmlEntries::Written KvtmlEntries::rewritten(QXmlStreamReader &in, qsizetype row)
 {
-    std::array<QString, 2> texts;
-    std::array<bool, 2> seen {};
-    int position = -1;
-    qsizetype depth = 1;
-    m_splice.begin();
-    while (depth > 0 && !failed()) {
-        const qint64 before = m_in->characterOffset();
-        const QXmlStreamReader::TokenType token = m_in->readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (depth == 2 && m_in->name() == u"translation") {
-                ++position;
-            } else if (depth == 3 && position >= 0 && position < 2 && !seen.at(position)
-                       && m_in->name() == u"text") {
-                seen[position] = true;
-                texts[position] = m_in->readElementText(QXmlStreamReader::IncludeChildElements);
-                --depth;
-            }
-        } else if (token == QXmlStreamReader::Invalid) {
-            break;
-        }
-        m_splice.note(*m_in, token, before, depth, position);
+    Written entry;
+    {
+        QBuffer buffer(&entry.made);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter out(&buffer);
+        m_in = &in;
+        rewriteEntry(out, row);
+        m_in = m_documentIn;
     }
-    return texts;
+    if (m_copyBytes && m_writtenKnown) {
+        if (const std::optional<KvtmlEntryScan> scan = KvtmlEntryScan::ofBytes(entry.made))
+            entry.layout = scan->layout;
+    }
+    return entry;
 }
 
-QByteArrayView KvtmlEntries::readBytes(qint64 start, qint64 *firstUnit)
+KvtmlEntries::Written KvtmlEntries::newEntry(qsizetype row)
 {
-    const QByteArrayView bytes(m_plan.document.bytes);
-    qsizetype from = m_offsets.byteAt(start);
-    if (firstUnit)
-        *firstUnit = start;
-    // Reading the text before a tag takes the tag's '<' with it.
-    if (from > 0 && from < bytes.size() && bytes.at(from) != '<' && bytes.at(from - 1) == '<') {
-        --from;
-        if (firstUnit)
-            --*firstUnit;
+    Written entry;
+    {
+        QBuffer buffer(&entry.made);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter out(&buffer);
+        writeNewEntry(out, row);
     }
-    const qsizetype to = m_offsets.byteAt(m_in->characterOffset());
-    return bytes.sliced(from, to - from);
+    if (m_writtenKnown) {
+        if (const std::optional<KvtmlEntryScan> scan = KvtmlEntryScan::ofBytes(entry.made))
+            entry.layout = scan->layout;
+    }
+    return entry;
 }
 
 void KvtmlEntries::writeRowsUpTo(qsizetype limit)
@@ -193,11 +263,11 @@ void KvtmlEntries::writeRowsUpTo(qsizetype limit)
     while (m_nextRow < limit && !failed()) {
         if (!m_plan.kept.at(m_nextRow)) {
             m_out->writeCharacters(m_entryIndent);
-            writeNewEntry(*m_out, m_nextRow);
+            put(newEntry(m_nextRow));
         } else if (const auto waiting = m_waiting.constFind(m_nextRow);
                    waiting != m_waiting.cend()) {
             m_out->writeCharacters(m_entryIndent);
-            writeRaw(*m_out, *waiting);
+            put(*waiting);
             m_waiting.erase(waiting);
         } else {
             return; // its entry is still to come

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dictionary/editing/pairrows.h"
-#include "dictionary/formats/kvtmlgradesplice.h"
+#include "dictionary/formats/kvtmlentrieslayout.h"
 #include "dictionary/formats/kvtmlsaveplan.h"
 #include "dictionary/formats/utf8offsets.h"
 #include "dictionary/grade.h"
@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class KvtmlEntryScan;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -30,21 +31,39 @@ public:
     // progress holds a grade for each row, or none.
     KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows, const Progress &progress);
 
-    // Copies the entries section whose start in is at.
+    // Copies the entries section whose start in is at. With the document's layout, in reads
+    // the document without the section's entries, which come from their bytes.
     void copy(QXmlStreamReader &in, QXmlStreamWriter &out);
+    // Where the section and its entries lie in what was written; null when that is not known.
+    KvtmlEntriesLayout written() const;
 
 private:
+    // An entry as it is written: its bytes and, when known, where its parts lie.
+    struct Written
+    {
+        QByteArrayView copied; // bytes of the document, when they stay as they were
+        QByteArray made;
+        std::optional<KvtmlEntryLayout> layout;
+
+        QByteArrayView bytes() const { return made.isNull() ? copied : QByteArrayView(made); }
+    };
+
     bool failed() const;
-    // start: the reader's offset where the entry's start tag begins.
-    void copyEntry(qint64 start);
-    // The entry as the row has it, its bytes copied when its texts and grades are the row's.
-    void writeEntry(QXmlStreamWriter &out, qsizetype row, qint64 start);
-    // Reads to the end of the entry; the texts of its first two translations, as rewriteEntry
-    // takes them. Where their grades stand is noted in m_splice.
-    std::array<QString, 2> readEntryTexts();
-    // The bytes from start to where the reader is, which must lie past every offset asked
-    // for before; firstUnit, when given, gets the reader's offset of their first byte.
-    QByteArrayView readBytes(qint64 start, qint64 *firstUnit = nullptr);
+    // Reads the entry whose start tag the reader is at; start: where that tag begins.
+    void readEntry(qint64 start);
+    // The entry of the document the layout places, scan what was read of it, if anything.
+    void copyEntry(const KvtmlEntryLayout &layout, const KvtmlEntryScan *scan);
+    // Writes the entry at the row's turn, or keeps it until then.
+    void place(qsizetype row, Written entry);
+    void put(const Written &entry);
+    // The entry as the row has it: its bytes copied when its texts and grades are the row's.
+    Written entryOfRow(qsizetype row, QByteArrayView bytes, const KvtmlEntryLayout &layout,
+                       const KvtmlEntryScan *scan);
+    // The entry in is at, written token by token with the row's texts and grades.
+    Written rewritten(QXmlStreamReader &in, qsizetype row);
+    Written newEntry(qsizetype row);
+    // Ends the section: rows still to come and the white space before its end tag.
+    void finish(QString lastSpace);
     // Writes the rows from the next one on that need no entry still to come: added ones and
     // ones that waited, stopping at limit.
     void writeRowsUpTo(qsizetype limit);
@@ -65,13 +84,13 @@ private:
     const PairRows &m_rows;
     const Progress m_progress; // a grade for each row, or none
     QXmlStreamReader *m_documentIn = nullptr;
-    QXmlStreamReader *m_in = nullptr; // the document, or an edited entry read a second time
+    QXmlStreamReader *m_in = nullptr; // the document, or an entry read a second time
     QXmlStreamWriter *m_out = nullptr;
     qsizetype m_nextRow = 0; // the first row whose entry is not written yet
-    QHash<qsizetype, QByteArray> m_waiting; // entries met before their row, by row
+    QHash<qsizetype, Written> m_waiting; // entries met before their row, by row
     QString m_entryIndent; // what stands before the first entry
     bool m_copyBytes = false; // entries that stay are copied as the bytes they were read from
     Utf8Offsets m_offsets;
-    KvtmlGradeSplice m_splice;
-    QByteArray m_spliced; // an answered entry's bytes with its grades spliced in
+    KvtmlEntriesLayout m_written;
+    bool m_writtenKnown = true;
 };

@@ -3,85 +3,56 @@
 #include "dictionary/formats/kvtmlgradesplice.h"
 
 #include "dictionary/formats/kvtmlgrade.h"
-#include "dictionary/formats/utf8offsets.h"
 
-#include <QList>
-#include <algorithm>
-
-void KvtmlGradeSplice::begin()
-{
-    *this = KvtmlGradeSplice();
-}
-
-void KvtmlGradeSplice::note(const QXmlStreamReader &in, QXmlStreamReader::TokenType token,
-                            qint64 before, qsizetype depth, int position)
-{
-    const qint64 after = in.characterOffset();
-    // The text, read whole, comes back at depth 2 too.
-    if (token == QXmlStreamReader::StartElement && depth == 2 && in.name() == u"translation") {
-        m_inTranslation = position >= 0 && position < 2;
-        if (m_inTranslation)
-            m_translations[position].contentEnd = after; // its own start tag
-        return;
-    }
-    if (!m_inTranslation)
-        return;
-    Translation &translation = m_translations[position];
-    if (depth < 2) {
-        m_inTranslation = false;
-    } else if (token == QXmlStreamReader::StartElement && depth == 3) {
-        if (in.name() == u"grade" && translation.gradeStart < 0) {
-            translation.gradeStart = before;
-            m_inGrade = true;
-        }
-    } else if (depth == 2 && in.isWhitespace()) {
-        if (!translation.indentSeen) {
-            translation.childIndent = in.text().toLatin1(); // white space is ASCII
-            translation.indentSeen = true;
-        }
-    } else if (depth == 2) {
-        // A child's end (the text's, read whole, or the grade's), text or a comment.
-        translation.contentEnd = after;
-        if (m_inGrade && token == QXmlStreamReader::EndElement) {
-            translation.gradeEnd = after;
-            m_inGrade = false;
-        }
-    }
-}
-
-bool KvtmlGradeSplice::splice(QByteArrayView entry, qint64 firstUnit,
-                              const std::array<std::optional<Grade>, 2> &grades,
-                              QByteArray &out) const
+bool KvtmlGradeSplice::splice(QByteArrayView entry, const KvtmlEntryLayout &layout,
+                              const std::array<std::optional<Grade>, 2> &grades, QByteArray &out,
+                              KvtmlEntryLayout &spliced)
 {
     out.resize(0); // keeps its room for the next entry
-    // The reader's offsets count UTF-16 units from the document's start.
-    Utf8Offsets offsets(entry);
+    spliced = layout;
     qsizetype copied = 0;
     // The translations in the entry's order: each grade read is written over, or one is added
     // after the last child.
     for (int position = 0; position < 2; ++position) {
         if (!grades.at(position))
             continue;
-        const Translation &translation = m_translations.at(position);
+        const KvtmlEntryLayout::Translation &translation = layout.translations.at(position);
         const bool over
             = translation.gradeStart >= 0 && translation.gradeEnd > translation.gradeStart;
-        if (!over && translation.contentEnd <= firstUnit)
-            return false;
-        qsizetype from
-            = offsets.byteAt((over ? translation.gradeStart : translation.contentEnd) - firstUnit);
-        // The white space before a tag takes the tag's '<' with it.
-        if (over && from > 0 && from < entry.size() && entry.at(from) != '<'
-            && entry.at(from - 1) == '<')
-            --from;
-        const qsizetype to = over ? offsets.byteAt(translation.gradeEnd - firstUnit) : from;
+        const qsizetype from = over ? translation.gradeStart : translation.contentEnd;
+        const qsizetype to = over ? translation.gradeEnd : from;
         if (from < copied || to < 1 || to > entry.size() || (over && entry.at(from) != '<')
             || entry.at(to - 1) != '>')
             return false;
+        const bool indented = translation.indentStart >= 0
+            && translation.indentEnd >= translation.indentStart
+            && translation.indentEnd <= entry.size();
+        const QByteArrayView indent = indented
+            ? entry.sliced(translation.indentStart, translation.indentEnd - translation.indentStart)
+            : QByteArrayView();
         out.append(entry.sliced(copied, from - copied));
+        const qint32 at = qint32(out.size()); // where from now stands
         if (!over)
-            out.append(translation.childIndent);
-        KvtmlGrade::appendXml(out, *grades.at(position), translation.childIndent);
+            out.append(indent);
+        const qint32 gradeStart = qint32(out.size());
+        KvtmlGrade::appendXml(out, *grades.at(position), indent);
+        const qint32 gradeEnd = qint32(out.size());
         copied = to;
+
+        // What follows moves by what the grade put in or took out.
+        const qint32 added = gradeEnd - at - qint32(to - from);
+        spliced.shift(at + qint32(to - from), added);
+        KvtmlEntryLayout::Translation &now = spliced.translations[position];
+        now.gradeStart = gradeStart;
+        now.gradeEnd = gradeEnd;
+        if (!over) {
+            now.contentEnd = gradeEnd;
+            // The indent put in is the first white space, unless there was one before.
+            if (translation.indentStart < 0 || translation.indentStart >= from) {
+                now.indentStart = indent.isEmpty() ? -1 : at;
+                now.indentEnd = indent.isEmpty() ? -1 : gradeStart;
+            }
+        }
     }
     out.append(entry.sliced(copied));
     return true;

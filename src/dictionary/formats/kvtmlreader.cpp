@@ -3,6 +3,7 @@
 #include "dictionary/formats/kvtmlreader.h"
 
 #include "dictionary/formats/importedfield.h"
+#include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlxml.h"
 
@@ -35,6 +36,8 @@ class KvtmlParse
 public:
     explicit KvtmlParse(const QByteArray &bytes)
         : m_bytes(bytes)
+        , m_offsets(m_bytes)
+        , m_layoutKept(QByteArrayView(m_bytes).isValidUtf8())
     {
         // Read through a device, the reader decodes a chunk at a time, not the whole file at
         // once beside its bytes.
@@ -43,6 +46,10 @@ public:
         m_xml.setDevice(&m_buffer);
         m_xml.setNamespaceProcessing(false);
         m_xml.setEntityExpansionLimit(entityExpansionLimit);
+        // Room for every entry's layout at once: grown by doubling, the list would pass twice
+        // its size on a large file.
+        if (m_layoutKept)
+            m_layout.entries.reserve(QByteArrayView(m_bytes).count("<entry"));
     }
 
     DictionaryReadResult run()
@@ -51,6 +58,7 @@ public:
         result.format.kind = DictionaryKind::Kvtml;
         m_format = &result.format;
         while (!m_xml.atEnd() && m_error.isEmpty()) {
+            m_before = m_xml.characterOffset();
             switch (m_xml.readNext()) {
             case QXmlStreamReader::DTD:
                 // Internal entities may each expand within the limit, but thousands of
@@ -66,6 +74,8 @@ public:
                 endElement();
                 break;
             default:
+                if (m_depth == 2 && m_version2 && at({ u"kvtml", u"entries" }))
+                    sectionToken();
                 break;
             }
         }
@@ -112,6 +122,8 @@ private:
         document.shownEntries = m_pairEntries;
         std::sort(document.shownEntries.begin(), document.shownEntries.end());
         document.pairEntries = std::move(m_pairEntries);
+        if (m_layoutKept && m_layout.contentEnd >= m_layout.contentStart)
+            document.layout = std::move(m_layout);
         return document;
     }
 
@@ -153,6 +165,10 @@ private:
     {
         if (m_version2 ? at({ u"kvtml", u"entries", u"entry" }) : at({ u"kvtml", u"e" }))
             addPair();
+        if (m_version2 && at({ u"kvtml", u"entries" }) && m_layoutKept) {
+            m_layout.contentEnd = m_offsets.tagAt(m_before);
+            m_layout.closingSpace = m_lastSpace.toLatin1(); // white space is ASCII
+        }
         if (m_depth <= namedDepth)
             m_path.removeLast();
         --m_depth;
@@ -180,27 +196,63 @@ private:
             languageField(&SourceFormat::questionLanguage, &SourceFormat::answerLanguage);
         } else if (at({ u"kvtml", u"identifiers", u"identifier", u"locale" })) {
             languageField(&SourceFormat::questionLocale, &SourceFormat::answerLocale);
+        } else if (at({ u"kvtml", u"entries" })) {
+            startSection();
         } else if (at({ u"kvtml", u"entries", u"entry" })) {
-            startEntry();
-            const std::optional<qint32> id = entryId(m_xml.attributes());
-            m_entryId = id && *id >= 0 && *id < std::numeric_limits<qint32>::max() ? *id : -1;
-            m_entryIds.append(m_entryId);
-        } else if (at({ u"kvtml", u"entries", u"entry", u"translation" })) {
-            ++m_translations;
-        } else if (at({ u"kvtml", u"entries", u"entry", u"translation", u"text" })) {
-            if (m_translations <= 2)
-                entryField(m_translations - 1);
-            else
-                m_format->holdsMore = true;
-        } else if (at({ u"kvtml", u"entries", u"entry", u"translation", u"grade" })) {
-            m_format->holdsMore = true;
-            gradeField(m_translations - 1);
-        } else if (m_depth >= 5 && m_path.at(1) == u"entries") {
-            m_format->holdsMore = true; // grades, comparisons, pictures, ...
+            readEntry();
+        } else if (m_depth >= 3 && m_path.at(1) == u"entries") {
+            m_layoutKept = false; // the section holds more than entries
+            m_format->holdsMore = m_format->holdsMore || m_depth >= 5;
         } else if (m_depth >= 3 && m_path.at(1) == u"lessons") {
             m_format->holdsMore = true;
         }
-        m_format->holdsMore = m_format->holdsMore || m_translations > 2;
+    }
+
+    void startSection()
+    {
+        // A second section would leave the first one's layout wrong.
+        m_layoutKept = m_layoutKept && m_layout.isNull();
+        const QStringView encoding = m_xml.documentEncoding();
+        m_layoutKept = m_layoutKept
+            && (encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0);
+        if (m_layoutKept)
+            m_layout.contentStart = m_offsets.byteAt(m_xml.characterOffset());
+        m_lastSpace.clear();
+    }
+
+    // Between the section's entries only white space keeps its layout.
+    void sectionToken()
+    {
+        if (m_xml.isWhitespace())
+            m_lastSpace = m_xml.text().toString();
+        else
+            m_layoutKept = false;
+    }
+
+    // Reads the entry whose start tag the reader is at, to its end.
+    void readEntry()
+    {
+        startEntry();
+        const std::optional<qint32> id = entryId(m_xml.attributes());
+        m_entryId = id && *id >= 0 && *id < std::numeric_limits<qint32>::max() ? *id : -1;
+        m_entryIds.append(m_entryId);
+        if (m_layout.entries.isEmpty())
+            m_layout.firstIndent = m_lastSpace.toLatin1();
+        m_lastSpace.clear();
+        const KvtmlEntryScan scan(m_xml, m_before, m_layoutKept ? &m_offsets : nullptr, m_bytes);
+        m_translations = scan.translations;
+        m_format->holdsMore = m_format->holdsMore || scan.holdsMore;
+        m_question = scan.pairTexts[0];
+        m_answer = scan.pairTexts[1];
+        for (qsizetype index = 0; index < 2; ++index) {
+            if (scan.grades.at(index))
+                m_grades.at(index) = KvtmlGrade::read(*scan.grades.at(index));
+        }
+        if (scan.layout)
+            m_layout.entries.append(*scan.layout);
+        else
+            m_layoutKept = false; // it did not read to its end
+        endElement(); // the reader stands on the entry's end tag
     }
 
     void startElement1()
@@ -255,35 +307,6 @@ private:
         m_question.clear();
         m_answer.clear();
         m_grades = {};
-        m_gradeRead = {};
-    }
-
-    // Reads a translation's grade and leaves the reader at its end; a bad grade never stops
-    // the file from opening.
-    void gradeField(qsizetype index)
-    {
-        KvtmlGrade::Fields fields;
-        while (m_xml.readNextStartElement()) {
-            const QString name = m_xml.name().toString();
-            const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            QString *field = name == u"pregrade" ? &fields.preGrade
-                : name == u"currentgrade"        ? &fields.currentGrade
-                : name == u"count"               ? &fields.count
-                : name == u"errorcount"          ? &fields.errorCount
-                : name == u"date"                ? &fields.date
-                : name == u"interval"            ? &fields.interval
-                                                 : nullptr;
-            if (field && field->isEmpty())
-                *field = text;
-        }
-        if (m_depth <= namedDepth)
-            m_path.removeLast();
-        --m_depth;
-        // The first grade of a translation counts, as KDE's reader takes it.
-        if (index >= 0 && index < qsizetype(m_grades.size()) && !m_gradeRead.at(index)) {
-            m_grades.at(index) = KvtmlGrade::read(fields);
-            m_gradeRead.at(index) = true;
-        }
     }
 
     void entryField(qsizetype index)
@@ -310,6 +333,11 @@ private:
     }
 
     QByteArray m_bytes;
+    Utf8Offsets m_offsets; // the reader's offsets in m_bytes, for the entries' layout
+    bool m_layoutKept; // a UTF-8 document whose entries section holds entries only so far
+    KvtmlEntriesLayout m_layout;
+    QString m_lastSpace; // the white space last read between entries
+    qint64 m_before = 0; // the reader's offset before the token being looked at
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     SourceFormat *m_format = nullptr;
@@ -324,7 +352,6 @@ private:
     QString m_question;
     QString m_answer;
     std::array<Grade, 2> m_grades; // of the entry's first two translations
-    std::array<bool, 2> m_gradeRead {};
     Progress m_progress;
     QString m_text;
     qsizetype m_lines = 0;

@@ -30,7 +30,7 @@ public:
         , m_entries(m_plan, rows, progress)
         , m_references(m_plan)
     {
-        m_input.setData(document.bytes);
+        m_input.setData(readFrom(document));
         m_input.open(QIODevice::ReadOnly);
         m_in.setDevice(&m_input);
         m_in.setNamespaceProcessing(false);
@@ -57,10 +57,28 @@ public:
         std::sort(saved.document.shownEntries.begin(), saved.document.shownEntries.end());
         saved.document.nextEntry = m_plan.nextEntry;
         saved.document.swapped = m_plan.document.swapped;
+        saved.document.layout = m_entries.written();
         return saved;
     }
 
 private:
+    // With the entries' layout known, the document is read without them: they are copied
+    // from their bytes.
+    static QByteArray readFrom(const KvtmlDocument &document)
+    {
+        const KvtmlEntriesLayout &layout = document.layout;
+        if (layout.isNull())
+            return document.bytes;
+        const QByteArrayView bytes(document.bytes);
+        if (layout.contentEnd < layout.contentStart || layout.contentEnd > bytes.size())
+            return {}; // no document: the save fails and the file stays
+        QByteArray rest;
+        rest.reserve(bytes.size() - (layout.contentEnd - layout.contentStart));
+        rest.append(bytes.first(layout.contentStart));
+        rest.append(bytes.sliced(layout.contentEnd));
+        return rest;
+    }
+
     void copyDocument()
     {
         qsizetype depth = 0;

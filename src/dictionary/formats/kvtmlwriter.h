@@ -38,6 +38,11 @@ struct KvtmlLanguages
 // stays is copied as its bytes; an edited one is rewritten token by token, which is where a
 // later change (a grade) replaces an element of its own. Entries are written in the rows'
 // order as they come; only one met before its turn (a moved one) waits until its row is reached.
+//
+// Reading a file and each save keep where every entry's texts and grades lie in its bytes
+// (KvtmlEntriesLayout). With that layout, a save streams the document without its entries, and
+// copies each entry from its bytes, comparing its texts there and splicing grades answered into
+// them: the entries, nearly all of a file, are read again only where a text was edited.
 class KvtmlWriter
 {
     Q_DECLARE_TR_FUNCTIONS(KvtmlWriter)

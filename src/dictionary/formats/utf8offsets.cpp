@@ -14,3 +14,11 @@ qsizetype Utf8Offsets::byteAt(qint64 unit)
     }
     return qMin(m_byte, m_bytes.size());
 }
+
+qsizetype Utf8Offsets::tagAt(qint64 unit)
+{
+    const qsizetype byte = byteAt(unit);
+    if (byte > 0 && byte < m_bytes.size() && m_bytes.at(byte) != '<' && m_bytes.at(byte - 1) == '<')
+        return byte - 1;
+    return byte;
+}

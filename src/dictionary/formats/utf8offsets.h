@@ -16,6 +16,9 @@ public:
 
     // The byte where the unit starts; no smaller than any asked for before.
     qsizetype byteAt(qint64 unit);
+    // The byte where a tag that starts at unit begins: the reader may have taken the tag's '<'
+    // with the text before it.
+    qsizetype tagAt(qint64 unit);
 
 private:
     QByteArrayView m_bytes;

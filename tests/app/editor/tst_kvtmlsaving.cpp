@@ -237,6 +237,13 @@ void TestKvtmlSaving::savesAsKvtmlAfterInverse()
     m_session->load(m_file);
     m_session->window().control<QToolButton>(u"SpeedButton7")->click();
     QCOMPARE(WindowState::of(m_session->window().form()).rows.constFirst(), u"Hund"_s);
+    // The editor names each column by the language it now shows.
+    m_session->edit([](QDialog &dialog) {
+        const QAbstractItemModel *model = EditorSession::tableOf(dialog)->model();
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), u"German"_s);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"English"_s);
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
     // Saved in place, the file keeps its sides; as a new file, the sides are the list's.
     QTest::keyClick(&m_session->window().form(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(linesOf(EditorSession::contents(m_file)),

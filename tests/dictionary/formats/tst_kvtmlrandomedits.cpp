@@ -4,6 +4,7 @@
 #include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
+#include "dictionary/progress.h"
 #include "xmltree.h"
 
 #include <QFile>
@@ -110,6 +111,7 @@ void TestKvtmlRandomEdits::matchesAPlainList()
     const DictionaryReadResult read = KvtmlReader::read(file.readAll());
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     KvtmlDocument document = read.format.kvtml;
+    QVERIFY(!document.layout.isNull());
     const qsizetype leftOutAtFirst = read.format.leftOut;
 
     PairModel model;
@@ -194,9 +196,27 @@ void TestKvtmlRandomEdits::matchesAPlainList()
             plain.redo();
             break;
         default: { // save, and go on from the file saved as the program does
+            // Some words answered since the last save, now one way, now the other.
+            Progress progress = Progress::notPractised(model.pairCount());
+            if (random.bounded(2))
+                progress = progress.inverted();
+            for (qsizetype pair = 0; pair < model.pairCount(); ++pair) {
+                if (random.bounded(3) == 0)
+                    progress.setAnswerGrade(pair, Grade().answered(random.bounded(2), false, 1e9));
+            }
             log += u"save; "_s;
-            const KvtmlSaved saved = KvtmlWriter::write(document, model.rows());
+            const KvtmlSaved saved = KvtmlWriter::write(document, model.rows(), progress);
             QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+            // The entries' layout, kept to save faster, changes nothing a save writes, and the
+            // layout a save leaves is the one reading the file gives.
+            KvtmlDocument unlaid = document;
+            unlaid.layout = {};
+            const KvtmlSaved slow = KvtmlWriter::write(unlaid, model.rows(), progress);
+            QVERIFY2(slow.document.bytes == saved.document.bytes, qPrintable(log));
+            QVERIFY2(KvtmlReader::read(saved.document.bytes).format.kvtml.layout
+                         == saved.document.layout,
+                     qPrintable(log));
+            QVERIFY2(!saved.document.layout.isNull(), qPrintable(log));
             document = saved.document;
             model.readFrom(pairLines(model.rows()), document.pairEntries);
 
