@@ -715,9 +715,14 @@ private:
 
     QString questionViolation(const char *panel) const
     {
-        const QString question = caption(panel);
+        // The panel names the whole question, and shows it, or its start where buttons of
+        // its own would cover the rest.
+        const QString question = control<QLabel>(panel)->accessibleName();
+        const QString shown = caption(panel);
         if (question != startOver && !m_expect.questions.contains(question))
             return u"%1 asks %2, no question of this test"_s.arg(QLatin1String(panel), question);
+        if (shown != question && !(shown.endsWith(u'…') && question.startsWith(shown.chopped(1))))
+            return u"%1 shows %2 for %3"_s.arg(QLatin1String(panel), shown, question);
         return {};
     }
 

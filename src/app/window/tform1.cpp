@@ -70,6 +70,8 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     Form1Controls::operator=(buildForm1Controls(this));
     m_memo1 = StatisticsMemo(Memo1);
     m_memo2 = StatisticsMemo(Memo2);
+    m_writeQuestion = new QuestionCaption(Panel2, { SpeedButton1, SpeedButton3 });
+    m_choiceQuestion = new QuestionCaption(Panel6, { SpeedButton2, SpeedButton6 });
     ListBox1->setModel(m_listModel);
     m_listMenu = std::make_unique<ListMenu>(PopupMenu1, Addpair1, m_ui, this);
     connectSpeech();

@@ -6,6 +6,7 @@
 #include "app/platform/settingsstore.h"
 #include "app/platform/uiservices.h"
 #include "app/startup/startuprequest.h"
+#include "app/widgets/questioncaption.h"
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
@@ -116,6 +117,7 @@ private:
     void renderWritePage();
 
     StatisticsMemo m_memo1; // the write test's statistics, on Memo1
+    QuestionCaption *m_writeQuestion = nullptr; // the question on Panel2
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
@@ -151,6 +153,7 @@ private:
     void renderChoiceCaptions();
 
     StatisticsMemo m_memo2; // the multiple-choice test's statistics, on Memo2
+    QuestionCaption *m_choiceQuestion = nullptr; // the question on Panel6
 
     // --- Editing and saving the dictionary (tform1editing.cpp) ---
     void connectEditing();

@@ -123,7 +123,7 @@ void TForm1::renderChoiceCaptions()
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
-    Panel6->setText(displayText(choice.questionCaption));
+    m_choiceQuestion->setText(displayText(choice.questionCaption));
     Panel6->setAccessibleName(displayText(choice.questionCaption));
     renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
     Panel6->setAccessibleDescription(joinedSentences(

@@ -111,7 +111,7 @@ void TForm1::SpeedButton5Click()
 void TForm1::renderWritePage()
 {
     const WritePage &write = m_quiz.writePage();
-    Panel2->setText(displayText(write.questionCaption));
+    m_writeQuestion->setText(displayText(write.questionCaption));
     Panel2->setAccessibleName(displayText(write.questionCaption));
     renderRepeatButton(repeatWriteButton, write.wordsToRepeat);
     Panel2->setAccessibleDescription(joinedSentences(
