@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "importfixture.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(DictionaryKind)
 
 // Files of other programs read into the same list of question and answer lines a .dct gives.
 class TestImporters : public QObject
@@ -25,10 +22,6 @@ private slots:
     void readsTabSeparated();
     void readsAnki_data();
     void readsAnki();
-    void readsKvtml_data();
-    void readsKvtml();
-    void namesKvtmlLanguages_data();
-    void namesKvtmlLanguages();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
     void readsHugeOneLineCsv();
@@ -36,93 +29,12 @@ private slots:
     void saysHowManyWereLeftOut();
 
 private:
-    void addColumns();
-    void checkRead();
-    QString write(const QString &name, const QByteArray &bytes);
-
-    QTemporaryDir m_dir;
+    ImportFixture m_files;
 };
-
-namespace {
-
-QByteArray utf16(const QString &text)
-{
-    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
-}
-
-QByteArray kvtml2(const QByteArray &identifiers, const QByteArray &entries,
-                  const QByteArray &rest = {})
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
-           "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n"
-           "<information><title>t</title></information>\n<identifiers>"
-        + identifiers + "</identifiers>\n<entries>" + entries + "</entries>" + rest + "</kvtml>\n";
-}
-
-QByteArray identifier(int id, const QByteArray &name, const QByteArray &locale)
-{
-    return "<identifier id=\"" + QByteArray::number(id) + "\"><name>" + name + "</name><locale>"
-        + locale + "</locale></identifier>";
-}
-
-const QByteArray twoLanguages = identifier(0, "English", "en") + identifier(1, "German", "de");
-
-QByteArray entry(int id, const QByteArray &question, const QByteArray &answer)
-{
-    return "<entry id=\"" + QByteArray::number(id) + "\"><translation id=\"0\"><text>" + question
-        + "</text></translation><translation id=\"1\"><text>" + answer
-        + "</text></translation></entry>";
-}
-
-const QStringList dogCat { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s };
-
-} // namespace
-
-QString TestImporters::write(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-void TestImporters::addColumns()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<DictionaryKind>("kind");
-    QTest::addColumn<int>("leftOut");
-    QTest::addColumn<bool>("holdsMore");
-}
-
-void TestImporters::checkRead()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, lines);
-    QFETCH(DictionaryKind, kind);
-    QFETCH(int, leftOut);
-    QFETCH(bool, holdsMore);
-
-    const DictionaryReadResult read = ReadDictionaryFile(write(name, bytes));
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QCOMPARE(read.list.lines(), lines);
-    // Inverse works on the list as on a dictionary's.
-    QStringList swapped;
-    for (qsizetype row = 0; row + 1 < lines.size(); row += 2)
-        swapped << lines.at(row + 1) << lines.at(row);
-    QCOMPARE(read.list.inverted().lines(), swapped);
-    QCOMPARE(read.format.kind, kind);
-    QCOMPARE(read.format.leftOut, leftOut);
-    QCOMPARE(read.format.holdsMore, holdsMore);
-}
 
 void TestImporters::readsCsv_data()
 {
-    addColumns();
+    ImportFixture::addColumns();
     const auto csv = DictionaryKind::Csv;
     QTest::newRow("comma") << u"w.csv"_s << "dog,Hund\ncat,Katze\n"_ba << dogCat << csv << 0
                            << false;
@@ -169,12 +81,12 @@ void TestImporters::readsCsv_data()
 
 void TestImporters::readsCsv()
 {
-    checkRead();
+    m_files.checkRead();
 }
 
 void TestImporters::readsTabSeparated_data()
 {
-    addColumns();
+    ImportFixture::addColumns();
     const auto tab = DictionaryKind::TabSeparated;
     QTest::newRow("tsv") << u"w.tsv"_s << "dog\tHund\ncat\tKatze"_ba << dogCat << tab << 0 << false;
     QTest::newRow("Quizlet export")
@@ -206,12 +118,12 @@ void TestImporters::readsTabSeparated_data()
 
 void TestImporters::readsTabSeparated()
 {
-    checkRead();
+    m_files.checkRead();
 }
 
 void TestImporters::readsAnki_data()
 {
-    addColumns();
+    ImportFixture::addColumns();
     const auto anki = DictionaryKind::Anki;
     QTest::newRow("export with guid, note type, deck and tags columns")
         << u"notes.txt"_s
@@ -249,90 +161,8 @@ void TestImporters::readsAnki_data()
 
 void TestImporters::readsAnki()
 {
-    checkRead();
+    m_files.checkRead();
 }
-
-void TestImporters::readsKvtml_data()
-{
-    addColumns();
-    const auto kvtml = DictionaryKind::Kvtml;
-    QTest::newRow("2.0") << u"w.kvtml"_s
-                         << kvtml2(twoLanguages, entry(0, "dog", "Hund") + entry(1, "cat", "Katze"))
-                         << dogCat << kvtml << 0 << false;
-    QTest::newRow("2.0 by content, ids not trusted")
-        << u"w.xml"_s
-        << kvtml2(twoLanguages,
-                  "<entry id=\"0\"><translation id=\"1\"><text>dog</text></translation>"
-                  "<translation id=\"0\"><text> Hund\n</text></translation></entry>")
-        << QStringList { u"dog"_s, u"Hund"_s } << kvtml << 0 << false;
-    QTest::newRow("2.0 empty entries and lesson references")
-        << u"w.kvtml"_s
-        << kvtml2(twoLanguages,
-                  entry(0, "dog", "Hund") + entry(1, "mouse", "") + entry(2, "", "Pferd")
-                      + "<entry id=\"3\"><translation id=\"0\"><text>bird</text></translation>"
-                        "</entry>"
-                      + entry(4, "cat", "Katze"),
-                  "<lessons><container><name>L1</name><entry id=\"0\"/><entry id=\"4\"/>"
-                  "</container></lessons>")
-        << dogCat << kvtml << 3 << true;
-    QTest::newRow("2.0 grades and a third language")
-        << u"w.kvtml"_s
-        << kvtml2(twoLanguages + identifier(2, "French", "fr"),
-                  "<entry id=\"0\"><translation id=\"0\"><text>dog</text><grade><currentgrade>2"
-                  "</currentgrade></grade></translation><translation id=\"1\"><text>Hund</text>"
-                  "</translation><translation id=\"2\"><text>chien</text></translation></entry>")
-        << QStringList { u"dog"_s, u"Hund"_s } << kvtml << 0 << true;
-    QTest::newRow("2.0 in UTF-16")
-        << u"w.kvtml"_s
-        << utf16(QString::fromUtf8(kvtml2(twoLanguages, entry(0, "собака", "dog")))
-                     .replace(u"UTF-8"_s, u"UTF-16"_s))
-        << QStringList { u"собака"_s, u"dog"_s } << kvtml << 0 << false;
-    QTest::newRow("1.x") << u"old.kvtml"_s
-                         << "<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" cols=\"2\">\n"
-                            "<e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e>\n<e><o>mouse</o></e>\n"
-                            "<e><o>cat</o><t>Katze</t></e></kvtml>\n"_ba
-                         << dogCat << kvtml << 1 << false;
-    QTest::newRow("1.x with grades")
-        << u"old.kvtml"_s
-        << "<?xml version=\"1.0\"?>\n<kvtml><e m=\"1\"><o>dog</o><t g=\"3\">Hund</t></e></kvtml>"_ba
-        << QStringList { u"dog"_s, u"Hund"_s } << kvtml << 0 << true;
-}
-
-void TestImporters::readsKvtml()
-{
-    checkRead();
-}
-
-void TestImporters::namesKvtmlLanguages_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("languages"); // question's name, answer's, then their codes
-
-    const QStringList englishGerman { u"English"_s, u"German"_s, u"en"_s, u"de"_s };
-    QTest::newRow("2.0") << kvtml2(twoLanguages, entry(0, "dog", "Hund")) << englishGerman;
-    // The answers stay German, and are spoken so.
-    QTest::newRow("2.0 with a third language")
-        << kvtml2(twoLanguages + identifier(2, "French", "fr"), entry(0, "dog", "Hund"))
-        << englishGerman;
-    QTest::newRow("1.x with a third language")
-        << "<?xml version=\"1.0\"?>\n<kvtml><e><o l=\"en\">dog</o><t l=\"de\">Hund</t>"
-           "<t l=\"fr\">chien</t></e></kvtml>"_ba
-        << QStringList { QString(), QString(), u"en"_s, u"de"_s };
-}
-
-void TestImporters::namesKvtmlLanguages()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, languages);
-
-    const DictionaryReadResult read = ReadDictionaryFile(write(u"l.kvtml"_s, bytes));
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QCOMPARE(QStringList({ read.format.questionLanguage, read.format.answerLanguage,
-                           read.format.questionLocale, read.format.answerLocale }),
-             languages);
-    QCOMPARE(read.format.encoding, u"UTF-8"_s);
-}
-
 void TestImporters::refusesBrokenFiles_data()
 {
     QTest::addColumn<QString>("name");
@@ -397,9 +227,9 @@ void TestImporters::refusesBrokenFiles()
     QFETCH(QString, reason);
 
     Dictionary dictionary;
-    const QString good = write(u"good.dct"_s, "dog\nHund\ncat\nKatze\n"_ba);
+    const QString good = m_files.write(u"good.dct"_s, "dog\nHund\ncat\nKatze\n"_ba);
     QVERIFY(dictionary.LoadDictionary(good).error.isEmpty());
-    const QString path = write(name, bytes);
+    const QString path = m_files.write(name, bytes);
 
     const DictionaryUpdate update = dictionary.LoadDictionary(path);
     QVERIFY2(update.error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
@@ -417,7 +247,7 @@ void TestImporters::readsHugeOneLineCsv()
     // 100 MB without a line end: one record of many fields, the first two a pair.
     QByteArray bytes = QByteArray("dog,Hund");
     bytes += QByteArray(",x").repeated(50'000'000 - 4);
-    const QString path = write(u"huge.csv"_s, bytes);
+    const QString path = m_files.write(u"huge.csv"_s, bytes);
     bytes = QByteArray();
     const DictionaryReadResult read = ReadDictionaryFile(path);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
@@ -443,7 +273,7 @@ void TestImporters::saysHowManyWereLeftOut()
     QFETCH(QString, after);
 
     Dictionary dictionary;
-    const QString path = write(u"words.csv"_s, bytes);
+    const QString path = m_files.write(u"words.csv"_s, bytes);
     const DictionaryUpdate update = dictionary.LoadDictionary(path);
     QVERIFY2(update.error.isEmpty(), qPrintable(update.error));
     QCOMPARE(update.status, std::optional<QString>(QFileInfo(path).absoluteFilePath() + after));
