@@ -1,33 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/loginname.h"
 #include "app/startup/translations.h"
-#include "app/widgets/artwork.h"
-#include "app/widgets/dictionarylistview.h"
-#include "app/window/form1controls.h"
-#include "app/window/listmenu.h"
 #include "app/window/tform1.h"
-#include "app/window/windowspeech.h"
-#include "dictionary/effectivity.h"
 #include "fakeuiservices.h"
+#include "sourcelanguages.h"
 #include "workingfolder.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
-#include <QStyleOptionButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -36,105 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The program's languages besides English: one for each file in translations/.
-QStringList sourceLanguages()
-{
-    QStringList languages;
-    const QStringList files = QDir(QStringLiteral(GLOSSO_TRANSLATIONS_DIR))
-                                  .entryList({ u"glosso_*.ts"_s }, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages.append(file.sliced(7).chopped(3));
-    return languages;
-}
-
-// The width a caption may take inside its control, in the control's own font.
-struct Fit
-{
-    QString control;
-    QString text;
-    QFontMetrics metrics;
-    int room;
-
-    // The widest of its lines.
-    int need() const
-    {
-        int widest = 0;
-        for (const QString &line : text.split(u'\n'))
-            widest = qMax(widest, metrics.horizontalAdvance(line));
-        return widest;
-    }
-};
-
-int toolButtonRoom(const QToolButton *button)
-{
-    return button->width() - 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-}
-
-int pushButtonRoom(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-}
-
-// Every caption of the window's controls, at their designed sizes.
-QList<Fit> captionsOf(const QWidget &form)
-{
-    QList<Fit> fits;
-    const auto add = [&fits](const QWidget *control, const QString &text, int room) {
-        if (!text.isEmpty())
-            fits.append({ control->objectName(), text, control->fontMetrics(), room });
-    };
-    for (const QPushButton *button : form.findChildren<QPushButton *>())
-        add(button, button->text(), pushButtonRoom(button));
-    for (const QToolButton *button : form.findChildren<QToolButton *>())
-        add(button, button->text(), toolButtonRoom(button));
-    for (const QCheckBox *box : form.findChildren<QCheckBox *>()) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        add(box, box->text(),
-            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width());
-    }
-    for (const QLabel *label : form.findChildren<QLabel *>())
-        add(label, label->text(), label->contentsRect().width() - 2 * label->margin());
-    for (const QGroupBox *frame : form.findChildren<QGroupBox *>())
-        add(frame, frame->title(), frame->width() - 16);
-    for (const QLineEdit *edit : form.findChildren<QLineEdit *>()) {
-        // A line edit keeps two pixels free on either side of its text.
-        const QMargins margins = edit->textMargins();
-        add(edit, edit->text(),
-            edit->contentsRect().width() - margins.left() - margins.right() - 4);
-    }
-    return fits;
-}
-
-// What the window shows later on the same controls: the ratings under Load, the name buttons'
-// stand-in for a login name that cannot be read, and the start buttons' lettering.
-QList<Fit> laterCaptionsOf(const Form1Controls &c)
-{
-    QList<Fit> fits;
-    const int ratingRoom = c.Label1->contentsRect().width();
-    for (const qsizetype pairs : { 1, 100 }) // rated high, then low
-        fits.append(
-            { u"Label1"_s, RateEffectivity(pairs).text, c.Label1->fontMetrics(), ratingRoom });
-    // English's own stand-in is wider than the button; a translation may be no wider.
-    for (const QToolButton *button : { c.SpeedButton3, c.SpeedButton6 }) {
-        const int room
-            = qMax(toolButtonRoom(button), button->fontMetrics().horizontalAdvance(u"Unknown"_s));
-        fits.append({ button->objectName(), unknownLoginName(), button->fontMetrics(), room });
-    }
-    fits.append({ u"START picture"_s, startLettering(), QFontMetrics(designedStartLetteringFont()),
-                  c.SpeedButton1->width() });
-    return fits;
-}
-
-bool isDesignedFont(const QWidget *control)
-{
-    const QString family = QFontInfo(control->font()).family();
-    return family == u"Times New Roman" || family == u"Liberation Serif";
-}
 
 // Every text the window shows or gives a screen reader, by control and kind.
 QMap<QString, QString> textsOf(const TForm1 &form)
@@ -245,8 +134,7 @@ QList<std::pair<QString, QStringList>> messagesOf(const QString &path)
 
 } // namespace
 
-// The languages the program speaks: which one it picks, that each is whole, and that each
-// fits the window as designed.
+// The languages the program speaks: which one it picks, and that each is whole.
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -255,8 +143,6 @@ private slots:
     void choosesLanguage_data();
     void choosesLanguage();
     void carriesEveryLanguage();
-    void captionsFit_data();
-    void captionsFit();
     void translatesEveryText_data();
     void translatesEveryText();
     void keepsPlaceholdersAndSpaces_data();
@@ -315,64 +201,6 @@ void TestTranslations::carriesEveryLanguage()
     }
     QCOMPARE(Translations(u"xx"_s).language(), QString());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
-}
-
-void TestTranslations::captionsFit_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QString();
-    for (const QString &language : sourceLanguages())
-        QTest::newRow(qPrintable(language)) << language;
-}
-
-void TestTranslations::captionsFit()
-{
-    QFETCH(QString, language);
-    Translations translations(language);
-    translations.install(*QCoreApplication::instance());
-
-    QWidget form;
-    const Form1Controls controls = buildForm1Controls(&form);
-    // The window's speech controls, on the same form, once it is painted.
-    FakeUiServices ui;
-    ListMenu menu(controls.PopupMenu1, controls.Addpair1, ui, &form);
-    SpeechPlaces places;
-    places.writePanel = controls.Panel2;
-    places.writeNeighbour = controls.SpeedButton3;
-    places.choicePanel = controls.Panel6;
-    places.choiceNeighbour = controls.SpeedButton6;
-    places.optionsColumn = controls.Panel4;
-    places.tabOrderBefore = controls.ListBox1;
-    places.statusBar = controls.StatusBar1;
-    places.listMenu = &menu;
-    const WindowSpeech speech(places, &form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.findChild<QCheckBox *>());
-    QVERIFY2(isDesignedFont(controls.Button3),
-             "The designed font, Times New Roman or Liberation Serif, is not installed.");
-
-    QStringList cut;
-    for (const Fit &fit : captionsOf(form) + laterCaptionsOf(controls)) {
-        if (fit.need() > fit.room)
-            cut.append(u"%1 \"%2\" needs %3 px, has %4"_s.arg(fit.control, fit.text)
-                           .arg(fit.need())
-                           .arg(fit.room));
-    }
-    // A caption broken into lines must also fit the height of its check box.
-    for (const QCheckBox *box : form.findChildren<QCheckBox *>()) {
-        const int need = int(box->text().count(u'\n') + 1) * box->fontMetrics().lineSpacing();
-        if (need > box->height())
-            cut.append(u"%1 \"%2\" needs %3 px high, has %4"_s.arg(box->objectName(), box->text())
-                           .arg(need)
-                           .arg(box->height()));
-    }
-    // The tabs size to their captions and must sit side by side in the designed width.
-    const QTabWidget *pages = controls.PageControl1;
-    if (pages->tabBar()->sizeHint().width() > pages->width())
-        cut.append(u"the four tabs need %1 px, have %2"_s.arg(pages->tabBar()->sizeHint().width())
-                       .arg(pages->width()));
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
 }
 
 void TestTranslations::translatesEveryText_data()

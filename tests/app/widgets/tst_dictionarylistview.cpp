@@ -1,60 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/dictionarylistview.h"
+#include "numbermodel.h"
 
-#include <QAbstractListModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 #include <climits>
 
-namespace {
-
-// Rows that cost nothing to hold: row r reads as its number.
-class NumberModel : public QAbstractListModel
-{
-public:
-    explicit NumberModel(int rows)
-        : m_rows(rows)
-    { }
-
-    void setRows(int rows)
-    {
-        beginResetModel();
-        m_rows = rows;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_rows;
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        ++dataCalls;
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
-            return QVariant();
-        return QString::number(index.row());
-    }
-
-    mutable int dataCalls = 0; // how often the view asked for a row's data
-
-private:
-    int m_rows;
-};
-
-// Every view here shows this many whole rows, so that a page is a known number of rows.
-constexpr int shownRows = 10;
-
-} // namespace
-
+// How the list lays out and paints its rows, at any count: where each row lies, scrolling to
+// one, a reset, and what a screen reader is told.
 class TestDictionaryListView : public QObject
 {
     Q_OBJECT
@@ -62,38 +20,15 @@ class TestDictionaryListView : public QObject
 private slots:
     void rowsLieWhereTheyArePointedAt_data();
     void rowsLieWhereTheyArePointedAt();
-    void keysMoveTheCurrentRow_data();
-    void keysMoveTheCurrentRow();
     void scrollToShowsTheRow_data();
     void scrollToShowsTheRow();
     void scrolledPixelsMatchARepaint_data();
     void scrolledPixelsMatchARepaint();
-    void wheelScrollsWholeRows_data();
-    void wheelScrollsWholeRows();
-    void clickSelectsTheRow_data();
-    void clickSelectsTheRow();
-    void scrollingAwayFromAClickedRowStays();
-    void contextMenuIsAskedForAtTheRow();
     void resetStartsTheNewListAtItsTop_data();
     void resetStartsTheNewListAtItsTop();
     void aMillionRowsShowAndRepaintAtOnce();
     void screenReadersReadTheRows();
-
-private:
-    // Shows view with room for shownRows whole rows and spare pixels below them.
-    static void showWholeRows(DictionaryListView &view, QAbstractItemModel &model, int spare = 0);
 };
-
-void TestDictionaryListView::showWholeRows(DictionaryListView &view, QAbstractItemModel &model,
-                                           int spare)
-{
-    view.setModel(&model);
-    view.ensurePolished();
-    view.resize(240, shownRows * view.rowHeight() + spare + 2 * view.frameWidth());
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.viewport()->height(), shownRows * view.rowHeight() + spare);
-}
 
 void TestDictionaryListView::rowsLieWhereTheyArePointedAt_data()
 {
@@ -154,57 +89,6 @@ void TestDictionaryListView::rowsLieWhereTheyArePointedAt()
         QCOMPARE(view.visualRect(next).top(), shownRows * height);
     else // the last row is whole
         QVERIFY(view.visualRect(model.index(rows - 1)).bottom() < view.viewport()->height());
-}
-
-void TestDictionaryListView::keysMoveTheCurrentRow_data()
-{
-    QTest::addColumn<int>("start"); // -1: no current row
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<int>("expected");
-
-    // 1000 rows, 10 shown: a page moves 9 rows, as in QListView.
-    const Qt::KeyboardModifiers none;
-    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << none << 1;
-    QTest::newRow("Down on the last row") << 999 << int(Qt::Key_Down) << none << 999;
-    QTest::newRow("Up") << 5 << int(Qt::Key_Up) << none << 4;
-    QTest::newRow("Up on the first row") << 0 << int(Qt::Key_Up) << none << 0;
-    QTest::newRow("PageDown") << 0 << int(Qt::Key_PageDown) << none << 9;
-    QTest::newRow("PageDown near the end") << 995 << int(Qt::Key_PageDown) << none << 999;
-    QTest::newRow("PageUp") << 500 << int(Qt::Key_PageUp) << none << 491;
-    QTest::newRow("PageUp near the start") << 3 << int(Qt::Key_PageUp) << none << 0;
-    QTest::newRow("End") << 0 << int(Qt::Key_End) << none << 999;
-    QTest::newRow("Home") << 500 << int(Qt::Key_Home) << none << 0;
-    QTest::newRow("Ctrl+End") << 0 << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                              << 999;
-    QTest::newRow("Ctrl+Home") << 500 << int(Qt::Key_Home)
-                               << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
-    QTest::newRow("Down without a current row") << -1 << int(Qt::Key_Down) << none << 0;
-    QTest::newRow("End without a current row") << -1 << int(Qt::Key_End) << none << 999;
-    QTest::newRow("Right stays") << 7 << int(Qt::Key_Right) << none << 7;
-}
-
-void TestDictionaryListView::keysMoveTheCurrentRow()
-{
-    QFETCH(int, start);
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(int, expected);
-    NumberModel model(1000);
-    DictionaryListView view;
-    showWholeRows(view, model);
-    if (QTest::currentTestFailed())
-        return;
-    view.setFocus();
-    if (start >= 0)
-        view.setCurrentIndex(model.index(start));
-    else
-        view.selectionModel()->clearCurrentIndex();
-
-    QTest::keyClick(&view, Qt::Key(key), modifiers);
-    QCOMPARE(view.currentIndex().row(), expected);
-    QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList { model.index(expected) });
-    QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
 }
 
 void TestDictionaryListView::scrollToShowsTheRow_data()
@@ -280,113 +164,6 @@ void TestDictionaryListView::scrolledPixelsMatchARepaint()
     const QImage shown = screen->copy(QRect(viewport->mapTo(&view, QPoint()), viewport->size()))
                              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, viewport->grab().toImage().convertToFormat(QImage::Format_RGB32));
-}
-
-void TestDictionaryListView::wheelScrollsWholeRows_data()
-{
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("notches"); // positive: towards the end
-    QTest::addColumn<int>("expectedTop");
-
-    const int lines = QApplication::wheelScrollLines();
-    QTest::newRow("down") << 0 << 1 << lines;
-    QTest::newRow("up") << 500 << -2 << 500 - 2 * lines;
-    QTest::newRow("down at the end") << 999'990 << 1 << 999'990;
-}
-
-void TestDictionaryListView::wheelScrollsWholeRows()
-{
-    QFETCH(int, top);
-    QFETCH(int, notches);
-    QFETCH(int, expectedTop);
-    NumberModel model(1'000'000);
-    DictionaryListView view;
-    showWholeRows(view, model);
-    if (QTest::currentTestFailed())
-        return;
-    view.verticalScrollBar()->setValue(top);
-
-    const QPoint at(20, 20);
-    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view.viewport(), &wheel);
-    QCOMPARE(view.verticalScrollBar()->value(), expectedTop);
-    QCOMPARE(view.indexAt(QPoint(0, 0)), model.index(expectedTop));
-}
-
-void TestDictionaryListView::clickSelectsTheRow_data()
-{
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("slot"); // the row the click lands on, counted from the viewport's top
-    QTest::addColumn<int>("expected"); // -1: no row there
-
-    QTest::newRow("top row") << 1'000'000 << 400'000 << 0 << 400'000;
-    QTest::newRow("middle row") << 1'000'000 << 400'000 << 5 << 400'005;
-    QTest::newRow("last row") << 1'000'000 << 999'990 << 9 << 999'999;
-    QTest::newRow("below a short list") << 3 << 0 << 5 << -1;
-}
-
-void TestDictionaryListView::clickSelectsTheRow()
-{
-    QFETCH(int, rows);
-    QFETCH(int, top);
-    QFETCH(int, slot);
-    QFETCH(int, expected);
-    NumberModel model(rows);
-    DictionaryListView view;
-    showWholeRows(view, model);
-    if (QTest::currentTestFailed())
-        return;
-    view.verticalScrollBar()->setValue(top);
-    const QModelIndex before = view.currentIndex();
-
-    const int height = view.rowHeight();
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(30, slot * height + height / 2));
-    if (expected < 0) {
-        QCOMPARE(view.currentIndex(), before);
-        QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
-    } else {
-        QCOMPARE(view.currentIndex(), model.index(expected));
-        QCOMPARE(view.selectionModel()->selectedIndexes(),
-                 QModelIndexList { model.index(expected) });
-    }
-    QCOMPARE(view.verticalScrollBar()->value(), top); // a click does not scroll
-}
-
-void TestDictionaryListView::scrollingAwayFromAClickedRowStays()
-{
-    NumberModel model(1000);
-    DictionaryListView view;
-    showWholeRows(view, model);
-    if (QTest::currentTestFailed())
-        return;
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(30, view.rowHeight() / 2));
-    QCOMPARE(view.currentIndex(), model.index(0));
-
-    // Qt scrolls back to a clicked row once a double click can no longer follow, unless the
-    // user has scrolled meanwhile.
-    view.verticalScrollBar()->setValue(500);
-    QTest::qWait(QApplication::doubleClickInterval() + 200);
-    QCOMPARE(view.verticalScrollBar()->value(), 500);
-}
-
-void TestDictionaryListView::contextMenuIsAskedForAtTheRow()
-{
-    NumberModel model(1'000'000);
-    DictionaryListView view;
-    view.setContextMenuPolicy(Qt::CustomContextMenu);
-    showWholeRows(view, model);
-    if (QTest::currentTestFailed())
-        return;
-    view.verticalScrollBar()->setValue(300'000);
-    QSignalSpy requests(&view, &QWidget::customContextMenuRequested);
-
-    const QPoint at(30, 4 * view.rowHeight() + 2);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view.viewport(), &click);
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(view.indexAt(requests.constFirst().constFirst().toPoint()), model.index(300'004));
 }
 
 void TestDictionaryListView::resetStartsTheNewListAtItsTop_data()
