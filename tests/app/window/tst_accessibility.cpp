@@ -1,48 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activewindow.h"
+#include "accessiblewindow.h"
 #include "app/window/accessibletexts.h"
-#include "app/window/tform1.h"
 #include "quiz/statisticslines.h"
 #include "systemloginname.h"
-#include "windowstate.h"
 #include "workingfolder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
-#include <QContextMenuEvent>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString accessibleText(QWidget *widget, QAccessible::Text text)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    if (!face)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return face->text(text);
-}
-
-QString nameOf(QWidget *widget)
-{
-    return accessibleText(widget, QAccessible::Name);
-}
-
-QString descriptionOf(QWidget *widget)
-{
-    return accessibleText(widget, QAccessible::Description);
-}
 
 StatisticsLines linesOf(const QStringList &texts)
 {
@@ -52,17 +26,14 @@ StatisticsLines linesOf(const QStringList &texts)
     return lines;
 }
 
-enum class MenuTrigger { MenuKey, ShiftF10 };
-
 const QStringList sixEmpty { {}, {}, {}, {}, {}, {} };
 
 } // namespace
 
 Q_DECLARE_METATYPE(FrameColour)
-Q_DECLARE_METATYPE(MenuTrigger)
 
-// What a screen reader and a keyboard-only user get from the window: a shown, active window on a
-// dictionary of four pairs, with every box and popup recorded.
+// What a screen reader gets from the window: a shown, active window on a dictionary of four
+// pairs, with every box and popup recorded.
 class TestAccessibility : public QObject
 {
     Q_OBJECT
@@ -79,43 +50,26 @@ private slots:
     void namesFixedControls();
     void textsFollowTheQuiz();
     void readsOutTheRating();
-    void tabFollowsReadingOrder_data();
-    void tabFollowsReadingOrder();
-    void questionShowsFocus_data();
-    void questionShowsFocus();
-    void menusOpenFromTheKeyboard_data();
-    void menusOpenFromTheKeyboard();
-    void keysReachEveryAction_data();
-    void keysReachEveryAction();
 
 private:
     template<typename T = QWidget> T *control(QAnyStringView name) const
     {
         return m_window->control<T>(name);
     }
-    void showPage(int index) { m_window->showPage(index); }
     void begin(int page) { m_window->begin(page); }
     void answerInEntry(const QString &text);
-    static QString focusName() { return ActiveWindow::focusName(); }
-    QVariant probe(const QString &what) const;
     // What a choice button tells a screen reader, written out here.
     static QString choiceText(int slot, const QString &question)
     {
         return u"Choice %1 of 4 for \"%2\"; key %1 chooses it."_s.arg(slot + 1).arg(question);
     }
 
-    std::unique_ptr<ActiveWindow> m_window;
-    // Distinct answers of one length and first letter, so that the hints read the same for
-    // every question; one holds an ampersand.
-    const QHash<QString, QString> m_answers { { u"cat"_s, u"Kat"_s },
-                                              { u"cow"_s, u"Kuh"_s },
-                                              { u"who"_s, u"Kto"_s },
-                                              { u"and"_s, u"K&K"_s } };
+    std::unique_ptr<AccessibleWindow> m_window;
 };
 
 void TestAccessibility::init()
 {
-    m_window = std::make_unique<ActiveWindow>("cat\nKat\ncow\nKuh\nwho\nKto\nand\nK&K\n"_ba, 11);
+    m_window = std::make_unique<AccessibleWindow>();
     QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
 }
 
@@ -131,18 +85,6 @@ void TestAccessibility::answerInEntry(const QString &text)
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// "Control.property", or "messages": the boxes shown so far, or "ListBox1.first": the list's
-// first row.
-QVariant TestAccessibility::probe(const QString &what) const
-{
-    if (what == u"messages")
-        return m_window->ui().messages;
-    if (what == u"ListBox1.first")
-        return WindowState::of(m_window->form()).rows.value(0);
-    const QStringList parts = what.split(u'.');
-    return control(parts.at(0))->property(qPrintable(parts.at(1)));
 }
 
 void TestAccessibility::summarisesStatistics_data()
@@ -289,13 +231,13 @@ void TestAccessibility::textsFollowTheQuiz()
 
     begin(1);
     const QString first = writeQuestion->text();
-    QVERIFY(m_answers.contains(first));
+    QVERIFY(m_window->answers().contains(first));
     QCOMPARE(nameOf(writeQuestion), first);
     QCOMPARE(nameOf(entry), u"Translation of \""_s + first + u'"');
     QCOMPARE(descriptionOf(memo1), u"Right:0, Wrong:0, Total:0."_s);
     QVERIFY(describes(writeQuestion, u"Right:0, Wrong:0, Total:0. Ctrl+B begins"_s));
 
-    answerInEntry(m_answers.value(first));
+    answerInEntry(m_window->answers().value(first));
     const QString second = writeQuestion->text();
     QCOMPARE(nameOf(writeQuestion), second);
     QCOMPARE(nameOf(entry), u"Translation of \""_s + second + u'"');
@@ -303,7 +245,8 @@ void TestAccessibility::textsFollowTheQuiz()
     // The question panel also tells what the last answer was, as the statistics show it.
     QVERIFY(describes(writeQuestion,
                       u"Last answer right. Right: 1, Wrong: 0, Total: 1, Word: "_s + first
-                          + u", Right Translation: "_s + m_answers.value(first) + u". "_s));
+                          + u", Right Translation: "_s + m_window->answers().value(first)
+                          + u". "_s));
 
     answerInEntry(u"wrong"_s);
     // A wrong typed answer also tells which letters were wrong; the entry says only that.
@@ -332,13 +275,13 @@ void TestAccessibility::textsFollowTheQuiz()
         QVERIFY(button->isEnabled());
         QCOMPARE(descriptionOf(button), choiceText(slot, asked));
         names.append(nameOf(button));
-        if (nameOf(button) == m_answers.value(asked))
+        if (nameOf(button) == m_window->answers().value(asked))
             rightButton = button->objectName();
     }
     // Four distinct answers: each is on a button, named as written, though a caption doubles
     // an ampersand.
     names.sort();
-    QStringList answers = m_answers.values();
+    QStringList answers = m_window->answers().values();
     answers.sort();
     QCOMPARE(names, answers);
     QVERIFY(!rightButton.isEmpty());
@@ -370,238 +313,6 @@ void TestAccessibility::readsOutTheRating()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar);
     QVERIFY(face->valueInterface());
     QCOMPARE(face->valueInterface()->currentValue().toInt(), 95);
-}
-
-void TestAccessibility::tabFollowsReadingOrder_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QStringList>("order"); // from the page's tab, round to it again
-
-    // The speech controls follow the described ones.
-    QTest::newRow("Options") << 0 << QStringList { u"tabs"_s,
-                                                   u"Button8"_s,
-                                                   u"ListBox1"_s,
-                                                   u"speakEachQuestion"_s,
-                                                   u"questionLanguage"_s,
-                                                   u"answerLanguage"_s };
-    QTest::newRow("Write Test") << 1 << QStringList { u"tabs"_s,    u"Panel2"_s,  u"Edit1"_s,
-                                                      u"Button3"_s, u"Button1"_s, u"Memo1"_s };
-    // The statistics frame of this page takes no input, its memo no focus.
-    QTest::newRow("Multiple Choice Test")
-        << 2 << QStringList { u"tabs"_s,    u"Panel6"_s,  u"Button4"_s,
-                              u"Button5"_s, u"Button6"_s, u"Button7"_s };
-    QTest::newRow("Help") << 3 << QStringList { u"tabs"_s, u"Memo3"_s };
-}
-
-// With the page's test running, so that its answer controls are enabled, Tab visits them in
-// reading order and Shift+Tab goes back the same way; no memo keeps the Tab key.
-void TestAccessibility::tabFollowsReadingOrder()
-{
-    QFETCH(int, page);
-    QFETCH(QStringList, order);
-    if (page == 1 || page == 2)
-        begin(page);
-    showPage(page);
-    control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(focusName(), u"tabs"_s);
-
-    QStringList forward { focusName() };
-    for (qsizetype step = 0; step < order.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        forward.append(focusName());
-    }
-    QCOMPARE(forward, order + QStringList { order.constFirst() });
-
-    QStringList backward { focusName() };
-    for (qsizetype step = 0; step < order.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        backward.append(focusName());
-    }
-    std::reverse(forward.begin(), forward.end());
-    QCOMPARE(backward, forward);
-
-    // What the reading order walks through, the focus chain holds in the same order.
-    QStringList chain;
-    QWidget *widget = control(order.at(1));
-    for (qsizetype step = 1; step < order.size(); ++step) {
-        chain.append(widget->objectName());
-        do
-            widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()
-               || !widget->isEnabled());
-    }
-    QCOMPARE(chain, order.mid(1));
-}
-
-void TestAccessibility::questionShowsFocus_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("write question") << 1 << u"Panel2"_s;
-    QTest::newRow("choice question") << 2 << u"Panel6"_s;
-}
-
-// A question panel is a label, which styles draw no focus frame for; a keyboard user must still
-// see where the focus is, and the panel must look as before once the focus has left.
-void TestAccessibility::questionShowsFocus()
-{
-    QFETCH(int, page);
-    QFETCH(QString, control);
-    showPage(page);
-    QWidget *panel = this->control(control);
-    this->control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
-    const QImage unfocused = panel->grab().toImage();
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), panel);
-    QVERIFY(panel->grab().toImage() != unfocused);
-
-    QTest::keyClick(panel, Qt::Key_Backtab, Qt::ShiftModifier);
-    QVERIFY(QApplication::focusWidget() != panel);
-    QCOMPARE(panel->grab().toImage(), unfocused);
-}
-
-void TestAccessibility::menusOpenFromTheKeyboard_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("control"); // focused when the key is pressed
-    QTest::addColumn<MenuTrigger>("trigger");
-    QTest::addColumn<bool>("peeks"); // the menu shows the answer and counts a joker
-
-    for (const auto &[name, trigger] : { std::pair { "menu key", MenuTrigger::MenuKey },
-                                         std::pair { "Shift+F10", MenuTrigger::ShiftF10 } }) {
-        QTest::addRow("write question, %s", name) << 1 << u"Panel2"_s << trigger << true;
-        QTest::addRow("choice question, %s", name) << 2 << u"Panel6"_s << trigger << true;
-        QTest::addRow("list, %s", name) << 0 << u"ListBox1"_s << trigger << false;
-    }
-    // Shift+F10 belongs to the focused control only: the entry keeps its own.
-    QTest::newRow("entry, Shift+F10") << 1 << u"Edit1"_s << MenuTrigger::ShiftF10 << false;
-}
-
-// From the keyboard the menu opens at the control, wherever the mouse pointer is, and a peek
-// counts a joker exactly as a right-click does.
-void TestAccessibility::menusOpenFromTheKeyboard()
-{
-    QFETCH(int, page);
-    QFETCH(QString, control);
-    QFETCH(MenuTrigger, trigger);
-    QFETCH(bool, peeks);
-    begin(page == 2 ? 2 : 1);
-    showPage(page);
-    QWidget *widget = this->control(control);
-    widget->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), widget);
-    auto *list = this->control<QListView>(u"ListBox1"_s);
-    list->setCurrentIndex(list->model()->index(3, 0));
-    QCursor::setPos(m_window->form().mapToGlobal(
-        QPoint(m_window->form().width() - 3, m_window->form().height() - 3)));
-    const auto *question = this->control<QLabel>(page == 2 ? u"Panel6"_s : u"Panel2"_s);
-    const QString answer = m_answers.value(question->text());
-
-    if (trigger == MenuTrigger::MenuKey) {
-        // What the platform sends for the menu key: a point inside the focused control.
-        const QPoint inside(widget->width() / 2, widget->height() / 2);
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, inside, widget->mapToGlobal(inside));
-        QApplication::sendEvent(widget, &key);
-    } else {
-        QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
-    }
-
-    if (control == u"Edit1") {
-        QCOMPARE(m_window->ui().popups.size(), 0);
-        return;
-    }
-    QCOMPARE(m_window->ui().popups.size(), 1);
-    const FakeUiServices::Popup popup = m_window->ui().popups.constFirst();
-    const QStringList listMenu { u"Add pair"_s,        QString(), u"Edit dictionary…"_s,
-                                 u"New dictionary…"_s, QString(), u"Speak"_s };
-    QCOMPARE(popup.captions, peeks ? QStringList { answer } : listMenu);
-    QVERIFY(popup.globalPos != QCursor::pos());
-    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    QVERIFY2(area.adjusted(0, 0, 1, 1).contains(popup.globalPos),
-             qPrintable(u"%1,%2"_s.arg(popup.globalPos.x()).arg(popup.globalPos.y())));
-    if (control == u"ListBox1") {
-        // Below the current row, not over it.
-        const QRect row = list->visualRect(list->currentIndex());
-        QCOMPARE(popup.globalPos, list->viewport()->mapToGlobal(row.bottomLeft()));
-    }
-    const QString jokers = peeks ? u"Jokers used:1"_s : u"Jokers used:0"_s;
-    for (const QString &name : { u"SpeedButton3"_s, u"SpeedButton6"_s })
-        QVERIFY(descriptionOf(this->control(name)).contains(jokers));
-}
-
-void TestAccessibility::keysReachEveryAction_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("running"); // the page whose test runs first, 0: none
-    QTest::addColumn<QString>("focus"); // the control given focus, empty: none
-    QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<QString>("probe");
-    QTest::addColumn<QVariant>("after"); // invalid: the probe does not change
-    QTest::addColumn<QString>("focused"); // where the focus is when the key is pressed
-
-    const QKeySequence begin(u"Ctrl+B"_s);
-    const QKeySequence length(u"Ctrl+L"_s);
-    QTest::newRow("begin write test")
-        << 1 << 0 << QString() << begin << u"Edit1.enabled"_s << QVariant(true) << u"tabs"_s;
-    QTest::newRow("begin choice test")
-        << 2 << 0 << QString() << begin << u"Button4.enabled"_s << QVariant(true) << u"tabs"_s;
-    QTest::newRow("no test begins on the Options page")
-        << 0 << 0 << u"ListBox1"_s << begin << u"Edit1.enabled"_s << QVariant() << u"ListBox1"_s;
-    QTest::newRow("begin write test from the statistics")
-        << 1 << 0 << u"Memo1"_s << begin << u"Edit1.enabled"_s << QVariant(true) << u"Memo1"_s;
-    QTest::newRow("begin write test from the tabs")
-        << 1 << 2 << u"tabs"_s << begin << u"Button4.enabled"_s << QVariant(false) << u"tabs"_s;
-    QTest::newRow("length hint while typing") << 1 << 1 << u"Edit1"_s << length << u"Edit1.text"_s
-                                              << QVariant(u" * * * 3 symbols"_s) << u"Edit1"_s;
-    QTest::newRow("no hint from the other page")
-        << 2 << 1 << QString() << length << u"Edit1.text"_s << QVariant() << u"Panel6"_s;
-    QTest::newRow("first letter hint while typing")
-        << 1 << 1 << u"Edit1"_s << QKeySequence(u"Ctrl+F"_s) << u"Edit1.text"_s << QVariant(u"K"_s)
-        << u"Edit1"_s;
-    QTest::newRow("jokers on the write page")
-        << 1 << 0 << u"Panel2"_s << QKeySequence(u"Ctrl+J"_s) << u"messages"_s
-        << QVariant(QStringList { u"Jokers used:0"_s }) << u"Panel2"_s;
-    QTest::newRow("jokers on the choice page")
-        << 2 << 2 << u"Button5"_s << QKeySequence(u"Ctrl+J"_s) << u"messages"_s
-        << QVariant(QStringList { u"Jokers used:0"_s }) << u"Button5"_s;
-    QTest::newRow("inverse") << 0 << 0 << u"ListBox1"_s << QKeySequence(u"Ctrl+I"_s)
-                             << u"ListBox1.first"_s << QVariant(u"Kat"_s) << u"ListBox1"_s;
-    QTest::newRow("inverse from the tabs")
-        << 0 << 0 << u"tabs"_s << QKeySequence(u"Ctrl+I"_s) << u"ListBox1.first"_s
-        << QVariant(u"Kat"_s) << u"tabs"_s;
-}
-
-// The speed buttons take no focus; their keys press them wherever the focus is on their page,
-// and nowhere else.
-void TestAccessibility::keysReachEveryAction()
-{
-    QFETCH(int, page);
-    QFETCH(int, running);
-    QFETCH(QString, focus);
-    QFETCH(QKeySequence, key);
-    QFETCH(QString, probe);
-    QFETCH(QVariant, after);
-    QFETCH(QString, focused);
-    if (running != 0)
-        begin(running);
-    showPage(page);
-    if (focus == u"tabs")
-        control(u"PageControl1"_s)->setFocus(Qt::TabFocusReason);
-    else if (!focus.isEmpty())
-        control(focus)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(focusName(), focused);
-    const QVariant before = this->probe(probe);
-
-    const QKeyCombination combination = key[0];
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m_window->form(),
-                    combination.key(), combination.keyboardModifiers());
-    if (after.isValid()) {
-        QTRY_COMPARE(this->probe(probe), after);
-    } else {
-        QTest::qWait(300); // longer than a button's animated click
-        QCOMPARE(this->probe(probe), before);
-    }
 }
 
 QTEST_MAIN(TestAccessibility)

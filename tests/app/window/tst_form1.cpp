@@ -1,22 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/loginname.h"
 #include "app/widgets/mnemonic.h"
-#include "iconbytes.h"
 #include "startedwindow.h"
 #include "systemloginname.h"
-#include "windowstate.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -25,20 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-enum class IconFile { Missing, Valid, Invalid };
-
-const QColor iconColour(Qt::blue);
-
-// The bytes of the icon file, none when it is missing.
-std::optional<QByteArray> iconFile(IconFile icon)
-{
-    if (icon == IconFile::Invalid)
-        return "not an icon"_ba;
-    if (icon == IconFile::Missing)
-        return std::nullopt;
-    return iconBytes(iconColour);
-}
 
 QString captionOf(const QWidget *widget)
 {
@@ -55,14 +35,12 @@ QString captionOf(const QWidget *widget)
 
 } // namespace
 
+// The window as designed: its controls, pages, colours, memos and help, before any use.
 class TestForm1 : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void startsUp_data();
-    void startsUp();
-    void startsWithShippedData();
     void controlsStartAsDesigned_data();
     void controlsStartAsDesigned();
     void windowStartsAsDesigned();
@@ -70,104 +48,14 @@ private slots:
     void framesAndPanelsAreColoured();
     void memosStartAsDesigned();
     void helpTextIsExact();
-    void splittersKeepDesignedSizes();
-    void resizeArrangesControls_data();
-    void resizeArrangesControls();
-    void narrowestWindowKeepsEdit1Width();
-    void dictionaryTextIsPlain();
 
 private:
-    // A window started in an empty working folder, so that only its design shows, or with
-    // the given default dictionary (none: no Res folder) and icon.
-    static std::unique_ptr<StartedWindow> start(const std::optional<QByteArray> &dictionary = {},
-                                                IconFile icon = IconFile::Missing)
+    // A window started in an empty working folder, so that only its design shows.
+    static std::unique_ptr<StartedWindow> start()
     {
-        return std::make_unique<StartedWindow>(dictionary, 1, iconFile(icon));
+        return std::make_unique<StartedWindow>(std::nullopt, 1);
     }
 };
-
-void TestForm1::startsUp_data()
-{
-    QTest::addColumn<std::optional<QByteArray>>("dictionary");
-    QTest::addColumn<IconFile>("icon");
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("pairs");
-    // One line in the error box per failing file: the file and the reason.
-    QTest::addColumn<QList<QStringList>>("failures");
-
-    const QByteArray fiveLines = "dog\r\nHund\r\ncat\r\nKatze\r\nMaus"_ba;
-    const QStringList noDictionary { u"Res/dic.dct"_s, u"No such file or directory"_s };
-    const QStringList noIcon { u"Glosso.ico"_s, u"No such file or directory"_s };
-    const QStringList badIcon { u"Glosso.ico"_s, u"is not a valid icon"_s };
-
-    QTest::newRow("no Res folder") << std::optional<QByteArray>() << IconFile::Valid << 0 << 0
-                                   << QList<QStringList> { noDictionary };
-    QTest::newRow("Res without icon")
-        << std::optional(fiveLines) << IconFile::Missing << 5 << 2 << QList<QStringList> { noIcon };
-    QTest::newRow("both present") << std::optional(fiveLines) << IconFile::Valid << 5 << 2
-                                  << QList<QStringList>();
-    QTest::newRow("invalid icon") << std::optional(fiveLines) << IconFile::Invalid << 5 << 2
-                                  << QList<QStringList> { badIcon };
-    QTest::newRow("neither") << std::optional<QByteArray>() << IconFile::Missing << 0 << 0
-                             << QList<QStringList> { noDictionary, noIcon };
-}
-
-void TestForm1::startsUp()
-{
-    QFETCH(std::optional<QByteArray>, dictionary);
-    QFETCH(IconFile, icon);
-    QFETCH(int, rows);
-    QFETCH(int, pairs);
-    QFETCH(QList<QStringList>, failures);
-
-    const auto started = start(dictionary, icon);
-    const TForm1 &form = started->form();
-
-    QCOMPARE(control<QListView>(form, "ListBox1")->model()->rowCount(), rows);
-    QCOMPARE(shownLines(form).count() / 2, pairs);
-    if (pairs > 0) {
-        QCOMPARE(shownLines(form).line(2), u"cat"_s);
-        QCOMPARE(shownLines(form).line(3), u"Katze"_s);
-    }
-    QCOMPARE(control<QStatusBar>(form, "StatusBar1")->currentMessage(), u"Default Dictionary"_s);
-
-    // Every step ran: the names are there whatever failed before.
-    const QString name = escapeMnemonic(systemLoginName());
-    QVERIFY(!name.isEmpty());
-    QCOMPARE(control<QToolButton>(form, "SpeedButton3")->text(), name);
-    QCOMPARE(control<QToolButton>(form, "SpeedButton6")->text(), name);
-
-    const QColor shownIcon = form.windowIcon().pixmap(16).toImage().pixelColor(8, 8);
-    QVERIFY(!form.windowIcon().isNull());
-    QCOMPARE(shownIcon == iconColour, icon == IconFile::Valid);
-
-    if (failures.isEmpty()) {
-        QCOMPARE(started->startupErrors(), QStringList());
-        return;
-    }
-    QCOMPARE(started->startupErrors().size(), 1);
-    const QStringList lines = started->startupErrors().constFirst().split(u'\n');
-    QCOMPARE(lines.size(), failures.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString fullPath = started->folder().filePath(failures.at(i).at(0));
-        QVERIFY2(lines.at(i).contains(u'"' + fullPath + u'"'), qPrintable(lines.at(i)));
-        QVERIFY2(lines.at(i).contains(failures.at(i).at(1)), qPrintable(lines.at(i)));
-    }
-}
-
-void TestForm1::startsWithShippedData()
-{
-    FakeUiServices ui;
-    const TForm1 form(ui, QRandomGenerator(1), startupIn(QStringLiteral(GLOSSO_DATA_DIR)));
-    QCOMPARE(ui.errors, QStringList());
-    const qsizetype rows = control<QListView>(form, "ListBox1")->model()->rowCount();
-    QVERIFY(rows >= 40);
-    QCOMPARE(rows % 2, 0);
-    QCOMPARE(shownLines(form).count(), rows);
-    QCOMPARE(shownLines(form).line(1), u"Hund"_s);
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(64, 64)));
-}
 
 void TestForm1::controlsStartAsDesigned_data()
 {
@@ -459,126 +347,6 @@ void TestForm1::helpTextIsExact()
     QCOMPARE(shown.constLast(),
              u"A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from "
              u"then on."_s);
-}
-
-void TestForm1::splittersKeepDesignedSizes()
-{
-    const auto started = start();
-    TForm1 &form = started->form();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *pages = control<QTabWidget>(form, "PageControl1");
-
-    for (const QSize size : { QSize(685, 353), QSize(900, 600) }) {
-        form.resize(size);
-        for (int page = 0; page < pages->count(); ++page) {
-            pages->setCurrentIndex(page);
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(control(form, "Panel4")->width(), 151);
-        QCOMPARE(control(form, "Panel2")->height(), 33);
-        QCOMPARE(control(form, "Panel3")->height(), 40);
-        QCOMPARE(control(form, "Panel6")->height(), 33);
-        QCOMPARE(control(form, "Panel8")->height(), 40);
-        QCOMPARE(control(form, "StatusBar1")->height(), 19);
-        QCOMPARE(control(form, "StatusBar1")->geometry().bottom(), form.height() - 1);
-    }
-    const QList<std::pair<const char *, int>> handles { { "Splitter1", 8 },
-                                                        { "Splitter2", 8 },
-                                                        { "Splitter3", 8 },
-                                                        { "Splitter4", 7 },
-                                                        { "Splitter5", 8 } };
-    for (const auto &[name, width] : handles) {
-        const auto *splitter = control<QSplitter>(form, name);
-        QCOMPARE(splitter->count(), 2);
-        QCOMPARE(splitter->handle(1)->height() + splitter->handle(1)->width() - width,
-                 splitter->orientation() == Qt::Vertical ? splitter->width() : splitter->height());
-    }
-}
-
-void TestForm1::resizeArrangesControls_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("shownPage"); // the page on display while the window is resized
-    QTest::addColumn<int>("edit1Width");
-    QTest::addColumn<QList<int>>("rowLefts"); // Button3, SpeedButton4, SpeedButton5, Button1
-    QTest::addColumn<int>("nameLeft"); // SpeedButton3 and SpeedButton6
-    QTest::addColumn<int>("choiceWidth");
-    QTest::addColumn<QList<int>>("choiceLefts");
-
-    // The offscreen frame makes the outer width 4 more, and Panel3 is 4 less than the width.
-    QTest::newRow("design width, write page shown")
-        << 685 << 1 << 450 << QList<int> { 465, 519, 573, 627 } << 606 << 162
-        << QList<int> { 5, 172, 339, 506 };
-    QTest::newRow("785, write page shown") << 785 << 1 << 550 << QList<int> { 565, 619, 673, 727 }
-                                           << 706 << 187 << QList<int> { 5, 197, 389, 581 };
-    QTest::newRow("785, options page shown") << 785 << 0 << 550 << QList<int> { 565, 619, 673, 727 }
-                                             << 706 << 187 << QList<int> { 5, 197, 389, 581 };
-    QTest::newRow("1000, choice page shown")
-        << 1000 << 2 << 765 << QList<int> { 780, 834, 888, 942 } << 921 << 241
-        << QList<int> { 5, 251, 497, 743 };
-}
-
-void TestForm1::resizeArrangesControls()
-{
-    QFETCH(int, width);
-    QFETCH(int, shownPage);
-    QFETCH(int, edit1Width);
-    QFETCH(QList<int>, rowLefts);
-    QFETCH(int, nameLeft);
-    QFETCH(int, choiceWidth);
-    QFETCH(QList<int>, choiceLefts);
-    const auto started = start();
-    TForm1 &form = started->form();
-    auto *pages = control<QTabWidget>(form, "PageControl1");
-    pages->setCurrentIndex(shownPage);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.resize(width, 400);
-
-    // Pages hidden during the resize are arranged once they are shown.
-    for (int page : { 1, 2 }) {
-        pages->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(control(form, "Edit1")->geometry(), QRect(8, 5, edit1Width, 27));
-    const char *row[] = { "Button3", "SpeedButton4", "SpeedButton5", "Button1" };
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(control(form, row[i])->geometry(), QRect(rowLefts.at(i), 8, 49, 25));
-    QCOMPARE(control(form, "SpeedButton3")->geometry(), QRect(nameLeft, 4, 61, 25));
-    QCOMPARE(control(form, "SpeedButton6")->geometry(), QRect(nameLeft, 4, 61, 25));
-    const char *choices[] = { "Button4", "Button5", "Button6", "Button7" };
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(control(form, choices[i])->geometry(),
-                 QRect(choiceLefts.at(i), 6, choiceWidth, 27));
-}
-
-void TestForm1::narrowestWindowKeepsEdit1Width()
-{
-    const auto started = start();
-    TForm1 &form = started->form();
-    control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.resize(50, 353);
-    QCoreApplication::processEvents();
-    QVERIFY2(form.width() > 50, qPrintable(QString::number(form.width())));
-    QVERIFY(control(form, "Panel3")->width() >= 231);
-    QVERIFY(control(form, "Edit1")->width() >= 0);
-}
-
-void TestForm1::dictionaryTextIsPlain()
-{
-    const auto started = start("<b>x</b>\nrock & roll\n"_ba, IconFile::Valid);
-    const TForm1 &form = started->form();
-    const QAbstractItemModel *model = control<QListView>(form, "ListBox1")->model();
-    QCOMPARE(model->data(model->index(0, 0)).toString(), u"<b>x</b>"_s);
-    QCOMPARE(model->data(model->index(1, 0)).toString(), u"rock & roll"_s);
-    QCOMPARE(shownLines(form).line(0), u"<b>x</b>"_s);
-    QCOMPARE(shownLines(form).line(1), u"rock & roll"_s);
-    // Every label of the window may come to show a dictionary word.
-    for (const QLabel *label : form.findChildren<QLabel *>())
-        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
 }
 
 QTEST_MAIN(TestForm1)

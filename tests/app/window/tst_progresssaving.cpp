@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Glosso developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/formats/kvtmlreader.h"
+#include "progresswindow.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Grades from the window to the file: every answer marks the dictionary not saved, Save writes
+// the grades of the words answered and nothing else, and a failed save keeps them.
+class TestProgressSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void answersMarkTheDictionary();
+    void savesTheGrades();
+    void failedSaveKeepsTheGrades();
+
+private:
+    std::unique_ptr<ProgressWindow> m_window;
+};
+
+void TestProgressSaving::init()
+{
+    m_window = std::make_unique<ProgressWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
+}
+
+void TestProgressSaving::cleanup()
+{
+    m_window.reset();
+}
+
+void TestProgressSaving::answersMarkTheDictionary()
+{
+    m_window->loadKvtml();
+    const QString path = m_window->status();
+    m_window->begin(1);
+    QVERIFY(!m_window->status().endsWith(u"(not saved)"_s));
+    m_window->answer(1, true);
+    QCOMPARE(m_window->status(), path + u" (not saved)"_s);
+    m_window->answer(1, false);
+
+    // Closing asks, as for edits; Cancel keeps the window.
+    m_window->ui().unsavedAnswers = { UnsavedAnswer::Cancel };
+    QVERIFY(!m_window->form().close());
+    QCOMPARE(m_window->ui().unsavedQuestions, 1);
+    // So does Load.
+    m_window->control<QPushButton>(u"Button8")->click();
+    QCOMPARE(m_window->ui().unsavedQuestions, 2);
+    m_window->ui().unsavedAnswers = { UnsavedAnswer::Discard };
+    QVERIFY(m_window->form().close());
+}
+
+void TestProgressSaving::savesTheGrades()
+{
+    const QString path = m_window->loadKvtml();
+    const auto readFile = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = readFile();
+    const DictionaryReadResult read = KvtmlReader::read(before);
+    const QStringList questions = { u"dog"_s, u"cat"_s, u"mouse"_s, u"bird"_s };
+    m_window->begin(1);
+    const qsizetype right = questions.indexOf(m_window->panel(1)->text());
+    m_window->answer(1, true);
+    const qsizetype wrong = questions.indexOf(m_window->panel(1)->text());
+    m_window->answer(1, false);
+    const qint64 answeredBy = QDateTime::currentSecsSinceEpoch();
+    QTest::keyClick(&m_window->form(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
+    QCOMPARE(m_window->status(), path);
+
+    const QByteArray after = readFile();
+    const DictionaryReadResult saved = KvtmlReader::read(after);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    QCOMPARE(saved.list.count(), read.list.count());
+    for (qsizetype pair = 0; pair < questions.size(); ++pair) {
+        const Grade was = read.progress.answerGrade(pair);
+        const Grade is = saved.progress.answerGrade(pair);
+        QCOMPARE(saved.progress.inverted().answerGrade(pair), Grade());
+        if (pair != right && pair != wrong) {
+            QCOMPARE(is, was);
+            continue;
+        }
+        QCOMPARE(is.count, was.count + 1);
+        QVERIFY(is.date && *is.date >= answeredBy - 60 && *is.date <= answeredBy);
+        if (pair == wrong) {
+            QCOMPARE(is.errorCount, was.errorCount + 1);
+            QCOMPARE(is.grade, 0);
+            QCOMPARE(is.preGrade, 1);
+        } else {
+            QCOMPARE(is.errorCount, was.errorCount);
+            QVERIFY(is.grade > was.grade || was.grade == Grade::maxGrade);
+        }
+    }
+    // The entries not answered are as they were, byte for byte.
+    for (qsizetype pair = 0; pair < questions.size(); ++pair) {
+        if (pair == right || pair == wrong)
+            continue;
+        const QByteArray start = "<entry id=\"" + QByteArray::number(pair) + "\">";
+        const qsizetype at = before.indexOf(start);
+        const QByteArray entryBytes = before.mid(at, before.indexOf("</entry>", at) - at);
+        QVERIFY(after.contains(entryBytes));
+    }
+    QVERIFY(after.contains("<identifiers><identifier id=\"0\"><name>English</name></identifier>"));
+    // Saved, closing asks nothing.
+    QVERIFY(m_window->form().close());
+    QCOMPARE(m_window->ui().unsavedQuestions, 0);
+}
+
+void TestProgressSaving::failedSaveKeepsTheGrades()
+{
+    const QString path = m_window->loadKvtml();
+    m_window->begin(1);
+    m_window->answer(1, false);
+    QCOMPARE(m_window->status(), path + u" (not saved)"_s);
+    // The folder goes: Save asks for a name, and the one given cannot be written.
+    QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+    m_window->ui().saveAnswers.append(SaveFileChoice {
+        QFileInfo(path).absolutePath() + u"/gone/animals.kvtml"_s, DictionaryKind::Kvtml });
+    QTest::keyClick(&m_window->form(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_window->ui().errors.size(), 1);
+    QVERIFY(m_window->status().endsWith(u"(not saved)"_s));
+    // Still kept: closing asks.
+    m_window->ui().unsavedAnswers = { UnsavedAnswer::Cancel };
+    QVERIFY(!m_window->form().close());
+    QCOMPARE(m_window->ui().unsavedQuestions, 1);
+    m_window->ui().unsavedAnswers = { UnsavedAnswer::Discard };
+}
+
+QTEST_MAIN(TestProgressSaving)
+#include "tst_progresssaving.moc"
