@@ -60,11 +60,9 @@ void TForm1::renderProgress()
     const Progress &progress = m_dictionary.progress();
     // In the list's menu after the designed entry, only for a dictionary that keeps progress.
     m_listMenu->setProgressShown(progress.isKept());
-    if (progress.changes() != m_gradesShown) {
-        m_gradesShown = progress.changes();
-        if (m_dictionary.isUnsaved())
-            StatusBar1->showMessage(*m_dictionary.progressChanged().status);
-    }
+    // Through the dictionary's own status, which a verdict shown meanwhile gives way to.
+    if (progress.changes() != m_gradesShown && m_dictionary.isUnsaved())
+        renderDictionary(m_dictionary.progressChanged());
     // When every pair is due, Begin asks the same pairs. The count follows every answer at
     // once; the time passing is counted at the latest a minute on, by the timer, so that no
     // answer or hint waits for a count of the whole dictionary.

@@ -3,12 +3,15 @@
 #include "dictionary/formats/kvtmlreader.h"
 #include "progresswindow.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,15 +27,19 @@ private slots:
     void cleanup();
 
     void answersMarkTheDictionary();
+    void verdictsKeepTheMark();
     void savesTheGrades();
     void failedSaveKeepsTheGrades();
 
 private:
+    std::unique_ptr<QTemporaryDir> m_config; // where a rule switched on is remembered
     std::unique_ptr<ProgressWindow> m_window;
 };
 
 void TestProgressSaving::init()
 {
+    m_config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_window = std::make_unique<ProgressWindow>();
     QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
 }
@@ -61,6 +68,22 @@ void TestProgressSaving::answersMarkTheDictionary()
     QCOMPARE(m_window->ui().unsavedQuestions, 2);
     m_window->ui().unsavedAnswers = { UnsavedAnswer::Discard };
     QVERIFY(m_window->form().close());
+}
+
+// A forgiven answer shows its verdict for a while; the answer after it shows the mark again.
+void TestProgressSaving::verdictsKeepTheMark()
+{
+    const QString path = m_window->loadKvtml();
+    m_window->control<QAction>(u"ignoreCaseAction")->trigger();
+    m_window->begin(1);
+    m_window->answer(1, true);
+    auto *entry = m_window->control<QLineEdit>(u"Edit1");
+    entry->selectAll();
+    QTest::keyClicks(entry, m_window->answers().value(m_window->panel(1)->text()).toUpper());
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(m_window->status(), u"Right, ignoring capitals"_s);
+    m_window->answer(1, false);
+    QCOMPARE(m_window->status(), path + u" (not saved)"_s);
 }
 
 void TestProgressSaving::savesTheGrades()
