@@ -85,23 +85,28 @@ void LanguageBox::setLanguages(const QList<QLocale::Language> &languages, QLocal
     if (count() > 0 && languages == m_languages && current == language())
         return;
     m_languages = languages;
-    QList<QLocale::Language> shown = languages;
-    shown.removeIf([](QLocale::Language language) { return !isLanguage(language); });
-    if (!shown.contains(current))
-        shown.append(current);
-    std::sort(shown.begin(), shown.end(), [](QLocale::Language a, QLocale::Language b) {
-        return languageName(a).localeAwareCompare(languageName(b)) < 0;
-    });
+    // Each language named once: a name asks ICU and the translations.
+    QList<std::pair<QString, QLocale::Language>> shown;
+    shown.reserve(languages.size() + 1);
+    for (const QLocale::Language language : languages) {
+        if (isLanguage(language))
+            shown.append({ languageName(language), language });
+    }
+    const auto isCurrent = [current](const auto &named) { return named.second == current; };
+    if (std::none_of(shown.cbegin(), shown.cend(), isCurrent))
+        shown.append({ languageName(current), current });
+    std::sort(shown.begin(), shown.end(),
+              [](const auto &a, const auto &b) { return a.first.localeAwareCompare(b.first) < 0; });
     // Unknown stays first, so that it is never mistaken for a choice.
     if (current == QLocale::AnyLanguage) {
-        shown.removeAll(QLocale::AnyLanguage);
-        shown.prepend(QLocale::AnyLanguage);
+        const auto unknown = std::find_if(shown.begin(), shown.end(), isCurrent);
+        std::rotate(shown.begin(), unknown, unknown + 1);
     }
     const QSignalBlocker blocker(this);
     clear();
-    for (const QLocale::Language language : shown)
-        addItem(languageName(language), int(language));
-    setCurrentIndex(int(shown.indexOf(current)));
+    for (const auto &[name, language] : std::as_const(shown))
+        addItem(name, int(language));
+    setCurrentIndex(int(std::find_if(shown.cbegin(), shown.cend(), isCurrent) - shown.cbegin()));
     // Sized anew for the languages that came while it was open.
     if (view()->isVisible())
         QComboBox::showPopup();
