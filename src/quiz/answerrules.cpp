@@ -118,12 +118,9 @@ QList<Piece> piecesOf(QStringView expected, const AnswerRules &rules)
     return pieces;
 }
 
-} // namespace
-
+// Whether the typed text is the expected answer when the rules, some of them on, are.
 bool matchesUnder(const AnswerRules &rules, QStringView typed, QStringView expected)
 {
-    if (rules.isEmpty())
-        return sameWords(typed, expected);
     const QString given = foldedText(typed, foldingOf(rules));
     // Every position in the typed text up to which the pieces so far can match; a part in
     // brackets may leave several.
@@ -144,6 +141,8 @@ bool matchesUnder(const AnswerRules &rules, QStringView typed, QStringView expec
     }
     return reached.contains(given.size());
 }
+
+} // namespace
 
 std::optional<AnswerRules> forgivingRules(const AnswerRules &rules, QStringView typed,
                                           QStringView expected)

@@ -31,9 +31,6 @@ struct AnswerRules
     friend bool operator==(const AnswerRules &, const AnswerRules &) = default;
 };
 
-// Whether the typed text is the expected answer when the rules are on.
-bool matchesUnder(const AnswerRules &rules, QStringView typed, QStringView expected);
-
 // Of the rules that are on, the fewest that make the typed text the expected answer: none when
 // the texts are equal without any, nothing when even all of them do not.
 std::optional<AnswerRules> forgivingRules(const AnswerRules &rules, QStringView typed,
