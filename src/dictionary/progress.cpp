@@ -49,6 +49,17 @@ bool isWide(quint64 word)
     return ((word >> countShift) & countMask) == countMask;
 }
 
+// The levels and the date a packed grade holds (a wide one holds no date here); no counts.
+Grade levelsAndDate(quint64 word)
+{
+    Grade grade;
+    grade.grade = int(word & levelMask);
+    grade.preGrade = int((word >> preGradeShift) & levelMask);
+    if (const quint64 date = (word >> dateShift) & dateMask)
+        grade.date = qint64(date);
+    return grade;
+}
+
 } // namespace
 
 Progress Progress::kept()
@@ -85,14 +96,9 @@ Grade Progress::unpack(qsizetype index) const
     const quint64 word = m_store->packed.at(index);
     if (isWide(word))
         return m_store->wide.value(index);
-    Grade grade;
-    grade.grade = int(word & levelMask);
-    grade.preGrade = int((word >> preGradeShift) & levelMask);
+    Grade grade = levelsAndDate(word);
     grade.count = int((word >> countShift) & countMask);
     grade.errorCount = int((word >> errorShift) & errorMask);
-    const quint64 date = (word >> dateShift) & dateMask;
-    if (date != 0)
-        grade.date = qint64(date);
     return grade;
 }
 
@@ -175,14 +181,9 @@ template<typename Visit> void Progress::forEachAnswer(Visit visit) const
     for (qsizetype pair = 0, index = answerTranslation(); pair < count; ++pair, index += 2) {
         // Only what decides the level and the due time; the counts are left out.
         const quint64 word = packed.at(index);
-        Grade grade;
-        grade.grade = int(word & levelMask);
-        grade.preGrade = int((word >> preGradeShift) & levelMask);
-        if (isWide(word)) {
+        Grade grade = levelsAndDate(word);
+        if (isWide(word))
             grade.date = m_store->wide.value(index).date;
-        } else if (const quint64 seconds = word >> dateShift) {
-            grade.date = qint64(seconds);
-        }
         visit(pair, grade);
     }
 }
