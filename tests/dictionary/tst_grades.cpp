@@ -173,15 +173,12 @@ void TestGrades::writesDatesAsLocalTime()
     QCOMPARE(KvtmlGrade::dateText(1263145268), u"2010-01-10T18:41:08"_s);
 
     Grade grade { 1, 3, 6, 2, 1270917668, 300 };
-    const QList<std::pair<QString, QString>> expected = {
-        { u"pregrade"_s, u"1"_s },
-        { u"currentgrade"_s, u"3"_s },
-        { u"count"_s, u"6"_s },
-        { u"errorcount"_s, u"2"_s },
-        { u"date"_s, u"2010-04-10T18:41:08"_s },
-        { u"interval"_s, u"300"_s },
-    };
-    QCOMPARE(KvtmlGrade::elements(grade), expected);
+    QByteArray written;
+    KvtmlGrade::appendXml(written, grade, {});
+    QCOMPARE(written,
+             "<grade><pregrade>1</pregrade><currentgrade>3</currentgrade><count>6</count>"
+             "<errorcount>2</errorcount><date>2010-04-10T18:41:08</date>"
+             "<interval>300</interval></grade>");
     // What is written reads back as it was.
     const KvtmlGrade::Fields fields { u"1"_s,  u"3"_s, u"6"_s, u"2"_s, u"2010-04-10T18:41:08"_s,
                                       u"300"_s };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlgrade.h"
 
+#include "dictionary/formats/kvtmlxml.h"
+
 #include <QDateTime>
 #include <algorithm>
 #include <charconv>
@@ -111,29 +113,12 @@ Grade KvtmlGrade::read(const Fields &fields)
     return grade;
 }
 
-QList<std::pair<QString, QString>> KvtmlGrade::elements(const Grade &grade)
-{
-    return {
-        { u"pregrade"_s, QString::number(grade.preGrade) },
-        { u"currentgrade"_s, QString::number(grade.grade) },
-        { u"count"_s, QString::number(grade.count) },
-        { u"errorcount"_s, QString::number(grade.errorCount) },
-        { u"date"_s, grade.date ? dateText(*grade.date) : QString() },
-        { u"interval"_s, QString::number(grade.interval) },
-    };
-}
-
 void KvtmlGrade::write(QXmlStreamWriter &out, const Grade &grade, const QString &indent)
 {
-    out.writeStartElement(u"grade"_s);
-    for (const auto &[name, text] : elements(grade)) {
-        if (!indent.isEmpty())
-            out.writeCharacters(indent + u"  "_s);
-        out.writeTextElement(name, text);
-    }
-    if (!indent.isEmpty())
-        out.writeCharacters(indent);
-    out.writeEndElement();
+    // The same bytes a splice puts in, so that a rewritten entry and a spliced one agree.
+    QByteArray bytes;
+    appendXml(bytes, grade, indent.toLatin1()); // white space is ASCII
+    writeRaw(out, bytes);
 }
 
 void KvtmlGrade::appendXml(QByteArray &out, const Grade &grade, QByteArrayView indent)

@@ -30,11 +30,8 @@ struct Fields
 // practised (its counts kept).
 Grade read(const Fields &fields);
 
-// The children to write, name and text, in Parley's order.
-QList<std::pair<QString, QString>> elements(const Grade &grade);
-
-// Writes the element; indent, when not empty, stands before each child, two spaces deeper,
-// and before the end tag.
+// Writes the element, its children in Parley's order; indent, when not empty, stands before
+// each child, two spaces deeper, and before the end tag.
 void write(QXmlStreamWriter &out, const Grade &grade, const QString &indent);
 
 // Appends the element as write() writes it, as UTF-8.
