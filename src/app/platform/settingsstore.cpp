@@ -13,10 +13,9 @@ QString SettingsStore::defaultPath()
 
 SettingsStore::SettingsStore(const QString &path)
     : m_path(path)
+    , m_settings(path, QSettings::IniFormat)
+    , m_readable(m_settings.status() == QSettings::NoError)
 {
-    // Nothing is created here: QSettings writes only once a value is set.
-    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    m_readable = m_settings->status() == QSettings::NoError;
     if (!m_readable) {
         m_problem = tr("The settings in %1 could not be read; the options start as they were at "
                        "first.")
@@ -28,7 +27,7 @@ QVariant SettingsStore::value(const QString &key, const QVariant &fallback) cons
 {
     if (!m_readable)
         return fallback;
-    return m_settings->value(key, fallback);
+    return m_settings.value(key, fallback);
 }
 
 void SettingsStore::setValue(const QString &key, const QVariant &value)
@@ -36,9 +35,9 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     // A file that could not be read is not overwritten: it may hold what the user wants back.
     if (!m_readable)
         return;
-    m_settings->setValue(key, value);
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) {
+    m_settings.setValue(key, value);
+    m_settings.sync();
+    if (m_settings.status() != QSettings::NoError) {
         m_problem = tr("The options could not be saved in %1; they hold until the program ends.")
                         .arg(QDir::toNativeSeparators(m_path));
     } else {

@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
-#include <memory>
 
 // The options of the program's additions, in one file in the user's configuration folder. The
 // file is read once and written only when the user changes an option, so that a user who never
@@ -31,7 +30,7 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QSettings> m_settings;
+    QSettings m_settings; // nothing is created until a value is set
     bool m_readable = true;
     QString m_problem;
 };
