@@ -61,9 +61,7 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     // An entry that stays as it was is copied as the bytes it was read from, in a fraction
     // of the time writing it token by token takes. The reader's offsets count the text's
     // UTF-16 units, which map onto the bytes of valid UTF-8.
-    const QStringView encoding = m_documentIn->documentEncoding();
-    m_copyBytes = (encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
-        && QByteArrayView(m_plan.document.bytes).isValidUtf8();
+    m_copyBytes = isUtf8Document(m_documentIn->documentEncoding(), m_plan.document.bytes);
     QString lastSpace;
     while (!failed()) {
         const qint64 tokenStart = m_in->characterOffset();
@@ -226,32 +224,29 @@ KvtmlEntries::Written KvtmlEntries::entryOfRow(qsizetype row, QByteArrayView byt
 
 KvtmlEntries::Written KvtmlEntries::rewritten(QXmlStreamReader &in, qsizetype row)
 {
-    Written entry;
-    {
-        QBuffer buffer(&entry.made);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter out(&buffer);
+    return made([this, &in, row](QXmlStreamWriter &out) {
         m_in = &in;
         rewriteEntry(out, row);
         m_in = m_documentIn;
-    }
-    if (m_copyBytes && m_writtenKnown) {
-        if (const std::optional<KvtmlEntryScan> scan = KvtmlEntryScan::ofBytes(entry.made))
-            entry.layout = scan->layout;
-    }
-    return entry;
+    });
 }
 
 KvtmlEntries::Written KvtmlEntries::newEntry(qsizetype row)
+{
+    return made([this, row](QXmlStreamWriter &out) { writeNewEntry(out, row); });
+}
+
+template<typename Write> KvtmlEntries::Written KvtmlEntries::made(Write write)
 {
     Written entry;
     {
         QBuffer buffer(&entry.made);
         buffer.open(QIODevice::WriteOnly);
         QXmlStreamWriter out(&buffer);
-        writeNewEntry(out, row);
+        write(out);
     }
-    if (m_writtenKnown) {
+    // Read once more, on its own, for the layout the next save copies it by.
+    if (m_copyBytes && m_writtenKnown) {
         if (const std::optional<KvtmlEntryScan> scan = KvtmlEntryScan::ofBytes(entry.made))
             entry.layout = scan->layout;
     }

@@ -62,6 +62,8 @@ private:
     // The entry in is at, written token by token with the row's texts and grades.
     Written rewritten(QXmlStreamReader &in, qsizetype row);
     Written newEntry(qsizetype row);
+    // An entry write() makes, and its layout when the section's is kept.
+    template<typename Write> Written made(Write write);
     // Ends the section: rows still to come and the white space before its end tag.
     void finish(QString lastSpace);
     // Writes the rows from the next one on that need no entry still to come: added ones and

@@ -80,9 +80,9 @@ void KvtmlEntryScan::startElement()
         m_position = -1;
         if (name != u"translation")
             return;
-        m_position = int(translations++);
+        m_position = int(m_translations++);
         m_textElements = 0;
-        holdsMore = holdsMore || translations > 2;
+        holdsMore = holdsMore || m_translations > 2;
         if (m_position < 2 && m_offsets) {
             KvtmlEntryLayout::Translation &translation = m_layout.translations[m_position];
             translation.contentStart = translation.contentEnd = byteAfter();

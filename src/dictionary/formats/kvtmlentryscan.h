@@ -33,7 +33,6 @@ public:
     std::array<QString, 2> firstTexts;
     // Of each: the texts of its first grade's children.
     std::array<std::optional<KvtmlGrade::Fields>, 2> grades;
-    qsizetype translations = 0;
     // Elements a pair shows nothing of: a third translation, grades and the like.
     bool holdsMore = false;
     // Where the parts lie; only when offsets were given and the entry was read to its end.
@@ -55,6 +54,7 @@ private:
     qsizetype m_entryByte = 0;
     KvtmlEntryLayout m_layout;
     qsizetype m_depth = 1; // the entry itself
+    qsizetype m_translations = 0; // met so far
     int m_position = -1; // the translation being read, from 0
     bool m_inText = false; // in a translation's text being kept
     qsizetype m_textElements = 0; // of the translation being read

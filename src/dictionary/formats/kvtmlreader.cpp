@@ -37,7 +37,6 @@ public:
     explicit KvtmlParse(const QByteArray &bytes)
         : m_bytes(bytes)
         , m_offsets(m_bytes)
-        , m_layoutKept(QByteArrayView(m_bytes).isValidUtf8())
     {
         // Read through a device, the reader decodes a chunk at a time, not the whole file at
         // once beside its bytes.
@@ -48,8 +47,7 @@ public:
         m_xml.setEntityExpansionLimit(entityExpansionLimit);
         // Room for every entry's layout at once: grown by doubling, the list would pass twice
         // its size on a large file.
-        if (m_layoutKept)
-            m_layout.entries.reserve(QByteArrayView(m_bytes).count("<entry"));
+        m_layout.entries.reserve(QByteArrayView(m_bytes).count("<entry"));
     }
 
     DictionaryReadResult run()
@@ -212,9 +210,7 @@ private:
     {
         // A second section would leave the first one's layout wrong.
         m_layoutKept = m_layoutKept && m_layout.isNull();
-        const QStringView encoding = m_xml.documentEncoding();
-        m_layoutKept = m_layoutKept
-            && (encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0);
+        m_layoutKept = m_layoutKept && isUtf8Document(m_xml.documentEncoding(), m_bytes);
         if (m_layoutKept)
             m_layout.contentStart = m_offsets.byteAt(m_xml.characterOffset());
         m_lastSpace.clear();
@@ -240,7 +236,6 @@ private:
             m_layout.firstIndent = m_lastSpace.toLatin1();
         m_lastSpace.clear();
         const KvtmlEntryScan scan(m_xml, m_before, m_layoutKept ? &m_offsets : nullptr, m_bytes);
-        m_translations = scan.translations;
         m_format->holdsMore = m_format->holdsMore || scan.holdsMore;
         m_question = scan.pairTexts[0];
         m_answer = scan.pairTexts[1];
@@ -334,7 +329,7 @@ private:
 
     QByteArray m_bytes;
     Utf8Offsets m_offsets; // the reader's offsets in m_bytes, for the entries' layout
-    bool m_layoutKept; // a UTF-8 document whose entries section holds entries only so far
+    bool m_layoutKept = true; // a UTF-8 document whose entries section holds entries only so far
     KvtmlEntriesLayout m_layout;
     QString m_lastSpace; // the white space last read between entries
     qint64 m_before = 0; // the reader's offset before the token being looked at

@@ -33,6 +33,12 @@ QString xmlText(QStringView text)
     return safe;
 }
 
+bool isUtf8Document(QStringView encoding, QByteArrayView bytes)
+{
+    return (encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
+        && bytes.isValidUtf8();
+}
+
 std::optional<qint32> entryId(const QXmlStreamAttributes &attributes)
 {
     bool ok = false;

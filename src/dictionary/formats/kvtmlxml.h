@@ -17,6 +17,9 @@ class QXmlStreamWriter;
 QString cleanedText(QString text);
 // A row's text as XML 1.0 can hold it: control characters it has no place for are left out.
 QString xmlText(QStringView text);
+// Whether a document that declares encoding (empty: none) is UTF-8 through and through, so that
+// the reader's offsets map onto its bytes.
+bool isUtf8Document(QStringView encoding, QByteArrayView bytes);
 // The id attribute of an entry or a reference to one, when it is a number.
 std::optional<qint32> entryId(const QXmlStreamAttributes &attributes);
 // Bytes another writer made, written into out where it stands.
