@@ -41,6 +41,7 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     m_out = &out;
     m_out->writeCurrentToken(*m_in);
     m_out->writeCharacters(QString()); // ends the start tag: the section's content starts here
+    m_writtenKnown = m_writtenKnown && m_written.isNull(); // a layout places one section only
     m_written.contentStart = m_out->device()->pos();
     const KvtmlEntriesLayout &layout = m_plan.document.layout;
     if (!layout.isNull()) {

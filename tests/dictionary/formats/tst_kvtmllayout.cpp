@@ -47,6 +47,7 @@ private slots:
     void pointsAtTheParts();
     void answeredEntriesKeepTheirLayout_data() { shapes(); }
     void answeredEntriesKeepTheirLayout();
+    void twoSectionsSaveAgain();
 
 private:
     static void shapes();
@@ -185,6 +186,29 @@ void TestKvtmlLayout::answeredEntriesKeepTheirLayout()
                 QCOMPARE(reread.progress.grade(0, Progress::Second).count, round);
             document = saved.document;
         }
+    }
+}
+
+// A second section of entries, which a layout cannot place: saved again and again, by reading.
+void TestKvtmlLayout::twoSectionsSaveAgain()
+{
+    QByteArray bytes = documentOf(indented, "\n");
+    bytes.replace("</entries>",
+                  "</entries>\n  <entries>\n    <entry id=\"5\"><translation "
+                  "id=\"0\"><text>cat</text></translation><translation id=\"1\">"
+                  "<text>Katze</text></translation></entry>\n  </entries>");
+    KvtmlDocument document = KvtmlReader::read(bytes).format.kvtml;
+    QVERIFY(document.layout.isNull());
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
+    QCOMPARE(read.list.lines(),
+             (QStringList { u"tree"_s, u"Baum"_s, u"last"_s, u"letzte"_s, u"cat"_s, u"Katze"_s }));
+    const PairRows rows(read.list, document.pairEntries);
+    for (int save = 1; save <= 3; ++save) {
+        const KvtmlSaved saved = KvtmlWriter::write(document, rows, read.progress);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(u"save %1: %2"_s.arg(save).arg(saved.error)));
+        QVERIFY(saved.document.layout.isNull());
+        QCOMPARE(KvtmlReader::read(saved.document.bytes).list.lines(), read.list.lines());
+        document = saved.document;
     }
 }
 
