@@ -17,7 +17,7 @@ constexpr qint64 now = 1'700'000'000;
 
 qstlist MakePairs(qsizetype count)
 {
-    return BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
+    return buildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
 
 // Grades of every level, a third of them due now.
@@ -40,10 +40,10 @@ void BM_GradeAnswer(benchmark::State &state)
     const qstlist pairs = MakePairs(state.range(0));
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
-    quiz.BeginWriteTest(pairs, progress);
+    quiz.beginWriteTest(pairs, progress);
     quiz.setEntryText(QStringLiteral("?"));
     for (auto _ : state)
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
 }
 BENCHMARK(BM_GradeAnswer)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 

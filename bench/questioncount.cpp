@@ -47,9 +47,9 @@ void AskQuestions(Quiz &quiz, bool write, int questions)
 {
     for (int i = 0; i < questions; ++i) {
         if (write)
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
         else
-            quiz.ChooseAnswer((quiz.state().rightSlot() + 1) % ChoicePage::choiceCount);
+            quiz.chooseAnswer((quiz.state().rightSlot() + 1) % ChoicePage::choiceCount);
     }
 }
 
@@ -65,13 +65,13 @@ std::unique_ptr<Test> StartTest(bool write, int pairCount)
 {
     auto test = std::make_unique<Test>();
     test->pairCount = pairCount;
-    test->pairs = BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
+    test->pairs = buildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
     test->quiz = std::make_unique<Quiz>(QRandomGenerator(seed));
     if (write) {
-        test->quiz->BeginWriteTest(test->pairs);
+        test->quiz->beginWriteTest(test->pairs);
         test->quiz->setEntryText(QStringLiteral("?"));
     } else {
-        test->quiz->BeginChoiceTest(test->pairs);
+        test->quiz->beginChoiceTest(test->pairs);
     }
     return test;
 }

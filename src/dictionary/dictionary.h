@@ -49,11 +49,11 @@ public:
                                    const QString &defaultPath = {});
     // Reads the file confirmed in the open dialog; on failure everything stays as it was,
     // except that the path is remembered for the dialog.
-    DictionaryUpdate LoadDictionary(const QString &confirmedPath);
+    DictionaryUpdate loadDictionary(const QString &confirmedPath);
     // The same for a file already read.
-    DictionaryUpdate LoadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
+    DictionaryUpdate loadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
     // Swaps the two lines of every pair and drops an unpaired last line.
-    DictionaryUpdate InvertDictionary();
+    DictionaryUpdate invertDictionary();
 
     // The file the dictionary was read from or saved to; empty for a new one.
     const QString &path() const { return m_path; }

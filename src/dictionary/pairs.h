@@ -6,4 +6,4 @@
 #include "dictionary/qstlist.h"
 
 // Pair k asks line 2k and expects line 2k+1; an unpaired last line is left out.
-qstlist BuildPairs(const DictionaryList &list);
+qstlist buildPairs(const DictionaryList &list);

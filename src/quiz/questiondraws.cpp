@@ -37,7 +37,7 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
     others.removeIf([&](qsizetype index) { return !asksAnother(index); });
     if (others.isEmpty()) // only the question on display is left: ask it again
         return unanswered.draw(generator);
-    return others.at(Draw(generator, others.size()));
+    return others.at(drawIndex(generator, others.size()));
 }
 
 QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
@@ -52,7 +52,7 @@ QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &
     while (taken.size() < wanted && !pairs.isEmpty()) {
         qsizetype picked = -1;
         for (int attempt = 0; attempt < maxTries && picked < 0; ++attempt) {
-            const qsizetype index = Draw(generator, pairs.size());
+            const qsizetype index = drawIndex(generator, pairs.size());
             if (qualifies(index))
                 picked = index;
         }
@@ -60,7 +60,7 @@ QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &
             const QList<qsizetype> candidates = qualifyingPairs(pairs, qualifies);
             if (candidates.isEmpty())
                 break;
-            picked = candidates.at(Draw(generator, candidates.size()));
+            picked = candidates.at(drawIndex(generator, candidates.size()));
         }
         taken.append(pairs.answer(picked));
     }

@@ -3,7 +3,7 @@
 // Beginning a test: over all the pairs, over those due, or again over those missed.
 #include "quiz/quiz.h"
 
-bool Quiz::BeginWriteTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::beginWriteTest(const qstlist &dictPairs, const Progress &progress)
 {
     if (dictPairs.isEmpty())
         return false;
@@ -33,7 +33,7 @@ bool Quiz::repeatWriteMisses()
     return true;
 }
 
-bool Quiz::BeginChoiceTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::beginChoiceTest(const qstlist &dictPairs, const Progress &progress)
 {
     if (dictPairs.isEmpty())
         return false;

@@ -29,7 +29,7 @@ inline qstlist Pairs(const TextPairs &texts)
     QString text;
     for (const auto &[question, answer] : texts)
         text += question + u'\n' + answer + u'\n';
-    return BuildPairs(DictionaryList::fromText(text));
+    return buildPairs(DictionaryList::fromText(text));
 }
 
 // count pairs, pair i asking question(i) and expecting answer(i).
@@ -122,7 +122,7 @@ inline QString Describe(const Quiz &quiz)
                          QString::number(quiz.state().totalCount()),
                          QString::number(quiz.state().jokerCount()),
                          QString::number(quiz.state().rightSlot()),
-                         quiz.ShowJokers() }
+                         quiz.jokersMessage() }
         .join(u'#');
 }
 
@@ -130,7 +130,7 @@ inline QString Describe(const Quiz &quiz)
 inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         if (quiz.writePage().questionCaption == question)
             return;
     }
@@ -141,7 +141,7 @@ inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &qu
 inline void StartWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         if (quiz.state().currentIndex() == pair)
             return;
     }
@@ -151,7 +151,7 @@ inline void StartWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
 inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QVERIFY(quiz.BeginChoiceTest(pairs));
+        QVERIFY(quiz.beginChoiceTest(pairs));
         if (quiz.choicePage().questionCaption == question)
             return;
     }

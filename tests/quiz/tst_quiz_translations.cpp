@@ -46,7 +46,7 @@ void TestQuizTranslations::everyTranslationIsRight()
         return;
     const QString question = pairs.question(drawn).toString();
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
 
     QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(quiz.writePage().frame, right ? FrameColour::Right : FrameColour::Wrong);
@@ -79,13 +79,13 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
     const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         int answers = 0;
         while (quiz.writePage().checkEnabled && answers < 100) {
             const qsizetype index = quiz.state().currentIndex();
             quiz.setEntryText(pairs.question(index) == u"Hund" ? given
                                                                : pairs.answer(index).toString());
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
             ++answers;
         }
         QCOMPARE(answers, int(pairs.size()));
@@ -98,7 +98,7 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
 {
     const qstlist pairs = Dogs();
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.beginChoiceTest(pairs));
     int hundAsked = 0;
     for (int question = 0; question < 2000; ++question) {
         const ChoicePage &page = quiz.choicePage();
@@ -111,10 +111,10 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
             // Cat and mouse are left to stand beside it.
             QCOMPARE(std::count(page.choiceEnabled.cbegin(), page.choiceEnabled.cend(), true), 3);
         }
-        quiz.ChooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
+        quiz.chooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
                                                        : quiz.state().rightSlot());
         if (quiz.choicePage().questionCaption == u"Start over!")
-            QVERIFY(quiz.BeginChoiceTest(pairs));
+            QVERIFY(quiz.beginChoiceTest(pairs));
     }
     QVERIFY(hundAsked > 500);
 }

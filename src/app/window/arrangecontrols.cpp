@@ -15,7 +15,7 @@ int minimumPanel3Width(const ArrangeInput &in)
         + in.speedButton4Width;
 }
 
-ControlLayout ArrangeControls(const ArrangeInput &in)
+ControlLayout arrangeControls(const ArrangeInput &in)
 {
     ControlLayout out;
     out.edit1 = { edit1Left, in.panel3Width - minimumPanel3Width(in) };

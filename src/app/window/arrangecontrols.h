@@ -42,7 +42,7 @@ struct ControlLayout
     friend bool operator==(const ControlLayout &, const ControlLayout &) = default;
 };
 
-ControlLayout ArrangeControls(const ArrangeInput &in);
+ControlLayout arrangeControls(const ArrangeInput &in);
 
 // The narrowest answer row in which Edit1 keeps a width of at least zero.
 int minimumPanel3Width(const ArrangeInput &in);

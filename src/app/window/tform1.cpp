@@ -104,7 +104,7 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
     QStringList failures;
 
     const auto readDefault
-        = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
+        = [&startup] { return readDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
     const QString namedFile = namedFilePath(startup);
     const QString defaultPath = fixedFilePath(defaultDictionaryPath, startup);
     const DictionaryUpdate dictionary = namedFile.isEmpty()
@@ -115,7 +115,7 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
         failures.append(dictionary.error);
     updateSpokenLanguages();
 
-    const QString loginName = GetLoginName();
+    const QString loginName = currentLoginName();
     for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
         button->setText(escapeMnemonic(loginName));
         // After the caption, which replaces a button's key with its own mnemonic.
@@ -167,7 +167,7 @@ ArrangeInput TForm1::arrangeInput() const
 
 void TForm1::FormResize()
 {
-    const ControlLayout layout = ArrangeControls(arrangeInput());
+    const ControlLayout layout = arrangeControls(arrangeInput());
     Edit1->setGeometry(layout.edit1.left, Edit1->y(), layout.edit1.width, Edit1->height());
     Button3->move(layout.button3Left, Button3->y());
     SpeedButton4->move(layout.speedButton4Left, SpeedButton4->y());

@@ -96,7 +96,7 @@ private:
     bool startTest(const std::function<bool()> &start);
     void Panel2ContextPopup(const QPoint &globalPos);
     void Panel6ContextPopup(const QPoint &globalPos);
-    void PeekAnswer(const QPoint &globalPos);
+    void peekAnswer(const QPoint &globalPos);
     void SpeedButton3Click();
     void renderTests();
     void renderJokers();

@@ -59,34 +59,34 @@ std::array<QPushButton *, 4> TForm1::choiceButtons() const
 
 void TForm1::SpeedButton2Click()
 {
-    beginTest(&Quiz::BeginChoiceTest);
+    beginTest(&Quiz::beginChoiceTest);
     announceQuestion();
 }
 
 void TForm1::Button4Click()
 {
-    m_quiz.ChooseAnswer(0);
+    m_quiz.chooseAnswer(0);
     renderTests();
     announceQuestion();
 }
 
 void TForm1::Button5Click()
 {
-    m_quiz.ChooseAnswer(1);
+    m_quiz.chooseAnswer(1);
     renderTests();
     announceQuestion();
 }
 
 void TForm1::Button6Click()
 {
-    m_quiz.ChooseAnswer(2);
+    m_quiz.chooseAnswer(2);
     renderTests();
     announceQuestion();
 }
 
 void TForm1::Button7Click()
 {
-    m_quiz.ChooseAnswer(3);
+    m_quiz.chooseAnswer(3);
     renderTests();
     announceQuestion();
 }

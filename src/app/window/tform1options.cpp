@@ -62,7 +62,7 @@ OpenFileRequest TForm1::openDialogRequest() const
 
 void TForm1::loadFile(const QString &path)
 {
-    const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
+    const DictionaryUpdate update = m_dictionary.loadDictionary(path);
     renderDictionary(update);
     if (update.rowsChanged)
         updateSpokenLanguages();
@@ -72,7 +72,7 @@ void TForm1::loadFile(const QString &path)
 
 void TForm1::SpeedButton7Click()
 {
-    const DictionaryUpdate update = m_dictionary.InvertDictionary();
+    const DictionaryUpdate update = m_dictionary.invertDictionary();
     renderDictionary(update);
     if (update.rowsChanged)
         m_speech->swapLanguages();

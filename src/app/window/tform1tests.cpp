@@ -67,18 +67,18 @@ bool TForm1::startTest(const std::function<bool()> &start)
 
 void TForm1::Panel2ContextPopup(const QPoint &globalPos)
 {
-    PeekAnswer(globalPos);
+    peekAnswer(globalPos);
 }
 
 void TForm1::Panel6ContextPopup(const QPoint &globalPos)
 {
-    PeekAnswer(globalPos);
+    peekAnswer(globalPos);
 }
 
-void TForm1::PeekAnswer(const QPoint &globalPos)
+void TForm1::peekAnswer(const QPoint &globalPos)
 {
     // Before any test there is no pair to peek at, and no joker to count.
-    const std::optional<QString> answer = m_quiz.PeekAnswer();
+    const std::optional<QString> answer = m_quiz.peekAnswer();
     if (!answer)
         return;
     // The peek shows the answer alone, without the list's commands.
@@ -89,7 +89,7 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
 
 void TForm1::SpeedButton3Click()
 {
-    m_ui.showMessage(m_quiz.ShowJokers());
+    m_ui.showMessage(m_quiz.jokersMessage());
 }
 
 void TForm1::renderTests()
@@ -104,7 +104,7 @@ void TForm1::renderJokers()
 {
     for (QToolButton *button : { SpeedButton3, SpeedButton6 })
         button->setAccessibleDescription(
-            tr("Shows the jokers message: %1 (%2).").arg(m_quiz.ShowJokers(), keyText(button)));
+            tr("Shows the jokers message: %1 (%2).").arg(m_quiz.jokersMessage(), keyText(button)));
 }
 
 void TForm1::renderFrame(QGroupBox *frame, FrameColour colour)

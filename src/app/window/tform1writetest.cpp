@@ -52,7 +52,7 @@ void TForm1::connectWriteTest()
 
 void TForm1::SpeedButton1Click()
 {
-    beginTest(&Quiz::BeginWriteTest);
+    beginTest(&Quiz::beginWriteTest);
     focusEntry();
     announceQuestion();
 }
@@ -68,7 +68,7 @@ void TForm1::focusEntry()
 void TForm1::Button3Click()
 {
     commitComposition();
-    m_quiz.CheckAnswer();
+    m_quiz.checkAnswer();
     renderTests();
     showVerdict();
     announceQuestion();
@@ -84,7 +84,7 @@ void TForm1::Edit1KeyDown()
 
 void TForm1::Button1Click()
 {
-    m_quiz.SkipQuestion();
+    m_quiz.skipQuestion();
     renderTests();
     announceQuestion();
     focusEntry();
@@ -92,14 +92,14 @@ void TForm1::Button1Click()
 
 void TForm1::SpeedButton4Click()
 {
-    m_quiz.ShowLengthHint();
+    m_quiz.showLengthHint();
     renderTests();
     focusEntry();
 }
 
 void TForm1::SpeedButton5Click()
 {
-    m_quiz.ShowFirstLetterHint();
+    m_quiz.showFirstLetterHint();
     renderTests();
     // Typing goes on after the letter given.
     if (m_quiz.writePage().entryEnabled) {

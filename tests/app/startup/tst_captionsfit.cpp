@@ -98,7 +98,7 @@ QList<Fit> laterCaptionsOf(const Form1Controls &c)
     const int ratingRoom = c.Label1->contentsRect().width();
     for (const qsizetype pairs : { 1, 100 }) // rated high, then low
         fits.append(
-            { u"Label1"_s, RateEffectivity(pairs).text, c.Label1->fontMetrics(), ratingRoom });
+            { u"Label1"_s, rateEffectivity(pairs).text, c.Label1->fontMetrics(), ratingRoom });
     // English's own stand-in is wider than the button; a translation may be no wider.
     for (const QToolButton *button : { c.SpeedButton3, c.SpeedButton6 }) {
         const int room

@@ -85,14 +85,14 @@ void TestArrangeControls::arranges()
 {
     QFETCH(ArrangeInput, input);
     QFETCH(ControlLayout, expected);
-    QCOMPARE(ArrangeControls(input), expected);
+    QCOMPARE(arrangeControls(input), expected);
 }
 
 void TestArrangeControls::minimumRowLeavesEdit1NoNegativeWidth()
 {
     const int minimum = minimumPanel3Width(designed(685, 0));
     QCOMPARE(minimum, 231);
-    QCOMPARE(ArrangeControls(designed(685, minimum)).edit1.width, 0);
+    QCOMPARE(arrangeControls(designed(685, minimum)).edit1.width, 0);
 }
 
 QTEST_APPLESS_MAIN(TestArrangeControls)
