@@ -15,7 +15,7 @@ namespace {
 constexpr quint32 seed = 1234;
 constexpr qint64 now = 1'700'000'000;
 
-qstlist MakePairs(qsizetype count)
+PairList MakePairs(qsizetype count)
 {
     return buildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
@@ -37,7 +37,7 @@ Progress MakeProgress(qsizetype count)
 // One answer checked and graded, and the next question drawn.
 void BM_GradeAnswer(benchmark::State &state)
 {
-    const qstlist pairs = MakePairs(state.range(0));
+    const PairList pairs = MakePairs(state.range(0));
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
     quiz.beginWriteTest(pairs, progress);
@@ -58,7 +58,7 @@ BENCHMARK(BM_DueCount)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // What the due button does before the window renders: finding the pairs due and beginning.
 void BM_DueBegin(benchmark::State &state)
 {
-    const qstlist pairs = MakePairs(state.range(0));
+    const PairList pairs = MakePairs(state.range(0));
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
     for (auto _ : state)

@@ -56,7 +56,7 @@ void AskQuestions(Quiz &quiz, bool write, int questions)
 struct Test
 {
     int pairCount = 0;
-    qstlist pairs;
+    PairList pairs;
     std::unique_ptr<Quiz> quiz;
     std::vector<double> blockNanoseconds;
 };

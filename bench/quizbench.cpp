@@ -17,15 +17,15 @@ namespace {
 constexpr quint32 seed = 1234;
 
 // Pairs built the way the program builds them, each with a question and an answer of its own.
-qstlist MakePairs(qsizetype count)
+PairList MakePairs(qsizetype count)
 {
     return buildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
 
 // Most pairs ask the same question, the worst case for skipping the question on display.
-qstlist MakeDominatedPairs(qsizetype count)
+PairList MakeDominatedPairs(qsizetype count)
 {
-    const qstlist pairs = MakePairs(count);
+    const PairList pairs = MakePairs(count);
     QString text;
     for (qsizetype i = 0; i < count; ++i) {
         text += i < count * 9 / 10 ? QStringLiteral("bank") : pairs.question(i).toString();
@@ -34,9 +34,9 @@ qstlist MakeDominatedPairs(qsizetype count)
     return buildPairs(DictionaryList::fromText(text));
 }
 
-const qstlist &Pairs(qsizetype count)
+const PairList &Pairs(qsizetype count)
 {
-    static QHash<qsizetype, qstlist> cache;
+    static QHash<qsizetype, PairList> cache;
     auto found = cache.find(count);
     if (found == cache.end())
         found = cache.insert(count, MakePairs(count));
@@ -55,7 +55,7 @@ int WrongSlot(const Quiz &quiz)
 
 void BM_WholeWriteTest(benchmark::State &state)
 {
-    const qstlist &pairs = Pairs(state.range(0));
+    const PairList &pairs = Pairs(state.range(0));
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
         quiz.beginWriteTest(pairs);
@@ -88,7 +88,7 @@ BENCHMARK(BM_WriteQuestion)
 
 void BM_ChoiceQuestions(benchmark::State &state)
 {
-    const qstlist &pairs = Pairs(state.range(0));
+    const PairList &pairs = Pairs(state.range(0));
     constexpr int questions = 100'000;
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
@@ -116,7 +116,7 @@ BENCHMARK(BM_ChoiceQuestion)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 
 void BM_BeginTest(benchmark::State &state)
 {
-    const qstlist &pairs = Pairs(1'000'000);
+    const PairList &pairs = Pairs(1'000'000);
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
         if (state.range(0) == 0)
@@ -179,7 +179,7 @@ const Quiz &QuizWithHalfMissed(bool write)
     if (quiz)
         return *quiz;
     quiz.emplace(QRandomGenerator(seed));
-    const qstlist &pairs = Pairs(1'000'000);
+    const PairList &pairs = Pairs(1'000'000);
     const auto misses
         = [&] { return write ? quiz->writeMisses().count() : quiz->choiceMisses().count(); };
     if (write) {

@@ -106,7 +106,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
                                          const QList<qint32> &entries)
 {
     DictionaryUpdate update;
-    const qstlist before = m_pairs;
+    const PairList before = m_pairs;
     update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;

@@ -5,8 +5,8 @@
 #include "dictionary/dictionarylist.h"
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
-#include "dictionary/qstlist.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -34,7 +34,7 @@ public:
     static QString defaultStatus();
 
     const DictionaryList &list() const { return m_pairs.list(); }
-    const qstlist &pairs() const { return m_pairs; }
+    const PairList &pairs() const { return m_pairs; }
     // The path confirmed last in the open dialog, whether or not it could be read.
     const QString &lastConfirmedPath() const { return m_lastConfirmedPath; }
 
@@ -91,7 +91,7 @@ private:
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }
     void setProgress(const Progress &progress);
 
-    qstlist m_pairs; // and the lines they are read off
+    PairList m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
     QString m_path;
     SourceFormat m_format;

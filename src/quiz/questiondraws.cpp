@@ -12,7 +12,7 @@ namespace {
 constexpr int maxTries = 64;
 
 template<typename Qualifies>
-QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
+QList<qsizetype> qualifyingPairs(const PairList &pairs, Qualifies qualifies)
 {
     QList<qsizetype> found;
     for (qsizetype index = 0; index < pairs.size(); ++index) {
@@ -24,7 +24,7 @@ QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
 
 } // namespace
 
-qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
                             UnansweredPairs &unanswered, QStringView shown)
 {
     const auto asksAnother = [&](qsizetype index) { return pairs.question(index) != shown; };
@@ -40,7 +40,7 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
     return others.at(drawIndex(generator, others.size()));
 }
 
-QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
+QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
                                     QStringView question, const QList<QStringView> &excluded,
                                     qsizetype wanted)
 {

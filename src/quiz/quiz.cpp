@@ -296,7 +296,7 @@ void Quiz::drawChoices()
     constexpr int otherCount = ChoicePage::choiceCount - 1;
     const int rightSlot = int(drawIndex(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
-    const qst current = m_state.currentPair();
+    const WordPair current = m_state.currentPair();
     const QStringView rightAnswer = current.answer();
     // No other button may hold a translation the dictionary gives the question.
     QList<QStringView> translations;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/answerrules.h"
 #include "quiz/clock.h"
 #include "quiz/missedpairs.h"
@@ -27,12 +27,12 @@ public:
     // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
     // test alone) and resets the counters; with no pairs the start is refused (false) and
     // nothing changes. Every answer then grades its pair in progress, when it is kept.
-    bool beginWriteTest(const qstlist &dictPairs, const Progress &progress = {});
-    bool beginChoiceTest(const qstlist &dictPairs, const Progress &progress = {});
+    bool beginWriteTest(const PairList &dictPairs, const Progress &progress = {});
+    bool beginChoiceTest(const PairList &dictPairs, const Progress &progress = {});
     // The same test over the pairs that are due now; the choices still come from every pair.
     // With none due, or no progress kept, it returns false and nothing changes.
-    bool beginDueWriteTest(const qstlist &dictPairs, const Progress &progress);
-    bool beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress);
+    bool beginDueWriteTest(const PairList &dictPairs, const Progress &progress);
+    bool beginDueChoiceTest(const PairList &dictPairs, const Progress &progress);
     // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
     // a Begin does; the choices still come from all the pairs it began with. With nothing to
     // repeat it returns false and nothing changes.

@@ -35,7 +35,7 @@ private slots:
 
 private:
     QString writeLines(const QString &name, const QStringList &lines) const;
-    static QStringList pairTexts(const qstlist &pairs);
+    static QStringList pairTexts(const PairList &pairs);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -56,10 +56,10 @@ QString TestDictionaryCommands::writeLines(const QString &name, const QStringLis
     return ::writeLines(m_dir->filePath(name), lines);
 }
 
-QStringList TestDictionaryCommands::pairTexts(const qstlist &pairs)
+QStringList TestDictionaryCommands::pairTexts(const PairList &pairs)
 {
     QStringList texts;
-    for (const qst &pair : pairs)
+    for (const WordPair &pair : pairs)
         texts.append(pair.question().toString() + u'=' + pair.answer().toString());
     return texts;
 }
@@ -266,7 +266,7 @@ void TestDictionaryCommands::testsKeepThePairsTheyBeganWith()
 {
     Dictionary dictionary;
     dictionary.loadDictionary(writeLines(u"list.dct"_s, dogCat));
-    const qstlist began = dictionary.pairs();
+    const PairList began = dictionary.pairs();
 
     dictionary.invertDictionary();
     QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));

@@ -153,7 +153,7 @@ void TestDictionaryReading::keepsTheMemoryEstimated()
 
     const qint64 before = heapInUse();
     DictionaryReadResult read = readDictionaryFile(path);
-    const qstlist indexed = buildPairs(read.list);
+    const PairList indexed = buildPairs(read.list);
     const qint64 kept = heapInUse() - before;
     QCOMPARE(read.list.count(), 2 * pairs);
     QCOMPARE(indexed.size(), pairs);

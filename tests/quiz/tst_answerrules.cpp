@@ -247,7 +247,7 @@ void TestAnswerRules::forgivesEveryTranslation()
 void TestAnswerRules::choicesIgnoreTheRules()
 {
     // The other button differs from the right one only in case: still the wrong one.
-    const qstlist pairs = Pairs({ { u"dog"_s, u"Hund"_s }, { u"hound"_s, u"hund"_s } });
+    const PairList pairs = Pairs({ { u"dog"_s, u"Hund"_s }, { u"hound"_s, u"hund"_s } });
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(u"all"_s));
     QVERIFY(quiz.beginChoiceTest(pairs));

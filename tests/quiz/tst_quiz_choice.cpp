@@ -95,7 +95,7 @@ void TestQuizChoice::answersToTheEnd()
 
 void TestQuizChoice::choicesFollowTheRule_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
 
     QTest::newRow("four answers A to D") << Pairs(
         { { u"1"_s, u"A"_s }, { u"2"_s, u"B"_s }, { u"3"_s, u"C"_s }, { u"4"_s, u"D"_s } });
@@ -120,7 +120,7 @@ void TestQuizChoice::choicesFollowTheRule_data()
 
 void TestQuizChoice::choicesFollowTheRule()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
 
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.beginChoiceTest(pairs));
@@ -138,7 +138,7 @@ void TestQuizChoice::choicesFollowTheRule()
 
 void TestQuizChoice::drawsUniformly_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
     QTest::addColumn<int>("rightFirst"); // questions answered right before counting
 
     const auto q = [](int i) { return u"q%1"_s.arg(i); };
@@ -159,7 +159,7 @@ void TestQuizChoice::drawsUniformly_data()
 // two pairs comes twice as often.
 void TestQuizChoice::drawsUniformly()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
     QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();
@@ -183,14 +183,14 @@ void TestQuizChoice::drawsUniformly()
     }
 
     QHash<QString, int> pairsGiving;
-    for (const qst &pair : pairs)
+    for (const WordPair &pair : pairs)
         ++pairsGiving[pair.answer().toString()];
     qsizetype unanswered = 0;
     for (qsizetype index = 0; index < pairs.size(); ++index)
         unanswered += quiz.state().unanswered().contains(index) ? 1 : 0;
     QCOMPARE(unanswered, pairs.size() - rightFirst);
     for (qsizetype index = 0; index < pairs.size(); ++index) {
-        const qst pair = quiz.state().pairs().at(index);
+        const WordPair pair = quiz.state().pairs().at(index);
         if (!quiz.state().unanswered().contains(index)) {
             QCOMPARE(asked.at(index), 0);
             continue;
@@ -218,7 +218,7 @@ void TestQuizChoice::drawsUniformly()
 
 void TestQuizChoice::rightSlotIsSpread()
 {
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         12, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.beginChoiceTest(pairs));
@@ -279,10 +279,10 @@ void TestQuizChoice::comparesClickedTextExactly()
     QFETCH(QString, clicked);
     QFETCH(bool, right);
 
-    const qstlist pairs = Pairs({ { u"and"_s, u"rock & roll"_s },
-                                  { u"bold"_s, u"<b>x</b>"_s },
-                                  { u"spaced"_s, u" cat "_s },
-                                  { u"kitten"_s, u"cat"_s } });
+    const PairList pairs = Pairs({ { u"and"_s, u"rock & roll"_s },
+                                   { u"bold"_s, u"<b>x</b>"_s },
+                                   { u"spaced"_s, u" cat "_s },
+                                   { u"kitten"_s, u"cat"_s } });
     Quiz quiz = SeededQuiz();
     StartChoiceTestOn(quiz, pairs, question);
     if (QTest::currentTestFailed())

@@ -77,7 +77,7 @@ void TestQuizGrading::writeTestGradesTheAnswer()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     const Progress progress = Progress::notPractised(2);
     QVERIFY(quiz.beginWriteTest(pairs, progress));
     const qsizetype first = quiz.state().currentIndex();
@@ -119,7 +119,7 @@ void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     const Progress progress = Progress::notPractised(2);
     QVERIFY(quiz.beginWriteTest(pairs, progress));
     const qsizetype missed = quiz.state().currentIndex();
@@ -156,7 +156,7 @@ void TestQuizGrading::iWasRightGradesAsRight()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         3, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(3);
     QVERIFY(quiz.beginWriteTest(pairs, progress));
@@ -176,7 +176,7 @@ void TestQuizGrading::peekedAnswerCountsWrong()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         5, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(5);
     QVERIFY(quiz.beginWriteTest(pairs, progress));
@@ -210,7 +210,7 @@ void TestQuizGrading::choiceTestGradesTheAnswer()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         6, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(6);
     QVERIFY(quiz.beginChoiceTest(pairs, progress));
@@ -238,7 +238,7 @@ void TestQuizGrading::dueTestAsksDuePairs()
 
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         8, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Progress progress = Progress::kept();
     Grade learnt = gradeOf(0, 3, 4);
@@ -336,7 +336,7 @@ void TestQuizGrading::gradesStayWithinBounds()
     qint64 now = start;
     Quiz quiz = quizAt(&now, seed);
     QRandomGenerator random(seed);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         pairCount, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(pairCount);
     QList<int> answers(2 * pairCount);

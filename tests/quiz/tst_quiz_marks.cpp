@@ -80,7 +80,7 @@ void TestQuizMarks::marksLastUntilTheirLinesGo()
     QFETCH(Step, step);
     QFETCH(QStringList, marks);
 
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     Quiz quiz = SeededQuiz();
     StartWriteTestOn(quiz, pairs, u"cat"_s);
     quiz.setEntryText(u"Kaze"_s);
@@ -144,7 +144,7 @@ void TestQuizMarks::marksCompareWithTheShownTranslation()
     QFETCH(QString, typed);
     QFETCH(QStringList, marks);
 
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     StartWriteTestAt(quiz, pairs, drawn);
     if (QTest::currentTestFailed())

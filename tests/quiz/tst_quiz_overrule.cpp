@@ -19,7 +19,7 @@ namespace {
 
 const QString wrongText = u"?"_s;
 
-qstlist Numbered(int count)
+PairList Numbered(int count)
 {
     return NumberedPairs(
         count, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
@@ -65,7 +65,7 @@ void TestQuizOverrule::overrulesTheLastWrongAnswer()
     QFETCH(qsizetype, toRepeat);
     QFETCH(bool, finished);
 
-    const qstlist dictionary = Numbered(pairs);
+    const PairList dictionary = Numbered(pairs);
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.beginWriteTest(dictionary));
     for (const QChar step : steps) {

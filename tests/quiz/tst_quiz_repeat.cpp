@@ -53,7 +53,7 @@ qsizetype wordsToRepeat(const Quiz &quiz, Kind kind)
     return kind == Kind::Write ? quiz.writePage().wordsToRepeat : quiz.choicePage().wordsToRepeat;
 }
 
-bool begin(Quiz &quiz, Kind kind, const qstlist &pairs)
+bool begin(Quiz &quiz, Kind kind, const PairList &pairs)
 {
     return kind == Kind::Write ? quiz.beginWriteTest(pairs) : quiz.beginChoiceTest(pairs);
 }
@@ -125,7 +125,7 @@ QStringList missedQuestions(const Quiz &quiz, Kind kind)
     return sorted(questions);
 }
 
-qstlist fourPairs()
+PairList fourPairs()
 {
     return Pairs({ { u"dog"_s, u"Hund"_s },
                    { u"cat"_s, u"Katze"_s },
@@ -279,12 +279,12 @@ void TestQuizRepeat::eachTestKeepsItsOwnMisses()
 
 void TestQuizRepeat::oneMissStillOffersFourAnswers()
 {
-    const qstlist pairs = Pairs({ { u"dog"_s, u"Hund"_s },
-                                  { u"cat"_s, u"Katze"_s },
-                                  { u"mouse"_s, u"Maus"_s },
-                                  { u"bird"_s, u"Vogel"_s },
-                                  { u"fish"_s, u"Fisch"_s },
-                                  { u"dog"_s, u"Köter"_s } });
+    const PairList pairs = Pairs({ { u"dog"_s, u"Hund"_s },
+                                   { u"cat"_s, u"Katze"_s },
+                                   { u"mouse"_s, u"Maus"_s },
+                                   { u"bird"_s, u"Vogel"_s },
+                                   { u"fish"_s, u"Fisch"_s },
+                                   { u"dog"_s, u"Köter"_s } });
     for (quint32 seed = 1; seed <= 20; ++seed) {
         Quiz quiz = SeededQuiz(seed);
         QVERIFY(quiz.beginChoiceTest(pairs));

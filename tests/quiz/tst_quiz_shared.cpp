@@ -216,7 +216,7 @@ void TestQuizShared::startingOneTestDisablesTheOther()
 
 void TestQuizShared::degenerateDictionariesFinish_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
 
     QTest::newRow("one pair") << Pairs({ { u"dog"_s, u"Hund"_s } });
     QTest::newRow("two pairs, one question")
@@ -236,7 +236,7 @@ void TestQuizShared::degenerateDictionariesFinish_data()
 
 void TestQuizShared::degenerateDictionariesFinish()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
 
     Quiz quiz = SeededQuiz();
     // Several runs, as each start draws a different order.

@@ -39,7 +39,7 @@ void TestQuizTranslations::everyTranslationIsRight()
     QFETCH(QString, typed);
     QFETCH(bool, right);
 
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     StartWriteTestAt(quiz, pairs, drawn);
     if (QTest::currentTestFailed())
@@ -76,7 +76,7 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 {
     QFETCH(QString, given);
 
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
         QVERIFY(quiz.beginWriteTest(pairs));
@@ -96,7 +96,7 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 
 void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
 {
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     QVERIFY(quiz.beginChoiceTest(pairs));
     int hundAsked = 0;

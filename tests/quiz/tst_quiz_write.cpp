@@ -194,27 +194,27 @@ void TestQuizWrite::comparesTypedTextExactly()
 
 void TestQuizWrite::drawsUniformlyOverEligiblePairs_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
     QTest::addColumn<int>("rightFirst"); // questions answered right before counting
 
-    const qstlist different = Pairs({ { u"a"_s, u"1"_s },
-                                      { u"b"_s, u"2"_s },
-                                      { u"c"_s, u"3"_s },
-                                      { u"d"_s, u"4"_s },
-                                      { u"e"_s, u"5"_s } });
+    const PairList different = Pairs({ { u"a"_s, u"1"_s },
+                                       { u"b"_s, u"2"_s },
+                                       { u"c"_s, u"3"_s },
+                                       { u"d"_s, u"4"_s },
+                                       { u"e"_s, u"5"_s } });
     QTest::newRow("different questions") << different << 0;
     QTest::newRow("different questions, some answered") << different << 2;
     QTest::newRow("a shared question")
         << Pairs({ { u"a"_s, u"1"_s }, { u"a"_s, u"2"_s }, { u"b"_s, u"3"_s }, { u"c"_s, u"4"_s } })
         << 0;
-    const qstlist dominant = Pairs(Dominated(10));
+    const PairList dominant = Pairs(Dominated(10));
     QTest::newRow("one question dominates") << dominant << 0;
     QTest::newRow("one question dominates, some answered") << dominant << 5;
 }
 
 void TestQuizWrite::drawsUniformlyOverEligiblePairs()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
     QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();

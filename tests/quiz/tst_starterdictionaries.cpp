@@ -73,7 +73,7 @@ QString formFault(const QStringList &lines)
 }
 
 // Answers every question right until the test starts over; false if it never does.
-bool practiseWriting(Quiz &quiz, const qstlist &pairs)
+bool practiseWriting(Quiz &quiz, const PairList &pairs)
 {
     if (!quiz.beginWriteTest(pairs))
         return false;
@@ -85,7 +85,7 @@ bool practiseWriting(Quiz &quiz, const qstlist &pairs)
         && quiz.state().rightCount() == pairs.size();
 }
 
-bool practiseChoosing(Quiz &quiz, const qstlist &pairs)
+bool practiseChoosing(Quiz &quiz, const PairList &pairs)
 {
     if (!quiz.beginChoiceTest(pairs))
         return false;

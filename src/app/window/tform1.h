@@ -10,7 +10,7 @@
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
 #include <QRandomGenerator>
@@ -90,7 +90,7 @@ private:
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    void beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    void beginTest(bool (Quiz::*begin)(const PairList &, const Progress &));
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
@@ -186,7 +186,7 @@ private:
 
     // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
     void connectProgress();
-    void beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    void beginDueTest(bool (Quiz::*begin)(const PairList &, const Progress &));
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
     // Shows the count of words due on button, placed after the buttons before it that show.

@@ -45,7 +45,7 @@ void TForm1::connectTests()
     Panel6->installEventFilter(this);
 }
 
-void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &))
+void TForm1::beginTest(bool (Quiz::*begin)(const PairList &, const Progress &))
 {
     if (!startTest([this, begin] {
             return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress());
