@@ -57,8 +57,8 @@ protected:
 
 private:
     // --- The window as a whole: building, start-up, size, closing (tform1.cpp) ---
-    void FormCreate(const StartupRequest &startup, const StartupFiles &files);
-    void FormResize();
+    void startUp(const StartupRequest &startup, const StartupFiles &files);
+    void arrangeForSize();
     ArrangeInput arrangeInput() const;
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
@@ -71,21 +71,21 @@ private:
 
     // --- The Options page: Load, Inverse, the list's menu (tform1options.cpp) ---
     void connectOptions();
-    void Button8Click();
+    void load();
     OpenFileRequest openDialogRequest() const;
     // Load and a dropped file: the file read, shown and any failure reported the same way.
     void loadFile(const QString &path);
-    void SpeedButton7Click();
+    void invertLanguages();
     // The list's menu and the peek open at globalPos: the pointer, or the control when asked
     // for from the keyboard.
-    void ListBox1ContextPopup(const QPoint &globalPos);
+    void listContextMenu(const QPoint &globalPos);
     // The list's menu at globalPos, about row (invalid: no line).
     void popupListMenu(const QPoint &globalPos, const QModelIndex &row);
     void renderDictionary(const DictionaryUpdate &update);
 
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
-    DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
-    std::unique_ptr<ListMenu> m_listMenu; // PopupMenu1: the list's menu and the peek
+    DictionaryModel *m_listModel = nullptr; // the dictionary list, as listView shows it
+    std::unique_ptr<ListMenu> m_listMenu; // on listPopup: the list's menu and the peek
 
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
@@ -94,10 +94,9 @@ private:
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
-    void Panel2ContextPopup(const QPoint &globalPos);
-    void Panel6ContextPopup(const QPoint &globalPos);
+    // The peek from a question panel, its buttons or the keyboard's menu key, at globalPos.
     void peekAnswer(const QPoint &globalPos);
-    void SpeedButton3Click();
+    void showJokers();
     void renderTests();
     void renderJokers();
     static void renderFrame(QGroupBox *frame, FrameColour colour);
@@ -106,18 +105,18 @@ private:
 
     // --- The write test (tform1writetest.cpp) ---
     void connectWriteTest();
-    void SpeedButton1Click();
+    void beginWriteTest();
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
-    void Button3Click();
-    void Edit1KeyDown();
-    void Button1Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
+    void checkAnswer();
+    void answerEntered();
+    void skipQuestion();
+    void showLengthHint();
+    void showFirstLetterHint();
     void renderWritePage();
 
-    StatisticsMemo m_memo1; // the write test's statistics, on Memo1
-    QuestionCaption *m_writeQuestion = nullptr; // the question on Panel2
+    StatisticsMemo m_writeStatistics; // the write test's statistics, on writeStatisticsText
+    QuestionCaption *m_writeQuestion = nullptr; // the question on writeQuestionPanel
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
@@ -143,17 +142,16 @@ private:
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
     std::array<QPushButton *, 4> choiceButtons() const;
-    void SpeedButton2Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
+    void beginChoiceTest();
+    // The choice button of slot 0..3 clicked.
+    void chooseAnswer(int slot);
     void renderChoicePage();
     // Each answer on its button, cut at the end with "…" only where it does not fit.
     void renderChoiceCaptions();
 
-    StatisticsMemo m_memo2; // the multiple-choice test's statistics, on Memo2
-    QuestionCaption *m_choiceQuestion = nullptr; // the question on Panel6
+    StatisticsMemo
+        m_choiceStatistics; // the multiple-choice test's statistics, on choiceStatisticsText
+    QuestionCaption *m_choiceQuestion = nullptr; // the question on choiceQuestionPanel
 
     // --- Editing and saving the dictionary (tform1editing.cpp) ---
     void connectEditing();

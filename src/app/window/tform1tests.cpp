@@ -36,13 +36,13 @@ QColor frameBackground(FrameColour colour)
 
 void TForm1::connectTests()
 {
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    new KeyboardMenuKey(Panel2, [this](const QPoint &at) { Panel2ContextPopup(at); });
-    new KeyboardMenuKey(Panel6, [this](const QPoint &at) { Panel6ContextPopup(at); });
+    connect(writeJokersButton, &QToolButton::clicked, this, &TForm1::showJokers);
+    connect(choiceJokersButton, &QToolButton::clicked, this, &TForm1::showJokers);
+    new KeyboardMenuKey(writeQuestionPanel, [this](const QPoint &at) { peekAnswer(at); });
+    new KeyboardMenuKey(choiceQuestionPanel, [this](const QPoint &at) { peekAnswer(at); });
     // For the focus frame the panels draw.
-    Panel2->installEventFilter(this);
-    Panel6->installEventFilter(this);
+    writeQuestionPanel->installEventFilter(this);
+    choiceQuestionPanel->installEventFilter(this);
 }
 
 void TForm1::beginTest(bool (Quiz::*begin)(const PairList &, const Progress &))
@@ -65,16 +65,6 @@ bool TForm1::startTest(const std::function<bool()> &start)
     }
 }
 
-void TForm1::Panel2ContextPopup(const QPoint &globalPos)
-{
-    peekAnswer(globalPos);
-}
-
-void TForm1::Panel6ContextPopup(const QPoint &globalPos)
-{
-    peekAnswer(globalPos);
-}
-
 void TForm1::peekAnswer(const QPoint &globalPos)
 {
     // Before any test there is no pair to peek at, and no joker to count.
@@ -87,7 +77,7 @@ void TForm1::peekAnswer(const QPoint &globalPos)
     renderJokers();
 }
 
-void TForm1::SpeedButton3Click()
+void TForm1::showJokers()
 {
     m_ui.showMessage(m_quiz.jokersMessage());
 }
@@ -102,7 +92,7 @@ void TForm1::renderTests()
 
 void TForm1::renderJokers()
 {
-    for (QToolButton *button : { SpeedButton3, SpeedButton6 })
+    for (QToolButton *button : { writeJokersButton, choiceJokersButton })
         button->setAccessibleDescription(
             tr("Shows the jokers message: %1 (%2).").arg(m_quiz.jokersMessage(), keyText(button)));
 }
