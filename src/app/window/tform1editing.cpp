@@ -129,6 +129,6 @@ QString TForm1::dictionaryName() const
 
 bool TForm1::maybeSave()
 {
-    return m_saver.maySetAside(
-        this, [this](const DictionaryUpdate &update) { renderDictionary(update); });
+    return m_saver.maybeSave(this,
+                             [this](const DictionaryUpdate &update) { renderDictionary(update); });
 }
