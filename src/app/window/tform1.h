@@ -42,7 +42,7 @@ class TForm1 : public QWidget, private Form1Controls
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate in the request's working folder. The
+    // Builds every control, then starts up in the request's working folder. The
     // generator, seeded once by the caller, serves every draw of the tests. The request may
     // also name a dictionary to start with and where else the fixed files may be.
     TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
@@ -122,7 +122,7 @@ private:
     void connectAnswerRules();
     // A rule switched on or off in the rules' menu.
     void answerRulesChanged();
-    void iWasRightClick();
+    void overruleVerdict();
     // The rules' button beside the speaker button, "I was right" beside the repeat button.
     void placeAnswerRules();
     // The status bar says which rules forgave the answer just checked, and otherwise again

@@ -59,7 +59,7 @@ void TForm1::connectAnswerRules()
 
     // A key of its own, far from Enter, so that no answer is overruled by a slip.
     giveKey(iWasRightButton, iWasRightKey(), tr("Counts the last answer as right"));
-    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::iWasRightClick);
+    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::overruleVerdict);
     // The rules read, and any note on the settings file.
     answerRulesChanged();
 }
@@ -74,7 +74,7 @@ void TForm1::answerRulesChanged()
         statusBar->showMessage(m_settings.problem());
 }
 
-void TForm1::iWasRightClick()
+void TForm1::overruleVerdict()
 {
     if (!m_quiz.overruleLastAnswer())
         return;
