@@ -4,6 +4,16 @@
 # key=value lines, and the start-ups of the program's window and the bare one, taking turns.
 # Needs root, bin and work set, and say() defined.
 
+# shellcheck source=phases.sh
+source "$root/scripts/benchlib/phases.sh"
+
+# The start-up's targets, ratios to the bare window: the main thread's instructions to the first
+# paint judge first, as no load disturbs them; the wall time's median of paired turns and the
+# peak memory beside them.
+start_instructions_bound=1.03
+start_wall_bound=1.05
+start_peak_bound=1.1
+
 median() {
     sort -g | awk '{ v[NR] = $1 }
         END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2];
