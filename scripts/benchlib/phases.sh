@@ -14,11 +14,11 @@ start_phase_table='
 Qt itself: QApplication	+QApplication::QApplication<main	+QApplication::QApplication<main
 The window'"'"'s controls (buildForm1Controls)	+buildForm1Controls	+buildForm1Controls
 Reading the settings	+SettingsStore::SettingsStore	-
-The default dictionary: its wait, list and pairs, login name, icon	+TForm1::FormCreate;-TForm1::updateSpokenLanguages<TForm1::FormCreate;-TForm1::renderProgress<TForm1::renderDictionary	-
+The default dictionary: its wait, list and pairs, login name, icon	+TForm1::startUp;-TForm1::updateSpokenLanguages<TForm1::startUp;-TForm1::renderProgress<TForm1::renderDictionary	-
 The answer rules'"'"' actions	+TForm1::connectAnswerRules	-
 The due and progress state	+TForm1::connectProgress;+TForm1::renderProgress	-
 The speech controls (until the paint)	+TForm1::connectSpeech;+TForm1::updateSpokenLanguages;+WindowSpeech::build	-
-The rest of the window: handlers, test pages, the list'"'"'s model	+TForm1::TForm1<main;-buildForm1Controls<TForm1::TForm1;-SettingsStore::SettingsStore<TForm1::TForm1;-TForm1::FormCreate<TForm1::TForm1;-TForm1::connectAnswerRules<TForm1::TForm1;-TForm1::connectProgress<TForm1::TForm1;-TForm1::connectSpeech<TForm1::TForm1;-TForm1::renderProgress<TForm1::renderTests	+QAbstractItemView::setModel<main
+The rest of the window: handlers, test pages, the list'"'"'s model	+TForm1::TForm1<main;-buildForm1Controls<TForm1::TForm1;-SettingsStore::SettingsStore<TForm1::TForm1;-TForm1::startUp<TForm1::TForm1;-TForm1::connectAnswerRules<TForm1::TForm1;-TForm1::connectProgress<TForm1::TForm1;-TForm1::connectSpeech<TForm1::TForm1;-TForm1::renderProgress<TForm1::renderTests	+QAbstractItemView::setModel<main
 The dictionary'"'"'s rows painted in the list	+DictionaryListView::paintEvent	+DictionaryListView::paintEvent
 Show and the rest of the first paint	+QWidget::show<main;+QApplication::exec<main;-DictionaryListView::paintEvent	+QWidget::show<main;+QApplication::exec<main;-DictionaryListView::paintEvent
 '
