@@ -48,12 +48,16 @@ startups() { # runs
 
 # The instructions each window's main thread runs from main until its first paint, the first
 # figure printed (the dump taken before that call): counts that a busy machine does not disturb.
+# Beside them, the bare window showing the default dictionary's lines as the program's window
+# shows them at its first paint: the floor of what the window adds beyond painting those rows.
 count_start_instructions() {
     local window
-    for window in startbench barewindow; do
+    for window in startbench barewindow barelines; do
+        local program="$window" arguments=()
+        [ "$window" = barelines ] && program=barewindow arguments=(--lines Res/dic.dct)
         (cd "$root/data" && valgrind --tool=callgrind --toggle-collect=main \
             --dump-before='PrintFigure*' --callgrind-out-file="$work/cg.start.$window" \
-            "$bin/glosso_$window" >/dev/null 2>&1) &
+            "$bin/glosso_$program" "${arguments[@]}" >/dev/null 2>&1) &
     done
     wait
 }

@@ -53,17 +53,19 @@ start_phase_counts() { # callgrind file
         }'
 }
 
-# The steps as rows of instructions in millions, the program's window beside the bare one, and
-# the rest of main and the whole last; "n/a" when a dump is missing.
-start_phase_rows() { # callgrind file of the program's window, of the bare window
+# The steps as rows of instructions in millions: the program's window, the bare one and the bare
+# one showing the same lines, then the program's difference to the bare window; the rest of
+# main and the whole last.
+start_phase_rows() { # callgrind files: the program's window, the bare one, the bare one with lines
     start_phase_counts "$1" >"$work/phases.glosso"
     start_phase_counts "$2" >"$work/phases.bare"
+    start_phase_counts "$3" >"$work/phases.lines"
     awk -F'\t' -v table="$start_phase_table" -v gfile="$work/phases.glosso" \
-        -v bfile="$work/phases.bare" '
+        -v bfile="$work/phases.bare" -v lfile="$work/phases.lines" '
         function load(file, into,   line, f) {
             while ((getline line < file) > 0) { split(line, f, "\t"); into[f[1]] = f[2] }
         }
-        function sum(terms, counts,   list, i, sign, term) {
+        function sum(terms, counts,   list, i, sign, term, s) {
             if (terms == "-") return 0
             split(terms, list, ";")
             s = 0
@@ -74,28 +76,31 @@ start_phase_rows() { # callgrind file of the program's window, of the bare windo
             }
             return s
         }
-        function shown(v) { return sprintf("%.2f", v / 1e6) }
+        function shown(v) { return v == "" ? "n/a" : sprintf("%.2f", v / 1e6) }
+        function line(name, g, b, l) {
+            printf "| %s | %s | %s | %s | %+.2f |\n", name, shown(g), shown(b), shown(l), (g - b) / 1e6
+        }
         BEGIN {
-            load(gfile, gc); load(bfile, bc)
-            if (!("main" in gc) || !("main" in bc)) { print "| (no instruction counts) | n/a | n/a | n/a |"; exit }
+            load(gfile, gc); load(bfile, bc); load(lfile, lc)
+            if (!("main" in gc) || !("main" in bc)) { print "| (no instruction counts) | n/a | n/a | n/a | n/a |"; exit }
             n = split(table, rows, "\n")
             for (r = 1; r <= n; r++) {
                 if (split(rows[r], f, "\t") < 3) continue
-                gv = sum(f[2], gc); bv = sum(f[3], bc); gs += gv; bs += bv
-                printf "| %s | %s | %s | %+.2f |\n", f[1], shown(gv), shown(bv), (gv - bv) / 1e6
+                gv = sum(f[2], gc); bv = sum(f[3], bc); lv = sum(f[3], lc)
+                gs += gv; bs += bv; ls += lv
+                line(f[1], gv, bv, lv)
             }
-            gr = gc["main"] - gs; br = bc["main"] - bs
-            printf "| The rest of main | %s | %s | %+.2f |\n", shown(gr), shown(br), (gr - br) / 1e6
-            printf "| **Main thread to the first paint** | **%s** | **%s** | **%+.2f** |\n",
-                shown(gc["main"]), shown(bc["main"]), (gc["main"] - bc["main"]) / 1e6
+            line("The rest of main (the lines read, for the bare window with them)",
+                 gc["main"] - gs, bc["main"] - bs, ("main" in lc) ? lc["main"] - ls : "")
+            line("**Main thread to the first paint**", gc["main"], bc["main"], lc["main"])
         }'
 }
 
-start_phase_table_print() { # callgrind file of the program's window, of the bare window
+start_phase_table_print() { # callgrind files: the program's window, the bare one, with lines
     echo
     echo "Main-thread instructions until the first paint, step by step (millions, callgrind):"
     echo
-    echo "| Step | Program's window | Bare window | Difference |"
-    echo "| --- | ---: | ---: | ---: |"
-    start_phase_rows "$1" "$2"
+    echo "| Step | Program's window | Bare window | Bare window with the lines | Program − bare |"
+    echo "| --- | ---: | ---: | ---: | ---: |"
+    start_phase_rows "$1" "$2" "$3"
 }
