@@ -713,6 +713,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
         <source>There is not enough memory to write it.</source>
         <translation>Es ist nicht genug Speicher frei, um sie zu schreiben.</translation>
     </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Sein Lernstand passt nicht zu seinen Paaren.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

@@ -712,6 +712,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
         <source>There is not enough memory to write it.</source>
         <translation>No hay memoria suficiente para escribirlo.</translation>
     </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Sus notas no corresponden a sus pares.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

@@ -713,6 +713,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
         <source>There is not enough memory to write it.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour l&apos;écrire.</translation>
     </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Ses notes ne correspondent pas à ses paires.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

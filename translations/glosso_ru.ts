@@ -717,6 +717,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
         <source>There is not enough memory to write it.</source>
         <translation>Недостаточно памяти, чтобы записать его.</translation>
     </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Его оценки не соответствуют его парам.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
