@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     }
     // The dictionary as the window holds it, whose grades the answers set.
     Dictionary dictionary;
-    dictionary.LoadDictionary(arguments.at(0), read);
+    dictionary.loadDictionary(arguments.at(0), read);
     Progress progress;
     if (answer) {
         progress = dictionary.progress();
