@@ -63,7 +63,7 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     // An entry that stays as it was is copied as the bytes it was read from, in a fraction
     // of the time writing it token by token takes. The reader's offsets count the text's
     // UTF-16 units, which map onto the bytes of valid UTF-8.
-    m_copyBytes = isUtf8Document(m_documentIn->documentEncoding(), m_plan.document.bytes);
+    m_copyBytes = isUtf8Document(m_plan.document.bytes);
     QString lastSpace;
     while (!failed()) {
         const qint64 tokenStart = m_in->characterOffset();
@@ -216,7 +216,7 @@ KvtmlEntries::Written KvtmlEntries::entryOfRow(qsizetype row, QByteArrayView byt
         }
     }
     // Edited: read a second time, from its own bytes, to be rewritten.
-    QXmlStreamReader entry(bytes.toByteArray());
+    QXmlStreamReader entry(partDocument(bytes));
     entry.setNamespaceProcessing(false);
     while (!entry.atEnd() && entry.readNext() != QXmlStreamReader::StartElement) { }
     Written edited = rewritten(entry, row);

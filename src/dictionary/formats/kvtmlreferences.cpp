@@ -114,6 +114,7 @@ void KvtmlReferences::copyLessons(QXmlStreamWriter &out)
         m_lessonCount = m_lessonsStarted;
     }
     placeAddedEntries();
+    pruned = partDocument(pruned);
     QBuffer input(&pruned);
     input.open(QIODevice::ReadOnly);
     QXmlStreamReader in(&input);

@@ -33,10 +33,69 @@ QString xmlText(QStringView text)
     return safe;
 }
 
-bool isUtf8Document(QStringView encoding, QByteArrayView bytes)
+namespace {
+
+constexpr QByteArrayView partPrefix = "<!DOCTYPE part SYSTEM \"kvtml2.dtd\">";
+
+// The value of the declaration's encoding attribute, when it has one.
+QString declaredEncoding(QByteArrayView bytes)
 {
-    return (encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0)
+        return {};
+    const QByteArrayView declaration = bytes.first(end);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at += 8;
+    while (
+        at < declaration.size()
+        && (declaration.at(at) == ' ' || declaration.at(at) == '=' || declaration.at(at) == '\t'))
+        ++at;
+    if (at >= declaration.size() || (declaration.at(at) != '"' && declaration.at(at) != '\''))
+        return {};
+    const char quote = declaration.at(at++);
+    const qsizetype close = declaration.indexOf(quote, at);
+    if (close < 0)
+        return {};
+    return QString::fromLatin1(declaration.sliced(at, close - at)).toUpper();
+}
+
+} // namespace
+
+QString documentEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return u"UTF-8"_s;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArrayView("<\0", 2)))
+        return u"UTF-16LE"_s;
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0<", 2)))
+        return u"UTF-16BE"_s;
+    const QString declared = declaredEncoding(bytes.first(qMin<qsizetype>(bytes.size(), 256)));
+    return declared.isEmpty() ? u"UTF-8"_s : declared;
+}
+
+bool isUtf8Document(QByteArrayView bytes)
+{
+    const QString encoding = documentEncoding(bytes);
+    return (encoding == u"UTF-8" || encoding == u"UTF8") && !bytes.contains('\0')
         && bytes.isValidUtf8();
+}
+
+QByteArray partDocument(QByteArrayView part)
+{
+    QByteArray document;
+    document.reserve(partPrefix.size() + part.size());
+    document.append(partPrefix);
+    document.append(part);
+    return document;
+}
+
+qsizetype partDocumentPrefix()
+{
+    return partPrefix.size();
 }
 
 std::optional<qint32> entryId(const QXmlStreamAttributes &attributes)
