@@ -89,8 +89,9 @@ private:
 
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
-    // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    void beginTest(bool (Quiz::*begin)(const PairList &, const Progress &));
+    // Every Begin: the start, due and repeat buttons of both pages. A test over all the pairs
+    // says why it cannot begin; one over words due or missed just does not.
+    void begin(Quiz::Test test, const Selection &selection);
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
@@ -105,7 +106,6 @@ private:
 
     // --- The write test (tform1writetest.cpp) ---
     void connectWriteTest();
-    void beginWriteTest();
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
     void checkAnswer();
@@ -142,7 +142,6 @@ private:
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
     std::array<QPushButton *, 4> choiceButtons() const;
-    void beginChoiceTest();
     // The choice button of slot 0..3 clicked.
     void chooseAnswer(int slot);
     void renderChoicePage();
@@ -176,15 +175,12 @@ private:
     void addSaveMissesMenu(QToolButton *button);
     // Saves the missed words of the button's test as a dictionary of their own.
     void saveMisses(const QToolButton *button);
-    void repeatWriteMisses();
-    void repeatChoiceMisses();
     void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // The key that asks a test's missed words again, as a screen reader reads it out.
     static QString repeatKeyText();
 
     // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
     void connectProgress();
-    void beginDueTest(bool (Quiz::*begin)(const PairList &, const Progress &));
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
     // Shows the count of words due on button, placed after the buttons before it that show.

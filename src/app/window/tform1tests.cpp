@@ -45,13 +45,17 @@ void TForm1::connectTests()
     choiceQuestionPanel->installEventFilter(this);
 }
 
-void TForm1::beginTest(bool (Quiz::*begin)(const PairList &, const Progress &))
+void TForm1::begin(Quiz::Test test, const Selection &selection)
 {
-    if (!startTest([this, begin] {
-            return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress());
-        }))
+    const bool begun = startTest([this, test, &selection] {
+        return m_quiz.begin(test, selection, m_dictionary.pairs(), m_dictionary.progress());
+    });
+    if (!begun && selection.words == Selection::All)
         m_ui.showMessage(tr("The dictionary has no word pairs."));
     renderTests();
+    if (test == Quiz::Test::Write)
+        focusEntry();
+    announceQuestion();
 }
 
 bool TForm1::startTest(const std::function<bool()> &start)
