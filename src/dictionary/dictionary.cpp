@@ -3,13 +3,12 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/pairs.h"
+#include "files/replaceablefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 QString Dictionary::defaultStatus()
 {
@@ -90,16 +89,12 @@ bool Dictionary::canSaveInPlace() const
     const bool writtenBack = m_format.kind == DictionaryKind::Kvtml && !m_format.kvtml.isNull();
     return !m_path.isEmpty()
         && (writtenBack || (writtenWhole && !m_format.holdsMore && m_format.leftOut == 0))
-        && folderTakesNewFiles();
+        && fileReplaceable();
 }
 
-bool Dictionary::folderTakesNewFiles() const
+bool Dictionary::fileReplaceable() const
 {
-    // Asked with the rights a save would have (QFileInfo asks with the real user's), so that
-    // the answer is the one the save itself will meet.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
-    return !m_path.isEmpty()
-        && faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return !m_path.isEmpty() && whyNotReplaceable(m_path).isEmpty();
 }
 
 DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlreader.h"
 #include "editorsession.h"
-#include "filesizelimit.h"
+#include "loweredfilesizelimit.h"
 #include "unprivilegedfileaccess.h"
 #include "windowstate.h"
 

@@ -5,7 +5,7 @@
 #include "dictionary/formats/dictionaryfile.h"
 #include "files/filesizelimit.h"
 #include "files/safesave.h"
-#include "filesizelimit.h"
+#include "loweredfilesizelimit.h"
 
 #include <QDir>
 #include <QFile>
