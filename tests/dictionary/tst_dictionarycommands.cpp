@@ -350,7 +350,7 @@ void TestDictionaryCommands::savesInPlaceWhereTheLinkLeads()
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                       | QFileDevice::ReadOther | QFileDevice::ExeOther));
     Dictionary dictionary;
-    QVERIFY(dictionary.LoadDictionary(link).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(link).error.isEmpty());
     {
         const UnprivilegedFileAccess unprivileged;
         if (!unprivileged.binds())
