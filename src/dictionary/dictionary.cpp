@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <new>
@@ -83,14 +84,36 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     return update;
 }
 
-bool Dictionary::canSaveInPlace() const
+QString Dictionary::saveInPlaceObstacle() const
 {
-    const bool writtenWhole = m_format.kind == DictionaryKind::LinePairs
-        || m_format.kind == DictionaryKind::Csv || m_format.kind == DictionaryKind::TabSeparated;
-    const bool writtenBack = m_format.kind == DictionaryKind::Kvtml && !m_format.kvtml.isNull();
-    return !m_path.isEmpty()
-        && (writtenBack || (writtenWhole && !m_format.holdsMore && m_format.leftOut == 0))
-        && folderTakesNewFiles();
+    if (m_path.isEmpty())
+        return m_isNew ? tr("The new dictionary has no file yet.")
+                       : tr("The dictionary has no file of its own.");
+    switch (m_format.kind) {
+    case DictionaryKind::Kvtml:
+        if (m_format.kvtml.isNull()) {
+            return m_format.writeBackObstacle.isEmpty()
+                ? tr("Glosso cannot write this KVTML file back into itself.")
+                : m_format.writeBackObstacle;
+        }
+        break;
+    case DictionaryKind::Anki:
+        return tr("Glosso cannot write Anki's notes back into their file.");
+    default:
+        if (m_format.holdsMore)
+            return tr("The file holds more than its pairs, which writing it anew would lose.");
+        if (m_format.leftOut > 0)
+            return tr("The file holds %n records without a question or an answer, which writing "
+                      "it anew would lose.",
+                      nullptr, int(qMin<qsizetype>(m_format.leftOut, INT_MAX)));
+        break;
+    }
+    if (!folderTakesNewFiles()) {
+        const int error = errno;
+        return tr("The folder %1 takes no new file: %2")
+            .arg(QFileInfo(m_path).absolutePath(), qt_error_string(error));
+    }
+    return {};
 }
 
 bool Dictionary::folderTakesNewFiles() const

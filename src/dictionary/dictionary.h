@@ -71,7 +71,9 @@ public:
     // Whether Save may write over the file: it is known, its folder takes a new file, and it is
     // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
     // file, whose pairs are written back into it.
-    bool canSaveInPlace() const;
+    bool canSaveInPlace() const { return saveInPlaceObstacle().isEmpty(); }
+    // Why Save cannot write over the file, as the Save As it goes to says; empty when it can.
+    QString saveInPlaceObstacle() const;
     // Whether the folder of the file takes a new one, as saving in place writes it.
     bool folderTakesNewFiles() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new

@@ -281,15 +281,18 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole_data()
     QTest::addColumn<bool>("holdsMore");
     QTest::addColumn<int>("leftOut");
     QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("reason"); // a word of what Save As says
 
-    QTest::newRow(".dct") << int(DictionaryKind::LinePairs) << false << 0 << true;
-    QTest::newRow("csv") << int(DictionaryKind::Csv) << false << 0 << true;
-    QTest::newRow("tab-separated") << int(DictionaryKind::TabSeparated) << false << 0 << true;
-    QTest::newRow("csv with more columns") << int(DictionaryKind::Csv) << true << 0 << false;
+    QTest::newRow(".dct") << int(DictionaryKind::LinePairs) << false << 0 << true << QString();
+    QTest::newRow("csv") << int(DictionaryKind::Csv) << false << 0 << true << QString();
+    QTest::newRow("tab-separated")
+        << int(DictionaryKind::TabSeparated) << false << 0 << true << QString();
+    QTest::newRow("csv with more columns")
+        << int(DictionaryKind::Csv) << true << 0 << false << u"more than its pairs"_s;
     QTest::newRow("tab-separated, rows left out")
-        << int(DictionaryKind::TabSeparated) << false << 2 << false;
-    QTest::newRow("KVTML") << int(DictionaryKind::Kvtml) << false << 0 << false;
-    QTest::newRow("Anki") << int(DictionaryKind::Anki) << false << 0 << false;
+        << int(DictionaryKind::TabSeparated) << false << 2 << false << u"2 records"_s;
+    QTest::newRow("KVTML") << int(DictionaryKind::Kvtml) << false << 0 << false << u"KVTML"_s;
+    QTest::newRow("Anki") << int(DictionaryKind::Anki) << false << 0 << false << u"Anki"_s;
 }
 
 void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
@@ -298,6 +301,7 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
     QFETCH(bool, holdsMore);
     QFETCH(int, leftOut);
     QFETCH(bool, inPlace);
+    QFETCH(QString, reason);
 
     const QString path = writeLines(u"words"_s, dogCat);
     DictionaryReadResult read = readDictionaryFile(path);
@@ -307,6 +311,9 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
     Dictionary dictionary;
     QVERIFY(dictionary.loadDictionary(path, read).error.isEmpty());
     QCOMPARE(dictionary.canSaveInPlace(), inPlace);
+    const QString obstacle = dictionary.saveInPlaceObstacle();
+    QVERIFY2(reason.isEmpty() ? obstacle.isEmpty() : obstacle.contains(reason),
+             qPrintable(obstacle));
 }
 
 void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
@@ -335,6 +342,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
     // A new dictionary forgets the file it came from, and Save cannot write over it.
     QCOMPARE(dictionary.adoptEdited({}, true).status, u"New dictionary (not saved)"_s);
     QVERIFY(!dictionary.canSaveInPlace());
+    QVERIFY(dictionary.saveInPlaceObstacle().contains(u"no file"_s));
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryCommands)
