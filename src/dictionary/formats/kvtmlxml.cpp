@@ -111,7 +111,44 @@ void writeRaw(QXmlStreamWriter &out, QByteArrayView bytes)
     out.device()->write(bytes.data(), bytes.size());
 }
 
-void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QString *text)
+QString lineEndOf(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('\n');
+    return end > 0 && bytes.at(end - 1) == '\r' ? u"\r\n"_s : u"\n"_s;
+}
+
+QString withLineEnd(QStringView text, QStringView lineEnd)
+{
+    QString written = text.toString();
+    written.replace(u"\r\n"_s, u"\n"_s); // as white space kept from the bytes has it
+    if (lineEnd != u"\n")
+        written.replace(u"\n"_s, lineEnd.toString());
+    return written;
+}
+
+void copyToken(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd)
+{
+    if (lineEnd == u"\n" || !in.text().contains(u'\n')) {
+        out.writeCurrentToken(in);
+        return;
+    }
+    const QString text = withLineEnd(in.text(), lineEnd);
+    switch (in.tokenType()) {
+    case QXmlStreamReader::Characters:
+        if (in.isCDATA())
+            out.writeCDATA(text);
+        else
+            out.writeCharacters(text);
+        break;
+    case QXmlStreamReader::Comment:
+        out.writeComment(text);
+        break;
+    default:
+        out.writeCurrentToken(in);
+    }
+}
+
+void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd, QString *text)
 {
     qsizetype depth = 0;
     do {
@@ -122,7 +159,7 @@ void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QString *text)
             --depth;
         else if (token == QXmlStreamReader::Characters && text)
             *text += in.text();
-        out.writeCurrentToken(in);
+        copyToken(in, out, lineEnd);
         if (depth == 0)
             return;
         in.readNext();

@@ -35,6 +35,13 @@ qsizetype partDocumentPrefix();
 std::optional<qint32> entryId(const QXmlStreamAttributes &attributes);
 // Bytes another writer made, written into out where it stands.
 void writeRaw(QXmlStreamWriter &out, QByteArrayView bytes);
-// Copies the element in is at the start of and all it holds; text, when not null, gets the
-// characters.
-void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QString *text = nullptr);
+// The line end of a document: "\r\n" where its first line ends so, else "\n".
+QString lineEndOf(QByteArrayView bytes);
+// Text as the reader gives it, which reads every line end as "\n", with the document's own.
+QString withLineEnd(QStringView text, QStringView lineEnd);
+// Writes the token in is at, its line ends lineEnd.
+void copyToken(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd);
+// Copies the element in is at the start of and all it holds, its line ends lineEnd; text, when
+// not null, gets the characters.
+void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd,
+                 QString *text = nullptr);
