@@ -30,7 +30,9 @@ size_t FileStamp::hashOf(QByteArrayView bytes)
 
 FileStamp FileStamp::ofDescriptor(int descriptor, QByteArrayView bytes)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (fstat(descriptor, &status) != 0)
         return {};
     FileStamp stamp = fromStat(status);
@@ -40,7 +42,9 @@ FileStamp FileStamp::ofDescriptor(int descriptor, QByteArrayView bytes)
 
 std::optional<FileStamp> FileStamp::statOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
     return fromStat(status);
@@ -58,8 +62,7 @@ std::optional<QByteArray> FileStamp::changedBytes(const QString &path) const
     if (!openForReading(file, error)) // never a FIFO put in its place
         return std::nullopt;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError
-        || (bytes.size() == size && hashOf(bytes) == hash))
+    if (file.error() != QFileDevice::NoError || (bytes.size() == size && hashOf(bytes) == hash))
         return std::nullopt;
     return bytes;
 }

@@ -138,8 +138,8 @@ ChangedFileAnswer QtUiServices::askChangedFile(QWidget *parent, const QString &p
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QCoreApplication::translate(
         "QtUiServices", "Overwrite its changes, or save yours under another name?"));
-    QPushButton *overwrite = box.addButton(
-        QCoreApplication::translate("QtUiServices", "Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite = box.addButton(QCoreApplication::translate("QtUiServices", "Overwrite"),
+                                           QMessageBox::DestructiveRole);
     QPushButton *saveAs = box.addButton(QCoreApplication::translate("QtUiServices", "Save As…"),
                                         QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);

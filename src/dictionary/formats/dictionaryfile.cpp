@@ -130,8 +130,9 @@ DictionaryReadResult readOpenFile(QFile &file, const QString &path)
     const qint64 size = file.size();
     if (size > 0) {
         if (uchar *mapped = file.map(0, size)) {
-            return readBytes(path, QByteArrayView(reinterpret_cast<const char *>(mapped), size),
-                             [&] { file.unmap(mapped); }, file);
+            return readBytes(
+                path, QByteArrayView(reinterpret_cast<const char *>(mapped), size),
+                [&] { file.unmap(mapped); }, file);
         }
     }
     // Not mapped (as when the address space is short): the lines are known only once read, so
@@ -147,7 +148,8 @@ DictionaryReadResult readOpenFile(QFile &file, const QString &path)
         result.error = readError(path, file.errorString());
         return result;
     }
-    return readBytes(path, bytes, [&] { bytes = QByteArray(); }, file);
+    return readBytes(
+        path, bytes, [&] { bytes = QByteArray(); }, file);
 }
 
 } // namespace

@@ -65,8 +65,7 @@ Grade newerGrade(const Grade &ours, const Grade &theirs, bool &theirsNewer)
 } // namespace
 
 KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
-                             const Progress &progress, const DictionaryReadResult &disk,
-                             Keep keep)
+                             const Progress &progress, const DictionaryReadResult &disk, Keep keep)
 {
     KvtmlMerge merged;
     const bool swapped = base.swapped;
@@ -82,8 +81,7 @@ KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
             before.emplace(*baseRead, swapped);
         }
         const std::optional<qsizetype> pair = before->pairOf(entry);
-        return pair ? std::optional<QString>(before->text(*pair, column).toString())
-                    : std::nullopt;
+        return pair ? std::optional<QString>(before->text(*pair, column).toString()) : std::nullopt;
     };
     const auto wasShown = [&base](qint32 entry) {
         return std::binary_search(base.shownEntries.cbegin(), base.shownEntries.cend(), entry);
@@ -175,8 +173,7 @@ KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
     const auto write = [&](const MergedPair &pair) {
         text += pair.texts[0] + u'\n' + pair.texts[1] + u'\n';
         merged.entries.append(pair.entry);
-        merged.progress.append(pair.grades[0], pair.grades[1], pair.answered[0],
-                               pair.answered[1]);
+        merged.progress.append(pair.grades[0], pair.grades[1], pair.answered[0], pair.answered[1]);
     };
     const auto writeAdded = [&](qsizetype after) {
         for (const qsizetype there : addedAfter.value(after)) {

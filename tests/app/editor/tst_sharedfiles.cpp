@@ -44,9 +44,9 @@ void saveAsAnotherProgram(const QString &path, const QByteArray &bytes, bool byR
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
     if (byRename)
-        QVERIFY(std::rename(QFile::encodeName(target).constData(),
-                            QFile::encodeName(path).constData())
-                == 0);
+        QVERIFY(
+            std::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
+            == 0);
 }
 
 QStringList linesOf(const QByteArray &kvtml)
@@ -94,7 +94,8 @@ void TestSharedFiles::mergesKvtml()
     m_session->edit([&](QDialog &dialog) {
         EditorSession::setCell(dialog, 0, 1, u"Köter"_s);
         saveAsAnotherProgram(
-            path, kvtmlFile(entry(0, "dog", "Hund") + entry(1, "cat", "Katze") + entry(2, "owl", "Eule")),
+            path,
+            kvtmlFile(entry(0, "dog", "Hund") + entry(1, "cat", "Katze") + entry(2, "owl", "Eule")),
             byRename);
         EditorSession::press({ u"Ctrl+S"_s });
         // The editor shows the pairs as saved, the other program's among them.
@@ -151,10 +152,10 @@ void TestSharedFiles::asksBeforeOverwritingAChangedList_data()
     QTest::newRow(".dct, overwritten")
         << u"words.dct"_s << int(ChangedFileAnswer::Overwrite) << ours;
     QTest::newRow(".dct, cancelled") << u"words.dct"_s << int(ChangedFileAnswer::Cancel) << theirs;
-    QTest::newRow(".tsv, saved as another") << u"words.tsv"_s << int(ChangedFileAnswer::SaveAs)
-                                             << QByteArray("dog\tHund\nowl\tEule\n");
+    QTest::newRow(".tsv, saved as another")
+        << u"words.tsv"_s << int(ChangedFileAnswer::SaveAs) << QByteArray("dog\tHund\nowl\tEule\n");
     QTest::newRow(".csv, cancelled") << u"words.csv"_s << int(ChangedFileAnswer::Cancel)
-                                      << QByteArray("dog,Hund\r\nowl,Eule\r\n");
+                                     << QByteArray("dog,Hund\r\nowl,Eule\r\n");
 }
 
 void TestSharedFiles::asksBeforeOverwritingAChangedList()

@@ -20,7 +20,7 @@ QString gradeXml(int count, qint64 date)
 {
     return u"<grade><currentgrade>2</currentgrade><count>%1</count><errorcount>0</errorcount>"
            "<date>%2</date></grade>"_s.arg(count)
-        .arg(KvtmlGrade::dateText(date));
+               .arg(KvtmlGrade::dateText(date));
 }
 
 QString entryXml(int id, const QString &question, const QString &answer, const QString &grade = {})
@@ -29,7 +29,7 @@ QString entryXml(int id, const QString &question, const QString &answer, const Q
            "      <translation id=\"0\"><text>%2</text></translation>\n"
            "      <translation id=\"1\"><text>%3</text>%4</translation>\n"
            "    </entry>\n"_s.arg(id)
-        .arg(question, answer, grade);
+               .arg(question, answer, grade);
 }
 
 // dog, cat and cow, the dog's answer practised twice; every entry in one lesson.
@@ -119,13 +119,12 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
     const QString owl = entryXml(3, u"owl"_s, u"Eule"_s);
     const int ours = int(KvtmlMerge::Keep::Ours);
     const int theirs = int(KvtmlMerge::Keep::Theirs);
-    QTest::newRow("their grade newer")
-        << document(entryXml(0, u"dog"_s, u"Hund"_s, gradeXml(5, base + 2 * day)) + catEntry
-                        + cowEntry,
-                    lesson)
-        << u"answer 0 3 1"_s << ours
-        << QStringList { u"dog|Hund@5+2"_s, u"cat|Katze"_s, u"cow|Kuh"_s } << u"1 grades kept"_s
-        << 0;
+    QTest::newRow("their grade newer") << document(
+        entryXml(0, u"dog"_s, u"Hund"_s, gradeXml(5, base + 2 * day)) + catEntry + cowEntry, lesson)
+                                       << u"answer 0 3 1"_s << ours
+                                       << QStringList { u"dog|Hund@5+2"_s, u"cat|Katze"_s,
+                                                        u"cow|Kuh"_s }
+                                       << u"1 grades kept"_s << 0;
     // Counts never go down: theirs counted more answers, ours is the later one.
     QTest::newRow("our grade newer")
         << document(entryXml(0, u"dog"_s, u"Hund"_s, gradeXml(9, base + 1 * day)) + catEntry
@@ -134,8 +133,7 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
         << u"answer 0 3 2"_s << ours
         << QStringList { u"dog|Hund@9+2"_s, u"cat|Katze"_s, u"cow|Kuh"_s } << QString() << 0;
     QTest::newRow("an entry added on each side")
-        << document(dogEntry + catEntry + owl + cowEntry,
-                    lesson + u"<entry id=\"3\"/>"_s)
+        << document(dogEntry + catEntry + owl + cowEntry, lesson + u"<entry id=\"3\"/>"_s)
         << u"add bee Biene"_s << ours
         << QStringList { u"dog|Hund@2+0"_s, u"cat|Katze"_s, u"owl|Eule"_s, u"cow|Kuh"_s,
                          u"bee|Biene"_s }
@@ -146,12 +144,11 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
         << QStringList { u"dog|Hund@2+0"_s, u"cat|Kater"_s, u"cow|Kuh"_s } << QString() << 0;
     QTest::newRow("deleted there, untouched here")
         << document(dogEntry + cowEntry, u"<entry id=\"0\"/><entry id=\"2\"/>"_s)
-        << u"edit 0 0 hound"_s << ours
-        << QStringList { u"hound|Hund@2+0"_s, u"cow|Kuh"_s } << u"1 words deleted"_s << 0;
+        << u"edit 0 0 hound"_s << ours << QStringList { u"hound|Hund@2+0"_s, u"cow|Kuh"_s }
+        << u"1 words deleted"_s << 0;
     QTest::newRow("deleted here, edited there")
-        << document(dogEntry + catEntry + entryXml(2, u"cow"_s, u"Rind"_s), lesson)
-        << u"delete 2"_s << ours << QStringList { u"dog|Hund@2+0"_s, u"cat|Katze"_s }
-        << QString() << 0;
+        << document(dogEntry + catEntry + entryXml(2, u"cow"_s, u"Rind"_s), lesson) << u"delete 2"_s
+        << ours << QStringList { u"dog|Hund@2+0"_s, u"cat|Katze"_s } << QString() << 0;
     QTest::newRow("each edits another text")
         << document(dogEntry + entryXml(1, u"cat"_s, u"Mieze"_s) + cowEntry, lesson)
         << u"edit 1 0 kitten\nedit 0 1 Köter"_s << ours
@@ -160,8 +157,8 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
     QTest::newRow("moved here, edited there")
         << document(dogEntry + catEntry + entryXml(2, u"cow"_s, u"Rind"_s), lesson)
         << u"move 2 -1"_s << ours
-        << QStringList { u"dog|Hund@2+0"_s, u"cow|Rind"_s, u"cat|Katze"_s }
-        << u"1 texts changed"_s << 0;
+        << QStringList { u"dog|Hund@2+0"_s, u"cow|Rind"_s, u"cat|Katze"_s } << u"1 texts changed"_s
+        << 0;
     const QString mieze = document(dogEntry + entryXml(1, u"cat"_s, u"Mieze"_s) + cowEntry, lesson);
     QTest::newRow("both edit one text, ours kept")
         << mieze << u"edit 1 1 Kater"_s << ours
