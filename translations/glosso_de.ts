@@ -201,10 +201,6 @@
             <numerusform>Die Datei enthält %n Einträge ohne Frage oder Antwort, die beim Neuschreiben verloren gingen.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>Der Ordner %1 nimmt keine neue Datei auf: %2</translation>
-    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

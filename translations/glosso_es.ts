@@ -201,10 +201,6 @@
             <numerusform>El archivo contiene %n registros sin pregunta o respuesta, que se perderían al escribirlo de nuevo.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>La carpeta %1 no admite archivos nuevos: %2</translation>
-    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

@@ -201,10 +201,6 @@
             <numerusform>Le fichier contient %n enregistrements sans question ou réponse, que le réécrire perdrait.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>Le dossier %1 n&apos;accepte pas de nouveau fichier : %2</translation>
-    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

@@ -204,10 +204,6 @@
             <numerusform>Файл содержит %n записей без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>В папку %1 нельзя записать новый файл: %2</translation>
-    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
