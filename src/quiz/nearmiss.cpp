@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NearMiss", text);
-}
-
 AnswerRules everyRule()
 {
     AnswerRules all;
@@ -31,8 +26,9 @@ QString spacesAround(QStringView typed, QStringView expected)
     const bool before = typed.front().isSpace();
     const bool after = typed.back().isSpace();
     if (before && after)
-        return tr("Spaces around the answer");
-    return after ? tr("A space at the end") : tr("A space at the start");
+        return QCoreApplication::translate("NearMiss", "Spaces around the answer");
+    return after ? QCoreApplication::translate("NearMiss", "A space at the end")
+                 : QCoreApplication::translate("NearMiss", "A space at the start");
 }
 
 QString differenceOf(const AnswerRules &rules, QStringView typed, QStringView expected)
@@ -44,16 +40,19 @@ QString differenceOf(const AnswerRules &rules, QStringView typed, QStringView ex
     }
     QStringList parts;
     if (rules.ignoreCase)
-        parts.append(tr("capitals"));
+        parts.append(QCoreApplication::translate("NearMiss", "capitals"));
     if (rules.ignoreAccents)
-        parts.append(tr("accents"));
+        parts.append(QCoreApplication::translate("NearMiss", "accents"));
     if (rules.ignorePunctuation)
-        parts.append(tr("punctuation or spacing"));
+        parts.append(QCoreApplication::translate("NearMiss", "punctuation or spacing"));
     if (rules.optionalBrackets)
-        parts.append(tr("the parts in brackets"));
+        parts.append(QCoreApplication::translate("NearMiss", "the parts in brackets"));
     const QString last = parts.takeLast();
-    const QString named = parts.isEmpty() ? last : tr("%1 and %2").arg(parts.join(tr(", ")), last);
-    return tr("Only %1 differ").arg(named);
+    const QString named = parts.isEmpty()
+        ? last
+        : QCoreApplication::translate("NearMiss", "%1 and %2")
+              .arg(parts.join(QCoreApplication::translate("NearMiss", ", ")), last);
+    return QCoreApplication::translate("NearMiss", "Only %1 differ").arg(named);
 }
 
 } // namespace
@@ -80,15 +79,18 @@ QString rulesToSwitchOn(const AnswerRules &rules)
 {
     QStringList names;
     if (rules.ignoreCase)
-        names.append(tr("ignore capitals"));
+        names.append(QCoreApplication::translate("NearMiss", "ignore capitals"));
     if (rules.ignoreAccents)
-        names.append(tr("ignore accents"));
+        names.append(QCoreApplication::translate("NearMiss", "ignore accents"));
     if (rules.ignorePunctuation)
-        names.append(tr("ignore punctuation and spacing"));
+        names.append(QCoreApplication::translate("NearMiss", "ignore punctuation and spacing"));
     if (rules.optionalBrackets)
-        names.append(tr("parts in brackets optional"));
+        names.append(QCoreApplication::translate("NearMiss", "parts in brackets optional"));
     if (names.isEmpty())
         return {};
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(tr(", ")), last);
+    return names.isEmpty()
+        ? last
+        : QCoreApplication::translate("NearMiss", "%1 and %2")
+              .arg(names.join(QCoreApplication::translate("NearMiss", ", ")), last);
 }

@@ -14,24 +14,24 @@ constexpr qint64 day = 24 * hour;
 // So many missed words are named; the rest are counted.
 constexpr qsizetype namedMisses = 5;
 
-QString tr(const char *text, int n = -1)
+int plural(qint64 n)
 {
-    return QCoreApplication::translate("SessionSummary", text, nullptr, n);
+    return int(qMin<qint64>(n, std::numeric_limits<int>::max()));
 }
 
-// English has a form of its own for one; the translations' plural forms take every other n.
-QString counted(const char *one, const char *many, qint64 n)
+// English has a sentence of its own for one; the translations' plural forms take every other n.
+QString counted(qint64 n, const QString &one, const QString &many)
 {
-    return n == 1 ? tr(one) : tr(many, int(qMin<qint64>(n, std::numeric_limits<int>::max())));
+    return n == 1 ? one : many;
 }
 
 QString durationText(qint64 seconds)
 {
     if (seconds < minute)
-        return tr("%n s", int(seconds));
+        return SessionSummary::tr("%n s", nullptr, plural(seconds));
     if (seconds < hour)
-        return tr("%1 min %2 s").arg(seconds / minute).arg(seconds % minute);
-    return tr("%1 h %2 min").arg(seconds / hour).arg(seconds % hour / minute);
+        return SessionSummary::tr("%1 min %2 s").arg(seconds / minute).arg(seconds % minute);
+    return SessionSummary::tr("%1 h %2 min").arg(seconds / hour).arg(seconds % hour / minute);
 }
 
 qint64 roundedUp(qint64 seconds, qint64 unit)
@@ -53,15 +53,16 @@ QString waitText(qint64 seconds, qint64 *rounded)
     QString text;
     if (seconds <= 90 * minute) {
         count = std::max<qint64>(1, roundedUp(seconds, minute));
-        text = counted("one minute", "%n minutes", count);
+        text = counted(count, SessionSummary::tr("one minute"),
+                       SessionSummary::tr("%n minutes", nullptr, plural(count)));
     } else if (seconds <= 2 * day) {
         unit = hour;
         count = roundedUp(seconds, hour);
-        text = tr("%n hours", int(count)); // two at least
+        text = SessionSummary::tr("%n hours", nullptr, plural(count)); // two at least
     } else {
         unit = day;
         count = roundedUp(seconds, day);
-        text = tr("%n days", int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+        text = SessionSummary::tr("%n days", nullptr, plural(count));
     }
     if (rounded)
         *rounded = count * unit;
@@ -71,8 +72,8 @@ QString waitText(qint64 seconds, qint64 *rounded)
 QStringList SessionSummary::lines() const
 {
     QStringList lines;
-    lines.append(counted("One word in %1, %2 % right at the first try.",
-                         "%n words in %1, %2 % right at the first try.", words)
+    lines.append(counted(words, tr("One word in %1, %2 % right at the first try."),
+                         tr("%n words in %1, %2 % right at the first try.", nullptr, plural(words)))
                      .arg(durationText(seconds))
                      .arg(firstTryPercent()));
     if (!missed.isEmpty()) {
@@ -84,16 +85,18 @@ QStringList SessionSummary::lines() const
         }
         QString line = tr("Missed: %1").arg(named.join(tr(", ")));
         if (missed.size() > namedMisses)
-            line += counted(" and one more", " and %n more", missed.size() - namedMisses);
+            line += counted(missed.size() - namedMisses, tr(" and one more"),
+                            tr(" and %n more", nullptr, plural(missed.size() - namedMisses)));
         lines.append(line + u'.');
     }
     if (progressKept) {
         if (dueNow > 0)
-            lines.append(counted("Next: one word due now.", "Next: %n words due now.", dueNow));
+            lines.append(counted(dueNow, tr("Next: one word due now."),
+                                 tr("Next: %n words due now.", nullptr, plural(dueNow))));
         else if (nextDueIn)
-            lines.append(
-                counted("Next: one word due in %1.", "Next: %n words due in %1.", nextDueCount)
-                    .arg(waitText(*nextDueIn)));
+            lines.append(counted(nextDueCount, tr("Next: one word due in %1."),
+                                 tr("Next: %n words due in %1.", nullptr, plural(nextDueCount)))
+                             .arg(waitText(*nextDueIn)));
         else
             lines.append(tr("No word is due again."));
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@
 // next words are due. A plain value; any kind of test can fill one (see SessionRecord).
 struct SessionSummary
 {
+    Q_DECLARE_TR_FUNCTIONS(SessionSummary)
+
+public:
     struct Miss
     {
         QString question;
