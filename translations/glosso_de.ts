@@ -158,6 +158,37 @@
             <numerusform>(%n Einträge ohne Übersetzung ausgelassen)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>Das neue Wörterbuch hat noch keine Datei.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>Das Wörterbuch hat keine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso kann diese KVTML-Datei nicht in sich selbst zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso kann Ankis Notizen nicht in ihre Datei zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>Die Datei enthält mehr als ihre Paare, was beim Neuschreiben verloren ginge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Eintrag ohne Frage oder Antwort, der beim Neuschreiben verloren ginge.</numerusform>
+            <numerusform>Die Datei enthält %n Einträge ohne Frage oder Antwort, die beim Neuschreiben verloren gingen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 takes no new file: %2</source>
+        <translation>Der Ordner %1 nimmt keine neue Datei auf: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -702,6 +733,18 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>Es ist eine KVTML-1-Datei, die Glosso nur als neue KVTML-2-Datei speichert.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>Einige seiner Einträge haben keine Zahl als ID, die ein Speichern braucht, um sie zu unterscheiden.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Mehr als einer seiner Einträge hat die ID %1, daher könnte ein Speichern sie nicht unterscheiden.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -712,6 +755,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>Es ist nicht genug Speicher frei, um sie zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Sein Lernstand passt nicht zu seinen Paaren.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +924,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>KDE-Vokabeldokument, behält Ihren Fortschritt (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Speichern unter: %1</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,37 @@
             <numerusform>(%n entradas sin traducción omitidas)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>El diccionario nuevo aún no tiene archivo.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>El diccionario no tiene archivo propio.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso no puede volver a escribir este archivo KVTML en sí mismo.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso no puede volver a escribir las notas de Anki en su archivo.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>El archivo contiene más que sus pares, lo que se perdería al escribirlo de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>El archivo contiene %n registro sin pregunta o respuesta, que se perdería al escribirlo de nuevo.</numerusform>
+            <numerusform>El archivo contiene %n registros sin pregunta o respuesta, que se perderían al escribirlo de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 takes no new file: %2</source>
+        <translation>La carpeta %1 no admite archivos nuevos: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -701,6 +732,18 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>Es un archivo KVTML 1, que Glosso solo guarda como un archivo KVTML 2 nuevo.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>Algunas de sus entradas no tienen un id numérico, que el guardado necesita para distinguirlas.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Más de una de sus entradas tiene el id %1, así que el guardado no podría distinguirlas.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -711,6 +754,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>No hay memoria suficiente para escribirlo.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Sus notas no corresponden a sus pares.</translation>
     </message>
 </context>
 <context>
@@ -876,6 +923,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>Documento de vocabulario de KDE, guarda su progreso (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Guardar como: %1</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,37 @@
             <numerusform>(%n entrées sans traduction ignorées)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>Le nouveau dictionnaire n&apos;a pas encore de fichier.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>Le dictionnaire n&apos;a pas de fichier à lui.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso ne peut pas réécrire ce fichier KVTML en lui-même.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso ne peut pas réécrire les notes d&apos;Anki dans leur fichier.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>Le fichier contient plus que ses paires, ce que le réécrire perdrait.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>Le fichier contient %n enregistrement sans question ou réponse, que le réécrire perdrait.</numerusform>
+            <numerusform>Le fichier contient %n enregistrements sans question ou réponse, que le réécrire perdrait.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 takes no new file: %2</source>
+        <translation>Le dossier %1 n&apos;accepte pas de nouveau fichier : %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -702,6 +733,18 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>C&apos;est un fichier KVTML 1, que Glosso n&apos;enregistre que comme un nouveau fichier KVTML 2.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>Certaines de ses entrées n&apos;ont pas d&apos;identifiant numérique, dont l&apos;enregistrement a besoin pour les distinguer.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Plusieurs de ses entrées ont l&apos;identifiant %1 : un enregistrement ne pourrait pas les distinguer.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -712,6 +755,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Ses notes ne correspondent pas à ses paires.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +924,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>Document de vocabulaire KDE, garde votre progression (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Enregistrer sous : %1</translation>
     </message>
 </context>
 <context>

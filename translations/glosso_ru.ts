@@ -160,6 +160,38 @@
             <numerusform>(пропущено %n записей без перевода)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>У нового словаря ещё нет файла.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>У словаря нет собственного файла.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso не может записать этот файл KVTML обратно в него самого.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso не может записать заметки Anki обратно в их файл.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>Файл содержит больше, чем свои пары, и при перезаписи это было бы потеряно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>Файл содержит %n запись без вопроса или ответа, которая была бы потеряна при перезаписи.</numerusform>
+            <numerusform>Файл содержит %n записи без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
+            <numerusform>Файл содержит %n записей без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 takes no new file: %2</source>
+        <translation>В папку %1 нельзя записать новый файл: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -706,6 +738,18 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>Это файл KVTML 1, который Glosso сохраняет только как новый файл KVTML 2.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>У некоторых его записей нет числового id, нужного при сохранении, чтобы их различать.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Несколько его записей имеют id %1, поэтому при сохранении их нельзя различить.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -716,6 +760,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>Недостаточно памяти, чтобы записать его.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Его оценки не соответствуют его парам.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +929,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>Словарный документ KDE, хранит ваш прогресс (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Сохранить как: %1</translation>
     </message>
 </context>
 <context>

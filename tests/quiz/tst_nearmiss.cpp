@@ -88,12 +88,13 @@ void TestNearMiss::explainsTheWrongAnswer()
 
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesOn);
-    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"question"_s, answer }, { u"other"_s, u"x"_s } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All,
+                       Pairs({ { u"question"_s, answer }, { u"other"_s, u"x"_s } })));
     if (quiz.writePage().questionCaption != u"question"_s)
-        quiz.SkipQuestion();
+        quiz.skipQuestion();
     QCOMPARE(quiz.writePage().questionCaption, u"question"_s);
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
 
     QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(quiz.state().wrongCount(), right ? 0 : 1);
@@ -107,7 +108,7 @@ void TestNearMiss::explainsTheWrongAnswer()
     // The next answer, right, takes the explanation away.
     if (miss) {
         quiz.setEntryText(quiz.state().currentPair().answer().toString());
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
         QVERIFY(!quiz.writePage().nearMiss);
     }
 }

@@ -213,16 +213,17 @@ void TestSessionSummary::endsEachKindOfTest()
     QFETCH(bool, write);
     qint64 now = start;
     Quiz quiz(QRandomGenerator(7), [&now] { return now; });
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     Progress progress = Progress::notPractised(pairs.size());
-    QVERIFY(write ? quiz.BeginWriteTest(pairs, progress) : quiz.BeginChoiceTest(pairs, progress));
+    QVERIFY(quiz.begin(write ? Quiz::Test::Write : Quiz::Test::Choice, Selection::All, pairs,
+                       progress));
     const auto summary
         = [&] { return write ? quiz.writePage().summary : quiz.choicePage().summary; };
     const auto answer = [&](bool right) {
         now += 30;
         if (write) {
             quiz.setEntryText(right ? quiz.state().currentPair().answer().toString() : u"?"_s);
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
         } else {
             int slot = quiz.state().rightSlot();
             // With two pairs, two of the buttons are empty and disabled.
@@ -230,7 +231,7 @@ void TestSessionSummary::endsEachKindOfTest()
                 !right
                 && (slot == quiz.state().rightSlot() || !quiz.choicePage().choiceEnabled.at(slot)))
                 slot = (slot + 1) % ChoicePage::choiceCount;
-            quiz.ChooseAnswer(slot);
+            quiz.chooseAnswer(slot);
         }
     };
     const QString firstQuestion = quiz.state().currentPair().question().toString();
@@ -253,7 +254,8 @@ void TestSessionSummary::endsEachKindOfTest()
     QCOMPARE(summary()->nextDueCount, 1);
 
     // The next start hides it.
-    QVERIFY(write ? quiz.BeginWriteTest(pairs, progress) : quiz.BeginChoiceTest(pairs, progress));
+    QVERIFY(quiz.begin(write ? Quiz::Test::Write : Quiz::Test::Choice, Selection::All, pairs,
+                       progress));
     QVERIFY(!summary());
 }
 
