@@ -7,6 +7,7 @@
 #include "app/widgets/dictionarylistview.h"
 #include "app/window/helptext.h"
 #include "dictionary/dictionary.h"
+#include "quiz/answerrules.h"
 #include "quiz/pages.h"
 
 #include <QCoreApplication>
@@ -128,15 +129,9 @@ QToolButton *answerRulesButton(QWidget *parent)
                            .arg(answerRulesKey().toString(QKeySequence::NativeText)));
     auto *menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("answerRulesMenu"));
-    const std::array<std::pair<const char *, QString>, 4> rules { {
-        { "ignoreCaseAction", Form1Controls::tr("Ignore capitals") },
-        { "ignoreAccentsAction", Form1Controls::tr("Ignore accents") },
-        { "ignorePunctuationAction", Form1Controls::tr("Ignore punctuation and spacing") },
-        { "optionalBracketsAction", Form1Controls::tr("Parts in brackets are optional") },
-    } };
-    for (const auto &[name, caption] : rules) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
+    for (const AnswerRule &rule : answerRuleTable) {
+        QAction *action = menu->addAction(QCoreApplication::translate("AnswerRules", rule.caption));
+        action->setObjectName(QLatin1String(rule.actionName));
         action->setCheckable(true);
     }
     button->setMenu(menu);

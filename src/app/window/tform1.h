@@ -134,7 +134,7 @@ private:
     bool commitComposition();
 
     SettingsStore m_settings; // the additions' options, in the configuration folder
-    std::array<QAction *, 4> m_ruleActions {}; // one checkable entry for each rule
+    std::array<QAction *, answerRuleTable.size()> m_ruleActions {}; // the rules' entries, in order
     QString m_dictionaryStatus; // what the status bar says between verdicts
     bool m_showsVerdict = false;
     QString m_composition;
