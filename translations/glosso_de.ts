@@ -815,22 +815,6 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <translation>Ein Leerzeichen am Anfang</translation>
     </message>
     <message>
-        <source>capitals</source>
-        <translation>Groß-/Kleinschreibung</translation>
-    </message>
-    <message>
-        <source>accents</source>
-        <translation>Akzente</translation>
-    </message>
-    <message>
-        <source>punctuation or spacing</source>
-        <translation>Satzzeichen oder Leerraum</translation>
-    </message>
-    <message>
-        <source>the parts in brackets</source>
-        <translation>die Teile in Klammern</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -841,22 +825,6 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Only %1 differ</source>
         <translation>Nur %1 weichen ab</translation>
-    </message>
-    <message>
-        <source>ignore capitals</source>
-        <translation>Groß-/Kleinschreibung ignorieren</translation>
-    </message>
-    <message>
-        <source>ignore accents</source>
-        <translation>Akzente ignorieren</translation>
-    </message>
-    <message>
-        <source>ignore punctuation and spacing</source>
-        <translation>Satzzeichen und Leerraum ignorieren</translation>
-    </message>
-    <message>
-        <source>parts in brackets optional</source>
-        <translation>Teile in Klammern freistellen</translation>
     </message>
 </context>
 <context>

@@ -814,22 +814,6 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <translation>Un espacio al principio</translation>
     </message>
     <message>
-        <source>capitals</source>
-        <translation>las mayúsculas</translation>
-    </message>
-    <message>
-        <source>accents</source>
-        <translation>los acentos</translation>
-    </message>
-    <message>
-        <source>punctuation or spacing</source>
-        <translation>la puntuación o los espacios</translation>
-    </message>
-    <message>
-        <source>the parts in brackets</source>
-        <translation>las partes entre paréntesis</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -840,22 +824,6 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Only %1 differ</source>
         <translation>Solo difieren %1</translation>
-    </message>
-    <message>
-        <source>ignore capitals</source>
-        <translation>ignorar mayúsculas</translation>
-    </message>
-    <message>
-        <source>ignore accents</source>
-        <translation>ignorar acentos</translation>
-    </message>
-    <message>
-        <source>ignore punctuation and spacing</source>
-        <translation>ignorar puntuación y espacios</translation>
-    </message>
-    <message>
-        <source>parts in brackets optional</source>
-        <translation>partes entre paréntesis opcionales</translation>
     </message>
 </context>
 <context>

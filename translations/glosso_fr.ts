@@ -815,22 +815,6 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <translation>Un espace au début</translation>
     </message>
     <message>
-        <source>capitals</source>
-        <translation>les majuscules</translation>
-    </message>
-    <message>
-        <source>accents</source>
-        <translation>les accents</translation>
-    </message>
-    <message>
-        <source>punctuation or spacing</source>
-        <translation>la ponctuation ou les espaces</translation>
-    </message>
-    <message>
-        <source>the parts in brackets</source>
-        <translation>les parties entre parenthèses</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -841,22 +825,6 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>Only %1 differ</source>
         <translation>Seuls %1 diffèrent</translation>
-    </message>
-    <message>
-        <source>ignore capitals</source>
-        <translation>ignorer les majuscules</translation>
-    </message>
-    <message>
-        <source>ignore accents</source>
-        <translation>ignorer les accents</translation>
-    </message>
-    <message>
-        <source>ignore punctuation and spacing</source>
-        <translation>ignorer la ponctuation et les espaces</translation>
-    </message>
-    <message>
-        <source>parts in brackets optional</source>
-        <translation>parties entre parenthèses facultatives</translation>
     </message>
 </context>
 <context>

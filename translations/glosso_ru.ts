@@ -820,22 +820,6 @@ once one of them is changed; nothing is written before.</source>
         <translation>Пробел в начале</translation>
     </message>
     <message>
-        <source>capitals</source>
-        <translation>заглавные буквы</translation>
-    </message>
-    <message>
-        <source>accents</source>
-        <translation>диакритические знаки</translation>
-    </message>
-    <message>
-        <source>punctuation or spacing</source>
-        <translation>знаки препинания или пробелы</translation>
-    </message>
-    <message>
-        <source>the parts in brackets</source>
-        <translation>части в скобках</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
     </message>
@@ -846,22 +830,6 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Only %1 differ</source>
         <translation>Отличаются только %1</translation>
-    </message>
-    <message>
-        <source>ignore capitals</source>
-        <translation>не учитывать регистр</translation>
-    </message>
-    <message>
-        <source>ignore accents</source>
-        <translation>не учитывать диакритику</translation>
-    </message>
-    <message>
-        <source>ignore punctuation and spacing</source>
-        <translation>не учитывать знаки препинания и пробелы</translation>
-    </message>
-    <message>
-        <source>parts in brackets optional</source>
-        <translation>части в скобках необязательны</translation>
     </message>
 </context>
 <context>

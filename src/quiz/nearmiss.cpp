@@ -12,9 +12,24 @@ namespace {
 AnswerRules everyRule()
 {
     AnswerRules all;
-    for (bool AnswerRules::*rule : AnswerRules::all)
-        all.*rule = true;
+    for (const AnswerRule &rule : answerRuleTable)
+        all.*rule.member = true;
     return all;
+}
+
+// The rules' words or captions, as a list: "capitals and accents".
+QString listOf(const AnswerRules &rules, const char *AnswerRule::*text)
+{
+    QStringList names;
+    for (const AnswerRule &rule : answerRuleTable) {
+        if (rules.*rule.member)
+            names.append(QCoreApplication::translate("AnswerRules", rule.*text));
+    }
+    if (names.size() < 2)
+        return names.value(0);
+    const QString last = names.takeLast();
+    return QCoreApplication::translate("NearMiss", "%1 and %2")
+        .arg(names.join(QCoreApplication::translate("NearMiss", ", ")), last);
 }
 
 // Spaces the learner typed before or after the whole answer, which are easy not to see.
@@ -38,21 +53,8 @@ QString differenceOf(const AnswerRules &rules, QStringView typed, QStringView ex
         if (!spaces.isEmpty())
             return spaces;
     }
-    QStringList parts;
-    if (rules.ignoreCase)
-        parts.append(QCoreApplication::translate("NearMiss", "capitals"));
-    if (rules.ignoreAccents)
-        parts.append(QCoreApplication::translate("NearMiss", "accents"));
-    if (rules.ignorePunctuation)
-        parts.append(QCoreApplication::translate("NearMiss", "punctuation or spacing"));
-    if (rules.optionalBrackets)
-        parts.append(QCoreApplication::translate("NearMiss", "the parts in brackets"));
-    const QString last = parts.takeLast();
-    const QString named = parts.isEmpty()
-        ? last
-        : QCoreApplication::translate("NearMiss", "%1 and %2")
-              .arg(parts.join(QCoreApplication::translate("NearMiss", ", ")), last);
-    return QCoreApplication::translate("NearMiss", "Only %1 differ").arg(named);
+    return QCoreApplication::translate("NearMiss", "Only %1 differ")
+        .arg(listOf(rules, &AnswerRule::verdictWord));
 }
 
 } // namespace
@@ -66,8 +68,8 @@ std::optional<NearMiss> nearMiss(QStringView typed, QStringView expected,
     if (!forgiving)
         return std::nullopt;
     NearMiss miss;
-    for (bool AnswerRules::*rule : AnswerRules::all)
-        miss.rulesOff.*rule = (*forgiving).*rule && !(rulesOn.*rule);
+    for (const AnswerRule &rule : answerRuleTable)
+        miss.rulesOff.*rule.member = (*forgiving).*rule.member && !(rulesOn.*rule.member);
     // The rules on may have done part of it; what is named is what the rules off add.
     if (miss.rulesOff.isEmpty())
         return std::nullopt;
@@ -77,20 +79,5 @@ std::optional<NearMiss> nearMiss(QStringView typed, QStringView expected,
 
 QString rulesToSwitchOn(const AnswerRules &rules)
 {
-    QStringList names;
-    if (rules.ignoreCase)
-        names.append(QCoreApplication::translate("NearMiss", "ignore capitals"));
-    if (rules.ignoreAccents)
-        names.append(QCoreApplication::translate("NearMiss", "ignore accents"));
-    if (rules.ignorePunctuation)
-        names.append(QCoreApplication::translate("NearMiss", "ignore punctuation and spacing"));
-    if (rules.optionalBrackets)
-        names.append(QCoreApplication::translate("NearMiss", "parts in brackets optional"));
-    if (names.isEmpty())
-        return {};
-    const QString last = names.takeLast();
-    return names.isEmpty()
-        ? last
-        : QCoreApplication::translate("NearMiss", "%1 and %2")
-              .arg(names.join(QCoreApplication::translate("NearMiss", ", ")), last);
+    return listOf(rules, &AnswerRule::caption);
 }

@@ -38,30 +38,30 @@ void TestNearMiss::explainsTheWrongAnswer_data()
     QTest::addColumn<QString>("switchOn");
 
     QTest::newRow("capitals") << noRule << u"Hund"_s << u"hund"_s << false
-                              << u"Only capitals differ"_s << u"ignore capitals"_s;
+                              << u"Only capitals differ"_s << u"Ignore capitals"_s;
     QTest::newRow("accents") << noRule << u"café"_s << u"cafe"_s << false
-                             << u"Only accents differ"_s << u"ignore accents"_s;
+                             << u"Only accents differ"_s << u"Ignore accents"_s;
     QTest::newRow("punctuation") << noRule << u"l'eau"_s << u"leau"_s << false
-                                 << u"Only punctuation or spacing differ"_s
-                                 << u"ignore punctuation and spacing"_s;
+                                 << u"Only punctuation and spacing differ"_s
+                                 << u"Ignore punctuation and spacing"_s;
     QTest::newRow("a space at the end")
         << noRule << u"he would be"_s << u"he would be "_s << false << u"A space at the end"_s
-        << u"ignore punctuation and spacing"_s;
+        << u"Ignore punctuation and spacing"_s;
     QTest::newRow("a space at the start")
         << noRule << u"Hund"_s << u" Hund"_s << false << u"A space at the start"_s
-        << u"ignore punctuation and spacing"_s;
+        << u"Ignore punctuation and spacing"_s;
     QTest::newRow("spaces around")
         << noRule << u"Hund"_s << u" Hund  "_s << false << u"Spaces around the answer"_s
-        << u"ignore punctuation and spacing"_s;
+        << u"Ignore punctuation and spacing"_s;
     QTest::newRow("the part in brackets")
         << noRule << u"(to) go"_s << u"go"_s << false << u"Only the parts in brackets differ"_s
-        << u"parts in brackets optional"_s;
+        << u"Parts in brackets are optional"_s;
     QTest::newRow("capitals and accents")
         << noRule << u"Café"_s << u"cafe"_s << false << u"Only capitals and accents differ"_s
-        << u"ignore capitals and ignore accents"_s;
+        << u"Ignore capitals and Ignore accents"_s;
     QTest::newRow("three rules") << noRule << u"L'Été"_s << u"lete"_s << false
-                                 << u"Only capitals, accents and punctuation or spacing differ"_s
-                                 << u"ignore capitals, ignore accents and ignore punctuation and "
+                                 << u"Only capitals, accents and punctuation and spacing differ"_s
+                                 << u"Ignore capitals, Ignore accents and Ignore punctuation and "
                                     "spacing"_s;
     QTest::newRow("a different word")
         << noRule << u"Hund"_s << u"Katze"_s << false << QString() << QString();
@@ -69,12 +69,12 @@ void TestNearMiss::explainsTheWrongAnswer_data()
         << noRule << u"Hund"_s << u"Hund"_s << true << QString() << QString();
     // With a rule on, only what it does not forgive is named.
     QTest::newRow("capitals on, accents off") << capitalsOn << u"Café"_s << u"cafe"_s << false
-                                              << u"Only accents differ"_s << u"ignore accents"_s;
+                                              << u"Only accents differ"_s << u"Ignore accents"_s;
     QTest::newRow("capitals on, forgiven")
         << capitalsOn << u"Hund"_s << u"hund"_s << true << QString() << QString();
     QTest::newRow("accents on, a space at the end")
-        << accentsOn << u"café"_s << u"cafe "_s << false << u"Only punctuation or spacing differ"_s
-        << u"ignore punctuation and spacing"_s;
+        << accentsOn << u"café"_s << u"cafe "_s << false << u"Only punctuation and spacing differ"_s
+        << u"Ignore punctuation and spacing"_s;
 }
 
 void TestNearMiss::explainsTheWrongAnswer()
