@@ -86,7 +86,7 @@ start_phase_rows() { # callgrind files: the program's window, the bare one, the 
             n = split(table, rows, "\n")
             for (r = 1; r <= n; r++) {
                 if (split(rows[r], f, "\t") < 3) continue
-                gv = sum(f[2], gc); bv = sum(f[3], bc); lv = sum(f[3], lc)
+                gv = sum(f[2], gc); bv = sum(f[3], bc); lv = ("main" in lc) ? sum(f[3], lc) : ""
                 gs += gv; bs += bv; ls += lv
                 line(f[1], gv, bv, lv)
             }
