@@ -91,6 +91,7 @@ private:
     void startWriteTest();
     void startChoiceTest();
     void DrawWriteQuestion();
+    void showWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
     void DrawChoices();

@@ -123,8 +123,10 @@ void TForm1::renderChoiceCaptions()
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
-    m_choiceQuestion->setText(displayText(choice.questionCaption));
-    Panel6->setAccessibleName(displayText(choice.questionCaption));
+    const QString question
+        = displayText(questionWithBlanks(choice.questionCaption, choice.blankedAnswer));
+    m_choiceQuestion->setText(question);
+    Panel6->setAccessibleName(question);
     renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
     Panel6->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
@@ -137,8 +139,7 @@ void TForm1::renderChoicePage()
         const QString &caption = choice.choiceCaptions.at(slot);
         button->setEnabled(choice.choiceEnabled.at(slot));
         button->setAccessibleName(displayText(caption));
-        button->setAccessibleDescription(
-            choiceDescription(int(slot), displayText(choice.questionCaption)));
+        button->setAccessibleDescription(choiceDescription(int(slot), question));
     }
     renderChoiceCaptions();
     renderFrame(GroupBox1, choice.frame);

@@ -111,15 +111,17 @@ void TForm1::SpeedButton5Click()
 void TForm1::renderWritePage()
 {
     const WritePage &write = m_quiz.writePage();
-    m_writeQuestion->setText(displayText(write.questionCaption));
-    Panel2->setAccessibleName(displayText(write.questionCaption));
+    const QString question
+        = displayText(questionWithBlanks(write.questionCaption, write.blankedAnswer));
+    m_writeQuestion->setText(question);
+    Panel2->setAccessibleName(question);
     renderRepeatButton(repeatWriteButton, write.wordsToRepeat);
     Panel2->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
             statisticsSummary(write.statistics, write.frame, StatisticsLines::count),
             keyText(SpeedButton1), KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
         repeatDescription(write.wordsToRepeat, repeatKeyText())));
-    Edit1->setAccessibleName(entryName(displayText(write.questionCaption)));
+    Edit1->setAccessibleName(entryName(question));
     // Keeps the cursor and the selection when the text did not change.
     if (Edit1->text() != write.entryText)
         Edit1->setText(write.entryText);
