@@ -32,6 +32,10 @@ inline QKeySequence iWasRightKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_G);
 }
+inline QKeySequence characterBarKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+}
 
 // Every control of the program's window, named as the window's handlers know them. The tree is
 // declared once, in buildForm1Controls(), for the window and for the bare window it is measured

@@ -82,6 +82,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectWriteTest();
     connectAnswerRules();
+    connectCharacterBar();
     connectChoiceTest();
     connectEditing();
     connectRepeats();

@@ -95,6 +95,7 @@ void TForm1::SpeedButton3Click()
 void TForm1::renderTests()
 {
     renderWritePage();
+    renderCharacterBar();
     renderChoicePage();
     renderJokers();
     renderProgress();
