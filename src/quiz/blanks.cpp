@@ -42,7 +42,7 @@ std::optional<Blanks> findBlanks(QStringView answer)
     return blanks;
 }
 
-QString askedAnswer(const qstlist &pairs, qsizetype pair)
+QString askedAnswer(const PairList &pairs, qsizetype pair)
 {
     const QStringView answer = pairs.answer(pair);
     if (pairs.marksBlanks()) {
@@ -52,7 +52,7 @@ QString askedAnswer(const qstlist &pairs, qsizetype pair)
     return answer.toString();
 }
 
-QString blankedAnswer(const qstlist &pairs, qsizetype pair)
+QString blankedAnswer(const PairList &pairs, qsizetype pair)
 {
     if (!pairs.marksBlanks())
         return {};
@@ -60,7 +60,7 @@ QString blankedAnswer(const qstlist &pairs, qsizetype pair)
     return blanks ? blanks->shown : QString();
 }
 
-QString wholeAnswer(const qstlist &pairs, qsizetype pair)
+QString wholeAnswer(const PairList &pairs, qsizetype pair)
 {
     const QStringView answer = pairs.answer(pair);
     if (!pairs.marksBlanks() || !findBlanks(answer))
@@ -71,7 +71,7 @@ QString wholeAnswer(const qstlist &pairs, qsizetype pair)
     return whole;
 }
 
-QString typedBlanks(const qstlist &pairs, qsizetype pair, const QString &typed)
+QString typedBlanks(const PairList &pairs, qsizetype pair, const QString &typed)
 {
     if (!pairs.marksBlanks())
         return typed;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,14 +23,14 @@ std::optional<Blanks> findBlanks(QStringView answer);
 
 // What a test asks of a pair: its bracketed parts joined by "; " when the list marks blanks,
 // else the answer as written.
-QString askedAnswer(const qstlist &pairs, qsizetype pair);
+QString askedAnswer(const PairList &pairs, qsizetype pair);
 
 // The answer with blanks as shown beside the question; empty when the pair asks it whole.
-QString blankedAnswer(const qstlist &pairs, qsizetype pair);
+QString blankedAnswer(const PairList &pairs, qsizetype pair);
 
 // The answer as a sentence: without its brackets when the list marks blanks.
-QString wholeAnswer(const qstlist &pairs, qsizetype pair);
+QString wholeAnswer(const PairList &pairs, qsizetype pair);
 
 // The typed text as compared with an answer of several blanks: the parts between ';' without
 // the spaces around them, joined as the asked answer joins them. One blank takes it as typed.
-QString typedBlanks(const qstlist &pairs, qsizetype pair, const QString &typed);
+QString typedBlanks(const PairList &pairs, qsizetype pair, const QString &typed);

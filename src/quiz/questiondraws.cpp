@@ -13,7 +13,7 @@ namespace {
 constexpr int maxTries = 64;
 
 template<typename Qualifies>
-QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
+QList<qsizetype> qualifyingPairs(const PairList &pairs, Qualifies qualifies)
 {
     QList<qsizetype> found;
     for (qsizetype index = 0; index < pairs.size(); ++index) {
@@ -25,7 +25,7 @@ QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
 
 } // namespace
 
-qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
                             UnansweredPairs &unanswered, QStringView shown)
 {
     const auto asksAnother = [&](qsizetype index) { return pairs.question(index) != shown; };
@@ -38,10 +38,10 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
     others.removeIf([&](qsizetype index) { return !asksAnother(index); });
     if (others.isEmpty()) // only the question on display is left: ask it again
         return unanswered.draw(generator);
-    return others.at(Draw(generator, others.size()));
+    return others.at(drawIndex(generator, others.size()));
 }
 
-QStringList drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
+QStringList drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
                              QStringView question, const QStringList &excluded, qsizetype wanted)
 {
     QStringList taken;
@@ -59,7 +59,7 @@ QStringList drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
     while (taken.size() < wanted && !pairs.isEmpty()) {
         qsizetype picked = -1;
         for (int attempt = 0; attempt < maxTries && picked < 0; ++attempt) {
-            const qsizetype index = Draw(generator, pairs.size());
+            const qsizetype index = drawIndex(generator, pairs.size());
             if (qualifies(index))
                 picked = index;
         }
@@ -67,7 +67,7 @@ QStringList drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
             const QList<qsizetype> candidates = qualifyingPairs(pairs, qualifies);
             if (candidates.isEmpty())
                 break;
-            picked = candidates.at(Draw(generator, candidates.size()));
+            picked = candidates.at(drawIndex(generator, candidates.size()));
         }
         // A copy of its own, to outlive the pairs.
         const QString answer = answerOf(picked);

@@ -116,7 +116,7 @@ private:
 
 } // namespace
 
-QStringList specialLetters(const qstlist &pairs)
+QStringList specialLetters(const PairList &pairs)
 {
     LetterCount count;
     for (qsizetype pair = 0; pair < pairs.size(); ++pair)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,4 +13,4 @@
 // most frequent first (ties in code point order). Nothing when most letters of the answers are
 // of another script: a script of its own needs a keyboard layout, not a bar. One pass over the
 // answers, reading each character once.
-QStringList specialLetters(const qstlist &pairs);
+QStringList specialLetters(const PairList &pairs);

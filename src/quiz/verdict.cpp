@@ -13,7 +13,7 @@ namespace {
 // question, each as asked.
 template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
 {
-    const qst current = state.currentPair();
+    const WordPair current = state.currentPair();
     if (accepts(askedAnswer(state.pairs(), state.currentIndex())))
         return true;
     bool found = false;

@@ -13,13 +13,13 @@ Dictionary KWordQuizExample()
 {
     Dictionary dictionary;
     const DictionaryUpdate update
-        = dictionary.LoadDictionary(QStringLiteral(GLOSSO_TEST_DATA "/fill_in_the_blank.kvtml"));
+        = dictionary.loadDictionary(QStringLiteral(GLOSSO_TEST_DATA "/fill_in_the_blank.kvtml"));
     if (!update.error.isEmpty())
         qFatal("%s", qPrintable(update.error));
     return dictionary;
 }
 
-qstlist MarkingBlanks(qstlist pairs)
+PairList MarkingBlanks(PairList pairs)
 {
     pairs.setMarksBlanks(true);
     return pairs;
@@ -130,14 +130,14 @@ void TestQuizBlanks::asksTheBlanksOfKWordQuizExample()
     QCOMPARE(page.blankedAnswer, blanked);
     QCOMPARE(questionWithBlanks(page.questionCaption, page.blankedAnswer),
              question + u" \u2014 "_s + blanked);
-    QCOMPARE(quiz.PeekAnswer(), asked);
-    quiz.ShowLengthHint();
+    QCOMPARE(quiz.peekAnswer(), asked);
+    quiz.showLengthHint();
     QCOMPARE(page.entryText, lengthHint);
-    quiz.ShowFirstLetterHint();
+    quiz.showFirstLetterHint();
     QCOMPARE(page.entryText, asked.first(1));
 
     quiz.setEntryText(wrong);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.frame, FrameColour::Wrong);
     QCOMPARE(Lines(page.statistics).mid(3),
              (QStringList { u"Word: "_s + question, u"Right Translation: "_s + asked,
@@ -156,7 +156,7 @@ void TestQuizBlanks::asksTheBlanksOfKWordQuizExample()
 
     StartWriteTestOn(quiz, dictionary.pairs(), question);
     quiz.setEntryText(asked);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.frame, FrameColour::Right);
     QCOMPARE(page.statistics.line(4), u"Right Translation: "_s + asked);
 }
@@ -182,7 +182,7 @@ void TestQuizBlanks::severalBlanksAreTypedInOrder()
     QFETCH(bool, right);
     QFETCH(QString, shownTyped);
 
-    const qstlist pairs = MarkingBlanks(
+    const PairList pairs = MarkingBlanks(
         Pairs({ { u"two"_s, u"This is [one] test with [two] blanks"_s }, { u"a"_s, u"b"_s } }));
     Quiz quiz = SeededQuiz();
     StartWriteTestOn(quiz, pairs, u"two"_s);
@@ -190,7 +190,7 @@ void TestQuizBlanks::severalBlanksAreTypedInOrder()
         return;
     QCOMPARE(quiz.writePage().blankedAnswer, u"This is \u2026 test with \u2026 blanks"_s);
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const WritePage &page = quiz.writePage();
     QCOMPARE(page.frame, right ? FrameColour::Right : FrameColour::Wrong);
     QCOMPARE(page.statistics.line(4),
@@ -213,7 +213,7 @@ void TestQuizBlanks::asksWholeWhereNothingIsBlank()
     QFETCH(bool, kvtml);
     QFETCH(QString, answer);
 
-    qstlist pairs = Pairs({ { u"the lawyer"_s, answer }, { u"a"_s, u"b"_s } });
+    PairList pairs = Pairs({ { u"the lawyer"_s, answer }, { u"a"_s, u"b"_s } });
     pairs.setMarksBlanks(kvtml);
     Quiz quiz = SeededQuiz();
     StartWriteTestOn(quiz, pairs, u"the lawyer"_s);
@@ -222,11 +222,11 @@ void TestQuizBlanks::asksWholeWhereNothingIsBlank()
     const WritePage &page = quiz.writePage();
     QCOMPARE(page.blankedAnswer, QString());
     QCOMPARE(questionWithBlanks(page.questionCaption, page.blankedAnswer), u"the lawyer"_s);
-    QCOMPARE(quiz.PeekAnswer(), answer);
-    quiz.ShowFirstLetterHint();
+    QCOMPARE(quiz.peekAnswer(), answer);
+    quiz.showFirstLetterHint();
     QCOMPARE(page.entryText, u"d"_s);
     quiz.setEntryText(answer);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.frame, FrameColour::Right);
     QCOMPARE(page.statistics.line(4), u"Right Translation: "_s + answer);
 }
@@ -242,7 +242,7 @@ void TestQuizBlanks::rulesApplyToWhatIsAsked()
     if (QTest::currentTestFailed())
         return;
     quiz.setEntryText(u"Die zeitung"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const WritePage &page = quiz.writePage();
     QCOMPARE(page.frame, FrameColour::Right);
     QCOMPARE(page.forgiven, rules);
@@ -252,13 +252,13 @@ void TestQuizBlanks::rulesApplyToWhatIsAsked()
 void TestQuizBlanks::choicesOfferTheBracketedParts()
 {
     const Dictionary dictionary = KWordQuizExample();
-    const qstlist &pairs = dictionary.pairs();
+    const PairList &pairs = dictionary.pairs();
     QSet<QString> parts;
     for (qsizetype pair = 0; pair < pairs.size(); ++pair)
         parts.insert(findBlanks(pairs.answer(pair))->parts.join(u"; "_s));
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     for (int question = 0; question < 20; ++question) {
         const ChoicePage &page = quiz.choicePage();
         const qsizetype current = quiz.state().currentIndex();
@@ -273,7 +273,7 @@ void TestQuizBlanks::choicesOfferTheBracketedParts()
         QCOMPARE(shown.size(), ChoicePage::choiceCount);
         const int wrongSlot = (quiz.state().rightSlot() + 1) % ChoicePage::choiceCount;
         const bool answerRight = question % 2 == 0;
-        quiz.ChooseAnswer(answerRight ? quiz.state().rightSlot() : wrongSlot);
+        quiz.chooseAnswer(answerRight ? quiz.state().rightSlot() : wrongSlot);
         QCOMPARE(page.frame, answerRight ? FrameColour::Right : FrameColour::Wrong);
         QCOMPARE(page.statistics.line(4), u"Right Translation: "_s + right);
     }

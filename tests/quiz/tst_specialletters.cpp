@@ -77,7 +77,7 @@ void TestSpecialLetters::lettersOfTheAnswers()
 
 void TestSpecialLetters::followTheAnswerSideAfterInverse()
 {
-    const qstlist pairs = Pairs({ { u"gro\u00DF"_s, u"big"_s }, { u"sch\u00F6n"_s, u"nice"_s } });
+    const PairList pairs = Pairs({ { u"gro\u00DF"_s, u"big"_s }, { u"sch\u00F6n"_s, u"nice"_s } });
     QCOMPARE(specialLetters(pairs), QStringList());
     QCOMPARE(specialLetters(pairs.inverted()), (QStringList { u"\u00DF"_s, u"\u00F6"_s }));
 }

@@ -40,16 +40,16 @@ void TForm1::connectCharacterBar()
                                         "keyboard lacks"));
     // Its key works with the menu closed, wherever the keyboard is on the page.
     m_characterBarAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    TabSheet2->addAction(m_characterBarAction);
+    writeTab->addAction(m_characterBarAction);
     m_characterBarAction->setChecked(m_settings.value(shownKey, false).toBool());
     connect(m_characterBarAction, &QAction::triggered, this, [this](bool checked) {
         m_settings.setValue(shownKey, checked);
         if (!m_settings.problem().isEmpty())
-            StatusBar1->showMessage(m_settings.problem());
+            statusBar->showMessage(m_settings.problem());
         renderCharacterBar();
     });
     for (int index = 0; index < letterKeyCount; ++index) {
-        auto *key = new QShortcut(letterKey(index), TabSheet2);
+        auto *key = new QShortcut(letterKey(index), writeTab);
         key->setContext(Qt::WidgetWithChildrenShortcut);
         key->setEnabled(false);
         connect(key, &QShortcut::activated, this, [this, index] {
@@ -59,7 +59,7 @@ void TForm1::connectCharacterBar()
         m_letterKeys.append(key);
     }
     // The letters are counted when the page is first seen with the bar on, never before.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { renderCharacterBar(); });
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this] { renderCharacterBar(); });
 }
 
 void TForm1::forgetCharacterBarLetters()
@@ -71,9 +71,9 @@ void TForm1::forgetCharacterBarLetters()
 void TForm1::renderCharacterBar()
 {
     const bool wanted = m_characterBarAction && m_characterBarAction->isChecked();
-    if (wanted && !m_barLettersCounted && PageControl1->currentWidget() == TabSheet2) {
+    if (wanted && !m_barLettersCounted && pageTabs->currentWidget() == writeTab) {
         if (!m_characterBar) {
-            m_characterBar = new CharacterBar(GroupBox2);
+            m_characterBar = new CharacterBar(writeStatisticsFrame);
             connect(m_characterBar, &CharacterBar::letterChosen, this, &TForm1::typeLetter);
         }
         m_characterBar->setLetters(specialLetters(m_dictionary.pairs()));
@@ -96,7 +96,7 @@ void TForm1::typeLetter(const QString &letter)
 {
     if (letter.isEmpty() || !m_quiz.writePage().entryEnabled)
         return;
-    Edit1->insert(letter);
-    m_quiz.setEntryText(Edit1->text());
-    Edit1->setFocus(Qt::OtherFocusReason);
+    answerEdit->insert(letter);
+    m_quiz.setEntryText(answerEdit->text());
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }

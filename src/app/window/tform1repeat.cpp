@@ -44,16 +44,17 @@ void TForm1::connectRepeats()
         auto *save = new QShortcut(saveMissesKey, button);
         connect(save, &QShortcut::activated, this, [this, button] { saveMisses(button); });
     }
-    connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
-    connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
+    connect(repeatWriteButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Write, Selection::Missed); });
+    connect(repeatChoiceButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Choice, Selection::Missed); });
     // A right-click on them peeks, as anywhere on the question panel.
     repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { Panel2ContextPopup(repeatWriteButton->mapToGlobal(pos)); });
+            [this](const QPoint &pos) { peekAnswer(repeatWriteButton->mapToGlobal(pos)); });
     repeatChoiceButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(
-        repeatChoiceButton, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &pos) { Panel6ContextPopup(repeatChoiceButton->mapToGlobal(pos)); });
+    connect(repeatChoiceButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { peekAnswer(repeatChoiceButton->mapToGlobal(pos)); });
 }
 
 void TForm1::addSaveMissesMenu(QToolButton *button)
@@ -73,21 +74,6 @@ void TForm1::saveMisses(const QToolButton *button)
         = button == repeatWriteButton ? m_quiz.writeMisses() : m_quiz.choiceMisses();
     if (!misses.isEmpty())
         m_saver.saveCopy(this, missedRows(misses));
-}
-
-void TForm1::repeatWriteMisses()
-{
-    startTest([this] { return m_quiz.repeatWriteMisses(); });
-    renderTests();
-    focusEntry();
-    announceQuestion();
-}
-
-void TForm1::repeatChoiceMisses()
-{
-    startTest([this] { return m_quiz.repeatChoiceMisses(); });
-    renderTests();
-    announceQuestion();
 }
 
 void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
