@@ -8,11 +8,11 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,12 +30,7 @@ QKeySequence letterKey(int index)
 
 void TForm1::connectCharacterBar()
 {
-    QMenu *menu = answerRulesButton->menu();
-    menu->addSeparator();
-    m_characterBarAction = menu->addAction(tr("Letters the keyboard lacks"));
-    m_characterBarAction->setObjectName(QStringLiteral("characterBarAction"));
-    m_characterBarAction->setCheckable(true);
-    m_characterBarAction->setShortcut(characterBarKey());
+    m_characterBarAction = answerRulesButton->findChild<QAction *>(u"characterBarAction"_s);
     m_characterBarAction->setToolTip(tr("Shows a bar of the letters the answers use that a plain "
                                         "keyboard lacks"));
     // Its key works with the menu closed, wherever the keyboard is on the page.

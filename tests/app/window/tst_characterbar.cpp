@@ -179,9 +179,13 @@ void TestCharacterBar::rememberedOnceChanged()
 {
     {
         const std::unique_ptr<ActiveWindow> window = start("big\ngro\xC3\x9F\n"_ba);
-        window->showPage(1);
+        window->begin(1);
         QVERIFY(!QFileInfo::exists(settingsPath()));
-        window->control<QAction>(u"characterBarAction"_s)->trigger();
+        // Its key works with the menu closed.
+        QTest::keyClick(window->control(u"Edit1"_s), Qt::Key_L,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(window->control<QAction>(u"characterBarAction"_s)->isChecked());
+        QCOMPARE(shownLetters(*window), QStringList { u"\u00DF"_s });
         QVERIFY(QFileInfo::exists(settingsPath()));
     }
     const std::unique_ptr<ActiveWindow> window = start("big\ngro\xC3\x9F\n"_ba);
