@@ -3,14 +3,12 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/pairs.h"
+#include "files/replaceablefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 QString Dictionary::defaultStatus()
 {
@@ -110,21 +108,13 @@ QString Dictionary::saveInPlaceObstacle() const
                       nullptr, int(qMin<qsizetype>(m_format.leftOut, INT_MAX)));
         break;
     }
-    if (!folderTakesNewFiles()) {
-        const int error = errno;
-        return tr("The folder %1 takes no new file: %2")
-            .arg(QFileInfo(m_path).absolutePath(), qt_error_string(error));
-    }
-    return {};
+    // Judged on the file the save writes: through links, their last target and its folder.
+    return whyNotReplaceable(m_path);
 }
 
-bool Dictionary::folderTakesNewFiles() const
+bool Dictionary::fileReplaceable() const
 {
-    // Asked with the rights a save would have (QFileInfo asks with the real user's), so that
-    // the answer is the one the save itself will meet.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
-    return !m_path.isEmpty()
-        && faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return !m_path.isEmpty() && whyNotReplaceable(m_path).isEmpty();
 }
 
 DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew,

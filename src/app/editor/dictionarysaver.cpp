@@ -141,7 +141,7 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     // A dictionary of no file, or the installed default that cannot be written, starts where
     // the user last opened or saved one, else in the documents folder.
     const bool ownFolder
-        = !path.isEmpty() && (!m_dictionary.isDefault() || m_dictionary.folderTakesNewFiles());
+        = !path.isEmpty() && (!m_dictionary.isDefault() || m_dictionary.fileReplaceable());
     const QString last = m_dictionary.lastConfirmedPath();
     if (ownFolder)
         request.directory = file.absolutePath();
