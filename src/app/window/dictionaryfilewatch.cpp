@@ -19,8 +19,7 @@ DictionaryFileWatch::DictionaryFileWatch(QObject *parent)
     m_settle.setInterval(settleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, &DictionaryFileWatch::changed);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DictionaryFileWatch::noticed);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &DictionaryFileWatch::noticed);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DictionaryFileWatch::noticed);
 }
 
 void DictionaryFileWatch::watch(const QString &path)

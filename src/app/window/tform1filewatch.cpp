@@ -33,8 +33,7 @@ void TForm1::fileChangedOnDisk()
     const bool merged = m_dictionary.format().kind == DictionaryKind::Kvtml
         && !m_dictionary.format().kvtml.isNull();
     // While the user has changes, or a dialog is open, nothing is replaced under them.
-    if (m_dictionary.isUnsaved() || m_dictionary.isDefault()
-        || QApplication::activeModalWidget()) {
+    if (m_dictionary.isUnsaved() || m_dictionary.isDefault() || QApplication::activeModalWidget()) {
         statusBar->showMessage(
             merged ? tr("%1 was changed by another program; Save merges its changes with yours.")
                          .arg(path)
