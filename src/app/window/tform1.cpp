@@ -87,6 +87,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectWriteTest();
     connectAnswerRules();
+    connectCharacterBar();
     connectChoiceTest();
     connectEditing();
     // Ctrl+Q, as every desktop program has it, in no menu of the window's own.
