@@ -96,6 +96,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addWindowAction(quitAction);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connectFileWatch();
     connectRepeats();
     connectProgress();
     new FileDrop(this, [this](const QString &path) {
