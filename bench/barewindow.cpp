@@ -3,7 +3,9 @@
 // The floor for the window figures: the program's own control tree, built by the same
 // buildForm1Controls() and fitted to the same outer size, with no behaviour at all. It reads no
 // dictionary, icon or login name, gives no keys and connects nothing. With --load it shows a
-// dictionary the plain way: one QString per line in a QStringListModel.
+// dictionary the plain way: one QString per line in a QStringListModel; with --lines it shows a
+// file so from the start, as the program's window shows its default dictionary at its first
+// paint: a floor for what the window adds beyond painting those rows.
 
 #include "app/widgets/dictionarylistview.h"
 #include "app/window/form1controls.h"
@@ -28,7 +30,7 @@ public:
     // the same list; only the model under it is the plain one the floor stands for.
     QStringListModel *model = new QStringListModel(this);
 
-    BareWindow() { controls.ListBox1->setModel(model); }
+    BareWindow() { controls.listView->setModel(model); }
 
 protected:
     // Shown once, at the size the program's window takes.
@@ -63,6 +65,8 @@ int main(int argc, char *argv[])
     const QString loadPath = LoadPathArgument();
 
     BareWindow bare;
+    if (const QString shownPath = ArgumentAfter(QStringLiteral("--lines")); !shownPath.isEmpty())
+        bare.model->setStringList(readLines(shownPath));
     long long rssBefore = 0;
     bool peakReset = false;
     ProbeClock::time_point loadStart;
@@ -76,13 +80,13 @@ int main(int argc, char *argv[])
         PrintFigure("load_growth_kb", double(peak - rssBefore));
         PrintFigure("load_peak_reset", peakReset ? 1 : 0);
         PrintFigure("load_rows", bare.model->rowCount());
-        PrintFigure("load_scroll_maximum", bare.controls.ListBox1->verticalScrollBar()->maximum());
+        PrintFigure("load_scroll_maximum", bare.controls.listView->verticalScrollBar()->maximum());
         QCoreApplication::quit();
     };
     auto startLoad = [&] {
         rssBefore = ProcessStatusKilobytes("VmRSS");
         peakReset = ResetPeakMemory();
-        new FirstPaintProbe(bare.controls.ListBox1->viewport(), listPainted);
+        new FirstPaintProbe(bare.controls.listView->viewport(), listPainted);
         loadStart = ProbeClock::now();
         loadStartCpu = ProcessCpuMilliseconds();
         bare.model->setStringList(readLines(loadPath));

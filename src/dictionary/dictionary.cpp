@@ -3,13 +3,12 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/pairs.h"
+#include "files/replaceablefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 QString Dictionary::defaultStatus()
 {
@@ -40,7 +39,7 @@ DictionaryUpdate Dictionary::startWithFile(const QString &path, const Dictionary
                                            const QString &defaultPath)
 {
     // A full path, since the dialog shows it as it was confirmed.
-    const DictionaryUpdate named = LoadDictionary(QFileInfo(path).absoluteFilePath(), read);
+    const DictionaryUpdate named = loadDictionary(QFileInfo(path).absoluteFilePath(), read);
     if (named.error.isEmpty())
         return named;
     DictionaryUpdate update = startWith(readDefault(), defaultPath);
@@ -48,12 +47,12 @@ DictionaryUpdate Dictionary::startWithFile(const QString &path, const Dictionary
     return update;
 }
 
-DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath)
+DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath)
 {
-    return LoadDictionary(confirmedPath, ReadDictionaryFile(confirmedPath));
+    return loadDictionary(confirmedPath, readDictionaryFile(confirmedPath));
 }
 
-DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
+DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
                                             const DictionaryReadResult &read)
 {
     m_lastConfirmedPath = confirmedPath;
@@ -79,34 +78,48 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
                             : tr("(%n entries without a translation left out)", nullptr,
                                  int(qMin<qsizetype>(leftOut, INT_MAX))));
     }
-    update.rating = RateEffectivity(m_pairs.size());
+    update.rating = rateEffectivity(m_pairs.size());
     return update;
 }
 
-bool Dictionary::canSaveInPlace() const
+QString Dictionary::saveInPlaceObstacle() const
 {
-    const bool writtenWhole = m_format.kind == DictionaryKind::LinePairs
-        || m_format.kind == DictionaryKind::Csv || m_format.kind == DictionaryKind::TabSeparated;
-    const bool writtenBack = m_format.kind == DictionaryKind::Kvtml && !m_format.kvtml.isNull();
-    return !m_path.isEmpty()
-        && (writtenBack || (writtenWhole && !m_format.holdsMore && m_format.leftOut == 0))
-        && folderTakesNewFiles();
+    if (m_path.isEmpty())
+        return m_isNew ? tr("The new dictionary has no file yet.")
+                       : tr("The dictionary has no file of its own.");
+    switch (m_format.kind) {
+    case DictionaryKind::Kvtml:
+        if (m_format.kvtml.isNull()) {
+            return m_format.writeBackObstacle.isEmpty()
+                ? tr("Glosso cannot write this KVTML file back into itself.")
+                : m_format.writeBackObstacle;
+        }
+        break;
+    case DictionaryKind::Anki:
+        return tr("Glosso cannot write Anki's notes back into their file.");
+    default:
+        if (m_format.holdsMore)
+            return tr("The file holds more than its pairs, which writing it anew would lose.");
+        if (m_format.leftOut > 0)
+            return tr("The file holds %n records without a question or an answer, which writing "
+                      "it anew would lose.",
+                      nullptr, int(qMin<qsizetype>(m_format.leftOut, INT_MAX)));
+        break;
+    }
+    // Judged on the file the save writes: through links, their last target and its folder.
+    return whyNotReplaceable(m_path);
 }
 
-bool Dictionary::folderTakesNewFiles() const
+bool Dictionary::fileReplaceable() const
 {
-    // Asked with the rights a save would have (QFileInfo asks with the real user's), so that
-    // the answer is the one the save itself will meet.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
-    return !m_path.isEmpty()
-        && faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return !m_path.isEmpty() && whyNotReplaceable(m_path).isEmpty();
 }
 
 DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew,
                                          const QList<qint32> &entries)
 {
     DictionaryUpdate update;
-    const qstlist before = m_pairs;
+    const PairList before = m_pairs;
     update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
@@ -126,7 +139,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
     m_unsaved = true;
     update.rowsChanged = true;
     update.status = statusText();
-    update.rating = RateEffectivity(m_pairs.size());
+    update.rating = rateEffectivity(m_pairs.size());
     return update;
 }
 
@@ -172,7 +185,7 @@ void Dictionary::setProgress(const Progress &progress)
     m_savedChanges = m_progress.changes();
 }
 
-DictionaryUpdate Dictionary::InvertDictionary()
+DictionaryUpdate Dictionary::invertDictionary()
 {
     m_pairs = m_pairs.inverted();
     m_progress = m_progress.inverted();
@@ -187,7 +200,7 @@ QString Dictionary::setList(const DictionaryList &list)
 {
     // Nothing is replaced until the new pairs are built: a failure leaves the dictionary whole.
     try {
-        m_pairs = BuildPairs(list);
+        m_pairs = buildPairs(list);
         return {};
     } catch (const std::bad_alloc &) {
         return tr("There is not enough memory to index the dictionary's %1 pairs.")

@@ -5,8 +5,8 @@
 #include "dictionary/dictionarylist.h"
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
-#include "dictionary/qstlist.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -34,7 +34,7 @@ public:
     static QString defaultStatus();
 
     const DictionaryList &list() const { return m_pairs.list(); }
-    const qstlist &pairs() const { return m_pairs; }
+    const PairList &pairs() const { return m_pairs; }
     // The path confirmed last in the open dialog, whether or not it could be read.
     const QString &lastConfirmedPath() const { return m_lastConfirmedPath; }
 
@@ -49,11 +49,11 @@ public:
                                    const QString &defaultPath = {});
     // Reads the file confirmed in the open dialog; on failure everything stays as it was,
     // except that the path is remembered for the dialog.
-    DictionaryUpdate LoadDictionary(const QString &confirmedPath);
+    DictionaryUpdate loadDictionary(const QString &confirmedPath);
     // The same for a file already read.
-    DictionaryUpdate LoadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
+    DictionaryUpdate loadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
     // Swaps the two lines of every pair and drops an unpaired last line.
-    DictionaryUpdate InvertDictionary();
+    DictionaryUpdate invertDictionary();
 
     // The file the dictionary was read from or saved to; empty for a new one.
     const QString &path() const { return m_path; }
@@ -68,12 +68,14 @@ public:
     const Progress &progress() const { return m_progress; }
     // The status bar's text after answers were graded.
     DictionaryUpdate progressChanged() const;
-    // Whether Save may write over the file: it is known, its folder takes a new file, and it is
+    // Whether Save may write over the file: it is known, can be replaced, and it is
     // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
     // file, whose pairs are written back into it.
-    bool canSaveInPlace() const;
-    // Whether the folder of the file takes a new one, as saving in place writes it.
-    bool folderTakesNewFiles() const;
+    bool canSaveInPlace() const { return saveInPlaceObstacle().isEmpty(); }
+    // Why Save cannot write over the file, as the Save As it goes to says; empty when it can.
+    QString saveInPlaceObstacle() const;
+    // Whether a save in place could replace the file (through its links, its target).
+    bool fileReplaceable() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
     // dictionary forgets the file it came from. entries names each pair's KVTML entry.
     DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew,
@@ -91,7 +93,7 @@ private:
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }
     void setProgress(const Progress &progress);
 
-    qstlist m_pairs; // and the lines they are read off
+    PairList m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
     QString m_path;
     SourceFormat m_format;

@@ -137,7 +137,7 @@ Progress Progress::notPractised(qsizetype count)
     return progress;
 }
 
-Progress Progress::following(const qstlist &before, const qstlist &after) const
+Progress Progress::following(const PairList &before, const PairList &after) const
 {
     if (!m_store)
         return {};
@@ -203,6 +203,17 @@ qsizetype Progress::dueCount(qint64 now) const
     qsizetype count = 0;
     forEachAnswer([&](qsizetype, const Grade &grade) { count += grade.isDue(now); });
     return count;
+}
+
+std::optional<qint64> Progress::nextDueAt(qint64 now) const
+{
+    std::optional<qint64> next;
+    forEachAnswer([&](qsizetype, const Grade &grade) {
+        const std::optional<qint64> at = grade.dueAt();
+        if (at && *at > now && (!next || *at < *next))
+            next = at;
+    });
+    return next;
 }
 
 qsizetype Progress::recentDueCount(qint64 now) const

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "dictionary/grade.h"
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 
 #include <QHash>
 #include <QList>
 #include <array>
 #include <memory>
+#include <optional>
 
 // What the learner knows of a dictionary's pairs: the grade of both translations of each pair,
 // 16 bytes a pair. Only a dictionary kept as KVTML keeps progress; a default-constructed
@@ -52,13 +53,16 @@ public:
     Progress inverted() const;
     // The grades of after's pairs, each pair taking those of the first pair of before with the
     // same question and answer not taken yet; any other pair is not practised. Not shared.
-    Progress following(const qstlist &before, const qstlist &after) const;
+    Progress following(const PairList &before, const PairList &after) const;
     // Keeps progress for count pairs, none of them practised, as a dictionary begins to.
     static Progress notPractised(qsizetype count);
 
     // The pairs whose answer is due at now, in increasing order, and their count.
     QList<qsizetype> duePairs(qint64 now) const;
     qsizetype dueCount(qint64 now) const;
+    // The first moment after now at which a word not due at now becomes due; none when every
+    // word is due already or none ever will be.
+    std::optional<qint64> nextDueAt(qint64 now) const;
     // dueCount() as the window shows it after every answer: the grades set since the last
     // count are counted at once, the time passed only once the count is older than
     // dueCountLag seconds, when it is counted again.

@@ -83,10 +83,10 @@ Verdict scoreAnswer(TestState &state, StatisticsLines &lines, const QString &sho
     return verdict;
 }
 
-// Marks on line 4 what the rules forgave: where the dictionary's answer differs as written.
-void markForgiven(WritePage &page, QStringView answer)
+// Marks on line 4 what was forgiven: where the dictionary's answer differs from the typed one.
+void markForgiven(WritePage &page, QStringView answer, QStringView typed)
 {
-    const std::optional<AnswerDifference> difference = compareAnswers(answer, page.entryText);
+    const std::optional<AnswerDifference> difference = compareAnswers(answer, typed);
     if (difference)
         page.statistics.markLine(rightTranslationLine, rightTranslationLabel().size(),
                                  AnswerDifference::ranges(difference->expected));
@@ -110,6 +110,7 @@ void clearMarks(WritePage &page)
     page.difference.reset();
     page.forgiven = {};
     page.verdict.clear();
+    page.nearMiss.reset();
     page.statistics.clearMarks();
 }
 
@@ -127,6 +128,8 @@ void Quiz::startWriteTest()
     m_running = Test::Write;
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
+    m_writePage.summary.reset();
+    m_session.begin(m_clock(), m_state.unanswered().count(), m_writeGrading.progress());
     clearMarks(m_writePage);
     m_choicePage.choiceEnabled.fill(false);
     enableAnswering(m_writePage, true);
@@ -143,6 +146,8 @@ void Quiz::startChoiceTest()
     m_running = Test::Choice;
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
+    m_choicePage.summary.reset();
+    m_session.begin(m_clock(), m_state.unanswered().count(), m_choiceGrading.progress());
     clearMarks(m_writePage);
     m_writePage.entryText.clear();
     enableAnswering(m_writePage, false);
@@ -157,7 +162,7 @@ void Quiz::setEntryText(const QString &text)
     m_writePage.entryText = text;
 }
 
-void Quiz::CheckAnswer()
+void Quiz::checkAnswer()
 {
     if (!m_writePage.checkEnabled)
         return;
@@ -169,30 +174,33 @@ void Quiz::CheckAnswer()
         = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                       m_writePage.entryText, m_answerRules);
     m_writeGrading.answer(asked, verdict.right, m_clock());
+    m_session.answered(asked, m_writePage.questionCaption, verdict.right);
     m_writePage.forgiven = verdict.forgiven;
     m_writePage.verdict
         = verdict.forgiven.isEmpty() ? QString() : forgivenVerdict(verdict.forgiven);
+    m_writePage.nearMiss.reset();
     if (verdict.right) {
         m_writePage.difference.reset();
         if (!verdict.forgiven.isEmpty())
-            markForgiven(m_writePage, verdict.forgivenAnswer);
+            markForgiven(m_writePage, verdict.forgivenAnswer, m_writePage.entryText);
         setOverrulable(std::nullopt);
     } else {
         markDifference(m_writePage, shownAnswer);
+        m_writePage.nearMiss = nearMiss(m_writePage.entryText, shownAnswer, m_answerRules);
         const bool firstMiss = !m_writeMisses.contains(asked);
         m_writeMisses.add(m_state.pairs(), asked);
         m_writePage.wordsToRepeat = m_writeMisses.count();
-        setOverrulable(
-            WrongAnswer { asked, m_writePage.questionCaption, m_writePage.entryText, firstMiss });
+        setOverrulable(WrongAnswer { asked, m_writePage.questionCaption, shownAnswer,
+                                     m_writePage.entryText, firstMiss });
     }
     m_writePage.frame = frameColour(verdict.right);
     if (m_state.isFinished())
         endWriteTest();
     else
-        DrawWriteQuestion();
+        drawWriteQuestion();
 }
 
-void Quiz::SkipQuestion()
+void Quiz::skipQuestion()
 {
     if (!m_writePage.nextEnabled)
         return;
@@ -201,7 +209,7 @@ void Quiz::SkipQuestion()
         return;
     }
     setOverrulable(std::nullopt);
-    DrawWriteQuestion();
+    drawWriteQuestion();
     m_state.countSkip();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
 }
@@ -214,17 +222,21 @@ bool Quiz::overruleLastAnswer()
     setOverrulable(std::nullopt);
     m_state.overruleWrong(last.index);
     m_writeGrading.overrule();
+    m_session.overruleLast();
     if (last.firstMiss) {
         m_writeMisses.remove(last.index);
         m_writePage.wordsToRepeat = m_writeMisses.count();
     }
     clearMarks(m_writePage);
-    writeAnswerLines(m_writePage.statistics, m_state, last.question, last.typed, QString());
+    // As for an answer a rule forgave: the dictionary's answer, marked where it was typed
+    // otherwise.
+    writeAnswerLines(m_writePage.statistics, m_state, last.question, last.answer, QString());
+    markForgiven(m_writePage, last.answer, last.typed);
     m_writePage.frame = FrameColour::Right;
     if (m_state.isFinished())
         endWriteTest();
     else if (m_state.currentIndex() == last.index)
-        DrawWriteQuestion(); // the question drawn was the pair now struck
+        drawWriteQuestion(); // the question drawn was the pair now struck
     return true;
 }
 
@@ -234,19 +246,19 @@ void Quiz::setOverrulable(std::optional<WrongAnswer> answer)
     m_writePage.overruleEnabled = m_overrulable.has_value();
 }
 
-void Quiz::ShowLengthHint()
+void Quiz::showLengthHint()
 {
     if (m_writePage.lengthHintEnabled)
         m_writePage.entryText = lengthHint(m_state.currentPair().answer());
 }
 
-void Quiz::ShowFirstLetterHint()
+void Quiz::showFirstLetterHint()
 {
     if (m_writePage.firstLetterHintEnabled)
         m_writePage.entryText = firstLetterHint(m_state.currentPair().answer());
 }
 
-void Quiz::DrawWriteQuestion()
+void Quiz::drawWriteQuestion()
 {
     m_writeGrading.questionDrawn();
     m_state.setCurrentIndex(drawOtherQuestion(m_generator, m_state.pairs(), m_state.unanswered(),
@@ -256,11 +268,12 @@ void Quiz::DrawWriteQuestion()
 
 void Quiz::endWriteTest()
 {
+    m_writePage.summary = m_session.summary(m_clock());
     m_writePage.questionCaption = startOver();
     enableAnswering(m_writePage, false);
 }
 
-void Quiz::ChooseAnswer(int slot)
+void Quiz::chooseAnswer(int slot)
 {
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
@@ -271,6 +284,7 @@ void Quiz::ChooseAnswer(int slot)
                                    clicked, AnswerRules())
                            .right;
     m_choiceGrading.answer(m_state.currentIndex(), right, m_clock());
+    m_session.answered(m_state.currentIndex(), m_choicePage.questionCaption, right);
     m_choicePage.frame = frameColour(right);
     if (!right) {
         m_choiceMisses.add(m_state.pairs(), m_state.currentIndex());
@@ -288,15 +302,15 @@ void Quiz::drawChoiceQuestion()
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
-    DrawChoices();
+    drawChoices();
 }
 
-void Quiz::DrawChoices()
+void Quiz::drawChoices()
 {
     constexpr int otherCount = ChoicePage::choiceCount - 1;
-    const int rightSlot = int(Draw(m_generator, ChoicePage::choiceCount));
+    const int rightSlot = int(drawIndex(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
-    const qst current = m_state.currentPair();
+    const WordPair current = m_state.currentPair();
     const QStringView rightAnswer = current.answer();
     // No other button may hold a translation the dictionary gives the question.
     QList<QStringView> translations;
@@ -311,7 +325,7 @@ void Quiz::DrawChoices()
     // ones, the enabled buttons would give away the right one.
     if (drawn.size() < otherCount) {
         for (int i = otherCount - 1; i > 0; --i)
-            std::swap(others.at(i), others.at(Draw(m_generator, i + 1)));
+            std::swap(others.at(i), others.at(drawIndex(m_generator, i + 1)));
     }
     auto other = others.cbegin();
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
@@ -323,11 +337,12 @@ void Quiz::DrawChoices()
 
 void Quiz::endChoiceTest()
 {
+    m_choicePage.summary = m_session.summary(m_clock());
     m_choicePage.questionCaption = startOver();
     m_choicePage.choiceEnabled.fill(false);
 }
 
-std::optional<QString> Quiz::PeekAnswer() const
+std::optional<QString> Quiz::peekAnswer() const
 {
     if (!m_state.hasStarted())
         return std::nullopt;
@@ -340,9 +355,10 @@ void Quiz::useJoker()
         return;
     m_state.countJoker();
     activeGrading().peek(m_state.currentIndex());
+    m_session.peeked(m_state.currentIndex());
 }
 
-QString Quiz::ShowJokers() const
+QString Quiz::jokersMessage() const
 {
     return tr("Jokers used:") + QString::number(m_state.jokerCount());
 }

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/answerrules.h"
 #include "quiz/clock.h"
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
+#include "quiz/selection.h"
+#include "quiz/sessionrecord.h"
 #include "quiz/testgrading.h"
 #include "quiz/teststate.h"
 
@@ -24,20 +26,16 @@ class Quiz
 public:
     explicit Quiz(QRandomGenerator generator, Clock clock = systemClock);
 
-    // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
-    // test alone) and resets the counters; with no pairs the start is refused (false) and
-    // nothing changes. Every answer then grades its pair in progress, when it is kept.
-    bool BeginWriteTest(const qstlist &dictPairs, const Progress &progress = {});
-    bool BeginChoiceTest(const qstlist &dictPairs, const Progress &progress = {});
-    // The same test over the pairs that are due now; the choices still come from every pair.
-    // With none due, or no progress kept, it returns false and nothing changes.
-    bool beginDueWriteTest(const qstlist &dictPairs, const Progress &progress);
-    bool beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress);
-    // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
-    // a Begin does; the choices still come from all the pairs it began with. With nothing to
-    // repeat it returns false and nothing changes.
-    bool repeatWriteMisses();
-    bool repeatChoiceMisses();
+    enum class Test { Write, Choice };
+
+    // Begins a test over the words the selection takes: all of dictPairs as they are now (a
+    // later Load or Inverse leaves the test alone), those due now by progress, or those the
+    // same kind of test missed since it began (over the pairs it began with; progress and
+    // dictPairs are not read then). It resets the counters; every answer then grades its pair
+    // in progress, when it is kept. With no word to ask, or no progress kept for Due, it
+    // returns false and nothing changes.
+    bool begin(Test test, const Selection &selection, const PairList &dictPairs = {},
+               const Progress &progress = {});
     // The pairs each test got wrong since its Begin or repeat.
     const MissedPairs &writeMisses() const { return m_writeMisses; }
     const MissedPairs &choiceMisses() const { return m_choiceMisses; }
@@ -46,25 +44,25 @@ public:
     void setEntryText(const QString &text);
     // The rules the write test's checks forgive by; the multiple-choice test has none.
     void setAnswerRules(const AnswerRules &rules) { m_answerRules = rules; }
-    void CheckAnswer();
+    void checkAnswer();
     // "I was right": turns the write test's last answer, when it was wrong, into a right one,
     // as if it had been right: the counters, the struck pair, the words to repeat, the frame and
     // the statistics lines; the next question stays the one drawn. Once per answer, until the
     // next answer, skip, start or repeat; false when there is nothing to overrule.
     bool overruleLastAnswer();
-    void SkipQuestion();
-    void ShowLengthHint();
-    void ShowFirstLetterHint();
+    void skipQuestion();
+    void showLengthHint();
+    void showFirstLetterHint();
 
     // Multiple choice: slot 0..3 is the clicked button; a disabled slot is ignored.
-    void ChooseAnswer(int slot);
+    void chooseAnswer(int slot);
 
     // The answer of the current pair for the peek popup; nothing before the first test.
-    std::optional<QString> PeekAnswer() const;
+    std::optional<QString> peekAnswer() const;
     // Counts one joker once the peek popup has closed; nothing before the first test.
     void useJoker();
     // The jokers message text.
-    QString ShowJokers() const;
+    QString jokersMessage() const;
 
     const WritePage &writePage() const;
     const ChoicePage &choicePage() const;
@@ -82,18 +80,16 @@ public:
     const TestState &state() const { return m_state; }
 
 private:
-    enum class Test { None, Write, Choice };
-
     TestGrading &activeGrading()
     {
         return m_running == Test::Choice ? m_choiceGrading : m_writeGrading;
     }
     void startWriteTest();
     void startChoiceTest();
-    void DrawWriteQuestion();
+    void drawWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
-    void DrawChoices();
+    void drawChoices();
     void endChoiceTest();
 
     // The write test's last answer while it may be overruled.
@@ -101,6 +97,7 @@ private:
     {
         qsizetype index = 0;
         QString question;
+        QString answer; // the dictionary's, as line 4 showed it
         QString typed;
         bool firstMiss = false; // it put the pair among the words to repeat
     };
@@ -115,9 +112,10 @@ private:
     ChoicePage m_choicePage;
     MissedPairs m_writeMisses;
     MissedPairs m_choiceMisses;
-    Test m_running = Test::None; // the test the shared state belongs to
+    std::optional<Test> m_running; // the test the shared state belongs to
     QString m_checkedAnswer;
     // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
     TestGrading m_writeGrading;
     TestGrading m_choiceGrading;
+    SessionRecord m_session; // the running test's answers, for its summary
 };

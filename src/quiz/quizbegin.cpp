@@ -3,62 +3,35 @@
 // Beginning a test: over all the pairs, over those due, or again over those missed.
 #include "quiz/quiz.h"
 
-bool Quiz::BeginWriteTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::begin(Test test, const Selection &selection, const PairList &dictPairs,
+                 const Progress &progress)
 {
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    m_writeGrading.begin(progress);
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::beginDueWriteTest(const qstlist &dictPairs, const Progress &progress)
-{
-    const QList<qsizetype> due = progress.duePairs(m_clock());
-    if (due.isEmpty())
-        return false;
-    m_state.start(dictPairs, due);
-    m_writeGrading.begin(progress);
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::repeatWriteMisses()
-{
-    if (m_writeMisses.isEmpty())
-        return false;
-    m_state.start(m_writeMisses.pairs(), m_writeMisses.indexes());
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::BeginChoiceTest(const qstlist &dictPairs, const Progress &progress)
-{
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    m_choiceGrading.begin(progress);
-    startChoiceTest();
-    return true;
-}
-
-bool Quiz::beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress)
-{
-    const QList<qsizetype> due = progress.duePairs(m_clock());
-    if (due.isEmpty())
-        return false;
-    m_state.start(dictPairs, due);
-    m_choiceGrading.begin(progress);
-    startChoiceTest();
-    return true;
-}
-
-bool Quiz::repeatChoiceMisses()
-{
-    if (m_choiceMisses.isEmpty())
-        return false;
-    m_state.start(m_choiceMisses.pairs(), m_choiceMisses.indexes());
-    startChoiceTest();
+    const MissedPairs &misses = test == Test::Write ? m_writeMisses : m_choiceMisses;
+    switch (selection.words) {
+    case Selection::All:
+        if (dictPairs.isEmpty())
+            return false;
+        m_state.start(dictPairs);
+        break;
+    case Selection::Due: {
+        const QList<qsizetype> due = progress.duePairs(m_clock());
+        if (due.isEmpty())
+            return false;
+        m_state.start(dictPairs, due);
+        break;
+    }
+    case Selection::Missed:
+        if (misses.isEmpty())
+            return false;
+        m_state.start(misses.pairs(), misses.indexes());
+        break;
+    }
+    // A repeat goes on grading with the Begin of its own kind.
+    if (selection.words != Selection::Missed)
+        (test == Test::Write ? m_writeGrading : m_choiceGrading).begin(progress);
+    if (test == Test::Write)
+        startWriteTest();
+    else
+        startChoiceTest();
     return true;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
 #include "numberedlines.h"
+#include "unprivilegedfileaccess.h"
 #include "writefile.h"
 
 #include <QDir>
@@ -31,11 +32,13 @@ private slots:
     void testsKeepThePairsTheyBeganWith();
     void savesInPlaceOnlyWhatItWritesWhole_data();
     void savesInPlaceOnlyWhatItWritesWhole();
+    void savesInPlaceWhereTheLinkLeads_data();
+    void savesInPlaceWhereTheLinkLeads();
     void editedPairsAreMarkedUntilSaved();
 
 private:
     QString writeLines(const QString &name, const QStringList &lines) const;
-    static QStringList pairTexts(const qstlist &pairs);
+    static QStringList pairTexts(const PairList &pairs);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -56,10 +59,10 @@ QString TestDictionaryCommands::writeLines(const QString &name, const QStringLis
     return ::writeLines(m_dir->filePath(name), lines);
 }
 
-QStringList TestDictionaryCommands::pairTexts(const qstlist &pairs)
+QStringList TestDictionaryCommands::pairTexts(const PairList &pairs)
 {
     QStringList texts;
-    for (const qst &pair : pairs)
+    for (const WordPair &pair : pairs)
         texts.append(pair.question().toString() + u'=' + pair.answer().toString());
     return texts;
 }
@@ -68,7 +71,7 @@ void TestDictionaryCommands::startsWithTheDefault()
 {
     Dictionary dictionary;
     const DictionaryUpdate update
-        = dictionary.startWith(ReadDictionaryFile(writeLines(u"dic.dct"_s, dogCat)));
+        = dictionary.startWith(readDictionaryFile(writeLines(u"dic.dct"_s, dogCat)));
     QVERIFY(update.rowsChanged);
     QCOMPARE(update.status, u"Default Dictionary"_s);
     // Only Load rates.
@@ -83,7 +86,7 @@ void TestDictionaryCommands::startsEmptyWhenTheDefaultFails()
 {
     Dictionary dictionary;
     const QString missing = m_dir->filePath(u"Res/dic.dct"_s);
-    const DictionaryUpdate update = dictionary.startWith(ReadDictionaryFile(missing));
+    const DictionaryUpdate update = dictionary.startWith(readDictionaryFile(missing));
     QVERIFY(!update.rowsChanged);
     QCOMPARE(update.status, u"Default Dictionary"_s);
     QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
@@ -122,12 +125,12 @@ void TestDictionaryCommands::startsWithANamedFile()
     int defaultReads = 0;
     const auto readDefault = [&] {
         ++defaultReads;
-        return ReadDictionaryFile(defaultPath);
+        return readDictionaryFile(defaultPath);
     };
 
     Dictionary dictionary;
     const DictionaryUpdate update
-        = dictionary.startWithFile(path, ReadDictionaryFile(path), readDefault);
+        = dictionary.startWithFile(path, readDictionaryFile(path), readDefault);
 
     // The dialog reopens at the named file, by its full path, whether or not it was read.
     QCOMPARE(dictionary.lastConfirmedPath(), fullPath);
@@ -181,7 +184,7 @@ void TestDictionaryCommands::loadsAndRates()
     const QString path = writeLines(u"list.dct"_s, numberedLines(lines));
     // A relative path is shown as the full one.
     const QString relative = QDir::current().relativeFilePath(path);
-    const DictionaryUpdate update = dictionary.LoadDictionary(relative);
+    const DictionaryUpdate update = dictionary.loadDictionary(relative);
 
     QCOMPARE(update.error, QString());
     QVERIFY(update.rowsChanged);
@@ -200,12 +203,12 @@ void TestDictionaryCommands::loadsAndRates()
 void TestDictionaryCommands::failedLoadChangesNothingButThePath()
 {
     Dictionary dictionary;
-    dictionary.LoadDictionary(writeLines(u"ten.dct"_s, numberedLines(10)));
+    dictionary.loadDictionary(writeLines(u"ten.dct"_s, numberedLines(10)));
     const QStringList rows = dictionary.list().lines();
     const QStringList pairs = pairTexts(dictionary.pairs());
 
     const QString missing = m_dir->filePath(u"nowhere.dct"_s);
-    const DictionaryUpdate update = dictionary.LoadDictionary(missing);
+    const DictionaryUpdate update = dictionary.loadDictionary(missing);
     QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
     QVERIFY(update.error.contains(u"No such file or directory"_s));
     QVERIFY(!update.rowsChanged);
@@ -248,9 +251,9 @@ void TestDictionaryCommands::inverts()
 
     Dictionary dictionary;
     const QString path = writeLines(u"list.dct"_s, lines);
-    dictionary.LoadDictionary(path);
+    dictionary.loadDictionary(path);
     for (int i = 0; i < times; ++i) {
-        const DictionaryUpdate update = dictionary.InvertDictionary();
+        const DictionaryUpdate update = dictionary.invertDictionary();
         QVERIFY(update.rowsChanged);
         // Inverse rates nothing and names no other file.
         QVERIFY(!update.status);
@@ -265,12 +268,12 @@ void TestDictionaryCommands::inverts()
 void TestDictionaryCommands::testsKeepThePairsTheyBeganWith()
 {
     Dictionary dictionary;
-    dictionary.LoadDictionary(writeLines(u"list.dct"_s, dogCat));
-    const qstlist began = dictionary.pairs();
+    dictionary.loadDictionary(writeLines(u"list.dct"_s, dogCat));
+    const PairList began = dictionary.pairs();
 
-    dictionary.InvertDictionary();
+    dictionary.invertDictionary();
     QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
-    dictionary.LoadDictionary(writeLines(u"other.dct"_s, { u"sun"_s, u"Sonne"_s }));
+    dictionary.loadDictionary(writeLines(u"other.dct"_s, { u"sun"_s, u"Sonne"_s }));
     QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
     QCOMPARE(pairTexts(dictionary.pairs()), QStringList { u"sun=Sonne"_s });
 }
@@ -281,15 +284,18 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole_data()
     QTest::addColumn<bool>("holdsMore");
     QTest::addColumn<int>("leftOut");
     QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("reason"); // a word of what Save As says
 
-    QTest::newRow(".dct") << int(DictionaryKind::LinePairs) << false << 0 << true;
-    QTest::newRow("csv") << int(DictionaryKind::Csv) << false << 0 << true;
-    QTest::newRow("tab-separated") << int(DictionaryKind::TabSeparated) << false << 0 << true;
-    QTest::newRow("csv with more columns") << int(DictionaryKind::Csv) << true << 0 << false;
+    QTest::newRow(".dct") << int(DictionaryKind::LinePairs) << false << 0 << true << QString();
+    QTest::newRow("csv") << int(DictionaryKind::Csv) << false << 0 << true << QString();
+    QTest::newRow("tab-separated")
+        << int(DictionaryKind::TabSeparated) << false << 0 << true << QString();
+    QTest::newRow("csv with more columns")
+        << int(DictionaryKind::Csv) << true << 0 << false << u"more than its pairs"_s;
     QTest::newRow("tab-separated, rows left out")
-        << int(DictionaryKind::TabSeparated) << false << 2 << false;
-    QTest::newRow("KVTML") << int(DictionaryKind::Kvtml) << false << 0 << false;
-    QTest::newRow("Anki") << int(DictionaryKind::Anki) << false << 0 << false;
+        << int(DictionaryKind::TabSeparated) << false << 2 << false << u"2 records"_s;
+    QTest::newRow("KVTML") << int(DictionaryKind::Kvtml) << false << 0 << false << u"KVTML"_s;
+    QTest::newRow("Anki") << int(DictionaryKind::Anki) << false << 0 << false << u"Anki"_s;
 }
 
 void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
@@ -298,22 +304,67 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
     QFETCH(bool, holdsMore);
     QFETCH(int, leftOut);
     QFETCH(bool, inPlace);
+    QFETCH(QString, reason);
 
     const QString path = writeLines(u"words"_s, dogCat);
-    DictionaryReadResult read = ReadDictionaryFile(path);
+    DictionaryReadResult read = readDictionaryFile(path);
     read.format.kind = DictionaryKind(kind);
     read.format.holdsMore = holdsMore;
     read.format.leftOut = leftOut;
     Dictionary dictionary;
-    QVERIFY(dictionary.LoadDictionary(path, read).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(path, read).error.isEmpty());
     QCOMPARE(dictionary.canSaveInPlace(), inPlace);
+    const QString obstacle = dictionary.saveInPlaceObstacle();
+    QVERIFY2(reason.isEmpty() ? obstacle.isEmpty() : obstacle.contains(reason),
+             qPrintable(obstacle));
+}
+
+void TestDictionaryCommands::savesInPlaceWhereTheLinkLeads_data()
+{
+    QTest::addColumn<bool>("linkInReadOnly"); // else the file is in the read-only folder
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("a link in a read-only folder to a writable file") << true << true;
+    QTest::newRow("a link in a writable folder to a file in a read-only one") << false << false;
+}
+
+void TestDictionaryCommands::savesInPlaceWhereTheLinkLeads()
+{
+    QFETCH(bool, linkInReadOnly);
+    QFETCH(bool, inPlace);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkdir(u"writable"_s) && dir.mkdir(u"readonly"_s));
+    const QString file
+        = writeLines(linkInReadOnly ? u"writable/words.dct"_s : u"readonly/words.dct"_s, dogCat);
+    const QString link
+        = dir.filePath(linkInReadOnly ? u"readonly/link.dct"_s : u"writable/link.dct"_s);
+    QVERIFY(QFile::link(file, link));
+    // Others may write in the writable folder, and only enter the read-only one.
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(UnprivilegedFileAccess::openFolder(m_dir->path()));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"writable"_s), all));
+    QVERIFY(QFile::setPermissions(file,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"readonly"_s),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    Dictionary dictionary;
+    QVERIFY(dictionary.loadDictionary(link).error.isEmpty());
+    {
+        const UnprivilegedFileAccess unprivileged;
+        if (!unprivileged.binds())
+            QSKIP("file permissions do not bind here");
+        QCOMPARE(dictionary.canSaveInPlace(), inPlace);
+    }
+    QVERIFY(QFile::setPermissions(dir.filePath(u"readonly"_s), all));
 }
 
 void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
 {
     const QString path = writeLines(u"words.dct"_s, dogCat);
     Dictionary dictionary;
-    QVERIFY(dictionary.LoadDictionary(path).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(path).error.isEmpty());
     QVERIFY(!dictionary.isUnsaved());
 
     const DictionaryUpdate edited
@@ -323,7 +374,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
     QCOMPARE(pairTexts(dictionary.pairs()), QStringList({ u"owl=Eule"_s, u"bee=Biene"_s }));
     QCOMPARE(dictionary.list().count(), 5);
     QVERIFY(dictionary.isUnsaved());
-    QCOMPARE(dictionary.InvertDictionary().status, std::nullopt);
+    QCOMPARE(dictionary.invertDictionary().status, std::nullopt);
     QVERIFY(dictionary.isUnsaved());
 
     const QString other = m_dir->filePath(u"other.dct"_s);
@@ -335,6 +386,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
     // A new dictionary forgets the file it came from, and Save cannot write over it.
     QCOMPARE(dictionary.adoptEdited({}, true).status, u"New dictionary (not saved)"_s);
     QVERIFY(!dictionary.canSaveInPlace());
+    QVERIFY(dictionary.saveInPlaceObstacle().contains(u"no file"_s));
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryCommands)

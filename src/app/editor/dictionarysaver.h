@@ -39,7 +39,7 @@ public:
     bool saveCopy(QWidget *parent, const PairRows &rows);
     // With edits not saved, asks whether to save them first; true when the caller may go on
     // and replace them.
-    bool maySetAside(QWidget *parent, const std::function<void(const DictionaryUpdate &)> &render);
+    bool maybeSave(QWidget *parent, const std::function<void(const DictionaryUpdate &)> &render);
 
 private:
     // The save dialog opens in the dictionary's folder, offering its name when asked to.
@@ -49,6 +49,8 @@ private:
     // progress, one a row, when it keeps them.
     bool encode(QWidget *parent, const PairRows &rows, SourceFormat &format, QStringView builtText,
                 QByteArray &bytes, const Progress &progress = {});
+    // The format of a new file of kind for a dictionary read in kept.
+    static SourceFormat newFileFormat(const SourceFormat &kept, DictionaryKind kind);
     KvtmlLanguages newFileLanguages(const SourceFormat &format, const PairRows &rows) const;
 
     UiServices &m_ui;

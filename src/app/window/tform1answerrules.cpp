@@ -19,39 +19,24 @@ namespace {
 constexpr int panelButtonGap = 2;
 constexpr int speakerReserve = 25 + panelButtonGap; // the speaker button left of the name button
 
-// Each rule, the action that switches it and where it is remembered.
-struct RuleOption
-{
-    bool AnswerRules::*rule;
-    const char *actionName;
-    const char *settingsKey;
-};
-
-const std::array<RuleOption, 4> ruleOptions { {
-    { &AnswerRules::ignoreCase, "ignoreCaseAction", "answerRules/ignoreCase" },
-    { &AnswerRules::ignoreAccents, "ignoreAccentsAction", "answerRules/ignoreAccents" },
-    { &AnswerRules::ignorePunctuation, "ignorePunctuationAction", "answerRules/ignorePunctuation" },
-    { &AnswerRules::optionalBrackets, "optionalBracketsAction", "answerRules/optionalBrackets" },
-} };
-
 } // namespace
 
 void TForm1::connectAnswerRules()
 {
-    for (std::size_t i = 0; i < ruleOptions.size(); ++i) {
-        const RuleOption &option = ruleOptions.at(i);
-        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(option.actionName));
-        const bool on = m_settings.value(QLatin1String(option.settingsKey), false).toBool();
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i) {
+        const AnswerRule &rule = answerRuleTable.at(i);
+        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(rule.actionName));
+        const bool on = m_settings.value(QLatin1String(rule.settingsKey), false).toBool();
         action->setChecked(on);
         // Only the user's own change is written.
         connect(action, &QAction::triggered, this, [this, i](bool checked) {
-            m_settings.setValue(QLatin1String(ruleOptions.at(i).settingsKey), checked);
+            m_settings.setValue(QLatin1String(answerRuleTable.at(i).settingsKey), checked);
             answerRulesChanged();
         });
         m_ruleActions.at(i) = action;
     }
     // The menu opens from the keyboard too; the button takes no focus, like the speed buttons.
-    auto *rulesShortcut = new QShortcut(answerRulesKey(), TabSheet2);
+    auto *rulesShortcut = new QShortcut(answerRulesKey(), writeTab);
     connect(rulesShortcut, &QShortcut::activated, answerRulesButton, &QToolButton::showMenu);
     answerRulesButton->setAccessibleDescription(
         tr("Chooses what a check forgives (%1).")
@@ -59,7 +44,7 @@ void TForm1::connectAnswerRules()
 
     // A key of its own, far from Enter, so that no answer is overruled by a slip.
     giveKey(iWasRightButton, iWasRightKey(), tr("Counts the last answer as right"));
-    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::iWasRightClick);
+    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::overruleVerdict);
     // The rules read, and any note on the settings file.
     answerRulesChanged();
 }
@@ -67,14 +52,14 @@ void TForm1::connectAnswerRules()
 void TForm1::answerRulesChanged()
 {
     AnswerRules rules;
-    for (std::size_t i = 0; i < ruleOptions.size(); ++i)
-        rules.*ruleOptions.at(i).rule = m_ruleActions.at(i)->isChecked();
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i)
+        rules.*answerRuleTable.at(i).member = m_ruleActions.at(i)->isChecked();
     m_quiz.setAnswerRules(rules);
     if (!m_settings.problem().isEmpty())
-        StatusBar1->showMessage(m_settings.problem());
+        statusBar->showMessage(m_settings.problem());
 }
 
-void TForm1::iWasRightClick()
+void TForm1::overruleVerdict()
 {
     if (!m_quiz.overruleLastAnswer())
         return;
@@ -85,7 +70,7 @@ void TForm1::iWasRightClick()
 
 void TForm1::placeAnswerRules()
 {
-    answerRulesButton->move(SpeedButton3->x() - speakerReserve - panelButtonGap
+    answerRulesButton->move(writeJokersButton->x() - speakerReserve - panelButtonGap
                                 - answerRulesButton->width(),
                             answerRulesButton->y());
     const QRect repeat = repeatWriteButton->geometry();
@@ -96,10 +81,10 @@ void TForm1::showVerdict()
 {
     const QString &verdict = m_quiz.writePage().verdict;
     if (!verdict.isEmpty()) {
-        StatusBar1->showMessage(verdict);
+        statusBar->showMessage(verdict);
         m_showsVerdict = true;
     } else if (m_showsVerdict) {
-        StatusBar1->showMessage(m_dictionaryStatus);
+        statusBar->showMessage(m_dictionaryStatus);
         m_showsVerdict = false;
     }
 }
@@ -118,9 +103,9 @@ bool TForm1::commitComposition()
     if (!m_composition.isEmpty()) {
         QInputMethodEvent commit;
         commit.setCommitString(m_composition);
-        QCoreApplication::sendEvent(Edit1, &commit);
+        QCoreApplication::sendEvent(answerEdit, &commit);
         m_composition.clear();
     }
-    m_quiz.setEntryText(Edit1->text());
+    m_quiz.setEntryText(answerEdit->text());
     return true;
 }
