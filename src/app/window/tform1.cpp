@@ -90,6 +90,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectEditing();
     connectRepeats();
     connectProgress();
+    connectMemory();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);
