@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Lettres à taper</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Taper %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tape %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tape %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -498,6 +517,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Interroger les mots à revoir</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Lettres absentes du clavier</translation>
     </message>
 </context>
 <context>
@@ -973,6 +996,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>Jokers used:</source>
         <translation>Jokers utilisés&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -997,7 +1024,7 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <name>ReviewLog</name>
     <message>
         <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
-        <translation>Le journal des réponses %1 est endommagé (%2). Jusqu'au prochain enregistrement, qui le met de côté et en commence un nouveau, les mots reviennent selon leur niveau.</translation>
+        <translation>Le journal des réponses %1 est endommagé (%2). Jusqu&apos;au prochain enregistrement, qui le met de côté et en commence un nouveau, les mots reviennent selon leur niveau.</translation>
     </message>
     <message>
         <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
@@ -1005,11 +1032,11 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
     <message>
         <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
-        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent. Les mots reviennent selon leur niveau, et aucune réponse n'y est ajoutée.</translation>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent. Les mots reviennent selon leur niveau, et aucune réponse n&apos;y est ajoutée.</translation>
     </message>
     <message>
         <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
-        <translation>Les réponses n'ont pas pu être ajoutées au journal %1 (%2). Le dictionnaire a été enregistré ; ces réponses manquent à son historique.</translation>
+        <translation>Les réponses n&apos;ont pas pu être ajoutées au journal %1 (%2). Le dictionnaire a été enregistré ; ces réponses manquent à son historique.</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
@@ -1017,7 +1044,7 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
     <message>
         <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
-        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent : les réponses de cet enregistrement n'y sont pas ajoutées.</translation>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent : les réponses de cet enregistrement n&apos;y sont pas ajoutées.</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -1310,6 +1337,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Affiche une barre des lettres des réponses qui manquent à un clavier ordinaire</translation>
     </message>
 </context>
 <context>
