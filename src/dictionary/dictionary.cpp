@@ -172,6 +172,21 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     return update;
 }
 
+DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat &format,
+                                        const DictionaryList &lines, const Progress &progress,
+                                        const QString &summary)
+{
+    DictionaryUpdate update;
+    update.error = setList(lines);
+    if (!update.error.isEmpty())
+        return update;
+    m_progress = progress;
+    update = markSaved(path, format);
+    update.rowsChanged = true;
+    update.status = *update.status + QStringLiteral("  ") + summary;
+    return update;
+}
+
 QString Dictionary::statusText() const
 {
     QString name = m_path;
