@@ -99,6 +99,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectFileWatch();
     connectRepeats();
     connectProgress();
+    connectMemory();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);
