@@ -983,6 +983,10 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden; sie gelten bis zum Programmende.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>Die Einstellung %1 in %2 ist weder true noch false; sie beginnt als %3.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>

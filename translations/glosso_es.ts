@@ -982,6 +982,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>No se pudieron guardar las opciones en %1; valen hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>El ajuste %1 de %2 no es ni true ni false; empieza como %3.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>

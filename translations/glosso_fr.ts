@@ -983,6 +983,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Impossible d’enregistrer les options dans %1 ; elles valent jusqu’à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>L’option %1 dans %2 ne vaut ni true ni false ; elle vaut %3 au départ.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>

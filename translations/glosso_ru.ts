@@ -989,6 +989,10 @@ once one of them is changed; nothing is written before.</source>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Не удалось сохранить параметры в %1; они действуют до закрытия программы.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>Параметр %1 в %2 не равен ни true, ни false; он принят как %3.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>
