@@ -93,12 +93,11 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
 }
 
 // Beside the start button, shown only while a test has missed words to ask again; its caption,
-// their count, comes with the window's behaviour.
+// their count, and its icon come with the window's behaviour.
 QToolButton *repeatButton(const char *name, QWidget *parent)
 {
     auto *button = speedButton(name, QString(), parent, QRect(69, 4, 61, 25));
     button->setFont(designedFont(16, true));
-    button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAccessibleName(Form1Controls::tr("Repeat the missed words"));
     button->hide();
@@ -350,6 +349,12 @@ void chainTabs(std::initializer_list<QWidget *> widgets)
 }
 
 } // namespace
+
+void giveRepeatIcon(QToolButton *button)
+{
+    if (button->icon().isNull())
+        button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
+}
 
 Form1Controls buildForm1Controls(QWidget *form)
 {
