@@ -31,8 +31,9 @@ public:
     bool isKept() const { return m_store != nullptr; }
     qsizetype size() const;
 
-    // Adds a pair's two grades while a file is read, in the file's order.
-    void append(const Grade &first, const Grade &second);
+    // Adds a pair's two grades while a file is read, in the file's order; a deactivated pair
+    // (KDE's programs leave it out of practice) is shown but never asked, due or counted.
+    void append(const Grade &first, const Grade &second, bool deactivated = false);
     // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
     void squeeze();
 
@@ -48,6 +49,11 @@ public:
     {
         return (column == 1) == m_inverted ? First : Second;
     }
+
+    bool hasDeactivated() const { return m_store && !m_store->deactivated.isEmpty(); }
+    bool isDeactivated(qsizetype pair) const;
+    // The pairs a test over all of them asks, in increasing order: all but the deactivated.
+    QList<qsizetype> activePairs() const;
 
     // The same grades with each pair asking the other way round, shared.
     Progress inverted() const;
@@ -88,6 +94,7 @@ private:
         QList<quint64> packed; // translation t of pair k at 2k + t
         QHash<qsizetype, Grade> wide; // grades too large to pack, by the same index
         quint64 changes = 0;
+        QList<qsizetype> deactivated; // pairs, in increasing order; few or none
         // The last recentDueCount() of each answer translation, kept up with the grades set.
         struct DueCount
         {
@@ -99,7 +106,7 @@ private:
     };
 
     Grade unpack(qsizetype index) const;
-    // Visits the answer grade of every pair with its levels and date only.
+    // Visits the answer grade of every pair not deactivated with its levels and date only.
     template<typename Visit> void forEachAnswer(Visit visit) const;
 
     std::shared_ptr<Store> m_store;
