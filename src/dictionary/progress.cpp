@@ -4,6 +4,7 @@
 
 #include <QBitArray>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,15 +76,20 @@ qsizetype Progress::size() const
     return m_store ? m_store->packed.size() / 2 : 0;
 }
 
-void Progress::append(const Grade &first, const Grade &second, bool deactivated)
+void Progress::append(const Grade &first, const Grade &second)
+{
+    append(first, second, false, false);
+}
+
+void Progress::append(const Grade &first, const Grade &second, bool firstAnswered,
+                      bool secondAnswered)
 {
     Q_ASSERT(m_store);
-    if (deactivated)
-        m_store->deactivated.append(size());
-    for (const Grade &grade : { first, second }) {
+    for (const auto &[grade, answered] :
+         { std::pair(first, firstAnswered), std::pair(second, secondAnswered) }) {
         if (!fits(grade))
             m_store->wide.insert(m_store->packed.size(), grade);
-        m_store->packed.append(pack(grade, false));
+        m_store->packed.append(pack(grade, answered));
     }
     m_store->due = {};
 }
@@ -131,6 +137,13 @@ void Progress::setAnswerGrade(qsizetype pair, const Grade &grade)
         m_store->wide.insert(index, grade);
     m_store->packed[index] = pack(grade, true);
     ++m_store->changes;
+}
+
+void Progress::deactivateLast()
+{
+    Q_ASSERT(m_store && size() > 0);
+    if (m_store->deactivated.isEmpty() || m_store->deactivated.constLast() != size() - 1)
+        m_store->deactivated.append(size() - 1);
 }
 
 bool Progress::isDeactivated(qsizetype pair) const

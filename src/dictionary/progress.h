@@ -31,9 +31,13 @@ public:
     bool isKept() const { return m_store != nullptr; }
     qsizetype size() const;
 
-    // Adds a pair's two grades while a file is read, in the file's order; a deactivated pair
-    // (KDE's programs leave it out of practice) is shown but never asked, due or counted.
-    void append(const Grade &first, const Grade &second, bool deactivated = false);
+    // Adds a pair's two grades while a file is read, in the file's order.
+    void append(const Grade &first, const Grade &second);
+    // The same, each grade marked as answered since (so that a save writes it) or not.
+    void append(const Grade &first, const Grade &second, bool firstAnswered, bool secondAnswered);
+    // Marks the pair appended last deactivated: KDE's programs leave it out of practice, and
+    // here it is shown but never asked, due or counted.
+    void deactivateLast();
     // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
     void squeeze();
 

@@ -299,8 +299,11 @@ void TestGrades::gradesFollowUneditedPairs()
         = DictionaryList::fromText(u"c\n3\na\n1\nb\nzwei\na\n1\nd\n4\n"_s, 10);
     Progress progress = Progress::kept();
     // The second a and c are deactivated, which follows them too.
-    for (int pair = 0; pair < 4; ++pair)
-        progress.append(gradeAt(0, pair + 1), gradeAt(pair + 1, 0), pair >= 2);
+    for (int pair = 0; pair < 4; ++pair) {
+        progress.append(gradeAt(0, pair + 1), gradeAt(pair + 1, 0));
+        if (pair >= 2)
+            progress.deactivateLast();
+    }
     const Grade wide { 0, 6, 5000, 1, practised, 0 };
     progress.inverted().setAnswerGrade(2, wide);
 

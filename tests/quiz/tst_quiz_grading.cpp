@@ -299,8 +299,11 @@ void TestQuizGrading::deactivatedPairsAreNeverAsked()
         6, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const QList<qsizetype> deactivated { 1, 4 };
     Progress progress = Progress::kept();
-    for (qsizetype pair = 0; pair < pairs.size(); ++pair)
-        progress.append(Grade(), Grade(), deactivated.contains(pair));
+    for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
+        progress.append(Grade(), Grade());
+        if (deactivated.contains(pair))
+            progress.deactivateLast();
+    }
     // Never practised, every pair would be due; the deactivated are neither due nor counted.
     QCOMPARE(progress.duePairs(now), (QList<qsizetype> { 0, 2, 3, 5 }));
     QCOMPARE(progress.recentDueCount(now), 4);
@@ -326,8 +329,10 @@ void TestQuizGrading::deactivatedPairsAreNeverAsked()
 
     // With every pair deactivated, there is nothing to begin.
     Progress none = Progress::kept();
-    for (qsizetype pair = 0; pair < pairs.size(); ++pair)
-        none.append(Grade(), Grade(), true);
+    for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
+        none.append(Grade(), Grade());
+        none.deactivateLast();
+    }
     QVERIFY(!quiz.begin(test, Selection::All, pairs, none));
     QVERIFY(!quiz.begin(test, Selection::Due, pairs, none));
 }

@@ -85,8 +85,10 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         m_listModel->setList(m_dictionary.list());
         // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
         m_quiz.forgetCheckedAnswer();
+        forgetCharacterBarLetters();
     }
     if (update.status) {
+        watchDictionaryFile();
         m_dictionaryStatus = *update.status;
         m_showsVerdict = false;
         statusBar->showMessage(*update.status);

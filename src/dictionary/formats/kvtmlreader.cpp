@@ -337,8 +337,11 @@ private:
         }
         m_text += m_question + u'\n' + m_answer + u'\n';
         m_lines += 2;
-        if (m_progress.isKept())
-            m_progress.append(m_grades.at(0), m_grades.at(1), m_deactivated);
+        if (m_progress.isKept()) {
+            m_progress.append(m_grades.at(0), m_grades.at(1));
+            if (m_deactivated)
+                m_progress.deactivateLast();
+        }
         if (m_version2)
             m_pairEntries.append(m_entryId);
     }
