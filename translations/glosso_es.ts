@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Letras para escribir</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Escribir %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Escribe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Escribe %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -365,6 +384,14 @@
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso y otro programa han cambiado estas palabras:
+%1
+¿Conservar los textos como los tiene Glosso? No conserva los del otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -498,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Preguntar las palabras pendientes</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Letras que faltan en el teclado</translation>
     </message>
 </context>
 <context>
@@ -725,6 +756,45 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
 </context>
 <context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n palabra añadida</numerusform>
+            <numerusform>%n palabras añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n palabra eliminada</numerusform>
+            <numerusform>%n palabras eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texto cambiado</numerusform>
+            <numerusform>%n textos cambiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n calificación conservada</numerusform>
+            <numerusform>%n calificaciones conservadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Combinado con los cambios guardados por otro programa.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Combinado con los cambios guardados por otro programa: %1</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlReader</name>
     <message>
         <source>It declares entities of its own, which vocabulary documents do not use.</source>
@@ -906,6 +976,22 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>Save As: %1</source>
         <translation>Guardar como: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Otro programa ha cambiado %1 desde que Glosso lo abrió o guardó.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>¿Sobrescribir sus cambios o guardar los suyos con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -971,6 +1057,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Comodines usados:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1368,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Muestra una barra con las letras de las respuestas que faltan en un teclado corriente</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Буквы для ввода</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Ввести %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Вводит %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Вводит %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -368,6 +387,14 @@
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>И Glosso, и другая программа изменили эти слова:
+%1
+Оставить тексты, как в Glosso? «Нет» оставляет тексты другой программы.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -501,6 +528,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Спросить слова, которые пора повторить</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Буквы, которых нет на клавиатуре</translation>
     </message>
 </context>
 <context>
@@ -731,6 +762,49 @@ once one of them is changed; nothing is written before.</source>
     </message>
 </context>
 <context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>добавлено %n слово</numerusform>
+            <numerusform>добавлено %n слова</numerusform>
+            <numerusform>добавлено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>удалено %n слово</numerusform>
+            <numerusform>удалено %n слова</numerusform>
+            <numerusform>удалено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>изменён %n текст</numerusform>
+            <numerusform>изменено %n текста</numerusform>
+            <numerusform>изменено %n текстов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>сохранена %n оценка</numerusform>
+            <numerusform>сохранено %n оценки</numerusform>
+            <numerusform>сохранено %n оценок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой: %1</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlReader</name>
     <message>
         <source>It declares entities of its own, which vocabulary documents do not use.</source>
@@ -912,6 +986,22 @@ once one of them is changed; nothing is written before.</source>
         <source>Save As: %1</source>
         <translation>Сохранить как: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Другая программа изменила %1 после того, как Glosso открыл или сохранил его.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Перезаписать её изменения или сохранить ваши под другим именем?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -978,6 +1068,10 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Jokers used:</source>
         <translation>Подсмотрено ответов:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1390,10 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Показывает панель букв из ответов, которых нет на обычной клавиатуре</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged) {
         m_format = read.format;
+        markBlanks();
         setProgress(read.progress);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         m_isDefault = true;
@@ -68,6 +69,7 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     update.rowsChanged = true;
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
+    markBlanks();
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
@@ -138,6 +140,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         if (!m_format.kvtml.isNull())
             m_format.kvtml.pairEntries = entries;
     }
+    markBlanks();
     m_unsaved = true;
     update.rowsChanged = true;
     update.status = statusText();
@@ -153,6 +156,7 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
+    markBlanks();
     m_isNew = false;
     m_unsaved = false;
     // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
@@ -163,6 +167,21 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
+    return update;
+}
+
+DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat &format,
+                                        const DictionaryList &lines, const Progress &progress,
+                                        const QString &summary)
+{
+    DictionaryUpdate update;
+    update.error = setList(lines);
+    if (!update.error.isEmpty())
+        return update;
+    m_progress = progress;
+    update = markSaved(path, format);
+    update.rowsChanged = true;
+    update.status = *update.status + QStringLiteral("  ") + summary;
     return update;
 }
 
@@ -196,6 +215,11 @@ DictionaryUpdate Dictionary::invertDictionary()
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;
+}
+
+void Dictionary::markBlanks()
+{
+    m_pairs.setMarksBlanks(m_format.kind == DictionaryKind::Kvtml);
 }
 
 QString Dictionary::setList(const DictionaryList &list)
