@@ -5,6 +5,7 @@
 #include "dictionary/formats/kvtmlentrylayout.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/utf8offsets.h"
+#include "dictionary/pairdetails.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     std::array<QString, 2> firstTexts;
     // Of each: the texts of its first grade's children.
     std::array<std::optional<KvtmlGrade::Fields>, 2> grades;
+    // Of each: its comment, example, paraphrase, pronunciation, image and sound.
+    EntryDetails details;
     // Elements a pair shows nothing of: a third translation, grades and the like.
     bool holdsMore = false;
     // Where the parts lie; only when offsets were given and the entry was read to its end.
@@ -41,6 +44,7 @@ public:
 private:
     void read();
     void startElement();
+    void startDetail(QStringView name);
     void endElement();
     void characters();
     qint32 byteBefore(qint64 unit) const;
@@ -60,6 +64,7 @@ private:
     qsizetype m_textElements = 0; // of the translation being read
     bool m_inGrade = false; // in a translation's first grade
     QString *m_gradeField = nullptr; // the grade's child being read
+    QString *m_detailField = nullptr; // the translation's detail being read, while empty
     QString m_gradeText;
     QString m_text;
 };

@@ -99,6 +99,7 @@ public:
         result.format.leftOut = m_leftOut;
         m_progress.squeeze();
         result.progress = m_progress;
+        result.details = std::move(m_details);
         if (m_version2)
             result.format.kvtml = document();
         else
@@ -253,6 +254,7 @@ private:
         m_format->holdsMore = m_format->holdsMore || scan.holdsMore;
         m_question = scan.pairTexts[0];
         m_answer = scan.pairTexts[1];
+        m_entryDetails = scan.details;
         for (qsizetype index = 0; index < 2; ++index) {
             if (scan.grades.at(index))
                 m_grades.at(index) = KvtmlGrade::read(*scan.grades.at(index));
@@ -316,6 +318,7 @@ private:
         m_question.clear();
         m_answer.clear();
         m_grades = {};
+        m_entryDetails = {};
     }
 
     void entryField(qsizetype index)
@@ -333,6 +336,9 @@ private:
             ++m_leftOut;
             return;
         }
+        // Only the pairs with details take room for them.
+        if (!m_entryDetails[0].isEmpty() || !m_entryDetails[1].isEmpty())
+            m_details.insert(m_lines / 2, m_entryDetails);
         m_text += m_question + u'\n' + m_answer + u'\n';
         m_lines += 2;
         if (m_progress.isKept())
@@ -362,6 +368,8 @@ private:
     QString m_question;
     QString m_answer;
     std::array<Grade, 2> m_grades; // of the entry's first two translations
+    EntryDetails m_entryDetails; // of the entry being read
+    QHash<qsizetype, EntryDetails> m_details; // of the pairs that have some
     Progress m_progress;
     QString m_text;
     qsizetype m_lines = 0;
