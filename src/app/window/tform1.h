@@ -23,6 +23,7 @@
 
 class CharacterBar;
 class DictionaryModel;
+class EntryDetailsView;
 class ListMenu;
 class PairModel;
 class QAction;
@@ -218,4 +219,10 @@ private:
     CharacterBar *m_characterBar = nullptr; // made when first shown
     bool m_barLettersCounted = false;
     QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
+
+    // --- The entry's details beside the statistics (tform1entrydetails.cpp) ---
+    void renderEntryDetails();
+
+    EntryDetailsView *m_writeDetails = nullptr; // "entryDetails" on the Write Test page
+    EntryDetailsView *m_choiceDetails = nullptr; // and on the Multiple Choice Test page
 };

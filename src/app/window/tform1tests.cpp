@@ -91,6 +91,7 @@ void TForm1::renderTests()
     renderWritePage();
     renderCharacterBar();
     renderChoicePage();
+    renderEntryDetails();
     renderJokers();
     renderProgress();
 }
