@@ -384,6 +384,14 @@
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso und ein anderes Programm haben beide diese Wörter geändert:
+%1
+Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -766,6 +774,61 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go für (to) go, you are für you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>„Speichern unter“ einer KVTML-Datei als .kvtml schreibt das ganze Dokument unter dem neuen Namen.
+Speichert ein anderes Programm (Parley, KWordQuiz, ein Sync-Werkzeug) die Datei, während sie offen ist,
+sagt es die Statusleiste; ist nichts ungespeichert, bietet Glosso an, sie neu zu laden.
+Strg+S führt dann zusammen: Ihre Änderungen, neuen Wörter und Bewertungen kommen in die Datei, wie sie jetzt ist,
+die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide denselben Text
+geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
+ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n Wort hinzugefügt</numerusform>
+            <numerusform>%n Wörter hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n Wort gelöscht</numerusform>
+            <numerusform>%n Wörter gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n Text geändert</numerusform>
+            <numerusform>%n Texte geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n Bewertung behalten</numerusform>
+            <numerusform>%n Bewertungen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt: %1</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -949,6 +1012,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>Save As: %1</source>
         <translation>Speichern unter: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Glosso die Datei geöffnet oder gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Seine Änderungen überschreiben oder Ihre unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1037,6 +1116,37 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Das ist keine normale Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Das Antwortprotokoll %1 ist beschädigt (%2). Bis zum nächsten Speichern, das es beiseitelegt und ein neues beginnt, sind Wörter nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Das Antwortprotokoll %1 kann nicht gelesen werden (%2). Wörter sind nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Das Antwortprotokoll %1 stammt von einem neueren Glosso. Wörter sind nach ihren Stufen fällig, und es werden keine Antworten hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Die Antworten konnten nicht in das Antwortprotokoll %1 aufgenommen werden (%2). Das Wörterbuch wurde gespeichert; diese Antworten fehlen in seinem Verlauf.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Das Antwortprotokoll %1 stammt von einem neueren Glosso: Die Antworten dieses Speicherns werden nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1439,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
         <translation>Zeigt eine Leiste der Buchstaben, die die Antworten verwenden und einer einfachen Tastatur fehlen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern führt seine Änderungen mit Ihren zusammen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei überschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,14 @@
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>И Glosso, и другая программа изменили эти слова:
+%1
+Оставить тексты, как в Glosso? «Нет» оставляет тексты другой программы.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -771,6 +779,65 @@ once one of them is changed; nothing is written before.</source>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go вместо (to) go, you are вместо you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Сохранить как» файла KVTML в .kvtml записывает весь документ под новым именем.
+Если другая программа (Parley, KWordQuiz, программа синхронизации) сохраняет файл, пока он открыт,
+строка состояния сообщает об этом; если несохранённого нет, Glosso предлагает загрузить его снова.
+Ctrl+S тогда объединяет: ваши правки, новые слова и оценки вносятся в файл в его нынешнем виде,
+побеждает более новая оценка слова, а счётчики никогда не уменьшаются; только если обе программы изменили
+один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
+не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>добавлено %n слово</numerusform>
+            <numerusform>добавлено %n слова</numerusform>
+            <numerusform>добавлено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>удалено %n слово</numerusform>
+            <numerusform>удалено %n слова</numerusform>
+            <numerusform>удалено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>изменён %n текст</numerusform>
+            <numerusform>изменено %n текста</numerusform>
+            <numerusform>изменено %n текстов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>сохранена %n оценка</numerusform>
+            <numerusform>сохранено %n оценки</numerusform>
+            <numerusform>сохранено %n оценок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой: %1</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -954,6 +1021,22 @@ once one of them is changed; nothing is written before.</source>
         <source>Save As: %1</source>
         <translation>Сохранить как: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Другая программа изменила %1 после того, как Glosso открыл или сохранил его.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Перезаписать её изменения или сохранить ваши под другим именем?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1043,6 +1126,37 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>It is not a regular file.</source>
         <translation>Это не обычный файл.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Журнал ответов %1 повреждён (%2). До следующего сохранения, которое отложит его и начнёт новый, слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Не удаётся прочитать журнал ответов %1 (%2). Слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Журнал ответов %1 записан более новой версией Glosso. Слова повторяются по их уровням, ответы в него не добавляются.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Не удалось добавить ответы в журнал %1 (%2). Словарь сохранён; этих ответов нет в его истории.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>не удаётся создать его папку</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Журнал ответов %1 записан более новой версией Glosso: ответы этого сохранения в него не добавлены.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1460,22 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
         <translation>Показывает панель букв из ответов, которых нет на обычной клавиатуре</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 изменён другой программой; сохранение объединит её изменения с вашими.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 изменён другой программой; перед перезаписью сохранение спросит.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Другая программа изменила %1. Загрузить его снова?</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/memory/reviewlog.h"
+#include "dictionary/memory/schedule.h"
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
@@ -22,6 +24,7 @@
 #include <optional>
 
 class CharacterBar;
+class DictionaryFileWatch;
 class DictionaryModel;
 class EntryDetailsView;
 class ListMenu;
@@ -63,6 +66,8 @@ private:
     void startUp(const StartupRequest &startup, const StartupFiles &files);
     void arrangeForSize();
     ArrangeInput arrangeInput() const;
+    // An action whose key works anywhere in the window.
+    void addWindowAction(QAction *action);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
     // Gives a speed button its key and says both in its accessible description.
@@ -117,9 +122,14 @@ private:
     void showLengthHint();
     void showFirstLetterHint();
     void renderWritePage();
+    // The text an input method is still composing in the entry; committed before a check.
+    void trackComposition(const QInputMethodEvent &event);
+    // Commits the text being composed, if any; true when there was some.
+    bool commitComposition();
 
     StatisticsMemo m_writeStatistics; // the write test's statistics, on writeStatisticsText
     QuestionCaption *m_writeQuestion = nullptr; // the question on writeQuestionPanel
+    QString m_composition;
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
@@ -131,16 +141,11 @@ private:
     // The status bar says which rules forgave the answer just checked, and otherwise again
     // which dictionary is shown.
     void showVerdict();
-    // The text an input method is still composing in the entry; committed before a check.
-    void trackComposition(const QInputMethodEvent &event);
-    // Commits the text being composed, if any; true when there was some.
-    bool commitComposition();
 
     SettingsStore m_settings; // the additions' options, in the configuration folder
     std::array<QAction *, answerRuleTable.size()> m_ruleActions {}; // the rules' entries, in order
     QString m_dictionaryStatus; // what the status bar says between verdicts
     bool m_showsVerdict = false;
-    QString m_composition;
 
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
@@ -172,6 +177,16 @@ private:
     DictionarySaver m_saver; // writes the dictionary when asked to
     QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
     QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
+
+    // --- The watch on the dictionary's file (tform1filewatch.cpp) ---
+    void connectFileWatch();
+    // Watches the file of the dictionary shown now.
+    void watchDictionaryFile();
+    // Another program may have written the file: said, and with nothing unsaved, offered to load.
+    void fileChangedOnDisk();
+
+    DictionaryFileWatch *m_fileWatch = nullptr;
+    std::optional<size_t> m_fileChangeSaid; // the hash of the file's bytes last said changed
 
     // --- Repeating a test's missed words (tform1repeat.cpp) ---
     void connectRepeats();
@@ -225,4 +240,15 @@ private:
 
     EntryDetailsView *m_writeDetails = nullptr; // "entryDetails" on the Write Test page
     EntryDetailsView *m_choiceDetails = nullptr; // and on the Multiple Choice Test page
+
+    // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
+    void connectMemory();
+    // Reads the words' memories of a dictionary just taken, and says once if the log failed.
+    void renderMemoryLater();
+    void renderMemory();
+
+    ReviewLog m_reviewLog; // opened only when read or written
+    std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
+    QString m_memoryProblemShown;
+    bool m_memoryPending = false;
 };

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The write test: its controls, keys and page.
+// The write test: its controls, keys and page, and the text an input method composes.
 #include "app/widgets/displaytext.h"
 #include "app/widgets/entrydetailsview.h"
 #include "app/widgets/keyboardmenukey.h"
@@ -8,19 +8,15 @@
 #include "app/window/tform1.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-
-// The statistics lines holding the right, wrong and total counts.
-constexpr int countLines = 3;
-
-} // namespace
 
 void TForm1::connectWriteTest()
 {
@@ -139,6 +135,28 @@ void TForm1::renderWritePage()
         QString(EntryDetailsView::description(write.details)).replace(u'\n', QStringLiteral("; ")));
     if (answerEdit->accessibleDescription() != difference)
         answerEdit->setAccessibleDescription(difference);
-    writeStatisticsText->setAccessibleDescription(
-        joinedSentences(statisticsSummary(write.statistics, write.frame, countLines), difference));
+    writeStatisticsText->setAccessibleDescription(joinedSentences(
+        statisticsSummary(write.statistics, write.frame, StatisticsLines::counterLines),
+        difference));
+}
+
+void TForm1::trackComposition(const QInputMethodEvent &event)
+{
+    m_composition = event.preeditString();
+}
+
+bool TForm1::commitComposition()
+{
+    if (m_composition.isEmpty())
+        return false;
+    QGuiApplication::inputMethod()->commit();
+    // An input method that did not commit at once, or none at all: the text shown is taken.
+    if (!m_composition.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(m_composition);
+        QCoreApplication::sendEvent(answerEdit, &commit);
+        m_composition.clear();
+    }
+    m_quiz.setEntryText(answerEdit->text());
+    return true;
 }
