@@ -244,6 +244,7 @@ private:
         m_question = scan.pairTexts[0];
         m_answer = scan.pairTexts[1];
         m_entryDetails = scan.details;
+        m_deactivated = scan.deactivated;
         for (qsizetype index = 0; index < 2; ++index) {
             if (scan.grades.at(index))
                 m_grades.at(index) = KvtmlGrade::read(*scan.grades.at(index));
@@ -308,6 +309,7 @@ private:
         m_answer.clear();
         m_grades = {};
         m_entryDetails = {};
+        m_deactivated = false;
     }
 
     void entryField(qsizetype index)
@@ -330,8 +332,11 @@ private:
             m_details.insert(m_lines / 2, m_entryDetails);
         m_text += m_question + u'\n' + m_answer + u'\n';
         m_lines += 2;
-        if (m_progress.isKept())
+        if (m_progress.isKept()) {
             m_progress.append(m_grades.at(0), m_grades.at(1));
+            if (m_deactivated)
+                m_progress.deactivateLast();
+        }
         if (m_version2)
             m_pairEntries.append(m_entryId);
     }
@@ -359,6 +364,7 @@ private:
     std::array<Grade, 2> m_grades; // of the entry's first two translations
     EntryDetails m_entryDetails; // of the entry being read
     QHash<qsizetype, EntryDetails> m_details; // of the pairs that have some
+    bool m_deactivated = false; // the entry is left out of practice
     Progress m_progress;
     QString m_text;
     qsizetype m_lines = 0;
