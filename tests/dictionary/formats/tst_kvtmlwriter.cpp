@@ -173,10 +173,10 @@ void TestKvtmlWriter::addFiles()
     // Entries that stay are copied as bytes, found from where the reader counts.
     QTest::newRow("CR LF line ends") << data + u"/threelanguages.kvtml#crlf"_s;
     QTest::newRow("byte-order mark") << data + u"/feature_test_document.kvtml#bom"_s;
-    // KWordQuiz's examples, where its package is installed.
+    // KWordQuiz's examples.
     for (const char *name :
          { "example", "fill_in_the_blank", "french_verbs", "us_states_and_capitals" })
-        QTest::newRow(name) << u"/usr/share/kwordquiz/examples/%1.kvtml"_s.arg(
+        QTest::newRow(name) << data + u"/%1.kvtml"_s.arg(
             QLatin1StringView(name));
 }
 
