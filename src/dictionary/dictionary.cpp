@@ -29,6 +29,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
     if (update.rowsChanged) {
         m_format = read.format;
         setProgress(read.progress);
+        setLessons(read.lessons);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         m_isDefault = true;
     }
@@ -72,6 +73,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
     m_isDefault = false;
     m_unsaved = false;
     setProgress(read.progress);
+    setLessons(read.lessons);
     update.status = statusText();
     if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
         *update.status += u' '
@@ -115,13 +117,21 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         m_format = SourceFormat();
         m_isNew = true;
         setProgress(Progress());
+        setLessons(Lessons());
         m_isDefault = false;
     } else {
         // Grades follow the pairs whose texts the edit left alone.
         if (m_progress.isKept())
             setProgress(m_progress.following(before, m_pairs));
-        if (!m_format.kvtml.isNull())
+        if (!m_format.kvtml.isNull()) {
+            if (!m_lessons.isEmpty())
+                m_lessons = m_lessons.following(m_format.kvtml.pairEntries, entries);
             m_format.kvtml.pairEntries = entries;
+        } else if (!m_lessons.isEmpty()) {
+            // Lessons of a file that cannot be written back follow no entries: the rows are
+            // taken as they stand, each pair in no lesson.
+            setLessons(Lessons());
+        }
     }
     m_unsaved = true;
     update.rowsChanged = true;
@@ -135,6 +145,10 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     const QString saved = QFileInfo(path).absoluteFilePath();
     // The default saved where it was read stays the default.
     m_isDefault = m_isDefault && saved == m_path;
+    // Only a file written back into its own KVTML document keeps its lessons.
+    if (format.kind != DictionaryKind::Kvtml || m_format.kvtml.isNull())
+        m_lessons = Lessons();
+    m_savedInPractice = m_lessons.inPractice();
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
@@ -164,6 +178,20 @@ DictionaryUpdate Dictionary::progressChanged() const
     DictionaryUpdate update;
     update.status = statusText();
     return update;
+}
+
+DictionaryUpdate Dictionary::setLessonsInPractice(const QList<bool> &inPractice)
+{
+    DictionaryUpdate update;
+    if (m_lessons.setInPractice(inPractice))
+        update.status = statusText();
+    return update;
+}
+
+void Dictionary::setLessons(const Lessons &lessons)
+{
+    m_lessons = lessons;
+    m_savedInPractice = m_lessons.inPractice();
 }
 
 void Dictionary::setProgress(const Progress &progress)
