@@ -28,7 +28,7 @@ public:
     // the same list; only the model under it is the plain one the floor stands for.
     QStringListModel *model = new QStringListModel(this);
 
-    BareWindow() { controls.ListBox1->setModel(model); }
+    BareWindow() { controls.listView->setModel(model); }
 
 protected:
     // Shown once, at the size the program's window takes.
@@ -76,13 +76,13 @@ int main(int argc, char *argv[])
         PrintFigure("load_growth_kb", double(peak - rssBefore));
         PrintFigure("load_peak_reset", peakReset ? 1 : 0);
         PrintFigure("load_rows", bare.model->rowCount());
-        PrintFigure("load_scroll_maximum", bare.controls.ListBox1->verticalScrollBar()->maximum());
+        PrintFigure("load_scroll_maximum", bare.controls.listView->verticalScrollBar()->maximum());
         QCoreApplication::quit();
     };
     auto startLoad = [&] {
         rssBefore = ProcessStatusKilobytes("VmRSS");
         peakReset = ResetPeakMemory();
-        new FirstPaintProbe(bare.controls.ListBox1->viewport(), listPainted);
+        new FirstPaintProbe(bare.controls.listView->viewport(), listPainted);
         loadStart = ProbeClock::now();
         loadStartCpu = ProcessCpuMilliseconds();
         bare.model->setStringList(readLines(loadPath));

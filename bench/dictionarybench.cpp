@@ -56,7 +56,7 @@ void BM_ReadDictionaryFile(benchmark::State &state)
 {
     const QString &path = DictionaryPath();
     for (auto _ : state) {
-        const DictionaryReadResult result = ReadDictionaryFile(path);
+        const DictionaryReadResult result = readDictionaryFile(path);
         if (!result.error.isEmpty())
             state.SkipWithError("cannot read the dictionary");
         benchmark::DoNotOptimize(result.list.count());
@@ -93,7 +93,7 @@ void BM_BuildPairs(benchmark::State &state)
 {
     const DictionaryList &list = Dictionary();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildPairs(list));
+        benchmark::DoNotOptimize(buildPairs(list));
     state.SetItemsProcessed(state.iterations() * list.count() / 2);
 }
 BENCHMARK(BM_BuildPairs)->Unit(benchmark::kMillisecond);

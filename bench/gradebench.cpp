@@ -15,9 +15,9 @@ namespace {
 constexpr quint32 seed = 1234;
 constexpr qint64 now = 1'700'000'000;
 
-qstlist MakePairs(qsizetype count)
+PairList MakePairs(qsizetype count)
 {
-    return BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
+    return buildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
 
 // Grades of every level, a third of them due now.
@@ -37,13 +37,13 @@ Progress MakeProgress(qsizetype count)
 // One answer checked and graded, and the next question drawn.
 void BM_GradeAnswer(benchmark::State &state)
 {
-    const qstlist pairs = MakePairs(state.range(0));
+    const PairList pairs = MakePairs(state.range(0));
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
-    quiz.BeginWriteTest(pairs, progress);
+    quiz.beginWriteTest(pairs, progress);
     quiz.setEntryText(QStringLiteral("?"));
     for (auto _ : state)
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
 }
 BENCHMARK(BM_GradeAnswer)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
@@ -58,7 +58,7 @@ BENCHMARK(BM_DueCount)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // What the due button does before the window renders: finding the pairs due and beginning.
 void BM_DueBegin(benchmark::State &state)
 {
-    const qstlist pairs = MakePairs(state.range(0));
+    const PairList pairs = MakePairs(state.range(0));
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
     for (auto _ : state)

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
 
     const long long before = ProcessStatusKilobytes("VmRSS");
     Dictionary dictionary;
-    const DictionaryUpdate loaded = dictionary.LoadDictionary(path);
+    const DictionaryUpdate loaded = dictionary.loadDictionary(path);
     if (!loaded.error.isEmpty() || dictionary.format().kvtml.isNull())
         qFatal("cannot read %s: %s", qPrintable(path), qPrintable(loaded.error));
     const long long opened = ProcessStatusKilobytes("VmRSS");

@@ -47,16 +47,16 @@ void AskQuestions(Quiz &quiz, bool write, int questions)
 {
     for (int i = 0; i < questions; ++i) {
         if (write)
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
         else
-            quiz.ChooseAnswer((quiz.state().rightSlot() + 1) % ChoicePage::choiceCount);
+            quiz.chooseAnswer((quiz.state().rightSlot() + 1) % ChoicePage::choiceCount);
     }
 }
 
 struct Test
 {
     int pairCount = 0;
-    qstlist pairs;
+    PairList pairs;
     std::unique_ptr<Quiz> quiz;
     std::vector<double> blockNanoseconds;
 };
@@ -65,13 +65,13 @@ std::unique_ptr<Test> StartTest(bool write, int pairCount)
 {
     auto test = std::make_unique<Test>();
     test->pairCount = pairCount;
-    test->pairs = BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
+    test->pairs = buildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
     test->quiz = std::make_unique<Quiz>(QRandomGenerator(seed));
     if (write) {
-        test->quiz->BeginWriteTest(test->pairs);
+        test->quiz->beginWriteTest(test->pairs);
         test->quiz->setEntryText(QStringLiteral("?"));
     } else {
-        test->quiz->BeginChoiceTest(test->pairs);
+        test->quiz->beginChoiceTest(test->pairs);
     }
     return test;
 }

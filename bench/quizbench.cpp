@@ -17,26 +17,26 @@ namespace {
 constexpr quint32 seed = 1234;
 
 // Pairs built the way the program builds them, each with a question and an answer of its own.
-qstlist MakePairs(qsizetype count)
+PairList MakePairs(qsizetype count)
 {
-    return BuildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
+    return buildPairs(parseDictionaryBytes(MakeDictionaryBytes(int(2 * count))));
 }
 
 // Most pairs ask the same question, the worst case for skipping the question on display.
-qstlist MakeDominatedPairs(qsizetype count)
+PairList MakeDominatedPairs(qsizetype count)
 {
-    const qstlist pairs = MakePairs(count);
+    const PairList pairs = MakePairs(count);
     QString text;
     for (qsizetype i = 0; i < count; ++i) {
         text += i < count * 9 / 10 ? QStringLiteral("bank") : pairs.question(i).toString();
         text += u'\n' + pairs.answer(i).toString() + u'\n';
     }
-    return BuildPairs(DictionaryList::fromText(text));
+    return buildPairs(DictionaryList::fromText(text));
 }
 
-const qstlist &Pairs(qsizetype count)
+const PairList &Pairs(qsizetype count)
 {
-    static QHash<qsizetype, qstlist> cache;
+    static QHash<qsizetype, PairList> cache;
     auto found = cache.find(count);
     if (found == cache.end())
         found = cache.insert(count, MakePairs(count));
@@ -55,13 +55,13 @@ int WrongSlot(const Quiz &quiz)
 
 void BM_WholeWriteTest(benchmark::State &state)
 {
-    const qstlist &pairs = Pairs(state.range(0));
+    const PairList &pairs = Pairs(state.range(0));
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
-        quiz.BeginWriteTest(pairs);
+        quiz.beginWriteTest(pairs);
         while (quiz.writePage().checkEnabled) {
             quiz.setEntryText(CurrentAnswer(quiz));
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
         }
         benchmark::DoNotOptimize(quiz.writePage().questionCaption);
     }
@@ -75,10 +75,10 @@ void BM_WriteQuestion(benchmark::State &state)
 {
     const bool dominated = state.range(1) != 0;
     Quiz quiz { QRandomGenerator(seed) };
-    quiz.BeginWriteTest(dominated ? MakeDominatedPairs(state.range(0)) : Pairs(state.range(0)));
+    quiz.beginWriteTest(dominated ? MakeDominatedPairs(state.range(0)) : Pairs(state.range(0)));
     quiz.setEntryText(QStringLiteral("?"));
     for (auto _ : state)
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(dominated ? "one question dominates" : "");
 }
@@ -88,15 +88,15 @@ BENCHMARK(BM_WriteQuestion)
 
 void BM_ChoiceQuestions(benchmark::State &state)
 {
-    const qstlist &pairs = Pairs(state.range(0));
+    const PairList &pairs = Pairs(state.range(0));
     constexpr int questions = 100'000;
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
         state.PauseTiming();
-        quiz.BeginChoiceTest(pairs);
+        quiz.beginChoiceTest(pairs);
         state.ResumeTiming();
         for (int question = 0; question < questions; ++question)
-            quiz.ChooseAnswer(quiz.state().rightSlot());
+            quiz.chooseAnswer(quiz.state().rightSlot());
         benchmark::DoNotOptimize(quiz.choicePage().questionCaption);
     }
     state.SetItemsProcessed(state.iterations() * questions);
@@ -107,22 +107,22 @@ BENCHMARK(BM_ChoiceQuestions)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 void BM_ChoiceQuestion(benchmark::State &state)
 {
     Quiz quiz { QRandomGenerator(seed) };
-    quiz.BeginChoiceTest(Pairs(state.range(0)));
+    quiz.beginChoiceTest(Pairs(state.range(0)));
     for (auto _ : state)
-        quiz.ChooseAnswer(WrongSlot(quiz));
+        quiz.chooseAnswer(WrongSlot(quiz));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ChoiceQuestion)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 
 void BM_BeginTest(benchmark::State &state)
 {
-    const qstlist &pairs = Pairs(1'000'000);
+    const PairList &pairs = Pairs(1'000'000);
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
         if (state.range(0) == 0)
-            quiz.BeginWriteTest(pairs);
+            quiz.beginWriteTest(pairs);
         else
-            quiz.BeginChoiceTest(pairs);
+            quiz.beginChoiceTest(pairs);
     }
     state.SetLabel(state.range(0) == 0 ? "write" : "choice");
 }
@@ -179,20 +179,20 @@ const Quiz &QuizWithHalfMissed(bool write)
     if (quiz)
         return *quiz;
     quiz.emplace(QRandomGenerator(seed));
-    const qstlist &pairs = Pairs(1'000'000);
+    const PairList &pairs = Pairs(1'000'000);
     const auto misses
         = [&] { return write ? quiz->writeMisses().count() : quiz->choiceMisses().count(); };
     if (write) {
-        quiz->BeginWriteTest(pairs);
+        quiz->beginWriteTest(pairs);
         quiz->setEntryText(QStringLiteral("?"));
     } else {
-        quiz->BeginChoiceTest(pairs);
+        quiz->beginChoiceTest(pairs);
     }
     while (misses() < pairs.size() / 2) {
         if (write)
-            quiz->CheckAnswer();
+            quiz->checkAnswer();
         else
-            quiz->ChooseAnswer(WrongSlot(*quiz));
+            quiz->chooseAnswer(WrongSlot(*quiz));
     }
     return *quiz;
 }

@@ -41,7 +41,7 @@ DictionaryUpdate Dictionary::startWithFile(const QString &path, const Dictionary
                                            const QString &defaultPath)
 {
     // A full path, since the dialog shows it as it was confirmed.
-    const DictionaryUpdate named = LoadDictionary(QFileInfo(path).absoluteFilePath(), read);
+    const DictionaryUpdate named = loadDictionary(QFileInfo(path).absoluteFilePath(), read);
     if (named.error.isEmpty())
         return named;
     DictionaryUpdate update = startWith(readDefault(), defaultPath);
@@ -49,12 +49,12 @@ DictionaryUpdate Dictionary::startWithFile(const QString &path, const Dictionary
     return update;
 }
 
-DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath)
+DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath)
 {
-    return LoadDictionary(confirmedPath, ReadDictionaryFile(confirmedPath));
+    return loadDictionary(confirmedPath, readDictionaryFile(confirmedPath));
 }
 
-DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
+DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
                                             const DictionaryReadResult &read)
 {
     m_lastConfirmedPath = confirmedPath;
@@ -81,7 +81,7 @@ DictionaryUpdate Dictionary::LoadDictionary(const QString &confirmedPath,
                             : tr("(%n entries without a translation left out)", nullptr,
                                  int(qMin<qsizetype>(leftOut, INT_MAX))));
     }
-    update.rating = RateEffectivity(m_pairs.size());
+    update.rating = rateEffectivity(m_pairs.size());
     return update;
 }
 
@@ -108,7 +108,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
                                          const QList<qint32> &entries)
 {
     DictionaryUpdate update;
-    const qstlist before = m_pairs;
+    const PairList before = m_pairs;
     update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
@@ -136,7 +136,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
     m_unsaved = true;
     update.rowsChanged = true;
     update.status = statusText();
-    update.rating = RateEffectivity(m_pairs.size());
+    update.rating = rateEffectivity(m_pairs.size());
     return update;
 }
 
@@ -200,7 +200,7 @@ void Dictionary::setProgress(const Progress &progress)
     m_savedChanges = m_progress.changes();
 }
 
-DictionaryUpdate Dictionary::InvertDictionary()
+DictionaryUpdate Dictionary::invertDictionary()
 {
     m_pairs = m_pairs.inverted();
     m_progress = m_progress.inverted();
@@ -215,7 +215,7 @@ QString Dictionary::setList(const DictionaryList &list)
 {
     // Nothing is replaced until the new pairs are built: a failure leaves the dictionary whole.
     try {
-        m_pairs = BuildPairs(list);
+        m_pairs = buildPairs(list);
         return {};
     } catch (const std::bad_alloc &) {
         return tr("There is not enough memory to index the dictionary's %1 pairs.")

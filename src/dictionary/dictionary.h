@@ -6,8 +6,8 @@
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
 #include "dictionary/lessons.h"
+#include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
-#include "dictionary/qstlist.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -35,7 +35,7 @@ public:
     static QString defaultStatus();
 
     const DictionaryList &list() const { return m_pairs.list(); }
-    const qstlist &pairs() const { return m_pairs; }
+    const PairList &pairs() const { return m_pairs; }
     // The path confirmed last in the open dialog, whether or not it could be read.
     const QString &lastConfirmedPath() const { return m_lastConfirmedPath; }
 
@@ -50,11 +50,11 @@ public:
                                    const QString &defaultPath = {});
     // Reads the file confirmed in the open dialog; on failure everything stays as it was,
     // except that the path is remembered for the dialog.
-    DictionaryUpdate LoadDictionary(const QString &confirmedPath);
+    DictionaryUpdate loadDictionary(const QString &confirmedPath);
     // The same for a file already read.
-    DictionaryUpdate LoadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
+    DictionaryUpdate loadDictionary(const QString &confirmedPath, const DictionaryReadResult &read);
     // Swaps the two lines of every pair and drops an unpaired last line.
-    DictionaryUpdate InvertDictionary();
+    DictionaryUpdate invertDictionary();
 
     // The file the dictionary was read from or saved to; empty for a new one.
     const QString &path() const { return m_path; }
@@ -103,7 +103,7 @@ private:
     void setProgress(const Progress &progress);
     void setLessons(const Lessons &lessons);
 
-    qstlist m_pairs; // and the lines they are read off
+    PairList m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
     QString m_path;
     SourceFormat m_format;

@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype lowEffectivityFrom = 40;
 } // namespace
 
-EffectivityRating RateEffectivity(qsizetype pairs)
+EffectivityRating rateEffectivity(qsizetype pairs)
 {
     const qsizetype clampedPairs = std::clamp<qsizetype>(pairs, 0, 100);
     return { int(100 - clampedPairs),

@@ -11,4 +11,4 @@ struct EffectivityRating
     QString text;
 };
 
-EffectivityRating RateEffectivity(qsizetype pairs);
+EffectivityRating rateEffectivity(qsizetype pairs);

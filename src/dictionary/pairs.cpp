@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/pairs.h"
 
-qstlist BuildPairs(const DictionaryList &list)
+PairList buildPairs(const DictionaryList &list)
 {
-    return qstlist(list);
+    return PairList(list);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 
 // Pair k asks line 2k and expects line 2k+1; an unpaired last line is left out.
-qstlist BuildPairs(const DictionaryList &list);
+PairList buildPairs(const DictionaryList &list);

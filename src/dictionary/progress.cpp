@@ -137,7 +137,7 @@ Progress Progress::notPractised(qsizetype count)
     return progress;
 }
 
-Progress Progress::following(const qstlist &before, const qstlist &after) const
+Progress Progress::following(const PairList &before, const PairList &after) const
 {
     if (!m_store)
         return {};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dictionary/grade.h"
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 
 #include <QHash>
 #include <QList>
@@ -52,7 +52,7 @@ public:
     Progress inverted() const;
     // The grades of after's pairs, each pair taking those of the first pair of before with the
     // same question and answer not taken yet; any other pair is not practised. Not shared.
-    Progress following(const qstlist &before, const qstlist &after) const;
+    Progress following(const PairList &before, const PairList &after) const;
     // Keeps progress for count pairs, none of them practised, as a dictionary begins to.
     static Progress notPractised(qsizetype count);
 

@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 
 // A uniform random integer from 0 to n - 1 (n > 0).
-inline qsizetype Draw(QRandomGenerator &generator, qsizetype n)
+inline qsizetype drawIndex(QRandomGenerator &generator, qsizetype n)
 {
     return qsizetype(generator.bounded(quint64(n)));
 }

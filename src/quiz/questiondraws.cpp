@@ -12,7 +12,7 @@ namespace {
 constexpr int maxTries = 64;
 
 template<typename Qualifies>
-QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
+QList<qsizetype> qualifyingPairs(const PairList &pairs, Qualifies qualifies)
 {
     QList<qsizetype> found;
     for (qsizetype index = 0; index < pairs.size(); ++index) {
@@ -24,7 +24,7 @@ QList<qsizetype> qualifyingPairs(const qstlist &pairs, Qualifies qualifies)
 
 } // namespace
 
-qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
                             UnansweredPairs &unanswered, QStringView shown)
 {
     const auto asksAnother = [&](qsizetype index) { return pairs.question(index) != shown; };
@@ -37,10 +37,10 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
     others.removeIf([&](qsizetype index) { return !asksAnother(index); });
     if (others.isEmpty()) // only the question on display is left: ask it again
         return unanswered.draw(generator);
-    return others.at(Draw(generator, others.size()));
+    return others.at(drawIndex(generator, others.size()));
 }
 
-QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
+QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
                                     QStringView question, const QList<QStringView> &excluded,
                                     qsizetype wanted)
 {
@@ -52,7 +52,7 @@ QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &
     while (taken.size() < wanted && !pairs.isEmpty()) {
         qsizetype picked = -1;
         for (int attempt = 0; attempt < maxTries && picked < 0; ++attempt) {
-            const qsizetype index = Draw(generator, pairs.size());
+            const qsizetype index = drawIndex(generator, pairs.size());
             if (qualifies(index))
                 picked = index;
         }
@@ -60,7 +60,7 @@ QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &
             const QList<qsizetype> candidates = qualifyingPairs(pairs, qualifies);
             if (candidates.isEmpty())
                 break;
-            picked = candidates.at(Draw(generator, candidates.size()));
+            picked = candidates.at(drawIndex(generator, candidates.size()));
         }
         taken.append(pairs.answer(picked));
     }

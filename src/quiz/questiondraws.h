@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/unansweredpairs.h"
 
 #include <QList>
@@ -15,12 +15,12 @@
 
 // The write test's next question: an open pair whose question differs from the one on display;
 // when every open pair asks that question, any open pair.
-qsizetype drawOtherQuestion(QRandomGenerator &generator, const qstlist &pairs,
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
                             UnansweredPairs &unanswered, QStringView shown);
 
 // Up to `wanted` different answers of the pairs, none equal to the question on display or to
 // one of the excluded texts (the right answers); each pick is uniform over the pairs whose
 // answer qualifies. Fewer only when the pairs give no more such answers.
-QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const qstlist &pairs,
+QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
                                     QStringView question, const QList<QStringView> &excluded,
                                     qsizetype wanted);

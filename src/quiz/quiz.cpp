@@ -157,7 +157,7 @@ void Quiz::setEntryText(const QString &text)
     m_writePage.entryText = text;
 }
 
-void Quiz::CheckAnswer()
+void Quiz::checkAnswer()
 {
     if (!m_writePage.checkEnabled)
         return;
@@ -189,10 +189,10 @@ void Quiz::CheckAnswer()
     if (m_state.isFinished())
         endWriteTest();
     else
-        DrawWriteQuestion();
+        drawWriteQuestion();
 }
 
-void Quiz::SkipQuestion()
+void Quiz::skipQuestion()
 {
     if (!m_writePage.nextEnabled)
         return;
@@ -201,7 +201,7 @@ void Quiz::SkipQuestion()
         return;
     }
     setOverrulable(std::nullopt);
-    DrawWriteQuestion();
+    drawWriteQuestion();
     m_state.countSkip();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
 }
@@ -224,7 +224,7 @@ bool Quiz::overruleLastAnswer()
     if (m_state.isFinished())
         endWriteTest();
     else if (m_state.currentIndex() == last.index)
-        DrawWriteQuestion(); // the question drawn was the pair now struck
+        drawWriteQuestion(); // the question drawn was the pair now struck
     return true;
 }
 
@@ -234,19 +234,19 @@ void Quiz::setOverrulable(std::optional<WrongAnswer> answer)
     m_writePage.overruleEnabled = m_overrulable.has_value();
 }
 
-void Quiz::ShowLengthHint()
+void Quiz::showLengthHint()
 {
     if (m_writePage.lengthHintEnabled)
         m_writePage.entryText = lengthHint(m_state.currentPair().answer());
 }
 
-void Quiz::ShowFirstLetterHint()
+void Quiz::showFirstLetterHint()
 {
     if (m_writePage.firstLetterHintEnabled)
         m_writePage.entryText = firstLetterHint(m_state.currentPair().answer());
 }
 
-void Quiz::DrawWriteQuestion()
+void Quiz::drawWriteQuestion()
 {
     m_writeGrading.questionDrawn();
     m_state.setCurrentIndex(drawOtherQuestion(m_generator, m_state.pairs(), m_state.unanswered(),
@@ -260,7 +260,7 @@ void Quiz::endWriteTest()
     enableAnswering(m_writePage, false);
 }
 
-void Quiz::ChooseAnswer(int slot)
+void Quiz::chooseAnswer(int slot)
 {
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
@@ -288,15 +288,15 @@ void Quiz::drawChoiceQuestion()
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
-    DrawChoices();
+    drawChoices();
 }
 
-void Quiz::DrawChoices()
+void Quiz::drawChoices()
 {
     constexpr int otherCount = ChoicePage::choiceCount - 1;
-    const int rightSlot = int(Draw(m_generator, ChoicePage::choiceCount));
+    const int rightSlot = int(drawIndex(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
-    const qst current = m_state.currentPair();
+    const WordPair current = m_state.currentPair();
     const QStringView rightAnswer = current.answer();
     // No other button may hold a translation the dictionary gives the question.
     QList<QStringView> translations;
@@ -311,7 +311,7 @@ void Quiz::DrawChoices()
     // ones, the enabled buttons would give away the right one.
     if (drawn.size() < otherCount) {
         for (int i = otherCount - 1; i > 0; --i)
-            std::swap(others.at(i), others.at(Draw(m_generator, i + 1)));
+            std::swap(others.at(i), others.at(drawIndex(m_generator, i + 1)));
     }
     auto other = others.cbegin();
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
@@ -327,7 +327,7 @@ void Quiz::endChoiceTest()
     m_choicePage.choiceEnabled.fill(false);
 }
 
-std::optional<QString> Quiz::PeekAnswer() const
+std::optional<QString> Quiz::peekAnswer() const
 {
     if (!m_state.hasStarted())
         return std::nullopt;
@@ -342,7 +342,7 @@ void Quiz::useJoker()
     activeGrading().peek(m_state.currentIndex());
 }
 
-QString Quiz::ShowJokers() const
+QString Quiz::jokersMessage() const
 {
     return tr("Jokers used:") + QString::number(m_state.jokerCount());
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/answerrules.h"
 #include "quiz/clock.h"
 #include "quiz/missedpairs.h"
@@ -27,12 +27,12 @@ public:
     // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
     // test alone) and resets the counters; with no pairs the start is refused (false) and
     // nothing changes. Every answer then grades its pair in progress, when it is kept.
-    bool BeginWriteTest(const qstlist &dictPairs, const Progress &progress = {});
-    bool BeginChoiceTest(const qstlist &dictPairs, const Progress &progress = {});
+    bool beginWriteTest(const PairList &dictPairs, const Progress &progress = {});
+    bool beginChoiceTest(const PairList &dictPairs, const Progress &progress = {});
     // The same test over the pairs that are due now; the choices still come from every pair.
     // With none due, or no progress kept, it returns false and nothing changes.
-    bool beginDueWriteTest(const qstlist &dictPairs, const Progress &progress);
-    bool beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress);
+    bool beginDueWriteTest(const PairList &dictPairs, const Progress &progress);
+    bool beginDueChoiceTest(const PairList &dictPairs, const Progress &progress);
     // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
     // a Begin does; the choices still come from all the pairs it began with. With nothing to
     // repeat it returns false and nothing changes.
@@ -46,25 +46,25 @@ public:
     void setEntryText(const QString &text);
     // The rules the write test's checks forgive by; the multiple-choice test has none.
     void setAnswerRules(const AnswerRules &rules) { m_answerRules = rules; }
-    void CheckAnswer();
+    void checkAnswer();
     // "I was right": turns the write test's last answer, when it was wrong, into a right one,
     // as if it had been right: the counters, the struck pair, the words to repeat, the frame and
     // the statistics lines; the next question stays the one drawn. Once per answer, until the
     // next answer, skip, start or repeat; false when there is nothing to overrule.
     bool overruleLastAnswer();
-    void SkipQuestion();
-    void ShowLengthHint();
-    void ShowFirstLetterHint();
+    void skipQuestion();
+    void showLengthHint();
+    void showFirstLetterHint();
 
     // Multiple choice: slot 0..3 is the clicked button; a disabled slot is ignored.
-    void ChooseAnswer(int slot);
+    void chooseAnswer(int slot);
 
     // The answer of the current pair for the peek popup; nothing before the first test.
-    std::optional<QString> PeekAnswer() const;
+    std::optional<QString> peekAnswer() const;
     // Counts one joker once the peek popup has closed; nothing before the first test.
     void useJoker();
     // The jokers message text.
-    QString ShowJokers() const;
+    QString jokersMessage() const;
 
     const WritePage &writePage() const;
     const ChoicePage &choicePage() const;
@@ -90,10 +90,10 @@ private:
     }
     void startWriteTest();
     void startChoiceTest();
-    void DrawWriteQuestion();
+    void drawWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
-    void DrawChoices();
+    void drawChoices();
     void endChoiceTest();
 
     // The write test's last answer while it may be overruled.

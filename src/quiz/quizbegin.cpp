@@ -3,7 +3,7 @@
 // Beginning a test: over all the pairs, over those due, or again over those missed.
 #include "quiz/quiz.h"
 
-bool Quiz::BeginWriteTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::beginWriteTest(const PairList &dictPairs, const Progress &progress)
 {
     if (dictPairs.isEmpty())
         return false;
@@ -13,7 +13,7 @@ bool Quiz::BeginWriteTest(const qstlist &dictPairs, const Progress &progress)
     return true;
 }
 
-bool Quiz::beginDueWriteTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::beginDueWriteTest(const PairList &dictPairs, const Progress &progress)
 {
     const QList<qsizetype> due = progress.duePairs(m_clock());
     if (due.isEmpty())
@@ -33,7 +33,7 @@ bool Quiz::repeatWriteMisses()
     return true;
 }
 
-bool Quiz::BeginChoiceTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::beginChoiceTest(const PairList &dictPairs, const Progress &progress)
 {
     if (dictPairs.isEmpty())
         return false;
@@ -43,7 +43,7 @@ bool Quiz::BeginChoiceTest(const qstlist &dictPairs, const Progress &progress)
     return true;
 }
 
-bool Quiz::beginDueChoiceTest(const qstlist &dictPairs, const Progress &progress)
+bool Quiz::beginDueChoiceTest(const PairList &dictPairs, const Progress &progress)
 {
     const QList<qsizetype> due = progress.duePairs(m_clock());
     if (due.isEmpty())

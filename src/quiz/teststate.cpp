@@ -4,7 +4,7 @@
 
 #include <utility>
 
-void TestState::start(const qstlist &dictPairs)
+void TestState::start(const PairList &dictPairs)
 {
     // What may fail to allocate comes first, so that a failure leaves the last test whole.
     UnansweredPairs unanswered;
@@ -12,14 +12,14 @@ void TestState::start(const qstlist &dictPairs)
     setPairs(dictPairs, std::move(unanswered));
 }
 
-void TestState::start(const qstlist &pairs, const QList<qsizetype> &asked)
+void TestState::start(const PairList &pairs, const QList<qsizetype> &asked)
 {
     UnansweredPairs unanswered;
     unanswered.reset(pairs.size(), asked);
     setPairs(pairs, std::move(unanswered));
 }
 
-void TestState::setPairs(const qstlist &pairs, UnansweredPairs &&unanswered)
+void TestState::setPairs(const PairList &pairs, UnansweredPairs &&unanswered)
 {
     m_unanswered = std::move(unanswered);
     m_pairs = pairs;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/unansweredpairs.h"
 
 // The state both tests share: the pairs the test began with, which of them are still open, the
@@ -12,21 +12,21 @@ class TestState
 public:
     // Takes the pairs (shared, never changed), opens every one and zeroes the counters; the test
     // then draws its first question.
-    void start(const qstlist &dictPairs);
+    void start(const PairList &dictPairs);
     // The same, but only the given pairs are asked; the others stay for the choices.
-    void start(const qstlist &pairs, const QList<qsizetype> &asked);
+    void start(const PairList &pairs, const QList<qsizetype> &asked);
 
     bool hasStarted() const { return m_currentIndex >= 0; }
     // Every pair asked has been answered right once.
     bool isFinished() const { return m_unanswered.isEmpty(); }
 
-    const qstlist &pairs() const { return m_pairs; }
+    const PairList &pairs() const { return m_pairs; }
     // The pairs not yet answered right: the one record of right answers.
     UnansweredPairs &unanswered() { return m_unanswered; }
     const UnansweredPairs &unanswered() const { return m_unanswered; }
 
     qsizetype currentIndex() const { return m_currentIndex; }
-    qst currentPair() const { return m_pairs.at(m_currentIndex); }
+    WordPair currentPair() const { return m_pairs.at(m_currentIndex); }
     void setCurrentIndex(qsizetype index);
 
     // Each answer counts towards the total; a right one also strikes the current pair.
@@ -47,9 +47,9 @@ public:
     void setRightSlot(int slot) { m_rightSlot = slot; }
 
 private:
-    void setPairs(const qstlist &pairs, UnansweredPairs &&unanswered);
+    void setPairs(const PairList &pairs, UnansweredPairs &&unanswered);
 
-    qstlist m_pairs;
+    PairList m_pairs;
     UnansweredPairs m_unanswered;
     qsizetype m_currentIndex = -1;
     int m_rightCount = 0;

@@ -50,12 +50,12 @@ qsizetype UnansweredPairs::draw(QRandomGenerator &generator)
 {
     Q_ASSERT(!isEmpty());
     for (int attempt = 0; attempt < maxTries; ++attempt) {
-        const qsizetype index = poolAt(Draw(generator, poolSize()));
+        const qsizetype index = poolAt(drawIndex(generator, poolSize()));
         if (!m_answered.testBit(index))
             return index;
     }
     rebuildPool();
-    return m_pool.at(Draw(generator, m_pool.size()));
+    return m_pool.at(drawIndex(generator, m_pool.size()));
 }
 
 QList<qsizetype> UnansweredPairs::members() const

@@ -12,7 +12,7 @@ namespace {
 // question.
 template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
 {
-    const qst current = state.currentPair();
+    const WordPair current = state.currentPair();
     if (accepts(current.answer()))
         return true;
     bool found = false;

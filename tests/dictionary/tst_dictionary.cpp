@@ -130,7 +130,7 @@ void TestDictionary::buildsPairs()
     QStringList lines;
     for (int i = 0; i < lineCount; ++i)
         lines.append(u"line %1"_s.arg(i));
-    const qstlist pairs = BuildPairs(DictionaryList::fromText(lines.join(u'\n')));
+    const PairList pairs = buildPairs(DictionaryList::fromText(lines.join(u'\n')));
 
     QCOMPARE(pairs.size(), pairCount);
     for (int k = 0; k < pairCount; ++k) {
@@ -142,13 +142,13 @@ void TestDictionary::buildsPairs()
 void TestDictionary::pairsOutliveTheirList()
 {
     // Built at run time so that the text lives on the heap, where the sanitizer watches it.
-    qstlist pairs;
+    PairList pairs;
     {
         const DictionaryList list = DictionaryList::fromText(u"dog\nHund\ncat\n"_s + u"Katze"_s);
-        pairs = BuildPairs(list);
+        pairs = buildPairs(list);
     }
-    const qstlist kept = pairs;
-    pairs = BuildPairs(DictionaryList::fromText(u"Maus\nmouse"_s));
+    const PairList kept = pairs;
+    pairs = buildPairs(DictionaryList::fromText(u"Maus\nmouse"_s));
     QCOMPARE(kept.at(1).question(), u"cat"_s);
     QCOMPARE(kept.at(1).answer(), u"Katze"_s);
     QCOMPARE(pairs.at(0).answer(), u"mouse"_s);
@@ -179,7 +179,7 @@ void TestDictionary::invertsList()
     QCOMPARE(once.lines(), inverted);
     QCOMPARE(once.inverted().lines(), lines.mid(0, lines.size() - lines.size() % 2));
 
-    const qstlist pairs = BuildPairs(once);
+    const PairList pairs = buildPairs(once);
     if (!pairs.isEmpty()) {
         QCOMPARE(pairs.at(0).question().toString(), inverted.at(0));
         QCOMPARE(pairs.at(0).answer().toString(), inverted.at(1));
@@ -219,8 +219,8 @@ void TestDictionary::findsPairsAsking()
     QFETCH(QString, question);
     QFETCH(QList<qsizetype>, pairs);
 
-    const qstlist built = BuildPairs(DictionaryList::fromText(lines.join(u'\n')));
-    const qstlist searched = inverted ? built.inverted() : built;
+    const PairList built = buildPairs(DictionaryList::fromText(lines.join(u'\n')));
+    const PairList searched = inverted ? built.inverted() : built;
     QList<qsizetype> found;
     searched.forEachPairAsking(question, [&found](qsizetype pair) { found.append(pair); });
     QCOMPARE(found, pairs);
@@ -247,7 +247,7 @@ void TestDictionary::findsPairsAskingInABigList()
     QString text;
     for (int pair = 0; pair < pairCount; ++pair)
         text += QString::number(pair % textCount) + u'\n' + QString::number(pair) + u'\n';
-    const qstlist pairs = BuildPairs(DictionaryList::fromText(text));
+    const PairList pairs = buildPairs(DictionaryList::fromText(text));
     QCOMPARE(pairs.size(), pairCount);
 
     const int step = qMax(1, textCount / 1000);
@@ -289,7 +289,7 @@ void TestDictionary::ratesEffectivity()
     QFETCH(int, progress);
     QFETCH(QString, text);
 
-    const EffectivityRating rating = RateEffectivity(pairs);
+    const EffectivityRating rating = rateEffectivity(pairs);
     QCOMPARE(rating.progress, progress);
     QCOMPARE(rating.text, text);
 }

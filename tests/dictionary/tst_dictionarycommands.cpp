@@ -35,7 +35,7 @@ private slots:
 
 private:
     QString writeLines(const QString &name, const QStringList &lines) const;
-    static QStringList pairTexts(const qstlist &pairs);
+    static QStringList pairTexts(const PairList &pairs);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -56,10 +56,10 @@ QString TestDictionaryCommands::writeLines(const QString &name, const QStringLis
     return ::writeLines(m_dir->filePath(name), lines);
 }
 
-QStringList TestDictionaryCommands::pairTexts(const qstlist &pairs)
+QStringList TestDictionaryCommands::pairTexts(const PairList &pairs)
 {
     QStringList texts;
-    for (const qst &pair : pairs)
+    for (const WordPair &pair : pairs)
         texts.append(pair.question().toString() + u'=' + pair.answer().toString());
     return texts;
 }
@@ -68,7 +68,7 @@ void TestDictionaryCommands::startsWithTheDefault()
 {
     Dictionary dictionary;
     const DictionaryUpdate update
-        = dictionary.startWith(ReadDictionaryFile(writeLines(u"dic.dct"_s, dogCat)));
+        = dictionary.startWith(readDictionaryFile(writeLines(u"dic.dct"_s, dogCat)));
     QVERIFY(update.rowsChanged);
     QCOMPARE(update.status, u"Default Dictionary"_s);
     // Only Load rates.
@@ -83,7 +83,7 @@ void TestDictionaryCommands::startsEmptyWhenTheDefaultFails()
 {
     Dictionary dictionary;
     const QString missing = m_dir->filePath(u"Res/dic.dct"_s);
-    const DictionaryUpdate update = dictionary.startWith(ReadDictionaryFile(missing));
+    const DictionaryUpdate update = dictionary.startWith(readDictionaryFile(missing));
     QVERIFY(!update.rowsChanged);
     QCOMPARE(update.status, u"Default Dictionary"_s);
     QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
@@ -122,12 +122,12 @@ void TestDictionaryCommands::startsWithANamedFile()
     int defaultReads = 0;
     const auto readDefault = [&] {
         ++defaultReads;
-        return ReadDictionaryFile(defaultPath);
+        return readDictionaryFile(defaultPath);
     };
 
     Dictionary dictionary;
     const DictionaryUpdate update
-        = dictionary.startWithFile(path, ReadDictionaryFile(path), readDefault);
+        = dictionary.startWithFile(path, readDictionaryFile(path), readDefault);
 
     // The dialog reopens at the named file, by its full path, whether or not it was read.
     QCOMPARE(dictionary.lastConfirmedPath(), fullPath);
@@ -181,7 +181,7 @@ void TestDictionaryCommands::loadsAndRates()
     const QString path = writeLines(u"list.dct"_s, numberedLines(lines));
     // A relative path is shown as the full one.
     const QString relative = QDir::current().relativeFilePath(path);
-    const DictionaryUpdate update = dictionary.LoadDictionary(relative);
+    const DictionaryUpdate update = dictionary.loadDictionary(relative);
 
     QCOMPARE(update.error, QString());
     QVERIFY(update.rowsChanged);
@@ -200,12 +200,12 @@ void TestDictionaryCommands::loadsAndRates()
 void TestDictionaryCommands::failedLoadChangesNothingButThePath()
 {
     Dictionary dictionary;
-    dictionary.LoadDictionary(writeLines(u"ten.dct"_s, numberedLines(10)));
+    dictionary.loadDictionary(writeLines(u"ten.dct"_s, numberedLines(10)));
     const QStringList rows = dictionary.list().lines();
     const QStringList pairs = pairTexts(dictionary.pairs());
 
     const QString missing = m_dir->filePath(u"nowhere.dct"_s);
-    const DictionaryUpdate update = dictionary.LoadDictionary(missing);
+    const DictionaryUpdate update = dictionary.loadDictionary(missing);
     QVERIFY2(update.error.contains(u'"' + missing + u'"'), qPrintable(update.error));
     QVERIFY(update.error.contains(u"No such file or directory"_s));
     QVERIFY(!update.rowsChanged);
@@ -248,9 +248,9 @@ void TestDictionaryCommands::inverts()
 
     Dictionary dictionary;
     const QString path = writeLines(u"list.dct"_s, lines);
-    dictionary.LoadDictionary(path);
+    dictionary.loadDictionary(path);
     for (int i = 0; i < times; ++i) {
-        const DictionaryUpdate update = dictionary.InvertDictionary();
+        const DictionaryUpdate update = dictionary.invertDictionary();
         QVERIFY(update.rowsChanged);
         // Inverse rates nothing and names no other file.
         QVERIFY(!update.status);
@@ -265,12 +265,12 @@ void TestDictionaryCommands::inverts()
 void TestDictionaryCommands::testsKeepThePairsTheyBeganWith()
 {
     Dictionary dictionary;
-    dictionary.LoadDictionary(writeLines(u"list.dct"_s, dogCat));
-    const qstlist began = dictionary.pairs();
+    dictionary.loadDictionary(writeLines(u"list.dct"_s, dogCat));
+    const PairList began = dictionary.pairs();
 
-    dictionary.InvertDictionary();
+    dictionary.invertDictionary();
     QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
-    dictionary.LoadDictionary(writeLines(u"other.dct"_s, { u"sun"_s, u"Sonne"_s }));
+    dictionary.loadDictionary(writeLines(u"other.dct"_s, { u"sun"_s, u"Sonne"_s }));
     QCOMPARE(pairTexts(began), (QStringList { u"dog=Hund"_s, u"cat=Katze"_s }));
     QCOMPARE(pairTexts(dictionary.pairs()), QStringList { u"sun=Sonne"_s });
 }
@@ -300,12 +300,12 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
     QFETCH(bool, inPlace);
 
     const QString path = writeLines(u"words"_s, dogCat);
-    DictionaryReadResult read = ReadDictionaryFile(path);
+    DictionaryReadResult read = readDictionaryFile(path);
     read.format.kind = DictionaryKind(kind);
     read.format.holdsMore = holdsMore;
     read.format.leftOut = leftOut;
     Dictionary dictionary;
-    QVERIFY(dictionary.LoadDictionary(path, read).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(path, read).error.isEmpty());
     QCOMPARE(dictionary.canSaveInPlace(), inPlace);
 }
 
@@ -313,7 +313,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
 {
     const QString path = writeLines(u"words.dct"_s, dogCat);
     Dictionary dictionary;
-    QVERIFY(dictionary.LoadDictionary(path).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(path).error.isEmpty());
     QVERIFY(!dictionary.isUnsaved());
 
     const DictionaryUpdate edited
@@ -323,7 +323,7 @@ void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()
     QCOMPARE(pairTexts(dictionary.pairs()), QStringList({ u"owl=Eule"_s, u"bee=Biene"_s }));
     QCOMPARE(dictionary.list().count(), 5);
     QVERIFY(dictionary.isUnsaved());
-    QCOMPARE(dictionary.InvertDictionary().status, std::nullopt);
+    QCOMPARE(dictionary.invertDictionary().status, std::nullopt);
     QVERIFY(dictionary.isUnsaved());
 
     const QString other = m_dir->filePath(u"other.dct"_s);

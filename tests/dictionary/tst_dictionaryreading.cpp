@@ -63,7 +63,7 @@ void TestDictionaryReading::readsFile()
     const QString path = writeFile(dir, u"words.dct"_s, "dog\r\nHund\r\ncat\r\nKatze\r\n"_ba);
     const QDateTime modified = QFileInfo(path).lastModified();
 
-    const DictionaryReadResult result = ReadDictionaryFile(path);
+    const DictionaryReadResult result = readDictionaryFile(path);
 
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.format.encoding, u"UTF-8"_s);
@@ -105,7 +105,7 @@ void TestDictionaryReading::refusesWhatCannotBeRead()
     QVERIFY(UnprivilegedFileAccess::openFolder(dir.path()));
     const UnprivilegedFileAccess access;
     QVERIFY(access.binds());
-    const DictionaryReadResult result = ReadDictionaryFile(path);
+    const DictionaryReadResult result = readDictionaryFile(path);
 
     QVERIFY(result.list.isEmpty());
     QVERIFY2(result.error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
@@ -117,7 +117,7 @@ void TestDictionaryReading::readsFileInChunksWhenNotMappable()
 {
     // An empty file cannot be mapped and goes the reading way.
     QTemporaryDir dir;
-    const DictionaryReadResult result = ReadDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
+    const DictionaryReadResult result = readDictionaryFile(writeFile(dir, u"empty.dct"_s, {}));
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QVERIFY(result.list.isEmpty());
 
@@ -136,7 +136,7 @@ void TestDictionaryReading::readsFileInChunksWhenNotMappable()
         lines.append(QString::fromStdString(line));
     QCOMPARE(lines.size(), 1);
 
-    const DictionaryReadResult attribute = ReadDictionaryFile(path);
+    const DictionaryReadResult attribute = readDictionaryFile(path);
     QVERIFY2(attribute.error.isEmpty(), qPrintable(attribute.error));
     QCOMPARE(attribute.list.lines(), lines);
 }
@@ -152,8 +152,8 @@ void TestDictionaryReading::keepsTheMemoryEstimated()
     const QString path = writeFile(dir, u"words.dct"_s, bytes);
 
     const qint64 before = heapInUse();
-    DictionaryReadResult read = ReadDictionaryFile(path);
-    const qstlist indexed = BuildPairs(read.list);
+    DictionaryReadResult read = readDictionaryFile(path);
+    const PairList indexed = buildPairs(read.list);
     const qint64 kept = heapInUse() - before;
     QCOMPARE(read.list.count(), 2 * pairs);
     QCOMPARE(indexed.size(), pairs);

@@ -303,7 +303,7 @@ void TestGrades::gradesFollowUneditedPairs()
     const Grade wide { 0, 6, 5000, 1, practised, 0 };
     progress.inverted().setAnswerGrade(2, wide);
 
-    const Progress moved = progress.following(BuildPairs(before), BuildPairs(after));
+    const Progress moved = progress.following(buildPairs(before), buildPairs(after));
     QCOMPARE(moved.size(), 5);
     QCOMPARE(moved.grade(0, Progress::First), gradeAt(0, 4)); // c moved up
     QCOMPARE(moved.grade(1, Progress::Second), gradeAt(1, 0)); // the first a
@@ -312,7 +312,7 @@ void TestGrades::gradesFollowUneditedPairs()
     QCOMPARE(moved.grade(3, Progress::First), wide); // the second a, answered
     QVERIFY(moved.wasAnswered(3, Progress::First));
     QCOMPARE(moved.grade(4, Progress::First), Grade()); // d added
-    QVERIFY(!Progress().following(BuildPairs(before), BuildPairs(after)).isKept());
+    QVERIFY(!Progress().following(buildPairs(before), buildPairs(after)).isKept());
 }
 
 void TestGrades::summarisesEachDirection()

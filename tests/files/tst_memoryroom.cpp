@@ -124,7 +124,7 @@ void TestMemoryRoom::refusesWhatWillNotFit()
         // Reading takes about three times the file; here there is room for about one.
         const AddressSpaceLimit lowered(used + 48 * mebibyte);
         QVERIFY(lowered.isSet());
-        const DictionaryReadResult read = ReadDictionaryFile(path);
+        const DictionaryReadResult read = readDictionaryFile(path);
         QVERIFY(!read.error.isEmpty());
         QVERIFY(read.list.isEmpty());
         QVERIFY2(read.error.startsWith(u"Cannot read file \""_s + path + u"\". It needs about "_s),
@@ -134,7 +134,7 @@ void TestMemoryRoom::refusesWhatWillNotFit()
                  qPrintable(read.error));
     }
     // With room enough the same file reads.
-    const DictionaryReadResult read = ReadDictionaryFile(path);
+    const DictionaryReadResult read = readDictionaryFile(path);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.count(), 8'000'000);
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const DictionaryList list = parseDictionaryBytes(
         QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const qstlist pairs = BuildPairs(list);
+    const PairList pairs = buildPairs(list);
     if (pairs.size() != list.count() / 2)
         std::abort();
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const DictionaryList inverted = list.inverted();
-    const qstlist swapped = BuildPairs(inverted);
+    const PairList swapped = buildPairs(inverted);
     if (swapped.size() != pairs.size())
         std::abort();
     for (qsizetype k = 0; k < pairs.size(); ++k) {

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(!line.contains(u'\n') && !line.contains(u'\r'));
             check(!line.contains(QChar(0x00A0)));
         }
-        check(BuildPairs(list).size() == list.count() / 2);
+        check(buildPairs(list).size() == list.count() / 2);
 
         const PairRows rows(list, imported.format.kvtml.pairEntries);
         checkReadsBack(KvtmlWriter::writeNew({ u"one"_s, u"en"_s, u"two"_s, u"de"_s }, rows), list);

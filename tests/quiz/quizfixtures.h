@@ -24,17 +24,17 @@ using TextPairs = QList<std::pair<QString, QString>>;
 
 // The pairs of a dictionary holding the texts in order, each line ended so that an empty
 // last answer still counts.
-inline qstlist Pairs(const TextPairs &texts)
+inline PairList Pairs(const TextPairs &texts)
 {
     QString text;
     for (const auto &[question, answer] : texts)
         text += question + u'\n' + answer + u'\n';
-    return BuildPairs(DictionaryList::fromText(text));
+    return buildPairs(DictionaryList::fromText(text));
 }
 
 // count pairs, pair i asking question(i) and expecting answer(i).
 template<typename Question, typename Answer>
-qstlist NumberedPairs(int count, Question question, Answer answer)
+PairList NumberedPairs(int count, Question question, Answer answer)
 {
     TextPairs texts;
     for (int i = 0; i < count; ++i)
@@ -52,14 +52,14 @@ inline TextPairs Dominated(int count)
     return texts;
 }
 
-inline qstlist DogCat()
+inline PairList DogCat()
 {
     return Pairs({ { QStringLiteral("dog"), QStringLiteral("Hund") },
                    { QStringLiteral("cat"), QStringLiteral("Katze") } });
 }
 
 // A word with two translations: pairs 0 and 1 ask the same word.
-inline qstlist Dogs()
+inline PairList Dogs()
 {
     return Pairs({ { QStringLiteral("Hund"), QStringLiteral("dog") },
                    { QStringLiteral("Hund"), QStringLiteral("hound") },
@@ -67,7 +67,7 @@ inline qstlist Dogs()
                    { QStringLiteral("Maus"), QStringLiteral("mouse") } });
 }
 
-inline qst CurrentPair(const Quiz &quiz)
+inline WordPair CurrentPair(const Quiz &quiz)
 {
     return quiz.state().pairs().at(quiz.state().currentIndex());
 }
@@ -122,15 +122,15 @@ inline QString Describe(const Quiz &quiz)
                          QString::number(quiz.state().totalCount()),
                          QString::number(quiz.state().jokerCount()),
                          QString::number(quiz.state().rightSlot()),
-                         quiz.ShowJokers() }
+                         quiz.jokersMessage() }
         .join(u'#');
 }
 
 // Restarts a test until it opens with the given question.
-inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
+inline void StartWriteTestOn(Quiz &quiz, const PairList &pairs, const QString &question)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         if (quiz.writePage().questionCaption == question)
             return;
     }
@@ -138,20 +138,20 @@ inline void StartWriteTestOn(Quiz &quiz, const qstlist &pairs, const QString &qu
 }
 
 // Restarts the write test until it asks the given pair, where two pairs share a question.
-inline void StartWriteTestAt(Quiz &quiz, const qstlist &pairs, qsizetype pair)
+inline void StartWriteTestAt(Quiz &quiz, const PairList &pairs, qsizetype pair)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         if (quiz.state().currentIndex() == pair)
             return;
     }
     QFAIL(qPrintable(QStringLiteral("the write test never asked pair %1").arg(pair)));
 }
 
-inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &question)
+inline void StartChoiceTestOn(Quiz &quiz, const PairList &pairs, const QString &question)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QVERIFY(quiz.BeginChoiceTest(pairs));
+        QVERIFY(quiz.beginChoiceTest(pairs));
         if (quiz.choicePage().questionCaption == question)
             return;
     }
@@ -162,7 +162,7 @@ inline void StartChoiceTestOn(Quiz &quiz, const qstlist &pairs, const QString &q
 // before unless every unanswered pair asks that same question.
 inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 {
-    const qst pair = CurrentPair(quiz);
+    const WordPair pair = CurrentPair(quiz);
     QVERIFY(quiz.state().unanswered().contains(quiz.state().currentIndex()));
     QCOMPARE(quiz.writePage().questionCaption, pair.question().toString());
     bool anotherQuestionLeft = false;
@@ -180,18 +180,18 @@ inline void VerifyWriteDraw(const Quiz &quiz, const QString &shownBefore)
 inline void VerifyChoices(const Quiz &quiz)
 {
     const ChoicePage &page = quiz.choicePage();
-    const qst pair = CurrentPair(quiz);
+    const WordPair pair = CurrentPair(quiz);
     QVERIFY(quiz.state().unanswered().contains(quiz.state().currentIndex()));
     QCOMPARE(page.questionCaption, pair.question().toString());
     QCOMPARE(page.choiceCaptions.at(quiz.state().rightSlot()), pair.answer().toString());
     QVERIFY(page.choiceEnabled.at(quiz.state().rightSlot()));
 
     QSet<QString> possible;
-    for (const qst &other : quiz.state().pairs())
+    for (const WordPair &other : quiz.state().pairs())
         possible.insert(other.answer().toString());
     possible.remove(pair.question().toString());
     // No translation the dictionary gives the question stands beside the right answer.
-    for (const qst &other : quiz.state().pairs()) {
+    for (const WordPair &other : quiz.state().pairs()) {
         if (other.question() == pair.question())
             possible.remove(other.answer().toString());
     }

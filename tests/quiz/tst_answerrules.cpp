@@ -177,9 +177,9 @@ void TestAnswerRules::checksUnderTheRules()
 
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(rules));
-    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const WritePage &page = quiz.writePage();
     QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(quiz.state().wrongCount(), right ? 0 : 1);
@@ -219,9 +219,9 @@ void TestAnswerRules::marksWhatWasForgiven()
 
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(rules));
-    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const StatisticsLines &statistics = quiz.writePage().statistics;
     QCOMPARE(statistics.marks(4).ranges, marked);
     QCOMPARE(statistics.marks(4).labelLength,
@@ -238,7 +238,7 @@ void TestAnswerRules::forgivesEveryTranslation()
     if (QTest::currentTestFailed())
         return;
     quiz.setEntryText(u"HOUND"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(quiz.state().rightCount(), 1);
     QCOMPARE(quiz.writePage().statistics.line(4), u"Right Translation: hound"_s);
     QCOMPARE(quiz.writePage().verdict, u"Right, ignoring capitals"_s);
@@ -247,13 +247,13 @@ void TestAnswerRules::forgivesEveryTranslation()
 void TestAnswerRules::choicesIgnoreTheRules()
 {
     // The other button differs from the right one only in case: still the wrong one.
-    const qstlist pairs = Pairs({ { u"dog"_s, u"Hund"_s }, { u"hound"_s, u"hund"_s } });
+    const PairList pairs = Pairs({ { u"dog"_s, u"Hund"_s }, { u"hound"_s, u"hund"_s } });
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(u"all"_s));
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.beginChoiceTest(pairs));
     const int wrong = ChoiceSlot(quiz, false);
     QVERIFY(wrong >= 0);
-    quiz.ChooseAnswer(wrong);
+    quiz.chooseAnswer(wrong);
     QCOMPARE(quiz.state().wrongCount(), 1);
     QCOMPARE(quiz.choicePage().frame, FrameColour::Wrong);
     QVERIFY(!quiz.writePage().overruleEnabled);

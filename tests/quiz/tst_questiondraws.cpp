@@ -99,13 +99,13 @@ void TestQuestionDraws::unansweredPairsDrawOnlyOpenOnes()
 
 void TestQuestionDraws::otherQuestion_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
     QTest::addColumn<QList<qsizetype>>("answered");
     QTest::addColumn<QString>("shown");
     // Each pair that may come next, by index; every other pair must never come.
     QTest::addColumn<QList<qsizetype>>("eligible");
 
-    const qstlist dominated = Pairs(Dominated(300));
+    const PairList dominated = Pairs(Dominated(300));
     QTest::newRow("different questions")
         << Pairs({ { u"a"_s, u"1"_s }, { u"b"_s, u"2"_s }, { u"c"_s, u"3"_s } })
         << QList<qsizetype>() << u"a"_s << QList<qsizetype> { 1, 2 };
@@ -129,7 +129,7 @@ void TestQuestionDraws::otherQuestion_data()
 
 void TestQuestionDraws::otherQuestion()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
     QFETCH(QList<qsizetype>, answered);
     QFETCH(QString, shown);
     QFETCH(QList<qsizetype>, eligible);
@@ -150,7 +150,7 @@ void TestQuestionDraws::otherQuestion()
 
 void TestQuestionDraws::otherAnswers_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("rightAnswers");
     // How many pairs give each answer that may be picked first.
@@ -161,7 +161,7 @@ void TestQuestionDraws::otherAnswers_data()
     for (int i = 0; i < 300; ++i)
         mostlyX.append({ u"q%1"_s.arg(i), u"x"_s });
     mostlyX += TextPairs { { u"r"_s, u"y"_s }, { u"s"_s, u"z"_s }, { u"t"_s, u"w"_s } };
-    const qstlist mostly = Pairs(mostlyX);
+    const PairList mostly = Pairs(mostlyX);
     // Random tries nearly always hit the right answer, so the picks are exact.
     QTest::newRow("the right answer on nearly all pairs")
         << mostly << u"q0"_s << QStringList { u"x"_s }
@@ -188,7 +188,7 @@ void TestQuestionDraws::otherAnswers_data()
 
 void TestQuestionDraws::otherAnswers()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
     QFETCH(QString, question);
     QFETCH(QStringList, rightAnswers);
     QFETCH(Weights, weights);

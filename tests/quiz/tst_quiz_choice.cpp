@@ -44,7 +44,7 @@ int SlotOf(const ChoicePage &page, const QString &caption)
 void TestQuizChoice::answersToTheEnd()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     const ChoicePage &page = quiz.choicePage();
     QCOMPARE(page.frame, FrameColour::Plain);
     QCOMPARE(Lines(page.statistics), QStringList(StatisticsLines::count, QString()));
@@ -56,7 +56,7 @@ void TestQuizChoice::answersToTheEnd()
     const QString firstAnswer = CurrentPair(quiz).answer().toString();
     const int wrong = ChoiceSlot(quiz, false);
     const QString wrongCaption = page.choiceCaptions.at(wrong);
-    quiz.ChooseAnswer(wrong);
+    quiz.chooseAnswer(wrong);
     QCOMPARE(page.frame, FrameColour::Wrong);
     QCOMPARE(Lines(page.statistics),
              QStringList({ u"Right: 0"_s, u"Wrong: 1"_s, u"Total: 1"_s, "Word: "_L1 + firstQuestion,
@@ -66,7 +66,7 @@ void TestQuizChoice::answersToTheEnd()
 
     const QString question = page.questionCaption;
     const QString answer = CurrentPair(quiz).answer().toString();
-    quiz.ChooseAnswer(ChoiceSlot(quiz, true));
+    quiz.chooseAnswer(ChoiceSlot(quiz, true));
     QCOMPARE(page.frame, FrameColour::Right);
     QCOMPARE(Lines(page.statistics),
              QStringList({ u"Right: 1"_s,
@@ -78,7 +78,7 @@ void TestQuizChoice::answersToTheEnd()
     VerifyChoices(quiz);
     QVERIFY(page.questionCaption != question);
 
-    quiz.ChooseAnswer(ChoiceSlot(quiz, true));
+    quiz.chooseAnswer(ChoiceSlot(quiz, true));
     QCOMPARE(page.questionCaption, u"Start over!"_s);
     QCOMPARE(page.choiceEnabled, (std::array<bool, ChoicePage::choiceCount> {}));
     QCOMPARE(Lines(page.statistics).mid(0, 3),
@@ -86,7 +86,7 @@ void TestQuizChoice::answersToTheEnd()
 
     // A new start keeps the statistics and the frame until the first answer.
     const QStringList lines = Lines(page.statistics);
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     QCOMPARE(quiz.state().rightCount() + quiz.state().wrongCount() + quiz.state().totalCount(), 0);
     QCOMPARE(Lines(page.statistics), lines);
     QCOMPARE(page.frame, FrameColour::Right);
@@ -95,7 +95,7 @@ void TestQuizChoice::answersToTheEnd()
 
 void TestQuizChoice::choicesFollowTheRule_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
 
     QTest::newRow("four answers A to D") << Pairs(
         { { u"1"_s, u"A"_s }, { u"2"_s, u"B"_s }, { u"3"_s, u"C"_s }, { u"4"_s, u"D"_s } });
@@ -120,25 +120,25 @@ void TestQuizChoice::choicesFollowTheRule_data()
 
 void TestQuizChoice::choicesFollowTheRule()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.beginChoiceTest(pairs));
     // Mostly wrong answers, so that the test runs long; a restart after each end.
     for (int question = 0; question < 2000; ++question) {
         VerifyChoices(quiz);
         if (QTest::currentTestFailed())
             return;
         const int wrong = question % 5 == 0 ? -1 : ChoiceSlot(quiz, false);
-        quiz.ChooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
+        quiz.chooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
         if (quiz.choicePage().questionCaption == u"Start over!"_s)
-            QVERIFY(quiz.BeginChoiceTest(pairs));
+            QVERIFY(quiz.beginChoiceTest(pairs));
     }
 }
 
 void TestQuizChoice::drawsUniformly_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
     QTest::addColumn<int>("rightFirst"); // questions answered right before counting
 
     const auto q = [](int i) { return u"q%1"_s.arg(i); };
@@ -159,13 +159,13 @@ void TestQuizChoice::drawsUniformly_data()
 // two pairs comes twice as often.
 void TestQuizChoice::drawsUniformly()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
     QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.beginChoiceTest(pairs));
     for (int i = 0; i < rightFirst; ++i)
-        quiz.ChooseAnswer(quiz.state().rightSlot());
+        quiz.chooseAnswer(quiz.state().rightSlot());
     // Only wrong answers from here on, so the unanswered pairs stay the same.
     constexpr int questions = 60000;
     QList<int> asked(pairs.size());
@@ -179,18 +179,18 @@ void TestQuizChoice::drawsUniformly()
         // The wrong choices fill the other buttons in the order they were drawn.
         const int firstOther = quiz.state().rightSlot() == 0 ? 1 : 0;
         ++offered[index][quiz.choicePage().choiceCaptions.at(firstOther)];
-        quiz.ChooseAnswer(ChoiceSlot(quiz, false));
+        quiz.chooseAnswer(ChoiceSlot(quiz, false));
     }
 
     QHash<QString, int> pairsGiving;
-    for (const qst &pair : pairs)
+    for (const WordPair &pair : pairs)
         ++pairsGiving[pair.answer().toString()];
     qsizetype unanswered = 0;
     for (qsizetype index = 0; index < pairs.size(); ++index)
         unanswered += quiz.state().unanswered().contains(index) ? 1 : 0;
     QCOMPARE(unanswered, pairs.size() - rightFirst);
     for (qsizetype index = 0; index < pairs.size(); ++index) {
-        const qst pair = quiz.state().pairs().at(index);
+        const WordPair pair = quiz.state().pairs().at(index);
         if (!quiz.state().unanswered().contains(index)) {
             QCOMPARE(asked.at(index), 0);
             continue;
@@ -218,17 +218,17 @@ void TestQuizChoice::drawsUniformly()
 
 void TestQuizChoice::rightSlotIsSpread()
 {
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         12, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.beginChoiceTest(pairs));
     constexpr int questions = 4000;
     std::array<int, ChoicePage::choiceCount> rightAt {};
     for (int question = 0; question < questions; ++question) {
         const int slot = SlotOf(quiz.choicePage(), CurrentPair(quiz).answer().toString());
         QCOMPARE(slot, quiz.state().rightSlot());
         ++rightAt.at(slot);
-        quiz.ChooseAnswer(ChoiceSlot(quiz, false));
+        quiz.chooseAnswer(ChoiceSlot(quiz, false));
     }
     for (const int count : rightAt)
         QVERIFY2(count > questions / 5 && count < questions * 3 / 10,
@@ -238,7 +238,7 @@ void TestQuizChoice::rightSlotIsSpread()
 void TestQuizChoice::emptyButtonsGiveNothingAway()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     // Per pattern of enabled buttons: how often the right answer stood at each.
     QHash<int, std::array<int, ChoicePage::choiceCount>> rightAt;
     for (int question = 0; question < 6000; ++question) {
@@ -247,7 +247,7 @@ void TestQuizChoice::emptyButtonsGiveNothingAway()
         for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
             pattern |= page.choiceEnabled.at(slot) ? 1 << slot : 0;
         ++rightAt[pattern].at(SlotOf(page, CurrentPair(quiz).answer().toString()));
-        quiz.ChooseAnswer(ChoiceSlot(quiz, false));
+        quiz.chooseAnswer(ChoiceSlot(quiz, false));
     }
     // Both enabled buttons of every pattern hold the right answer about half of the time.
     QCOMPARE(rightAt.size(), 6);
@@ -279,10 +279,10 @@ void TestQuizChoice::comparesClickedTextExactly()
     QFETCH(QString, clicked);
     QFETCH(bool, right);
 
-    const qstlist pairs = Pairs({ { u"and"_s, u"rock & roll"_s },
-                                  { u"bold"_s, u"<b>x</b>"_s },
-                                  { u"spaced"_s, u" cat "_s },
-                                  { u"kitten"_s, u"cat"_s } });
+    const PairList pairs = Pairs({ { u"and"_s, u"rock & roll"_s },
+                                   { u"bold"_s, u"<b>x</b>"_s },
+                                   { u"spaced"_s, u" cat "_s },
+                                   { u"kitten"_s, u"cat"_s } });
     Quiz quiz = SeededQuiz();
     StartChoiceTestOn(quiz, pairs, question);
     if (QTest::currentTestFailed())
@@ -290,7 +290,7 @@ void TestQuizChoice::comparesClickedTextExactly()
     const QString answer = CurrentPair(quiz).answer().toString();
     const int slot = SlotOf(quiz.choicePage(), clicked);
     QVERIFY(slot >= 0);
-    quiz.ChooseAnswer(slot);
+    quiz.chooseAnswer(slot);
     const StatisticsLines &statistics = quiz.choicePage().statistics;
     QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(statistics.line(4), "Right Translation: "_L1 + answer);
@@ -301,32 +301,32 @@ void TestQuizChoice::ignoresClicksThatCannotCount()
 {
     Quiz quiz = SeededQuiz();
     QString before = Describe(quiz);
-    quiz.ChooseAnswer(0);
+    quiz.chooseAnswer(0);
     QCOMPARE(Describe(quiz), before);
 
     // One pair: three buttons stay empty and disabled.
-    QVERIFY(quiz.BeginChoiceTest(Pairs({ { u"one"_s, u"eins"_s } })));
+    QVERIFY(quiz.beginChoiceTest(Pairs({ { u"one"_s, u"eins"_s } })));
     QCOMPARE(EnabledCount(quiz.choicePage()), 1);
     before = Describe(quiz);
     for (int slot = -1; slot <= ChoicePage::choiceCount; ++slot) {
         if (slot != quiz.state().rightSlot())
-            quiz.ChooseAnswer(slot);
+            quiz.chooseAnswer(slot);
     }
     QCOMPARE(Describe(quiz), before);
 
-    quiz.ChooseAnswer(quiz.state().rightSlot());
+    quiz.chooseAnswer(quiz.state().rightSlot());
     QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
     before = Describe(quiz);
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
-        quiz.ChooseAnswer(slot);
+        quiz.chooseAnswer(slot);
     QCOMPARE(Describe(quiz), before);
 
     // The write test disables the buttons of a running choice test.
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     before = Describe(quiz);
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
-        quiz.ChooseAnswer(slot);
+        quiz.chooseAnswer(slot);
     QCOMPARE(Describe(quiz), before);
 }
 

@@ -59,7 +59,7 @@ QString wrongText()
 void write(Quiz &quiz, bool right)
 {
     quiz.setEntryText(right ? quiz.state().currentPair().answer().toString() : wrongText());
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
 }
 
 void choose(Quiz &quiz, bool right)
@@ -68,7 +68,7 @@ void choose(Quiz &quiz, bool right)
     int other = (slot + 1) % ChoicePage::choiceCount;
     while (!right && !quiz.choicePage().choiceEnabled.at(other))
         other = (other + 1) % ChoicePage::choiceCount;
-    quiz.ChooseAnswer(right ? slot : other);
+    quiz.chooseAnswer(right ? slot : other);
 }
 
 } // namespace
@@ -77,9 +77,9 @@ void TestQuizGrading::writeTestGradesTheAnswer()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     const Progress progress = Progress::notPractised(2);
-    QVERIFY(quiz.BeginWriteTest(pairs, progress));
+    QVERIFY(quiz.beginWriteTest(pairs, progress));
     const qsizetype first = quiz.state().currentIndex();
     write(quiz, true);
     QCOMPARE(progress.answerGrade(first), (Grade { 0, 2, 1, 0, start, 0 }));
@@ -90,14 +90,14 @@ void TestQuizGrading::writeTestGradesTheAnswer()
     // A skip is no answer.
     now += 10;
     const qsizetype second = 1 - first;
-    quiz.SkipQuestion();
+    quiz.skipQuestion();
     QCOMPARE(progress.answerGrade(second), Grade());
     write(quiz, false);
     QCOMPARE(progress.answerGrade(second), (Grade { 1, 0, 1, 1, start + 10, 0 }));
 
     // After Inverse the question's translation is the one graded.
     const Progress inverted = progress.inverted();
-    QVERIFY(quiz.BeginWriteTest(pairs.inverted(), inverted));
+    QVERIFY(quiz.beginWriteTest(pairs.inverted(), inverted));
     const qsizetype asked = quiz.state().currentIndex();
     QCOMPARE(quiz.writePage().questionCaption, pairs.answer(asked).toString());
     write(quiz, true);
@@ -107,7 +107,7 @@ void TestQuizGrading::writeTestGradesTheAnswer()
     // A dictionary that keeps no progress is graded nowhere.
     const QList<Grade> before = { progress.grade(0, Progress::First), progress.answerGrade(0),
                                   progress.grade(1, Progress::First), progress.answerGrade(1) };
-    QVERIFY(quiz.BeginWriteTest(pairs));
+    QVERIFY(quiz.beginWriteTest(pairs));
     write(quiz, true);
     write(quiz, false);
     const QList<Grade> after = { progress.grade(0, Progress::First), progress.answerGrade(0),
@@ -119,9 +119,9 @@ void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     const Progress progress = Progress::notPractised(2);
-    QVERIFY(quiz.BeginWriteTest(pairs, progress));
+    QVERIFY(quiz.beginWriteTest(pairs, progress));
     const qsizetype missed = quiz.state().currentIndex();
     write(quiz, false);
     while (!quiz.state().isFinished())
@@ -134,16 +134,16 @@ void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
     QCOMPARE(progress.answerGrade(missed).count, 3);
 
     // A new Begin forgets the wrong answer: a right one climbs.
-    QVERIFY(quiz.BeginWriteTest(pairs, progress));
+    QVERIFY(quiz.beginWriteTest(pairs, progress));
     while (quiz.state().currentIndex() != missed)
-        quiz.SkipQuestion();
+        quiz.skipQuestion();
     write(quiz, true);
     QCOMPARE(progress.answerGrade(missed).preGrade, 2);
     // A choice test's Begin does not forget the write test's wrong answers for its repeat.
     write(quiz, false);
     while (!quiz.state().isFinished())
         write(quiz, true);
-    QVERIFY(quiz.BeginChoiceTest(pairs, progress));
+    QVERIFY(quiz.beginChoiceTest(pairs, progress));
     QVERIFY(quiz.repeatWriteMisses());
     const qsizetype repeated = quiz.state().currentIndex();
     const Grade before = progress.answerGrade(repeated);
@@ -156,10 +156,10 @@ void TestQuizGrading::iWasRightGradesAsRight()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         3, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(3);
-    QVERIFY(quiz.BeginWriteTest(pairs, progress));
+    QVERIFY(quiz.beginWriteTest(pairs, progress));
     const qsizetype overruled = quiz.state().currentIndex();
     write(quiz, false);
     QVERIFY(quiz.overruleLastAnswer());
@@ -176,10 +176,10 @@ void TestQuizGrading::peekedAnswerCountsWrong()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         5, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(5);
-    QVERIFY(quiz.BeginWriteTest(pairs, progress));
+    QVERIFY(quiz.beginWriteTest(pairs, progress));
     const qsizetype peeked = quiz.state().currentIndex();
     quiz.useJoker();
     write(quiz, true);
@@ -190,14 +190,14 @@ void TestQuizGrading::peekedAnswerCountsWrong()
     QCOMPARE(progress.answerGrade(next).grade, 2);
     const qsizetype skipped = quiz.state().currentIndex();
     quiz.useJoker();
-    quiz.SkipQuestion();
+    quiz.skipQuestion();
     QCOMPARE(progress.answerGrade(skipped), Grade());
     const qsizetype after = quiz.state().currentIndex();
     write(quiz, true);
     QCOMPARE(progress.answerGrade(after).grade, 2);
 
     // The same in the multiple-choice test.
-    QVERIFY(quiz.BeginChoiceTest(pairs, progress));
+    QVERIFY(quiz.beginChoiceTest(pairs, progress));
     const qsizetype chosen = quiz.state().currentIndex();
     const Grade before = progress.answerGrade(chosen);
     quiz.useJoker();
@@ -210,10 +210,10 @@ void TestQuizGrading::choiceTestGradesTheAnswer()
 {
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         6, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(6);
-    QVERIFY(quiz.BeginChoiceTest(pairs, progress));
+    QVERIFY(quiz.beginChoiceTest(pairs, progress));
     const qsizetype first = quiz.state().currentIndex();
     choose(quiz, false);
     QCOMPARE(progress.answerGrade(first), (Grade { 1, 0, 1, 1, start, 0 }));
@@ -238,7 +238,7 @@ void TestQuizGrading::dueTestAsksDuePairs()
 
     qint64 now = start;
     Quiz quiz = quizAt(&now);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         8, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Progress progress = Progress::kept();
     Grade learnt = gradeOf(0, 3, 4);
@@ -283,9 +283,9 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
     kvtml.format.kind = DictionaryKind::Kvtml;
     kvtml.progress = Progress::notPractised(2);
     Dictionary dictionary;
-    QVERIFY(dictionary.LoadDictionary(u"/words/animals.kvtml"_s, kvtml).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(u"/words/animals.kvtml"_s, kvtml).error.isEmpty());
     QVERIFY(!dictionary.isUnsaved());
-    QVERIFY(quiz.BeginWriteTest(dictionary.pairs(), dictionary.progress()));
+    QVERIFY(quiz.beginWriteTest(dictionary.pairs(), dictionary.progress()));
     write(quiz, true);
     QVERIFY(dictionary.isUnsaved());
     QCOMPARE(*dictionary.progressChanged().status, u"/words/animals.kvtml (not saved)"_s);
@@ -294,7 +294,7 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
 
     // After Load the running test grades the pairs it began with, not the new dictionary's.
     kvtml.progress = Progress::notPractised(2);
-    QVERIFY(dictionary.LoadDictionary(u"/words/other.kvtml"_s, kvtml).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(u"/words/other.kvtml"_s, kvtml).error.isEmpty());
     write(quiz, false);
     QVERIFY(!dictionary.isUnsaved());
     QCOMPARE(dictionary.progress().answerGrade(0), Grade());
@@ -303,9 +303,9 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
     // A .dct keeps none: answers leave it saved.
     DictionaryReadResult lines;
     lines.list = kvtml.list;
-    QVERIFY(dictionary.LoadDictionary(u"/words/animals.dct"_s, lines).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(u"/words/animals.dct"_s, lines).error.isEmpty());
     QVERIFY(!dictionary.progress().isKept());
-    QVERIFY(quiz.BeginWriteTest(dictionary.pairs(), dictionary.progress()));
+    QVERIFY(quiz.beginWriteTest(dictionary.pairs(), dictionary.progress()));
     write(quiz, false);
     QVERIFY(!dictionary.isUnsaved());
     // Saved as KVTML, it keeps progress from then on.
@@ -313,8 +313,8 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
     asKvtml.kind = DictionaryKind::Kvtml;
     dictionary.markSaved(u"/words/animals.kvtml"_s, asKvtml);
     QCOMPARE(dictionary.progress().size(), 2);
-    dictionary.InvertDictionary();
-    QVERIFY(quiz.BeginWriteTest(dictionary.pairs(), dictionary.progress()));
+    dictionary.invertDictionary();
+    QVERIFY(quiz.beginWriteTest(dictionary.pairs(), dictionary.progress()));
     const qsizetype asked = quiz.state().currentIndex();
     write(quiz, true);
     QVERIFY(dictionary.isUnsaved());
@@ -336,7 +336,7 @@ void TestQuizGrading::gradesStayWithinBounds()
     qint64 now = start;
     Quiz quiz = quizAt(&now, seed);
     QRandomGenerator random(seed);
-    const qstlist pairs = NumberedPairs(
+    const PairList pairs = NumberedPairs(
         pairCount, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(pairCount);
     QList<int> answers(2 * pairCount);
@@ -348,8 +348,8 @@ void TestQuizGrading::gradesStayWithinBounds()
         inverted = random.bounded(2) == 1;
         peeked = false;
         return random.bounded(2) == 1
-            ? quiz.BeginChoiceTest(inverted ? pairs.inverted() : pairs, graded())
-            : quiz.BeginWriteTest(inverted ? pairs.inverted() : pairs, graded());
+            ? quiz.beginChoiceTest(inverted ? pairs.inverted() : pairs, graded())
+            : quiz.beginWriteTest(inverted ? pairs.inverted() : pairs, graded());
     };
     QVERIFY(restart());
     for (int step = 0; step < 400; ++step) {
@@ -368,7 +368,7 @@ void TestQuizGrading::gradesStayWithinBounds()
             break;
         case 1:
             if (!choiceTest) {
-                quiz.SkipQuestion();
+                quiz.skipQuestion();
                 peeked = false;
             }
             break;

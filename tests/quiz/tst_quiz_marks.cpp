@@ -48,7 +48,7 @@ void TestQuizMarks::wrongAnswerMarksBothLines()
     Quiz quiz = SeededQuiz();
     StartWriteTestOn(quiz, DogCat(), u"cat"_s);
     quiz.setEntryText(u"Katse"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const WritePage &page = quiz.writePage();
     // The text is what it always was; the marks count from the end of each label.
     QCOMPARE(Lines(page.statistics),
@@ -80,11 +80,11 @@ void TestQuizMarks::marksLastUntilTheirLinesGo()
     QFETCH(Step, step);
     QFETCH(QStringList, marks);
 
-    const qstlist pairs = DogCat();
+    const PairList pairs = DogCat();
     Quiz quiz = SeededQuiz();
     StartWriteTestOn(quiz, pairs, u"cat"_s);
     quiz.setEntryText(u"Kaze"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const StatisticsLines &lines = quiz.writePage().statistics;
     QCOMPARE(marksOf(lines), QStringList { u"4:19+2/1"_s });
     const QStringList text = Lines(lines).mid(3);
@@ -96,10 +96,10 @@ void TestQuizMarks::marksLastUntilTheirLinesGo()
     };
     switch (step) {
     case Step::Skip:
-        quiz.SkipQuestion();
+        quiz.skipQuestion();
         break;
     case Step::LengthHint:
-        quiz.ShowLengthHint();
+        quiz.showLengthHint();
         break;
     case Step::Peek:
         quiz.useJoker();
@@ -107,13 +107,13 @@ void TestQuizMarks::marksLastUntilTheirLinesGo()
     case Step::RightAnswer:
     case Step::WrongAnswer:
         answer(step == Step::RightAnswer);
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
         break;
     case Step::BeginWrite:
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         break;
     case Step::BeginChoice:
-        QVERIFY(quiz.BeginChoiceTest(pairs));
+        QVERIFY(quiz.beginChoiceTest(pairs));
         break;
     }
     QCOMPARE(marksOf(lines), marks);
@@ -144,13 +144,13 @@ void TestQuizMarks::marksCompareWithTheShownTranslation()
     QFETCH(QString, typed);
     QFETCH(QStringList, marks);
 
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     StartWriteTestAt(quiz, pairs, drawn);
     if (QTest::currentTestFailed())
         return;
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(quiz.writePage().statistics.line(4),
              u"Right Translation: "_s + pairs.answer(drawn).toString());
     QCOMPARE(marksOf(quiz.writePage().statistics), marks);
@@ -159,8 +159,8 @@ void TestQuizMarks::marksCompareWithTheShownTranslation()
 void TestQuizMarks::choiceTestMarksNothing()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
-    quiz.ChooseAnswer(ChoiceSlot(quiz, false));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    quiz.chooseAnswer(ChoiceSlot(quiz, false));
     QCOMPARE(quiz.state().wrongCount(), 1);
     QCOMPARE(marksOf(quiz.choicePage().statistics), QStringList());
     QCOMPARE(quiz.choicePage().statistics.marksRevision(), quint64(0));

@@ -19,7 +19,7 @@ namespace {
 
 const QString wrongText = u"?"_s;
 
-qstlist Numbered(int count)
+PairList Numbered(int count)
 {
     return NumberedPairs(
         count, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
@@ -65,29 +65,29 @@ void TestQuizOverrule::overrulesTheLastWrongAnswer()
     QFETCH(qsizetype, toRepeat);
     QFETCH(bool, finished);
 
-    const qstlist dictionary = Numbered(pairs);
+    const PairList dictionary = Numbered(pairs);
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(dictionary));
+    QVERIFY(quiz.beginWriteTest(dictionary));
     for (const QChar step : steps) {
         const QString drawn = quiz.writePage().questionCaption;
         switch (step.unicode()) {
         case u'R':
             quiz.setEntryText(CurrentPair(quiz).answer().toString());
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
             break;
         case u'W':
             quiz.setEntryText(wrongText);
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
             QVERIFY(quiz.writePage().overruleEnabled);
             break;
         case u'S':
-            quiz.SkipQuestion();
+            quiz.skipQuestion();
             break;
         case u'P':
             QVERIFY(quiz.repeatWriteMisses());
             break;
         case u'B':
-            QVERIFY(quiz.BeginWriteTest(dictionary));
+            QVERIFY(quiz.beginWriteTest(dictionary));
             break;
         case u'O':
             QVERIFY(quiz.overruleLastAnswer());
@@ -124,7 +124,7 @@ void TestQuizOverrule::countsAsARightAnswer()
     if (QTest::currentTestFailed())
         return;
     quiz.setEntryText(u"Hunt"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const WritePage &page = quiz.writePage();
     QVERIFY(!page.statistics.marks(4).ranges.isEmpty());
     QCOMPARE(page.questionCaption, u"cat"_s);
@@ -146,7 +146,7 @@ void TestQuizOverrule::countsAsARightAnswer()
 
     // The pair is struck: answering the other one ends the test.
     quiz.setEntryText(u"Katze"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.questionCaption, u"Start over!"_s);
     QCOMPARE(quiz.state().rightCount(), 2);
 }
@@ -154,14 +154,14 @@ void TestQuizOverrule::countsAsARightAnswer()
 void TestQuizOverrule::notInTheChoiceTest()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     quiz.setEntryText(wrongText);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QVERIFY(quiz.writePage().overruleEnabled);
     // Starting the other test takes the last verdict with it.
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     QVERIFY(!quiz.writePage().overruleEnabled);
-    quiz.ChooseAnswer(ChoiceSlot(quiz, false));
+    quiz.chooseAnswer(ChoiceSlot(quiz, false));
     QCOMPARE(quiz.state().wrongCount(), 1);
     const QString before = Describe(quiz);
     QVERIFY(!quiz.overruleLastAnswer());

@@ -53,9 +53,9 @@ qsizetype wordsToRepeat(const Quiz &quiz, Kind kind)
     return kind == Kind::Write ? quiz.writePage().wordsToRepeat : quiz.choicePage().wordsToRepeat;
 }
 
-bool begin(Quiz &quiz, Kind kind, const qstlist &pairs)
+bool begin(Quiz &quiz, Kind kind, const PairList &pairs)
 {
-    return kind == Kind::Write ? quiz.BeginWriteTest(pairs) : quiz.BeginChoiceTest(pairs);
+    return kind == Kind::Write ? quiz.beginWriteTest(pairs) : quiz.beginChoiceTest(pairs);
 }
 
 bool repeat(Quiz &quiz, Kind kind)
@@ -68,7 +68,7 @@ bool repeat(Quiz &quiz, Kind kind)
 void act(Quiz &quiz, Kind kind, QChar step)
 {
     if (step == u'p') {
-        QVERIFY(quiz.PeekAnswer().has_value());
+        QVERIFY(quiz.peekAnswer().has_value());
         quiz.useJoker();
         step = u'r';
     }
@@ -76,16 +76,16 @@ void act(Quiz &quiz, Kind kind, QChar step)
         QVERIFY(step != u's');
         const int slot = ChoiceSlot(quiz, step == u'r');
         QVERIFY(slot >= 0);
-        quiz.ChooseAnswer(slot);
+        quiz.chooseAnswer(slot);
         return;
     }
     if (step == u's') {
-        quiz.SkipQuestion();
+        quiz.skipQuestion();
         return;
     }
-    const QString answer = *quiz.PeekAnswer();
+    const QString answer = *quiz.peekAnswer();
     quiz.setEntryText(step == u'r' ? answer : answer + u'!');
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
 }
 
 // Runs the test to its end: each question takes the next step of its script, then right
@@ -125,7 +125,7 @@ QStringList missedQuestions(const Quiz &quiz, Kind kind)
     return sorted(questions);
 }
 
-qstlist fourPairs()
+PairList fourPairs()
 {
     return Pairs({ { u"dog"_s, u"Hund"_s },
                    { u"cat"_s, u"Katze"_s },
@@ -244,10 +244,10 @@ void TestQuizRepeat::keepsTheTestsPairsThroughLoadAndInverse()
     // Inverse in the middle of the test, then another list in place of it.
     const QString first = questionOnDisplay(quiz, kind);
     act(quiz, kind, u'w');
-    dictionary.InvertDictionary();
+    dictionary.invertDictionary();
     runTest(quiz, kind, { { u"mouse"_s, u"w"_s } });
     read.list = DictionaryList::fromText(u"one\neins\ntwo\nzwei\n"_s);
-    dictionary.LoadDictionary(u"/elsewhere.dct"_s, read);
+    dictionary.loadDictionary(u"/elsewhere.dct"_s, read);
 
     QVERIFY(repeat(quiz, kind));
     QStringList expected { first, u"mouse"_s };
@@ -258,9 +258,9 @@ void TestQuizRepeat::keepsTheTestsPairsThroughLoadAndInverse()
 void TestQuizRepeat::eachTestKeepsItsOwnMisses()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(fourPairs()));
+    QVERIFY(quiz.beginWriteTest(fourPairs()));
     runTest(quiz, Kind::Write, { { u"dog"_s, u"w"_s } });
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     runTest(quiz, Kind::Choice, { { u"cat"_s, u"w"_s } });
     QCOMPARE(missedQuestions(quiz, Kind::Write), QStringList { u"dog"_s });
     QCOMPARE(missedQuestions(quiz, Kind::Choice), QStringList { u"cat"_s });
@@ -271,7 +271,7 @@ void TestQuizRepeat::eachTestKeepsItsOwnMisses()
     QVERIFY(quiz.choicePage().choiceEnabled == (std::array<bool, 4> {}));
     QCOMPARE(quiz.writePage().questionCaption, u"dog"_s);
     QCOMPARE(missedQuestions(quiz, Kind::Choice), QStringList { u"cat"_s });
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     QVERIFY(quiz.choiceMisses().isEmpty());
     QCOMPARE(quiz.choicePage().wordsToRepeat, 0);
     QVERIFY(!quiz.repeatChoiceMisses());
@@ -279,15 +279,15 @@ void TestQuizRepeat::eachTestKeepsItsOwnMisses()
 
 void TestQuizRepeat::oneMissStillOffersFourAnswers()
 {
-    const qstlist pairs = Pairs({ { u"dog"_s, u"Hund"_s },
-                                  { u"cat"_s, u"Katze"_s },
-                                  { u"mouse"_s, u"Maus"_s },
-                                  { u"bird"_s, u"Vogel"_s },
-                                  { u"fish"_s, u"Fisch"_s },
-                                  { u"dog"_s, u"Köter"_s } });
+    const PairList pairs = Pairs({ { u"dog"_s, u"Hund"_s },
+                                   { u"cat"_s, u"Katze"_s },
+                                   { u"mouse"_s, u"Maus"_s },
+                                   { u"bird"_s, u"Vogel"_s },
+                                   { u"fish"_s, u"Fisch"_s },
+                                   { u"dog"_s, u"Köter"_s } });
     for (quint32 seed = 1; seed <= 20; ++seed) {
         Quiz quiz = SeededQuiz(seed);
-        QVERIFY(quiz.BeginChoiceTest(pairs));
+        QVERIFY(quiz.beginChoiceTest(pairs));
         runTest(quiz, Kind::Choice, { { u"dog"_s, u"w"_s } });
         QVERIFY(quiz.repeatChoiceMisses());
         // Each dog pair that was missed is asked with three wrong answers drawn from the whole
@@ -297,7 +297,7 @@ void TestQuizRepeat::oneMissStillOffersFourAnswers()
             VerifyChoices(quiz);
             for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
                 QVERIFY(quiz.choicePage().choiceEnabled.at(slot));
-            quiz.ChooseAnswer(quiz.state().rightSlot());
+            quiz.chooseAnswer(quiz.state().rightSlot());
         }
         QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
     }
@@ -311,7 +311,7 @@ void TestQuizRepeat::nothingToRepeatChangesNothing()
     QVERIFY(!quiz.repeatChoiceMisses());
     QCOMPARE(Describe(quiz), before);
 
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     act(quiz, Kind::Write, u's');
     act(quiz, Kind::Write, u'r');
     const QString running = Describe(quiz);

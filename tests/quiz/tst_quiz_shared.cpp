@@ -35,15 +35,15 @@ void FinishWriteTest(Quiz &quiz)
     // A wrong answer, a skip and a right answer in turn, with both hints in between.
     for (int step = 0; quiz.writePage().checkEnabled; ++step) {
         QVERIFY(step < 3 * pairs);
-        quiz.ShowLengthHint();
-        quiz.ShowFirstLetterHint();
+        quiz.showLengthHint();
+        quiz.showFirstLetterHint();
         const QString shown = quiz.writePage().questionCaption;
         if (step % 3 == 1) {
-            quiz.SkipQuestion();
+            quiz.skipQuestion();
         } else {
-            const QString answer = *quiz.PeekAnswer();
+            const QString answer = *quiz.peekAnswer();
             quiz.setEntryText(step % 3 == 0 ? answer + u'?' : answer);
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
         }
         if (quiz.writePage().checkEnabled)
             VerifyWriteDraw(quiz, shown);
@@ -65,7 +65,7 @@ void FinishChoiceTest(Quiz &quiz)
         if (QTest::currentTestFailed())
             return;
         const int wrong = step % 2 == 0 ? ChoiceSlot(quiz, false) : -1;
-        quiz.ChooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
+        quiz.chooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
     }
     QCOMPARE(quiz.choicePage().questionCaption, u"Start over!"_s);
     QCOMPARE(quiz.state().rightCount(), pairs);
@@ -80,12 +80,12 @@ std::u16string Characters(const QString &text)
 
 void PokeEverything(Quiz &quiz)
 {
-    quiz.CheckAnswer();
-    quiz.SkipQuestion();
-    quiz.ShowLengthHint();
-    quiz.ShowFirstLetterHint();
+    quiz.checkAnswer();
+    quiz.skipQuestion();
+    quiz.showLengthHint();
+    quiz.showFirstLetterHint();
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
-        quiz.ChooseAnswer(slot);
+        quiz.chooseAnswer(slot);
 }
 
 } // namespace
@@ -105,15 +105,15 @@ void TestQuizShared::refusesEmptyDictionary()
 
     Quiz quiz = SeededQuiz();
     if (running == Running::WriteTest)
-        QVERIFY(quiz.BeginWriteTest(DogCat()));
+        QVERIFY(quiz.beginWriteTest(DogCat()));
     if (running == Running::ChoiceTest)
-        QVERIFY(quiz.BeginChoiceTest(DogCat()));
+        QVERIFY(quiz.beginChoiceTest(DogCat()));
     quiz.useJoker();
     const QString before = Describe(quiz);
     const qsizetype pairs = quiz.state().pairs().size();
 
-    QVERIFY(!quiz.BeginWriteTest({}));
-    QVERIFY(!quiz.BeginChoiceTest({}));
+    QVERIFY(!quiz.beginWriteTest({}));
+    QVERIFY(!quiz.beginChoiceTest({}));
     QCOMPARE(Describe(quiz), before);
     QCOMPARE(quiz.state().pairs().size(), pairs);
 }
@@ -121,30 +121,30 @@ void TestQuizShared::refusesEmptyDictionary()
 void TestQuizShared::countsJokers()
 {
     Quiz quiz = SeededQuiz();
-    QCOMPARE(quiz.PeekAnswer(), std::nullopt);
+    QCOMPARE(quiz.peekAnswer(), std::nullopt);
     quiz.useJoker();
-    QCOMPARE(quiz.ShowJokers(), u"Jokers used:0"_s);
+    QCOMPARE(quiz.jokersMessage(), u"Jokers used:0"_s);
 
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     for (int peek = 0; peek < 2; ++peek) {
-        QCOMPARE(quiz.PeekAnswer(), CurrentPair(quiz).answer().toString());
+        QCOMPARE(quiz.peekAnswer(), CurrentPair(quiz).answer().toString());
         quiz.useJoker();
     }
-    QCOMPARE(quiz.ShowJokers(), u"Jokers used:2"_s);
+    QCOMPARE(quiz.jokersMessage(), u"Jokers used:2"_s);
     QCOMPARE(quiz.state().totalCount(), 0);
 
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
-    QCOMPARE(quiz.ShowJokers(), u"Jokers used:0"_s);
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QCOMPARE(quiz.jokersMessage(), u"Jokers used:0"_s);
 }
 
 void TestQuizShared::peekShowsTheTestStartedLast()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
-    QVERIFY(quiz.BeginChoiceTest(Pairs({ { u"sun"_s, u"Sonne"_s } })));
-    QCOMPARE(quiz.PeekAnswer(), u"Sonne"_s);
-    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"moon"_s, u"Mond"_s } })));
-    QCOMPARE(quiz.PeekAnswer(), u"Mond"_s);
+    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(Pairs({ { u"sun"_s, u"Sonne"_s } })));
+    QCOMPARE(quiz.peekAnswer(), u"Sonne"_s);
+    QVERIFY(quiz.beginWriteTest(Pairs({ { u"moon"_s, u"Mond"_s } })));
+    QCOMPARE(quiz.peekAnswer(), u"Mond"_s);
 }
 
 void TestQuizShared::peekAfterTheEndShowsTheLastAnswer_data()
@@ -162,35 +162,35 @@ void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
     Quiz quiz = SeededQuiz();
     QString lastAnswer;
     if (test == Running::WriteTest) {
-        QVERIFY(quiz.BeginWriteTest(DogCat()));
+        QVERIFY(quiz.beginWriteTest(DogCat()));
         while (quiz.writePage().checkEnabled) {
             lastAnswer = CurrentPair(quiz).answer().toString();
             quiz.setEntryText(lastAnswer);
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
         }
     } else {
-        QVERIFY(quiz.BeginChoiceTest(DogCat()));
+        QVERIFY(quiz.beginChoiceTest(DogCat()));
         while (quiz.state().rightCount() < 2) {
             lastAnswer = CurrentPair(quiz).answer().toString();
-            quiz.ChooseAnswer(ChoiceSlot(quiz, true));
+            quiz.chooseAnswer(ChoiceSlot(quiz, true));
         }
     }
-    QCOMPARE(quiz.PeekAnswer(), lastAnswer);
+    QCOMPARE(quiz.peekAnswer(), lastAnswer);
     quiz.useJoker();
-    QCOMPARE(quiz.ShowJokers(), u"Jokers used:1"_s);
+    QCOMPARE(quiz.jokersMessage(), u"Jokers used:1"_s);
 }
 
 void TestQuizShared::startingOneTestDisablesTheOther()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     quiz.setEntryText(u"Hund"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const WritePage &write = quiz.writePage();
     const QString writeCaption = write.questionCaption;
     const QStringList writeLines = Lines(write.statistics);
 
-    QVERIFY(quiz.BeginChoiceTest(DogCat()));
+    QVERIFY(quiz.beginChoiceTest(DogCat()));
     QCOMPARE(write.entryText, QString());
     QVERIFY(!write.entryEnabled && !write.checkEnabled && !write.nextEnabled);
     QVERIFY(!write.lengthHintEnabled && !write.firstLetterHintEnabled);
@@ -198,13 +198,13 @@ void TestQuizShared::startingOneTestDisablesTheOther()
     QCOMPARE(Lines(write.statistics), writeLines);
     QCOMPARE(quiz.state().rightCount() + quiz.state().wrongCount() + quiz.state().totalCount(), 0);
 
-    quiz.ChooseAnswer(ChoiceSlot(quiz, true));
+    quiz.chooseAnswer(ChoiceSlot(quiz, true));
     const ChoicePage &choice = quiz.choicePage();
     const QString choiceCaption = choice.questionCaption;
     const auto choiceCaptions = choice.choiceCaptions;
     const QStringList choiceLines = Lines(choice.statistics);
 
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     QCOMPARE(choice.choiceEnabled, (std::array<bool, ChoicePage::choiceCount> {}));
     QCOMPARE(choice.questionCaption, choiceCaption);
     QCOMPARE(choice.choiceCaptions, choiceCaptions);
@@ -216,7 +216,7 @@ void TestQuizShared::startingOneTestDisablesTheOther()
 
 void TestQuizShared::degenerateDictionariesFinish_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
 
     QTest::newRow("one pair") << Pairs({ { u"dog"_s, u"Hund"_s } });
     QTest::newRow("two pairs, one question")
@@ -236,14 +236,14 @@ void TestQuizShared::degenerateDictionariesFinish_data()
 
 void TestQuizShared::degenerateDictionariesFinish()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
 
     Quiz quiz = SeededQuiz();
     // Several runs, as each start draws a different order.
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         FinishWriteTest(quiz);
-        QVERIFY(quiz.BeginChoiceTest(pairs));
+        QVERIFY(quiz.beginChoiceTest(pairs));
         FinishChoiceTest(quiz);
     }
 
@@ -258,15 +258,15 @@ void TestQuizShared::pagesOutliveTheirDictionary()
     // Pairs built from a dictionary may point into its text, which goes with the last pair;
     // a page text sharing it would read freed memory once the next test drops those pairs.
     const auto pairsOf
-        = [](const char *text) { return BuildPairs(parseDictionaryBytes(QByteArrayView(text))); };
+        = [](const char *text) { return buildPairs(parseDictionaryBytes(QByteArrayView(text))); };
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairsOf("moon\nMond\n")));
+    QVERIFY(quiz.beginChoiceTest(pairsOf("moon\nMond\n")));
     const int rightSlot = quiz.state().rightSlot();
     // A hint that is the whole answer could share its text too.
-    QVERIFY(quiz.BeginWriteTest(pairsOf("one\n1\n")));
-    quiz.ShowFirstLetterHint();
-    const std::optional<QString> peek = quiz.PeekAnswer();
-    QVERIFY(quiz.BeginWriteTest(pairsOf("tree\nBaum\n")));
+    QVERIFY(quiz.beginWriteTest(pairsOf("one\n1\n")));
+    quiz.showFirstLetterHint();
+    const std::optional<QString> peek = quiz.peekAnswer();
+    QVERIFY(quiz.beginWriteTest(pairsOf("tree\nBaum\n")));
 
     const ChoicePage &choice = quiz.choicePage();
     QCOMPARE(Characters(choice.questionCaption), u"moon");

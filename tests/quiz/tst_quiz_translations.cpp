@@ -39,14 +39,14 @@ void TestQuizTranslations::everyTranslationIsRight()
     QFETCH(QString, typed);
     QFETCH(bool, right);
 
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     StartWriteTestAt(quiz, pairs, drawn);
     if (QTest::currentTestFailed())
         return;
     const QString question = pairs.question(drawn).toString();
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
 
     QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     QCOMPARE(quiz.writePage().frame, right ? FrameColour::Right : FrameColour::Wrong);
@@ -76,16 +76,16 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 {
     QFETCH(QString, given);
 
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
-        QVERIFY(quiz.BeginWriteTest(pairs));
+        QVERIFY(quiz.beginWriteTest(pairs));
         int answers = 0;
         while (quiz.writePage().checkEnabled && answers < 100) {
             const qsizetype index = quiz.state().currentIndex();
             quiz.setEntryText(pairs.question(index) == u"Hund" ? given
                                                                : pairs.answer(index).toString());
-            quiz.CheckAnswer();
+            quiz.checkAnswer();
             ++answers;
         }
         QCOMPARE(answers, int(pairs.size()));
@@ -96,9 +96,9 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
 
 void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
 {
-    const qstlist pairs = Dogs();
+    const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginChoiceTest(pairs));
+    QVERIFY(quiz.beginChoiceTest(pairs));
     int hundAsked = 0;
     for (int question = 0; question < 2000; ++question) {
         const ChoicePage &page = quiz.choicePage();
@@ -111,10 +111,10 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
             // Cat and mouse are left to stand beside it.
             QCOMPARE(std::count(page.choiceEnabled.cbegin(), page.choiceEnabled.cend(), true), 3);
         }
-        quiz.ChooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
+        quiz.chooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
                                                        : quiz.state().rightSlot());
         if (quiz.choicePage().questionCaption == u"Start over!")
-            QVERIFY(quiz.BeginChoiceTest(pairs));
+            QVERIFY(quiz.beginChoiceTest(pairs));
     }
     QVERIFY(hundAsked > 500);
 }

@@ -39,7 +39,7 @@ void TestQuizWrite::answersRightToTheEnd()
     QVERIFY(page.lengthHintEnabled && page.firstLetterHintEnabled);
 
     quiz.setEntryText(u"Hund"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.frame, FrameColour::Right);
     QCOMPARE(Lines(page.statistics),
              QStringList({ u"Right: 1"_s,
@@ -52,7 +52,7 @@ void TestQuizWrite::answersRightToTheEnd()
     QCOMPARE(page.entryText, u"Hund"_s);
 
     quiz.setEntryText(u"Katze"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.questionCaption, u"Start over!"_s);
     QCOMPARE(Lines(page.statistics),
              QStringList({ u"Right: 2"_s,
@@ -67,20 +67,20 @@ void TestQuizWrite::answersRightToTheEnd()
 
     // After the end Next only shows "Start over!" again; the disabled controls do nothing.
     const QString ended = Describe(quiz);
-    quiz.SkipQuestion();
-    quiz.CheckAnswer();
-    quiz.ShowLengthHint();
-    quiz.ShowFirstLetterHint();
+    quiz.skipQuestion();
+    quiz.checkAnswer();
+    quiz.showLengthHint();
+    quiz.showFirstLetterHint();
     QCOMPARE(Describe(quiz), ended);
 
-    QVERIFY(quiz.BeginWriteTest(DogCat()));
+    QVERIFY(quiz.beginWriteTest(DogCat()));
     QCOMPARE(Lines(page.statistics).mid(0, 3),
              QStringList({ u"Right:0"_s, u"Wrong:0"_s, u"Total:0"_s }));
     QSet<QString> asked;
     for (int i = 0; i < 2; ++i) {
         asked.insert(page.questionCaption);
         quiz.setEntryText(CurrentPair(quiz).answer().toString());
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
     }
     QCOMPARE(asked, QSet<QString>({ u"dog"_s, u"cat"_s }));
     QCOMPARE(page.questionCaption, u"Start over!"_s);
@@ -95,7 +95,7 @@ void TestQuizWrite::wrongAnswerThenNext()
     const WritePage &page = quiz.writePage();
 
     quiz.setEntryText(u"hund"_s);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     QCOMPARE(page.frame, FrameColour::Wrong);
     const QStringList afterWrong { u"Right: 0"_s,
                                    u"Wrong: 1"_s,
@@ -109,7 +109,7 @@ void TestQuizWrite::wrongAnswerThenNext()
 
     // Next writes the counters without a space and leaves the answer lines and frame alone.
     const QList<quint64> before = Revisions(page.statistics);
-    quiz.SkipQuestion();
+    quiz.skipQuestion();
     QCOMPARE(page.questionCaption, u"dog"_s);
     QCOMPARE(Lines(page.statistics),
              QStringList({ u"Right:0"_s, u"Wrong:1"_s, u"Total:2"_s }) + afterWrong.mid(3));
@@ -143,11 +143,11 @@ void TestQuizWrite::hints()
     QFETCH(QString, firstLetter);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
     const QList<quint64> revisions = Revisions(quiz.writePage().statistics);
-    quiz.ShowLengthHint();
+    quiz.showLengthHint();
     QCOMPARE(quiz.writePage().entryText, length);
-    quiz.ShowFirstLetterHint();
+    quiz.showFirstLetterHint();
     QCOMPARE(quiz.writePage().entryText, firstLetter);
     QCOMPARE(Revisions(quiz.writePage().statistics), revisions);
     QCOMPARE(quiz.state().totalCount() + quiz.state().rightCount() + quiz.state().wrongCount()
@@ -182,9 +182,9 @@ void TestQuizWrite::comparesTypedTextExactly()
     QFETCH(bool, right);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
     quiz.setEntryText(typed);
-    quiz.CheckAnswer();
+    quiz.checkAnswer();
     const StatisticsLines &statistics = quiz.writePage().statistics;
     QCOMPARE(quiz.state().rightCount(), right ? 1 : 0);
     // A right answer is shown as typed.
@@ -194,40 +194,40 @@ void TestQuizWrite::comparesTypedTextExactly()
 
 void TestQuizWrite::drawsUniformlyOverEligiblePairs_data()
 {
-    QTest::addColumn<qstlist>("pairs");
+    QTest::addColumn<PairList>("pairs");
     QTest::addColumn<int>("rightFirst"); // questions answered right before counting
 
-    const qstlist different = Pairs({ { u"a"_s, u"1"_s },
-                                      { u"b"_s, u"2"_s },
-                                      { u"c"_s, u"3"_s },
-                                      { u"d"_s, u"4"_s },
-                                      { u"e"_s, u"5"_s } });
+    const PairList different = Pairs({ { u"a"_s, u"1"_s },
+                                       { u"b"_s, u"2"_s },
+                                       { u"c"_s, u"3"_s },
+                                       { u"d"_s, u"4"_s },
+                                       { u"e"_s, u"5"_s } });
     QTest::newRow("different questions") << different << 0;
     QTest::newRow("different questions, some answered") << different << 2;
     QTest::newRow("a shared question")
         << Pairs({ { u"a"_s, u"1"_s }, { u"a"_s, u"2"_s }, { u"b"_s, u"3"_s }, { u"c"_s, u"4"_s } })
         << 0;
-    const qstlist dominant = Pairs(Dominated(10));
+    const PairList dominant = Pairs(Dominated(10));
     QTest::newRow("one question dominates") << dominant << 0;
     QTest::newRow("one question dominates, some answered") << dominant << 5;
 }
 
 void TestQuizWrite::drawsUniformlyOverEligiblePairs()
 {
-    QFETCH(qstlist, pairs);
+    QFETCH(PairList, pairs);
     QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.BeginWriteTest(pairs));
+    QVERIFY(quiz.beginWriteTest(pairs));
     for (int i = 0; i < rightFirst; ++i) {
         quiz.setEntryText(CurrentPair(quiz).answer().toString());
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
     }
     // Per question on display: how often each pair came next.
     QHash<QString, QList<int>> next;
     for (int skip = 0; skip < 40000; ++skip) {
         const QString shown = quiz.writePage().questionCaption;
-        quiz.SkipQuestion();
+        quiz.skipQuestion();
         VerifyWriteDraw(quiz, shown);
         if (QTest::currentTestFailed())
             return;
@@ -277,10 +277,10 @@ void TestQuizWrite::ignoresDisabledControls()
     // The right answer of either dictionary pair, so that a check that went ahead would count.
     quiz.setEntryText(u"Hund"_s);
     const QString before = Describe(quiz);
-    quiz.CheckAnswer();
-    quiz.SkipQuestion();
-    quiz.ShowLengthHint();
-    quiz.ShowFirstLetterHint();
+    quiz.checkAnswer();
+    quiz.skipQuestion();
+    quiz.showLengthHint();
+    quiz.showFirstLetterHint();
     QCOMPARE(Describe(quiz), before);
 }
 

@@ -73,27 +73,27 @@ QString formFault(const QStringList &lines)
 }
 
 // Answers every question right until the test starts over; false if it never does.
-bool practiseWriting(Quiz &quiz, const qstlist &pairs)
+bool practiseWriting(Quiz &quiz, const PairList &pairs)
 {
-    if (!quiz.BeginWriteTest(pairs))
+    if (!quiz.beginWriteTest(pairs))
         return false;
     for (qsizetype asked = 0; asked < pairs.size(); ++asked) {
         quiz.setEntryText(quiz.state().pairs().answer(quiz.state().currentIndex()).toString());
-        quiz.CheckAnswer();
+        quiz.checkAnswer();
     }
     return quiz.writePage().questionCaption == u"Start over!"
         && quiz.state().rightCount() == pairs.size();
 }
 
-bool practiseChoosing(Quiz &quiz, const qstlist &pairs)
+bool practiseChoosing(Quiz &quiz, const PairList &pairs)
 {
-    if (!quiz.BeginChoiceTest(pairs))
+    if (!quiz.beginChoiceTest(pairs))
         return false;
     for (qsizetype asked = 0; asked < pairs.size(); ++asked) {
         const auto &choices = quiz.choicePage().choiceEnabled;
         if (std::count(choices.begin(), choices.end(), true) != 4)
             return false;
-        quiz.ChooseAnswer(quiz.state().rightSlot());
+        quiz.chooseAnswer(quiz.state().rightSlot());
     }
     return quiz.choicePage().questionCaption == u"Start over!"
         && quiz.state().rightCount() == pairs.size();
@@ -167,7 +167,7 @@ void TestStarterDictionaries::eachListCanBePractised()
 {
     QFETCH(QString, path);
     Dictionary dictionary;
-    const DictionaryUpdate update = dictionary.LoadDictionary(path);
+    const DictionaryUpdate update = dictionary.loadDictionary(path);
     QVERIFY2(update.error.isEmpty(), qPrintable(update.error));
     QCOMPARE(update.rating->text, u"Effectivity: High"_s);
 
@@ -175,7 +175,7 @@ void TestStarterDictionaries::eachListCanBePractised()
     for (int direction = 0; direction < 2; ++direction) {
         QVERIFY(practiseWriting(quiz, dictionary.pairs()));
         QVERIFY(practiseChoosing(quiz, dictionary.pairs()));
-        dictionary.InvertDictionary();
+        dictionary.invertDictionary();
     }
 }
 

@@ -48,7 +48,7 @@ void TestOutOfMemory::indexingKeepsTheDictionary()
     Dictionary dictionary;
     DictionaryReadResult small;
     small.list = DictionaryList::fromText(u"dog\nHund\ncat\nKatze"_s);
-    QCOMPARE(dictionary.LoadDictionary(u"/small.dct"_s, small).error, QString());
+    QCOMPARE(dictionary.loadDictionary(u"/small.dct"_s, small).error, QString());
 
     DictionaryReadResult big;
     big.list = DictionaryList::fromText(QString::fromLatin1(bigDictionaryBytes()));
@@ -56,7 +56,7 @@ void TestOutOfMemory::indexingKeepsTheDictionary()
     {
         // The two indexes take 8 bytes a pair each, 1.6 MB here.
         const FailingAllocations failing(mebibyte);
-        update = dictionary.LoadDictionary(u"/big.dct"_s, big);
+        update = dictionary.loadDictionary(u"/big.dct"_s, big);
         QVERIFY(failing.failures() > 0);
     }
     QCOMPARE(update.error, u"There is not enough memory to index the dictionary's 200000 pairs."_s);
@@ -74,7 +74,7 @@ void TestOutOfMemory::readingRefusesTheFile()
     {
         // The file's 3.4 MB fit, the text decoded from them does not.
         const FailingAllocations failing(mebibyte);
-        read = ReadDictionaryFile(path);
+        read = readDictionaryFile(path);
         QVERIFY(failing.failures() > 0);
     }
     QVERIFY(!read.error.isEmpty());

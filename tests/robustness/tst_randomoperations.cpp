@@ -66,7 +66,7 @@ public:
         , m_vocabulary(vocabulary)
     {
         m_list = randomDictionary(m_random, m_vocabulary);
-        m_pairs = BuildPairs(m_list);
+        m_pairs = buildPairs(m_list);
     }
 
     void step()
@@ -92,19 +92,19 @@ public:
             if (m_quiz.writePage().nextEnabled) {
                 if (m_expect.active == Active::Write && !ended())
                     ++m_expect.skips;
-                m_quiz.SkipQuestion();
+                m_quiz.skipQuestion();
             }
             break;
         case 6:
             if (m_quiz.writePage().lengthHintEnabled)
-                m_quiz.ShowLengthHint();
+                m_quiz.showLengthHint();
             break;
         case 7:
             if (m_quiz.writePage().firstLetterHintEnabled)
-                m_quiz.ShowFirstLetterHint();
+                m_quiz.showFirstLetterHint();
             break;
         case 8:
-            if (m_quiz.PeekAnswer())
+            if (m_quiz.peekAnswer())
                 m_quiz.useJoker();
             break;
         case 9:
@@ -123,7 +123,7 @@ public:
             break;
         default:
             m_list = randomDictionary(m_random, m_vocabulary);
-            m_pairs = BuildPairs(m_list);
+            m_pairs = buildPairs(m_list);
             break;
         }
     }
@@ -132,8 +132,8 @@ public:
     QString violation() const
     {
         if (m_expect.active == Active::None)
-            return m_quiz.PeekAnswer() ? u"a peek answers before any test"_s : QString();
-        const qstlist &pairs = m_quiz.state().pairs();
+            return m_quiz.peekAnswer() ? u"a peek answers before any test"_s : QString();
+        const PairList &pairs = m_quiz.state().pairs();
         const qsizetype index = m_quiz.state().currentIndex();
         if (index < 0 || index >= pairs.size())
             return u"current index %1 outside %2 pairs"_s.arg(index).arg(pairs.size());
@@ -199,7 +199,7 @@ private:
     // Right: the answer of any pair asking the current question.
     bool isTranslation(const QString &text) const
     {
-        const qstlist &pairs = m_quiz.state().pairs();
+        const PairList &pairs = m_quiz.state().pairs();
         const QList<qsizetype> asking = pairsAsking(pairs.question(m_quiz.state().currentIndex()));
         return std::any_of(asking.cbegin(), asking.cend(),
                            [&](qsizetype pair) { return pairs.answer(pair) == text; });
@@ -207,8 +207,8 @@ private:
 
     void begin(Active test)
     {
-        const bool started = test == Active::Write ? m_quiz.BeginWriteTest(m_pairs)
-                                                   : m_quiz.BeginChoiceTest(m_pairs);
+        const bool started = test == Active::Write ? m_quiz.beginWriteTest(m_pairs)
+                                                   : m_quiz.beginChoiceTest(m_pairs);
         if (started != !m_pairs.isEmpty())
             qFatal("a test start with %d pairs returned %d", int(m_pairs.size()), started);
         if (started)
@@ -222,7 +222,7 @@ private:
         m_quiz.setEntryText(text);
         const qsizetype index = m_quiz.state().currentIndex();
         const bool right = isTranslation(text);
-        m_quiz.CheckAnswer();
+        m_quiz.checkAnswer();
         if (right)
             m_expect.answeredRight.insert(index);
     }
@@ -241,7 +241,7 @@ private:
             });
         if (offersAnother)
             qFatal("a translation of the question stands beside the right answer");
-        m_quiz.ChooseAnswer(slot);
+        m_quiz.chooseAnswer(slot);
         if (right)
             m_expect.answeredRight.insert(index);
     }
@@ -250,7 +250,7 @@ private:
     Quiz m_quiz;
     Vocabulary m_vocabulary;
     DictionaryList m_list;
-    qstlist m_pairs;
+    PairList m_pairs;
     Expectation m_expect;
 };
 

@@ -155,8 +155,8 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     return request;
 }
 
-bool DictionarySaver::maySetAside(QWidget *parent,
-                                  const std::function<void(const DictionaryUpdate &)> &render)
+bool DictionarySaver::maybeSave(QWidget *parent,
+                                const std::function<void(const DictionaryUpdate &)> &render)
 {
     if (!m_dictionary.isUnsaved())
         return true;

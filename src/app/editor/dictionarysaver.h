@@ -39,7 +39,7 @@ public:
     bool saveCopy(QWidget *parent, const PairRows &rows);
     // With edits not saved, asks whether to save them first; true when the caller may go on
     // and replace them.
-    bool maySetAside(QWidget *parent, const std::function<void(const DictionaryUpdate &)> &render);
+    bool maybeSave(QWidget *parent, const std::function<void(const DictionaryUpdate &)> &render);
 
 private:
     // The save dialog opens in the dictionary's folder, offering its name when asked to.

@@ -16,7 +16,7 @@ QString unknownLoginName()
     return QCoreApplication::translate("LoginName", "Unknown");
 }
 
-QString GetLoginName()
+QString currentLoginName()
 {
     const QString unknown = unknownLoginName();
     const passwd *entry = ::getpwuid(::geteuid());

@@ -6,7 +6,7 @@
 
 // The login name of the process's owner, at most 254 characters; unknownLoginName() on any
 // failure.
-QString GetLoginName();
+QString currentLoginName();
 
 // What stands in for a login name that cannot be read: "Unknown".
 QString unknownLoginName();

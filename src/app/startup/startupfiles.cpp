@@ -4,7 +4,7 @@
 
 StartupFiles readStartupFiles(const QString &dictionaryPath, const QString &iconPath)
 {
-    return { ReadDictionaryFile(dictionaryPath), readWindowIconImages(iconPath) };
+    return { readDictionaryFile(dictionaryPath), readWindowIconImages(iconPath) };
 }
 
 std::future<StartupFiles> readStartupFilesInBackground(const QString &dictionaryPath,

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QListView>
 
-// ListBox1: the dictionary's lines, one row each, all as high as the first.
+// The window's list (ListBox1): the dictionary's lines, one row each, all as high as the first.
 //
 // QListView lays out a list by keeping a position for every row, which costs time and memory
 // on each reset: about 37 ms for a million lines, against about 0.3 ms here (scripts/bench

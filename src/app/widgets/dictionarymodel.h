@@ -6,8 +6,8 @@
 
 #include <QAbstractListModel>
 
-// The dictionary list as ListBox1 shows it: one row per line, served straight from the list's
-// shared text so that a million lines cost no per-row copies until they are painted.
+// The dictionary list as the window's list shows it: one row per line, served straight from the
+// list's shared text so that a million lines cost no per-row copies until they are painted.
 class DictionaryModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -7,14 +7,14 @@
 // The widths the resize rule reads from the window.
 struct ArrangeInput
 {
-    int form1Width = 0; // outer width of the window
-    int panel3Width = 0;
-    int button1Width = 0;
-    int button3Width = 0;
-    int speedButton3Width = 0;
-    int speedButton4Width = 0;
-    int speedButton5Width = 0;
-    int speedButton6Width = 0;
+    int windowWidth = 0; // outer width of the window
+    int answerRowWidth = 0;
+    int nextWidth = 0;
+    int checkWidth = 0;
+    int writeJokersWidth = 0;
+    int lengthHintWidth = 0;
+    int firstLetterHintWidth = 0;
+    int choiceJokersWidth = 0;
 };
 
 // A left edge and a width, in the parent's pixels.
@@ -30,19 +30,19 @@ struct Span
 // Everything else follows alignment and the splitters.
 struct ControlLayout
 {
-    Span edit1;
-    int button3Left = 0;
-    int speedButton4Left = 0;
-    int speedButton5Left = 0;
-    int button1Left = 0;
-    int speedButton3Left = 0;
-    int speedButton6Left = 0;
-    std::array<Span, 4> choices; // Button4 to Button7
+    Span answerEdit;
+    int checkLeft = 0;
+    int lengthHintLeft = 0;
+    int firstLetterHintLeft = 0;
+    int nextLeft = 0;
+    int writeJokersLeft = 0;
+    int choiceJokersLeft = 0;
+    std::array<Span, 4> choices; // the four choice buttons, left to right
 
     friend bool operator==(const ControlLayout &, const ControlLayout &) = default;
 };
 
-ControlLayout ArrangeControls(const ArrangeInput &in);
+ControlLayout arrangeControls(const ArrangeInput &in);
 
-// The narrowest answer row in which Edit1 keeps a width of at least zero.
-int minimumPanel3Width(const ArrangeInput &in);
+// The narrowest answer row in which the answer entry keeps a width of at least zero.
+int minimumAnswerRowWidth(const ArrangeInput &in);

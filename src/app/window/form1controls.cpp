@@ -196,53 +196,56 @@ QGroupBox *statisticsFrame(const char *frameName, const char *memoName, QPlainTe
 
 QWidget *optionsPage(Form1Controls &c, const QWidget *form)
 {
-    c.TabSheet1 = named(new QWidget, "TabSheet1");
-    c.GroupBox3 = named(new QGroupBox(Form1Controls::tr("Options")), "GroupBox3");
-    fillBackground(c.GroupBox3, lightGreen);
-    fillingLayout(c.TabSheet1)->addWidget(c.GroupBox3);
+    c.optionsTab = named(new QWidget, "TabSheet1");
+    c.optionsFrame = named(new QGroupBox(Form1Controls::tr("Options")), "GroupBox3");
+    fillBackground(c.optionsFrame, lightGreen);
+    fillingLayout(c.optionsTab)->addWidget(c.optionsFrame);
 
-    c.Panel4 = panel("Panel4", moneyGreen);
-    c.Button8 = pushButton("Button8", Form1Controls::tr("Load"), c.Panel4, optionsColumnRow(8, 25));
-    c.Label1 = named(new QLabel(Form1Controls::tr("Effectivity"), c.Panel4), "Label1");
-    c.Label1->setTextFormat(Qt::PlainText);
-    c.Label1->setGeometry(optionsColumnRow(40, 21));
-    c.ProgressBar1 = named(new QProgressBar(c.Panel4), "ProgressBar1");
-    c.ProgressBar1->setGeometry(optionsColumnRow(64, 17));
-    c.ProgressBar1->setRange(0, 100);
-    c.ProgressBar1->setValue(0);
-    c.ProgressBar1->setTextVisible(false);
+    c.optionsColumn = panel("Panel4", moneyGreen);
+    c.loadButton = pushButton("Button8", Form1Controls::tr("Load"), c.optionsColumn,
+                              optionsColumnRow(8, 25));
+    c.effectivityLabel
+        = named(new QLabel(Form1Controls::tr("Effectivity"), c.optionsColumn), "Label1");
+    c.effectivityLabel->setTextFormat(Qt::PlainText);
+    c.effectivityLabel->setGeometry(optionsColumnRow(40, 21));
+    c.effectivityBar = named(new QProgressBar(c.optionsColumn), "ProgressBar1");
+    c.effectivityBar->setGeometry(optionsColumnRow(64, 17));
+    c.effectivityBar->setRange(0, 100);
+    c.effectivityBar->setValue(0);
+    c.effectivityBar->setTextVisible(false);
     // The bar shows no text, so a screen reader would read out an unnamed number.
-    c.ProgressBar1->setAccessibleName(Form1Controls::tr("Effectivity"));
-    c.SpeedButton7 = speedButton("SpeedButton7", Form1Controls::tr("Inverse"), c.Panel4,
-                                 QRect(16, 88, 113, 33));
+    c.effectivityBar->setAccessibleName(Form1Controls::tr("Effectivity"));
+    c.inverseButton = speedButton("SpeedButton7", Form1Controls::tr("Inverse"), c.optionsColumn,
+                                  QRect(16, 88, 113, 33));
 
-    c.Panel5 = panel("Panel5", form->palette().color(QPalette::Window));
-    c.ListBox1 = named(new DictionaryListView, "ListBox1");
-    c.ListBox1->setFont(designedFont(11));
-    c.ListBox1->setAccessibleName(Form1Controls::tr("Dictionary lines"));
-    fillingLayout(c.Panel5)->addWidget(c.ListBox1);
+    c.listPanel = panel("Panel5", form->palette().color(QPalette::Window));
+    c.listView = named(new DictionaryListView, "ListBox1");
+    c.listView->setFont(designedFont(11));
+    c.listView->setAccessibleName(Form1Controls::tr("Dictionary lines"));
+    fillingLayout(c.listPanel)->addWidget(c.listView);
 
-    c.Splitter5 = splitter("Splitter5", Qt::Horizontal, 8, c.Panel4, 151, c.Panel5);
-    fillingLayout(c.GroupBox3)->addWidget(c.Splitter5);
-    return c.TabSheet1;
+    c.optionsSplitter = splitter("Splitter5", Qt::Horizontal, 8, c.optionsColumn, 151, c.listPanel);
+    fillingLayout(c.optionsFrame)->addWidget(c.optionsSplitter);
+    return c.optionsTab;
 }
 
 QWidget *writePage(Form1Controls &c)
 {
-    c.TabSheet2 = named(new QWidget, "TabSheet2");
+    c.writeTab = named(new QWidget, "TabSheet2");
 
     // The captions before any test are the quiz's pages as they start.
     const WritePage write;
-    c.Panel2 = questionPanel("Panel2", write.questionCaption);
-    c.Panel2->setToolTip(Form1Controls::tr("Source word"));
-    c.SpeedButton1 = startButton("SpeedButton1", c.Panel2, Qt::ToolButtonTextUnderIcon);
-    c.SpeedButton1->setToolTip(Form1Controls::tr("Begin test"));
-    c.SpeedButton3 = nameButton("SpeedButton3", c.Panel2, 552);
-    c.repeatWriteButton = repeatButton("repeatWriteButton", c.Panel2);
-    c.dueWriteButton = dueButton("dueWriteButton", c.Panel2);
-    c.answerRulesButton = answerRulesButton(c.Panel2);
-    c.iWasRightButton = speedButton("iWasRightButton", Form1Controls::tr("I was right"), c.Panel2,
-                                    QRect(135, 4, 80, 25));
+    c.writeQuestionPanel = questionPanel("Panel2", write.questionCaption);
+    c.writeQuestionPanel->setToolTip(Form1Controls::tr("Source word"));
+    c.writeStartButton
+        = startButton("SpeedButton1", c.writeQuestionPanel, Qt::ToolButtonTextUnderIcon);
+    c.writeStartButton->setToolTip(Form1Controls::tr("Begin test"));
+    c.writeJokersButton = nameButton("SpeedButton3", c.writeQuestionPanel, 552);
+    c.repeatWriteButton = repeatButton("repeatWriteButton", c.writeQuestionPanel);
+    c.dueWriteButton = dueButton("dueWriteButton", c.writeQuestionPanel);
+    c.answerRulesButton = answerRulesButton(c.writeQuestionPanel);
+    c.iWasRightButton = speedButton("iWasRightButton", Form1Controls::tr("I was right"),
+                                    c.writeQuestionPanel, QRect(135, 4, 80, 25));
     c.iWasRightButton->setToolTip(Form1Controls::tr("Count the last answer as right (%1)")
                                       .arg(iWasRightKey().toString(QKeySequence::NativeText)));
     // Wide enough for its caption in every language.
@@ -252,51 +255,61 @@ QWidget *writePage(Form1Controls &c)
     c.iWasRightButton->setEnabled(false);
     c.iWasRightButton->hide();
 
-    c.Panel3 = panel("Panel3", lightGreen);
-    c.Edit1 = named(new QLineEdit(write.entryText, c.Panel3), "Edit1");
-    c.Edit1->setGeometry(8, 5, 169, 27);
-    c.Edit1->setToolTip(Form1Controls::tr("Type your translation here"));
-    c.Button3 = pushButton("Button3", Form1Controls::tr("check"), c.Panel3, QRect(184, 8, 49, 25));
-    c.Button3->setToolTip(Form1Controls::tr("Check the answer"));
-    c.SpeedButton4
-        = speedButton("SpeedButton4", Form1Controls::tr("Length"), c.Panel3, QRect(240, 8, 49, 25));
-    c.SpeedButton5 = speedButton("SpeedButton5", Form1Controls::tr("First L"), c.Panel3,
-                                 QRect(304, 8, 49, 25));
-    c.SpeedButton5->setAccessibleName(Form1Controls::tr("First letter"));
-    c.Button1 = pushButton("Button1", Form1Controls::tr("Next"), c.Panel3, QRect(368, 8, 49, 25));
-    c.Button1->setToolTip(Form1Controls::tr("Next question"));
+    c.answerRow = panel("Panel3", lightGreen);
+    c.answerEdit = named(new QLineEdit(write.entryText, c.answerRow), "Edit1");
+    c.answerEdit->setGeometry(8, 5, 169, 27);
+    c.answerEdit->setToolTip(Form1Controls::tr("Type your translation here"));
+    c.checkButton
+        = pushButton("Button3", Form1Controls::tr("check"), c.answerRow, QRect(184, 8, 49, 25));
+    c.checkButton->setToolTip(Form1Controls::tr("Check the answer"));
+    c.lengthHintButton = speedButton("SpeedButton4", Form1Controls::tr("Length"), c.answerRow,
+                                     QRect(240, 8, 49, 25));
+    c.firstLetterHintButton = speedButton("SpeedButton5", Form1Controls::tr("First L"), c.answerRow,
+                                          QRect(304, 8, 49, 25));
+    c.firstLetterHintButton->setAccessibleName(Form1Controls::tr("First letter"));
+    c.nextButton
+        = pushButton("Button1", Form1Controls::tr("Next"), c.answerRow, QRect(368, 8, 49, 25));
+    c.nextButton->setToolTip(Form1Controls::tr("Next question"));
     // Nothing to answer before a test begins.
-    for (QWidget *control : std::initializer_list<QWidget *> { c.Edit1, c.Button3, c.SpeedButton4,
-                                                               c.SpeedButton5, c.Button1 })
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { c.answerEdit, c.checkButton, c.lengthHintButton,
+                                            c.firstLetterHintButton, c.nextButton })
         control->setEnabled(false);
 
-    c.GroupBox2 = statisticsFrame("GroupBox2", "Memo1", c.Memo1);
-    c.Memo1->setAccessibleName(Form1Controls::tr("Statistics of the write test"));
+    c.writeStatisticsFrame = statisticsFrame("GroupBox2", "Memo1", c.writeStatisticsText);
+    c.writeStatisticsText->setAccessibleName(Form1Controls::tr("Statistics of the write test"));
 
-    c.Splitter2 = splitter("Splitter2", Qt::Vertical, 8, c.Panel3, 40, c.GroupBox2);
-    c.Splitter1 = splitter("Splitter1", Qt::Vertical, 8, c.Panel2, 33, c.Splitter2);
-    fillingLayout(c.TabSheet2)->addWidget(c.Splitter1);
-    return c.TabSheet2;
+    c.writeAnswerSplitter
+        = splitter("Splitter2", Qt::Vertical, 8, c.answerRow, 40, c.writeStatisticsFrame);
+    c.writeQuestionSplitter
+        = splitter("Splitter1", Qt::Vertical, 8, c.writeQuestionPanel, 33, c.writeAnswerSplitter);
+    fillingLayout(c.writeTab)->addWidget(c.writeQuestionSplitter);
+    return c.writeTab;
 }
 
 QWidget *choicePage(Form1Controls &c)
 {
-    c.TabSheet3 = named(new QWidget, "TabSheet3");
+    c.choiceTab = named(new QWidget, "TabSheet3");
 
     const ChoicePage choice;
-    c.Panel6 = questionPanel("Panel6", choice.questionCaption);
-    c.SpeedButton2 = startButton("SpeedButton2", c.Panel6, Qt::ToolButtonTextBesideIcon);
-    c.SpeedButton6 = nameButton("SpeedButton6", c.Panel6, 592);
-    c.repeatChoiceButton = repeatButton("repeatChoiceButton", c.Panel6);
-    c.dueChoiceButton = dueButton("dueChoiceButton", c.Panel6);
+    c.choiceQuestionPanel = questionPanel("Panel6", choice.questionCaption);
+    c.choiceStartButton
+        = startButton("SpeedButton2", c.choiceQuestionPanel, Qt::ToolButtonTextBesideIcon);
+    c.choiceJokersButton = nameButton("SpeedButton6", c.choiceQuestionPanel, 592);
+    c.repeatChoiceButton = repeatButton("repeatChoiceButton", c.choiceQuestionPanel);
+    c.dueChoiceButton = dueButton("dueChoiceButton", c.choiceQuestionPanel);
 
-    c.Panel8 = panel("Panel8", lightGreen);
-    c.Button4 = pushButton("Button4", choice.choiceCaptions.at(0), c.Panel8, QRect(8, 6, 97, 27));
-    c.Button5
-        = pushButton("Button5", choice.choiceCaptions.at(1), c.Panel8, QRect(112, 6, 105, 27));
-    c.Button6 = pushButton("Button6", choice.choiceCaptions.at(2), c.Panel8, QRect(224, 6, 97, 27));
-    c.Button7 = pushButton("Button7", choice.choiceCaptions.at(3), c.Panel8, QRect(328, 6, 89, 27));
-    const std::array<QPushButton *, 4> choices { c.Button4, c.Button5, c.Button6, c.Button7 };
+    c.choiceRow = panel("Panel8", lightGreen);
+    c.choiceButton1
+        = pushButton("Button4", choice.choiceCaptions.at(0), c.choiceRow, QRect(8, 6, 97, 27));
+    c.choiceButton2
+        = pushButton("Button5", choice.choiceCaptions.at(1), c.choiceRow, QRect(112, 6, 105, 27));
+    c.choiceButton3
+        = pushButton("Button6", choice.choiceCaptions.at(2), c.choiceRow, QRect(224, 6, 97, 27));
+    c.choiceButton4
+        = pushButton("Button7", choice.choiceCaptions.at(3), c.choiceRow, QRect(328, 6, 89, 27));
+    const std::array<QPushButton *, 4> choices { c.choiceButton1, c.choiceButton2, c.choiceButton3,
+                                                 c.choiceButton4 };
     for (std::size_t slot = 0; slot < choices.size(); ++slot) {
         QPushButton *button = choices.at(slot);
         button->setFont(designedFont(16, true));
@@ -305,30 +318,33 @@ QWidget *choicePage(Form1Controls &c)
         button->setToolTip(Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1));
     }
 
-    c.GroupBox1 = statisticsFrame("GroupBox1", "Memo2", c.Memo2);
-    c.Memo2->setAccessibleName(Form1Controls::tr("Statistics of the multiple choice test"));
+    c.choiceStatisticsFrame = statisticsFrame("GroupBox1", "Memo2", c.choiceStatisticsText);
+    c.choiceStatisticsText->setAccessibleName(
+        Form1Controls::tr("Statistics of the multiple choice test"));
     // The frame takes no input, yet its statistics stay as readable as on the other page.
-    QPalette palette = c.Memo2->palette();
+    QPalette palette = c.choiceStatisticsText->palette();
     for (const QPalette::ColorRole role : { QPalette::Text, QPalette::Base })
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    c.Memo2->setPalette(palette);
-    c.GroupBox1->setEnabled(false);
+    c.choiceStatisticsText->setPalette(palette);
+    c.choiceStatisticsFrame->setEnabled(false);
 
-    c.Splitter4 = splitter("Splitter4", Qt::Vertical, 7, c.Panel8, 40, c.GroupBox1);
-    c.Splitter3 = splitter("Splitter3", Qt::Vertical, 8, c.Panel6, 33, c.Splitter4);
-    fillingLayout(c.TabSheet3)->addWidget(c.Splitter3);
-    return c.TabSheet3;
+    c.choiceRowSplitter
+        = splitter("Splitter4", Qt::Vertical, 7, c.choiceRow, 40, c.choiceStatisticsFrame);
+    c.choiceQuestionSplitter
+        = splitter("Splitter3", Qt::Vertical, 8, c.choiceQuestionPanel, 33, c.choiceRowSplitter);
+    fillingLayout(c.choiceTab)->addWidget(c.choiceQuestionSplitter);
+    return c.choiceTab;
 }
 
 QWidget *helpPage(Form1Controls &c)
 {
-    c.TabSheet4 = named(new QWidget, "TabSheet4");
-    c.Memo3 = named(new QPlainTextEdit(helpPageText()), "Memo3");
-    c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.Memo3->setAccessibleName(Form1Controls::tr("Help"));
-    c.Memo3->setTabChangesFocus(true);
-    fillingLayout(c.TabSheet4)->addWidget(c.Memo3);
-    return c.TabSheet4;
+    c.helpTab = named(new QWidget, "TabSheet4");
+    c.helpTextView = named(new QPlainTextEdit(helpPageText()), "Memo3");
+    c.helpTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.helpTextView->setAccessibleName(Form1Controls::tr("Help"));
+    c.helpTextView->setTabChangesFocus(true);
+    fillingLayout(c.helpTab)->addWidget(c.helpTextView);
+    return c.helpTab;
 }
 
 // Tab follows each page's reading order: the question, the answer controls, the statistics.
@@ -347,31 +363,33 @@ Form1Controls buildForm1Controls(QWidget *form)
     form->setWindowTitle(Form1Controls::tr("Glosso"));
     form->setFont(designedFont(11));
 
-    c.Panel1 = named(new QWidget, "Panel1");
-    fillingLayout(form)->addWidget(c.Panel1);
+    c.pagesPanel = named(new QWidget, "Panel1");
+    fillingLayout(form)->addWidget(c.pagesPanel);
 
-    c.PageControl1 = named(new QTabWidget, "PageControl1");
-    c.PageControl1->setFont(designedFont(16));
-    c.PageControl1->addTab(optionsPage(c, form), Form1Controls::tr("Options"));
-    c.PageControl1->addTab(writePage(c), Form1Controls::tr("Write Test"));
-    c.PageControl1->addTab(choicePage(c), Form1Controls::tr("Multiple Choice Test"));
-    c.PageControl1->addTab(helpPage(c), Form1Controls::tr("Help"));
-    c.PageControl1->setCurrentIndex(0);
+    c.pageTabs = named(new QTabWidget, "PageControl1");
+    c.pageTabs->setFont(designedFont(16));
+    c.pageTabs->addTab(optionsPage(c, form), Form1Controls::tr("Options"));
+    c.pageTabs->addTab(writePage(c), Form1Controls::tr("Write Test"));
+    c.pageTabs->addTab(choicePage(c), Form1Controls::tr("Multiple Choice Test"));
+    c.pageTabs->addTab(helpPage(c), Form1Controls::tr("Help"));
+    c.pageTabs->setCurrentIndex(0);
 
-    c.StatusBar1 = named(new QStatusBar, "StatusBar1");
-    c.StatusBar1->setFixedHeight(19);
-    c.StatusBar1->showMessage(Dictionary::defaultStatus());
+    c.statusBar = named(new QStatusBar, "StatusBar1");
+    c.statusBar->setFixedHeight(19);
+    c.statusBar->showMessage(Dictionary::defaultStatus());
 
-    QVBoxLayout *panel1Layout = fillingLayout(c.Panel1);
-    panel1Layout->addWidget(c.PageControl1);
-    panel1Layout->addWidget(c.StatusBar1);
+    QVBoxLayout *pagesLayout = fillingLayout(c.pagesPanel);
+    pagesLayout->addWidget(c.pageTabs);
+    pagesLayout->addWidget(c.statusBar);
 
-    c.PopupMenu1 = named(new QMenu(form), "PopupMenu1");
-    c.Addpair1 = named(c.PopupMenu1->addAction(Form1Controls::tr("Add pair")), "Addpair1");
+    c.listPopup = named(new QMenu(form), "PopupMenu1");
+    c.addPairAction = named(c.listPopup->addAction(Form1Controls::tr("Add pair")), "Addpair1");
 
-    chainTabs({ c.Button8, c.ListBox1 });
-    chainTabs({ c.Panel2, c.Edit1, c.Button3, c.Button1, c.Memo1 });
-    chainTabs({ c.Panel6, c.Button4, c.Button5, c.Button6, c.Button7, c.Memo2 });
+    chainTabs({ c.loadButton, c.listView });
+    chainTabs(
+        { c.writeQuestionPanel, c.answerEdit, c.checkButton, c.nextButton, c.writeStatisticsText });
+    chainTabs({ c.choiceQuestionPanel, c.choiceButton1, c.choiceButton2, c.choiceButton3,
+                c.choiceButton4, c.choiceStatisticsText });
 
     form->move(designedPosition);
     // Shrunk by the frame once the frame is known.

@@ -68,16 +68,18 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
         = readStartupFilesInBackground(dictionaryPath, fixedFilePath(iconPath, startup));
     // The controls become this window's members, under the names its handlers use.
     Form1Controls::operator=(buildForm1Controls(this));
-    m_memo1 = StatisticsMemo(Memo1);
-    m_memo2 = StatisticsMemo(Memo2);
-    m_writeQuestion = new QuestionCaption(Panel2, { SpeedButton1, SpeedButton3 });
-    m_choiceQuestion = new QuestionCaption(Panel6, { SpeedButton2, SpeedButton6 });
-    ListBox1->setModel(m_listModel);
-    m_listMenu = std::make_unique<ListMenu>(PopupMenu1, Addpair1, m_ui, this);
+    m_writeStatistics = StatisticsMemo(writeStatisticsText);
+    m_choiceStatistics = StatisticsMemo(choiceStatisticsText);
+    m_writeQuestion
+        = new QuestionCaption(writeQuestionPanel, { writeStartButton, writeJokersButton });
+    m_choiceQuestion
+        = new QuestionCaption(choiceQuestionPanel, { choiceStartButton, choiceJokersButton });
+    listView->setModel(m_listModel);
+    m_listMenu = std::make_unique<ListMenu>(listPopup, addPairAction, m_ui, this);
     connectSpeech();
-    // The resize rule would give Edit1 a negative width in a narrower row.
-    Panel3->setMinimumWidth(minimumPanel3Width(arrangeInput()));
-    Panel3->installEventFilter(this);
+    // The resize rule would give the answer entry a negative width in a narrower row.
+    answerRow->setMinimumWidth(minimumAnswerRowWidth(arrangeInput()));
+    answerRow->installEventFilter(this);
     connectOptions();
     connectTests();
     connectWriteTest();
@@ -91,20 +93,20 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
             loadFile(path);
     });
 
-    FormCreate(startup, startupFiles.get());
+    startUp(startup, startupFiles.get());
     renderTests();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files)
+void TForm1::startUp(const StartupRequest &startup, const StartupFiles &files)
 {
     // Each step runs on its own: a missing icon must not leave the pairs empty, nor a missing
     // dictionary the name buttons blank. Every failure is reported in one box.
     QStringList failures;
 
     const auto readDefault
-        = [&startup] { return ReadDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
+        = [&startup] { return readDictionaryFile(fixedFilePath(defaultDictionaryPath, startup)); };
     const QString namedFile = namedFilePath(startup);
     const QString defaultPath = fixedFilePath(defaultDictionaryPath, startup);
     const DictionaryUpdate dictionary = namedFile.isEmpty()
@@ -115,8 +117,8 @@ void TForm1::FormCreate(const StartupRequest &startup, const StartupFiles &files
         failures.append(dictionary.error);
     updateSpokenLanguages();
 
-    const QString loginName = GetLoginName();
-    for (QToolButton *button : { SpeedButton3, SpeedButton6 }) {
+    const QString loginName = currentLoginName();
+    for (QToolButton *button : { writeJokersButton, choiceJokersButton }) {
         button->setText(escapeMnemonic(loginName));
         // After the caption, which replaces a button's key with its own mnemonic.
         button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -148,33 +150,34 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    arrangeForSize();
 }
 
 ArrangeInput TForm1::arrangeInput() const
 {
     ArrangeInput in;
-    in.form1Width = frameGeometry().width();
-    in.panel3Width = Panel3->width();
-    in.button1Width = Button1->width();
-    in.button3Width = Button3->width();
-    in.speedButton3Width = SpeedButton3->width();
-    in.speedButton4Width = SpeedButton4->width();
-    in.speedButton5Width = SpeedButton5->width();
-    in.speedButton6Width = SpeedButton6->width();
+    in.windowWidth = frameGeometry().width();
+    in.answerRowWidth = answerRow->width();
+    in.nextWidth = nextButton->width();
+    in.checkWidth = checkButton->width();
+    in.writeJokersWidth = writeJokersButton->width();
+    in.lengthHintWidth = lengthHintButton->width();
+    in.firstLetterHintWidth = firstLetterHintButton->width();
+    in.choiceJokersWidth = choiceJokersButton->width();
     return in;
 }
 
-void TForm1::FormResize()
+void TForm1::arrangeForSize()
 {
-    const ControlLayout layout = ArrangeControls(arrangeInput());
-    Edit1->setGeometry(layout.edit1.left, Edit1->y(), layout.edit1.width, Edit1->height());
-    Button3->move(layout.button3Left, Button3->y());
-    SpeedButton4->move(layout.speedButton4Left, SpeedButton4->y());
-    SpeedButton5->move(layout.speedButton5Left, SpeedButton5->y());
-    Button1->move(layout.button1Left, Button1->y());
-    SpeedButton3->move(layout.speedButton3Left, SpeedButton3->y());
-    SpeedButton6->move(layout.speedButton6Left, SpeedButton6->y());
+    const ControlLayout layout = arrangeControls(arrangeInput());
+    answerEdit->setGeometry(layout.answerEdit.left, answerEdit->y(), layout.answerEdit.width,
+                            answerEdit->height());
+    checkButton->move(layout.checkLeft, checkButton->y());
+    lengthHintButton->move(layout.lengthHintLeft, lengthHintButton->y());
+    firstLetterHintButton->move(layout.firstLetterHintLeft, firstLetterHintButton->y());
+    nextButton->move(layout.nextLeft, nextButton->y());
+    writeJokersButton->move(layout.writeJokersLeft, writeJokersButton->y());
+    choiceJokersButton->move(layout.choiceJokersLeft, choiceJokersButton->y());
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Span span = layout.choices.at(i);
@@ -189,10 +192,10 @@ void TForm1::FormResize()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     // A page that was hidden while the window was resized gets its new size only when shown.
-    if (watched == Panel3 && event->type() == QEvent::Resize)
-        FormResize();
+    if (watched == answerRow && event->type() == QEvent::Resize)
+        arrangeForSize();
     // A label draws no focus frame: a question panel with focus gets a plain dark box.
-    if ((watched == Panel2 || watched == Panel6)
+    if ((watched == writeQuestionPanel || watched == choiceQuestionPanel)
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool focused = event->type() == QEvent::FocusIn;
         auto *panel = static_cast<QLabel *>(watched);
@@ -200,14 +203,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
                                      : QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(focused ? 2 : 1);
     }
-    if (watched == Edit1 && event->type() == QEvent::InputMethod)
+    if (watched == answerEdit && event->type() == QEvent::InputMethod)
         trackComposition(*static_cast<QInputMethodEvent *>(event));
     // Enter checks with any modifier held; the key still reaches the entry. An Enter that
     // confirms what an input method composes only commits it.
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == answerEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !commitComposition())
-            Edit1KeyDown();
+            answerEntered();
     }
     return QWidget::eventFilter(watched, event);
 }

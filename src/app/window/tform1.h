@@ -10,7 +10,7 @@
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
 #include <QRandomGenerator>
@@ -42,7 +42,7 @@ class TForm1 : public QWidget, private Form1Controls
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate in the request's working folder. The
+    // Builds every control, then starts up in the request's working folder. The
     // generator, seeded once by the caller, serves every draw of the tests. The request may
     // also name a dictionary to start with and where else the fixed files may be.
     TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest &startup,
@@ -57,8 +57,8 @@ protected:
 
 private:
     // --- The window as a whole: building, start-up, size, closing (tform1.cpp) ---
-    void FormCreate(const StartupRequest &startup, const StartupFiles &files);
-    void FormResize();
+    void startUp(const StartupRequest &startup, const StartupFiles &files);
+    void arrangeForSize();
     ArrangeInput arrangeInput() const;
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
@@ -71,33 +71,32 @@ private:
 
     // --- The Options page: Load, Inverse, the list's menu (tform1options.cpp) ---
     void connectOptions();
-    void Button8Click();
+    void load();
     OpenFileRequest openDialogRequest() const;
     // Load and a dropped file: the file read, shown and any failure reported the same way.
     void loadFile(const QString &path);
-    void SpeedButton7Click();
+    void invertLanguages();
     // The list's menu and the peek open at globalPos: the pointer, or the control when asked
     // for from the keyboard.
-    void ListBox1ContextPopup(const QPoint &globalPos);
+    void listContextMenu(const QPoint &globalPos);
     // The list's menu at globalPos, about row (invalid: no line).
     void popupListMenu(const QPoint &globalPos, const QModelIndex &row);
     void renderDictionary(const DictionaryUpdate &update);
 
     Dictionary m_dictionary; // the dictionary list, its pairs and the path confirmed last
-    DictionaryModel *m_listModel = nullptr; // the dictionary list, as ListBox1 shows it
-    std::unique_ptr<ListMenu> m_listMenu; // PopupMenu1: the list's menu and the peek
+    DictionaryModel *m_listModel = nullptr; // the dictionary list, as listView shows it
+    std::unique_ptr<ListMenu> m_listMenu; // on listPopup: the list's menu and the peek
 
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    void beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    void beginTest(bool (Quiz::*begin)(const PairList &, const Progress &));
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
-    void Panel2ContextPopup(const QPoint &globalPos);
-    void Panel6ContextPopup(const QPoint &globalPos);
-    void PeekAnswer(const QPoint &globalPos);
-    void SpeedButton3Click();
+    // The peek from a question panel, its buttons or the keyboard's menu key, at globalPos.
+    void peekAnswer(const QPoint &globalPos);
+    void showJokers();
     void renderTests();
     void renderJokers();
     static void renderFrame(QGroupBox *frame, FrameColour colour);
@@ -106,24 +105,24 @@ private:
 
     // --- The write test (tform1writetest.cpp) ---
     void connectWriteTest();
-    void SpeedButton1Click();
+    void beginWriteTest();
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
-    void Button3Click();
-    void Edit1KeyDown();
-    void Button1Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
+    void checkAnswer();
+    void answerEntered();
+    void skipQuestion();
+    void showLengthHint();
+    void showFirstLetterHint();
     void renderWritePage();
 
-    StatisticsMemo m_memo1; // the write test's statistics, on Memo1
-    QuestionCaption *m_writeQuestion = nullptr; // the question on Panel2
+    StatisticsMemo m_writeStatistics; // the write test's statistics, on writeStatisticsText
+    QuestionCaption *m_writeQuestion = nullptr; // the question on writeQuestionPanel
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
     // A rule switched on or off in the rules' menu.
     void answerRulesChanged();
-    void iWasRightClick();
+    void overruleVerdict();
     // The rules' button beside the speaker button, "I was right" beside the repeat button.
     void placeAnswerRules();
     // The status bar says which rules forgave the answer just checked, and otherwise again
@@ -143,17 +142,16 @@ private:
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
     std::array<QPushButton *, 4> choiceButtons() const;
-    void SpeedButton2Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
+    void beginChoiceTest();
+    // The choice button of slot 0..3 clicked.
+    void chooseAnswer(int slot);
     void renderChoicePage();
     // Each answer on its button, cut at the end with "…" only where it does not fit.
     void renderChoiceCaptions();
 
-    StatisticsMemo m_memo2; // the multiple-choice test's statistics, on Memo2
-    QuestionCaption *m_choiceQuestion = nullptr; // the question on Panel6
+    StatisticsMemo
+        m_choiceStatistics; // the multiple-choice test's statistics, on choiceStatisticsText
+    QuestionCaption *m_choiceQuestion = nullptr; // the question on choiceQuestionPanel
 
     // --- Editing and saving the dictionary (tform1editing.cpp) ---
     void connectEditing();
@@ -186,7 +184,7 @@ private:
 
     // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
     void connectProgress();
-    void beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &));
+    void beginDueTest(bool (Quiz::*begin)(const PairList &, const Progress &));
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
     // Shows the count of words due on button, placed after the buttons before it that show.

@@ -51,7 +51,7 @@ void TForm1::connectAnswerRules()
         m_ruleActions.at(i) = action;
     }
     // The menu opens from the keyboard too; the button takes no focus, like the speed buttons.
-    auto *rulesShortcut = new QShortcut(answerRulesKey(), TabSheet2);
+    auto *rulesShortcut = new QShortcut(answerRulesKey(), writeTab);
     connect(rulesShortcut, &QShortcut::activated, answerRulesButton, &QToolButton::showMenu);
     answerRulesButton->setAccessibleDescription(
         tr("Chooses what a check forgives (%1).")
@@ -59,7 +59,7 @@ void TForm1::connectAnswerRules()
 
     // A key of its own, far from Enter, so that no answer is overruled by a slip.
     giveKey(iWasRightButton, iWasRightKey(), tr("Counts the last answer as right"));
-    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::iWasRightClick);
+    connect(iWasRightButton, &QToolButton::clicked, this, &TForm1::overruleVerdict);
     // The rules read, and any note on the settings file.
     answerRulesChanged();
 }
@@ -71,10 +71,10 @@ void TForm1::answerRulesChanged()
         rules.*ruleOptions.at(i).rule = m_ruleActions.at(i)->isChecked();
     m_quiz.setAnswerRules(rules);
     if (!m_settings.problem().isEmpty())
-        StatusBar1->showMessage(m_settings.problem());
+        statusBar->showMessage(m_settings.problem());
 }
 
-void TForm1::iWasRightClick()
+void TForm1::overruleVerdict()
 {
     if (!m_quiz.overruleLastAnswer())
         return;
@@ -85,7 +85,7 @@ void TForm1::iWasRightClick()
 
 void TForm1::placeAnswerRules()
 {
-    answerRulesButton->move(SpeedButton3->x() - speakerReserve - panelButtonGap
+    answerRulesButton->move(writeJokersButton->x() - speakerReserve - panelButtonGap
                                 - answerRulesButton->width(),
                             answerRulesButton->y());
     const QRect repeat = repeatWriteButton->geometry();
@@ -96,10 +96,10 @@ void TForm1::showVerdict()
 {
     const QString &verdict = m_quiz.writePage().verdict;
     if (!verdict.isEmpty()) {
-        StatusBar1->showMessage(verdict);
+        statusBar->showMessage(verdict);
         m_showsVerdict = true;
     } else if (m_showsVerdict) {
-        StatusBar1->showMessage(m_dictionaryStatus);
+        statusBar->showMessage(m_dictionaryStatus);
         m_showsVerdict = false;
     }
 }
@@ -118,9 +118,9 @@ bool TForm1::commitComposition()
     if (!m_composition.isEmpty()) {
         QInputMethodEvent commit;
         commit.setCommitString(m_composition);
-        QCoreApplication::sendEvent(Edit1, &commit);
+        QCoreApplication::sendEvent(answerEdit, &commit);
         m_composition.clear();
     }
-    m_quiz.setEntryText(Edit1->text());
+    m_quiz.setEntryText(answerEdit->text());
     return true;
 }

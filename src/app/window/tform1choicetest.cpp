@@ -25,28 +25,25 @@ constexpr int countLines = 3;
 
 void TForm1::connectChoiceTest()
 {
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    giveKey(SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_B),
+    connect(choiceStartButton, &QToolButton::clicked, this, &TForm1::beginChoiceTest);
+    giveKey(choiceStartButton, QKeySequence(Qt::CTRL | Qt::Key_B),
             tr("Starts the multiple choice test"));
     // A right-click anywhere on the question panel peeks, on its buttons too.
-    for (QWidget *widget :
-         std::initializer_list<QWidget *> { Panel6, SpeedButton2, SpeedButton6 }) {
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             choiceQuestionPanel, choiceStartButton, choiceJokersButton }) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(
-            widget, &QWidget::customContextMenuRequested, this,
-            [this, widget](const QPoint &pos) { Panel6ContextPopup(widget->mapToGlobal(pos)); });
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](const QPoint &pos) { peekAnswer(widget->mapToGlobal(pos)); });
     }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (PageControl1->widget(index) == TabSheet3)
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (pageTabs->widget(index) == choiceTab)
             renderChoiceCaptions();
     });
     // Keys 1 to 4 choose; a shortcut only fires while its button is shown and enabled.
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        connect(buttons.at(slot), &QPushButton::clicked, this,
+                [this, slot] { chooseAnswer(int(slot)); });
         auto *shortcut = new QShortcut(QKeySequence(QString::number(slot + 1)), buttons.at(slot));
         connect(shortcut, &QShortcut::activated, buttons.at(slot), &QPushButton::click);
     }
@@ -54,39 +51,18 @@ void TForm1::connectChoiceTest()
 
 std::array<QPushButton *, 4> TForm1::choiceButtons() const
 {
-    return { Button4, Button5, Button6, Button7 };
+    return { choiceButton1, choiceButton2, choiceButton3, choiceButton4 };
 }
 
-void TForm1::SpeedButton2Click()
+void TForm1::beginChoiceTest()
 {
-    beginTest(&Quiz::BeginChoiceTest);
+    beginTest(&Quiz::beginChoiceTest);
     announceQuestion();
 }
 
-void TForm1::Button4Click()
+void TForm1::chooseAnswer(int slot)
 {
-    m_quiz.ChooseAnswer(0);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Button5Click()
-{
-    m_quiz.ChooseAnswer(1);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Button6Click()
-{
-    m_quiz.ChooseAnswer(2);
-    renderTests();
-    announceQuestion();
-}
-
-void TForm1::Button7Click()
-{
-    m_quiz.ChooseAnswer(3);
+    m_quiz.chooseAnswer(slot);
     renderTests();
     announceQuestion();
 }
@@ -95,7 +71,7 @@ void TForm1::renderChoiceCaptions()
 {
     // Measuring loads the buttons' font, which start-up on another page would wait for: a
     // hidden page holds its answers whole, and they are cut to fit once it is shown.
-    const bool measured = TabSheet3->isVisibleTo(this);
+    const bool measured = choiceTab->isVisibleTo(this);
     const ChoicePage &choice = m_quiz.choicePage();
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
@@ -124,12 +100,13 @@ void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
     m_choiceQuestion->setText(displayText(choice.questionCaption));
-    Panel6->setAccessibleName(displayText(choice.questionCaption));
+    choiceQuestionPanel->setAccessibleName(displayText(choice.questionCaption));
     renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
-    Panel6->setAccessibleDescription(joinedSentences(
+    choiceQuestionPanel->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
             statisticsSummary(choice.statistics, choice.frame, StatisticsLines::count),
-            keyText(SpeedButton2), KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
+            keyText(choiceStartButton),
+            KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
         repeatDescription(choice.wordsToRepeat, repeatKeyText())));
     const std::array<QPushButton *, 4> buttons = choiceButtons();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
@@ -141,7 +118,8 @@ void TForm1::renderChoicePage()
             choiceDescription(int(slot), displayText(choice.questionCaption)));
     }
     renderChoiceCaptions();
-    renderFrame(GroupBox1, choice.frame);
-    m_memo2.render(choice.statistics);
-    Memo2->setAccessibleDescription(statisticsSummary(choice.statistics, choice.frame, countLines));
+    renderFrame(choiceStatisticsFrame, choice.frame);
+    m_choiceStatistics.render(choice.statistics);
+    choiceStatisticsText->setAccessibleDescription(
+        statisticsSummary(choice.statistics, choice.frame, countLines));
 }

@@ -38,7 +38,7 @@ void TForm1::connectEditing()
     connect(m_listMenu->newAction(), &QAction::triggered, this, [this] { editDictionary(true); });
     connect(m_saveAction, &QAction::triggered, this, [this] { saveDictionary(false); });
     connect(m_saveAsAction, &QAction::triggered, this, [this] { saveDictionary(true); });
-    connect(openAction, &QAction::triggered, this, &TForm1::Button8Click);
+    connect(openAction, &QAction::triggered, this, &TForm1::load);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     // The speech glue keeps them from the window's start, before its controls are built.
     m_saver.setSideLanguages([this] { return m_speech->languages(); });
@@ -129,6 +129,6 @@ QString TForm1::dictionaryName() const
 
 bool TForm1::maybeSave()
 {
-    return m_saver.maySetAside(
-        this, [this](const DictionaryUpdate &update) { renderDictionary(update); });
+    return m_saver.maybeSave(this,
+                             [this](const DictionaryUpdate &update) { renderDictionary(update); });
 }

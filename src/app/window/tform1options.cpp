@@ -17,21 +17,20 @@
 
 void TForm1::connectOptions()
 {
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-    giveKey(SpeedButton7, QKeySequence(Qt::CTRL | Qt::Key_I),
+    connect(loadButton, &QPushButton::clicked, this, &TForm1::load);
+    connect(inverseButton, &QToolButton::clicked, this, &TForm1::invertLanguages);
+    giveKey(inverseButton, QKeySequence(Qt::CTRL | Qt::Key_I),
             tr("Swaps the two languages of the list"));
-    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    listView->setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll area reports the position in its viewport.
-    connect(ListBox1, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
-        ListBox1ContextPopup(ListBox1->viewport()->mapToGlobal(pos));
-    });
+    connect(listView, &QListView::customContextMenuRequested, this,
+            [this](const QPoint &pos) { listContextMenu(listView->viewport()->mapToGlobal(pos)); });
     // From the keyboard the menu is about the current row, wherever it opens.
-    new KeyboardMenuKey(ListBox1,
-                        [this](const QPoint &at) { popupListMenu(at, ListBox1->currentIndex()); });
+    new KeyboardMenuKey(listView,
+                        [this](const QPoint &at) { popupListMenu(at, listView->currentIndex()); });
 }
 
-void TForm1::Button8Click()
+void TForm1::load()
 {
     if (!maybeSave())
         return;
@@ -62,7 +61,7 @@ OpenFileRequest TForm1::openDialogRequest() const
 
 void TForm1::loadFile(const QString &path)
 {
-    const DictionaryUpdate update = m_dictionary.LoadDictionary(path);
+    const DictionaryUpdate update = m_dictionary.loadDictionary(path);
     renderDictionary(update);
     if (update.rowsChanged)
         updateSpokenLanguages();
@@ -70,17 +69,17 @@ void TForm1::loadFile(const QString &path)
         m_ui.showError(this, update.error);
 }
 
-void TForm1::SpeedButton7Click()
+void TForm1::invertLanguages()
 {
-    const DictionaryUpdate update = m_dictionary.InvertDictionary();
+    const DictionaryUpdate update = m_dictionary.invertDictionary();
     renderDictionary(update);
     if (update.rowsChanged)
         m_speech->swapLanguages();
 }
 
-void TForm1::ListBox1ContextPopup(const QPoint &globalPos)
+void TForm1::listContextMenu(const QPoint &globalPos)
 {
-    popupListMenu(globalPos, ListBox1->indexAt(ListBox1->viewport()->mapFromGlobal(globalPos)));
+    popupListMenu(globalPos, listView->indexAt(listView->viewport()->mapFromGlobal(globalPos)));
 }
 
 void TForm1::popupListMenu(const QPoint &globalPos, const QModelIndex &row)
@@ -99,12 +98,12 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
     if (update.status) {
         m_dictionaryStatus = *update.status;
         m_showsVerdict = false;
-        StatusBar1->showMessage(*update.status);
+        statusBar->showMessage(*update.status);
     }
     if (update.rating) {
-        ProgressBar1->setValue(update.rating->progress);
-        Label1->setText(update.rating->text);
-        ProgressBar1->setAccessibleDescription(update.rating->text);
+        effectivityBar->setValue(update.rating->progress);
+        effectivityLabel->setText(update.rating->text);
+        effectivityBar->setAccessibleDescription(update.rating->text);
     }
     // The status just shown says whether the grades are saved.
     m_gradesShown = m_dictionary.progress().changes();

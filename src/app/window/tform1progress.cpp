@@ -48,7 +48,7 @@ void TForm1::connectProgress()
     connect(m_listMenu->progressAction(), &QAction::triggered, this, &TForm1::showProgress);
 }
 
-void TForm1::beginDueTest(bool (Quiz::*begin)(const qstlist &, const Progress &))
+void TForm1::beginDueTest(bool (Quiz::*begin)(const PairList &, const Progress &))
 {
     startTest(
         [this, begin] { return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress()); });

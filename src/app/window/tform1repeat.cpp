@@ -49,11 +49,10 @@ void TForm1::connectRepeats()
     // A right-click on them peeks, as anywhere on the question panel.
     repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { Panel2ContextPopup(repeatWriteButton->mapToGlobal(pos)); });
+            [this](const QPoint &pos) { peekAnswer(repeatWriteButton->mapToGlobal(pos)); });
     repeatChoiceButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(
-        repeatChoiceButton, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &pos) { Panel6ContextPopup(repeatChoiceButton->mapToGlobal(pos)); });
+    connect(repeatChoiceButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { peekAnswer(repeatChoiceButton->mapToGlobal(pos)); });
 }
 
 void TForm1::addSaveMissesMenu(QToolButton *button)

@@ -13,22 +13,22 @@
 void TForm1::connectSpeech()
 {
     SpeechPlaces places;
-    places.writePanel = Panel2;
-    places.writeNeighbour = SpeedButton3;
-    places.choicePanel = Panel6;
-    places.choiceNeighbour = SpeedButton6;
-    places.optionsColumn = Panel4;
-    places.tabOrderBefore = ListBox1;
-    places.statusBar = StatusBar1;
+    places.writePanel = writeQuestionPanel;
+    places.writeNeighbour = writeJokersButton;
+    places.choicePanel = choiceQuestionPanel;
+    places.choiceNeighbour = choiceJokersButton;
+    places.optionsColumn = optionsColumn;
+    places.tabOrderBefore = listView;
+    places.statusBar = statusBar;
     places.listMenu = m_listMenu.get();
     places.settings = &m_settings;
     m_speech = new WindowSpeech(places, this);
     connect(m_speech, &WindowSpeech::peekRequested, this,
             [this](QWidget *panel, const QPoint &globalPos) {
-                if (panel == Panel2)
-                    Panel2ContextPopup(globalPos);
+                if (panel == writeQuestionPanel)
+                    peekAnswer(globalPos);
                 else
-                    Panel6ContextPopup(globalPos);
+                    peekAnswer(globalPos);
             });
     connect(m_speech, &WindowSpeech::questionRequested, this, [this] {
         if (const std::optional<QString> question = questionOnDisplay())
@@ -53,10 +53,10 @@ void TForm1::connectSpeech()
 
 std::optional<QString> TForm1::questionOnDisplay() const
 {
-    const QWidget *page = PageControl1->currentWidget();
-    if (page == TabSheet2)
+    const QWidget *page = pageTabs->currentWidget();
+    if (page == writeTab)
         return m_quiz.writeQuestion();
-    if (page == TabSheet3)
+    if (page == choiceTab)
         return m_quiz.choiceQuestion();
     return std::nullopt;
 }

@@ -36,16 +36,16 @@ QColor frameBackground(FrameColour colour)
 
 void TForm1::connectTests()
 {
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    new KeyboardMenuKey(Panel2, [this](const QPoint &at) { Panel2ContextPopup(at); });
-    new KeyboardMenuKey(Panel6, [this](const QPoint &at) { Panel6ContextPopup(at); });
+    connect(writeJokersButton, &QToolButton::clicked, this, &TForm1::showJokers);
+    connect(choiceJokersButton, &QToolButton::clicked, this, &TForm1::showJokers);
+    new KeyboardMenuKey(writeQuestionPanel, [this](const QPoint &at) { peekAnswer(at); });
+    new KeyboardMenuKey(choiceQuestionPanel, [this](const QPoint &at) { peekAnswer(at); });
     // For the focus frame the panels draw.
-    Panel2->installEventFilter(this);
-    Panel6->installEventFilter(this);
+    writeQuestionPanel->installEventFilter(this);
+    choiceQuestionPanel->installEventFilter(this);
 }
 
-void TForm1::beginTest(bool (Quiz::*begin)(const qstlist &, const Progress &))
+void TForm1::beginTest(bool (Quiz::*begin)(const PairList &, const Progress &))
 {
     if (!startTest([this, begin] {
             return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress());
@@ -65,20 +65,10 @@ bool TForm1::startTest(const std::function<bool()> &start)
     }
 }
 
-void TForm1::Panel2ContextPopup(const QPoint &globalPos)
-{
-    PeekAnswer(globalPos);
-}
-
-void TForm1::Panel6ContextPopup(const QPoint &globalPos)
-{
-    PeekAnswer(globalPos);
-}
-
-void TForm1::PeekAnswer(const QPoint &globalPos)
+void TForm1::peekAnswer(const QPoint &globalPos)
 {
     // Before any test there is no pair to peek at, and no joker to count.
-    const std::optional<QString> answer = m_quiz.PeekAnswer();
+    const std::optional<QString> answer = m_quiz.peekAnswer();
     if (!answer)
         return;
     // The peek shows the answer alone, without the list's commands.
@@ -87,9 +77,9 @@ void TForm1::PeekAnswer(const QPoint &globalPos)
     renderJokers();
 }
 
-void TForm1::SpeedButton3Click()
+void TForm1::showJokers()
 {
-    m_ui.showMessage(m_quiz.ShowJokers());
+    m_ui.showMessage(m_quiz.jokersMessage());
 }
 
 void TForm1::renderTests()
@@ -102,9 +92,9 @@ void TForm1::renderTests()
 
 void TForm1::renderJokers()
 {
-    for (QToolButton *button : { SpeedButton3, SpeedButton6 })
+    for (QToolButton *button : { writeJokersButton, choiceJokersButton })
         button->setAccessibleDescription(
-            tr("Shows the jokers message: %1 (%2).").arg(m_quiz.ShowJokers(), keyText(button)));
+            tr("Shows the jokers message: %1 (%2).").arg(m_quiz.jokersMessage(), keyText(button)));
 }
 
 void TForm1::renderFrame(QGroupBox *frame, FrameColour colour)

@@ -23,36 +23,35 @@ constexpr int countLines = 3;
 
 void TForm1::connectWriteTest()
 {
-    Edit1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textEdited, this,
+    answerEdit->installEventFilter(this);
+    connect(answerEdit, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_quiz.setEntryText(text); });
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (PageControl1->widget(index) == TabSheet2)
+    connect(writeStartButton, &QToolButton::clicked, this, &TForm1::beginWriteTest);
+    connect(pageTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (pageTabs->widget(index) == writeTab)
             focusEntry();
     });
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    giveKey(SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_B), tr("Starts the write test"));
-    giveKey(SpeedButton4, QKeySequence(Qt::CTRL | Qt::Key_L),
+    connect(checkButton, &QPushButton::clicked, this, &TForm1::checkAnswer);
+    connect(nextButton, &QPushButton::clicked, this, &TForm1::skipQuestion);
+    connect(lengthHintButton, &QToolButton::clicked, this, &TForm1::showLengthHint);
+    connect(firstLetterHintButton, &QToolButton::clicked, this, &TForm1::showFirstLetterHint);
+    giveKey(writeStartButton, QKeySequence(Qt::CTRL | Qt::Key_B), tr("Starts the write test"));
+    giveKey(lengthHintButton, QKeySequence(Qt::CTRL | Qt::Key_L),
             tr("Shows the length of the answer as a row of stars"));
-    giveKey(SpeedButton5, QKeySequence(Qt::CTRL | Qt::Key_F),
+    giveKey(firstLetterHintButton, QKeySequence(Qt::CTRL | Qt::Key_F),
             tr("Shows the first letter of the answer"));
     // A right-click anywhere on the question panel peeks, on its buttons too.
-    for (QWidget *widget :
-         std::initializer_list<QWidget *> { Panel2, SpeedButton1, SpeedButton3 }) {
+    for (QWidget *widget : std::initializer_list<QWidget *> { writeQuestionPanel, writeStartButton,
+                                                              writeJokersButton }) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(
-            widget, &QWidget::customContextMenuRequested, this,
-            [this, widget](const QPoint &pos) { Panel2ContextPopup(widget->mapToGlobal(pos)); });
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](const QPoint &pos) { peekAnswer(widget->mapToGlobal(pos)); });
     }
 }
 
-void TForm1::SpeedButton1Click()
+void TForm1::beginWriteTest()
 {
-    beginTest(&Quiz::BeginWriteTest);
+    beginTest(&Quiz::beginWriteTest);
     focusEntry();
     announceQuestion();
 }
@@ -61,14 +60,14 @@ void TForm1::focusEntry()
 {
     if (!m_quiz.writePage().entryEnabled)
         return;
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
+    answerEdit->setFocus(Qt::OtherFocusReason);
+    answerEdit->selectAll();
 }
 
-void TForm1::Button3Click()
+void TForm1::checkAnswer()
 {
     commitComposition();
-    m_quiz.CheckAnswer();
+    m_quiz.checkAnswer();
     renderTests();
     showVerdict();
     announceQuestion();
@@ -76,35 +75,35 @@ void TForm1::Button3Click()
     focusEntry();
 }
 
-void TForm1::Edit1KeyDown()
+void TForm1::answerEntered()
 {
-    Button3Click();
-    Edit1->selectAll();
+    checkAnswer();
+    answerEdit->selectAll();
 }
 
-void TForm1::Button1Click()
+void TForm1::skipQuestion()
 {
-    m_quiz.SkipQuestion();
+    m_quiz.skipQuestion();
     renderTests();
     announceQuestion();
     focusEntry();
 }
 
-void TForm1::SpeedButton4Click()
+void TForm1::showLengthHint()
 {
-    m_quiz.ShowLengthHint();
+    m_quiz.showLengthHint();
     renderTests();
     focusEntry();
 }
 
-void TForm1::SpeedButton5Click()
+void TForm1::showFirstLetterHint()
 {
-    m_quiz.ShowFirstLetterHint();
+    m_quiz.showFirstLetterHint();
     renderTests();
     // Typing goes on after the letter given.
     if (m_quiz.writePage().entryEnabled) {
-        Edit1->setFocus(Qt::OtherFocusReason);
-        Edit1->end(false);
+        answerEdit->setFocus(Qt::OtherFocusReason);
+        answerEdit->end(false);
     }
 }
 
@@ -112,32 +111,33 @@ void TForm1::renderWritePage()
 {
     const WritePage &write = m_quiz.writePage();
     m_writeQuestion->setText(displayText(write.questionCaption));
-    Panel2->setAccessibleName(displayText(write.questionCaption));
+    writeQuestionPanel->setAccessibleName(displayText(write.questionCaption));
     renderRepeatButton(repeatWriteButton, write.wordsToRepeat);
-    Panel2->setAccessibleDescription(joinedSentences(
+    writeQuestionPanel->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
             statisticsSummary(write.statistics, write.frame, StatisticsLines::count),
-            keyText(SpeedButton1), KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
+            keyText(writeStartButton),
+            KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
         repeatDescription(write.wordsToRepeat, repeatKeyText())));
-    Edit1->setAccessibleName(entryName(displayText(write.questionCaption)));
+    answerEdit->setAccessibleName(entryName(displayText(write.questionCaption)));
     // Keeps the cursor and the selection when the text did not change.
-    if (Edit1->text() != write.entryText)
-        Edit1->setText(write.entryText);
-    Edit1->setEnabled(write.entryEnabled);
-    Button3->setEnabled(write.checkEnabled);
-    SpeedButton4->setEnabled(write.lengthHintEnabled);
-    SpeedButton5->setEnabled(write.firstLetterHintEnabled);
-    Button1->setEnabled(write.nextEnabled);
+    if (answerEdit->text() != write.entryText)
+        answerEdit->setText(write.entryText);
+    answerEdit->setEnabled(write.entryEnabled);
+    checkButton->setEnabled(write.checkEnabled);
+    lengthHintButton->setEnabled(write.lengthHintEnabled);
+    firstLetterHintButton->setEnabled(write.firstLetterHintEnabled);
+    nextButton->setEnabled(write.nextEnabled);
     iWasRightButton->setVisible(write.overruleEnabled);
     iWasRightButton->setEnabled(write.overruleEnabled);
-    renderFrame(GroupBox2, write.frame);
-    m_memo1.render(write.statistics);
+    renderFrame(writeStatisticsFrame, write.frame);
+    m_writeStatistics.render(write.statistics);
     // The focused entry says it too: a change there is what a screen reader reads out.
     const QString difference = write.difference ? differenceDescription(*write.difference)
         : !write.verdict.isEmpty()              ? write.verdict + u'.'
                                                 : QString();
-    if (Edit1->accessibleDescription() != difference)
-        Edit1->setAccessibleDescription(difference);
-    Memo1->setAccessibleDescription(
+    if (answerEdit->accessibleDescription() != difference)
+        answerEdit->setAccessibleDescription(difference);
+    writeStatisticsText->setAccessibleDescription(
         joinedSentences(statisticsSummary(write.statistics, write.frame, countLines), difference));
 }

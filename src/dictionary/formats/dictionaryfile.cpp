@@ -140,7 +140,7 @@ DictionaryReadResult readOpenFile(QFile &file, const QString &path)
 
 } // namespace
 
-DictionaryReadResult ReadDictionaryFile(const QString &path)
+DictionaryReadResult readDictionaryFile(const QString &path)
 {
     DictionaryReadResult result;
     QFile file(path);

@@ -19,4 +19,4 @@ DictionaryList parseDictionaryBytes(QByteArrayView bytes, QString *encoding = nu
 
 // Reads a whole dictionary file without ever writing to it. Anything but a regular file
 // is refused before it is opened, so a FIFO cannot block the program.
-DictionaryReadResult ReadDictionaryFile(const QString &path);
+DictionaryReadResult readDictionaryFile(const QString &path);

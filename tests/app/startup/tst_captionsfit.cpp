@@ -95,18 +95,18 @@ QList<Fit> captionsOf(const QWidget &form)
 QList<Fit> laterCaptionsOf(const Form1Controls &c)
 {
     QList<Fit> fits;
-    const int ratingRoom = c.Label1->contentsRect().width();
+    const int ratingRoom = c.effectivityLabel->contentsRect().width();
     for (const qsizetype pairs : { 1, 100 }) // rated high, then low
-        fits.append(
-            { u"Label1"_s, RateEffectivity(pairs).text, c.Label1->fontMetrics(), ratingRoom });
+        fits.append({ u"Label1"_s, rateEffectivity(pairs).text, c.effectivityLabel->fontMetrics(),
+                      ratingRoom });
     // English's own stand-in is wider than the button; a translation may be no wider.
-    for (const QToolButton *button : { c.SpeedButton3, c.SpeedButton6 }) {
+    for (const QToolButton *button : { c.writeJokersButton, c.choiceJokersButton }) {
         const int room
             = qMax(toolButtonRoom(button), button->fontMetrics().horizontalAdvance(u"Unknown"_s));
         fits.append({ button->objectName(), unknownLoginName(), button->fontMetrics(), room });
     }
     fits.append({ u"START picture"_s, startLettering(), QFontMetrics(designedStartLetteringFont()),
-                  c.SpeedButton1->width() });
+                  c.writeStartButton->width() });
     return fits;
 }
 
@@ -146,21 +146,21 @@ void TestCaptionsFit::captionsFit()
     const Form1Controls controls = buildForm1Controls(&form);
     // The window's speech controls, on the same form, once it is painted.
     FakeUiServices ui;
-    ListMenu menu(controls.PopupMenu1, controls.Addpair1, ui, &form);
+    ListMenu menu(controls.listPopup, controls.addPairAction, ui, &form);
     SpeechPlaces places;
-    places.writePanel = controls.Panel2;
-    places.writeNeighbour = controls.SpeedButton3;
-    places.choicePanel = controls.Panel6;
-    places.choiceNeighbour = controls.SpeedButton6;
-    places.optionsColumn = controls.Panel4;
-    places.tabOrderBefore = controls.ListBox1;
-    places.statusBar = controls.StatusBar1;
+    places.writePanel = controls.writeQuestionPanel;
+    places.writeNeighbour = controls.writeJokersButton;
+    places.choicePanel = controls.choiceQuestionPanel;
+    places.choiceNeighbour = controls.choiceJokersButton;
+    places.optionsColumn = controls.optionsColumn;
+    places.tabOrderBefore = controls.listView;
+    places.statusBar = controls.statusBar;
     places.listMenu = &menu;
     const WindowSpeech speech(places, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.findChild<QCheckBox *>());
-    QVERIFY2(isDesignedFont(controls.Button3),
+    QVERIFY2(isDesignedFont(controls.checkButton),
              "The designed font, Times New Roman or Liberation Serif, is not installed.");
 
     QStringList cut;
@@ -179,7 +179,7 @@ void TestCaptionsFit::captionsFit()
                            .arg(box->height()));
     }
     // The tabs size to their captions and must sit side by side in the designed width.
-    const QTabWidget *pages = controls.PageControl1;
+    const QTabWidget *pages = controls.pageTabs;
     if (pages->tabBar()->sizeHint().width() > pages->width())
         cut.append(u"the four tabs need %1 px, have %2"_s.arg(pages->tabBar()->sizeHint().width())
                        .arg(pages->width()));

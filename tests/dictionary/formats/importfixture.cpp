@@ -69,7 +69,7 @@ void ImportFixture::checkRead() const
     QFETCH(int, leftOut);
     QFETCH(bool, holdsMore);
 
-    const DictionaryReadResult read = ReadDictionaryFile(write(name, bytes));
+    const DictionaryReadResult read = readDictionaryFile(write(name, bytes));
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.lines(), lines);
     // Inverse works on the list as on a dictionary's.

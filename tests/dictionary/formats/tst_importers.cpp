@@ -228,10 +228,10 @@ void TestImporters::refusesBrokenFiles()
 
     Dictionary dictionary;
     const QString good = m_files.write(u"good.dct"_s, "dog\nHund\ncat\nKatze\n"_ba);
-    QVERIFY(dictionary.LoadDictionary(good).error.isEmpty());
+    QVERIFY(dictionary.loadDictionary(good).error.isEmpty());
     const QString path = m_files.write(name, bytes);
 
-    const DictionaryUpdate update = dictionary.LoadDictionary(path);
+    const DictionaryUpdate update = dictionary.loadDictionary(path);
     QVERIFY2(update.error.contains(u'"' + QFileInfo(path).absoluteFilePath() + u'"'),
              qPrintable(update.error));
     QVERIFY2(update.error.contains(reason, Qt::CaseInsensitive), qPrintable(update.error));
@@ -249,7 +249,7 @@ void TestImporters::readsHugeOneLineCsv()
     bytes += QByteArray(",x").repeated(50'000'000 - 4);
     const QString path = m_files.write(u"huge.csv"_s, bytes);
     bytes = QByteArray();
-    const DictionaryReadResult read = ReadDictionaryFile(path);
+    const DictionaryReadResult read = readDictionaryFile(path);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.list.lines(), (QStringList { u"dog"_s, u"Hund"_s }));
     QVERIFY(read.format.holdsMore);
@@ -274,7 +274,7 @@ void TestImporters::saysHowManyWereLeftOut()
 
     Dictionary dictionary;
     const QString path = m_files.write(u"words.csv"_s, bytes);
-    const DictionaryUpdate update = dictionary.LoadDictionary(path);
+    const DictionaryUpdate update = dictionary.loadDictionary(path);
     QVERIFY2(update.error.isEmpty(), qPrintable(update.error));
     QCOMPARE(update.status, std::optional<QString>(QFileInfo(path).absoluteFilePath() + after));
 }

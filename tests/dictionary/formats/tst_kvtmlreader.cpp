@@ -95,7 +95,7 @@ void TestKvtmlReader::namesKvtmlLanguages()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, languages);
 
-    const DictionaryReadResult read = ReadDictionaryFile(m_files.write(u"l.kvtml"_s, bytes));
+    const DictionaryReadResult read = readDictionaryFile(m_files.write(u"l.kvtml"_s, bytes));
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(QStringList({ read.format.questionLanguage, read.format.answerLanguage,
                            read.format.questionLocale, read.format.answerLocale }),

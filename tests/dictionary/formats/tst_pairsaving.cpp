@@ -143,7 +143,7 @@ void TestPairSaving::keepsTheFormItWasReadIn()
 
     const QString path = m_dir->filePath(u"words.dct"_s);
     write(path, bytes);
-    const DictionaryReadResult read = ReadDictionaryFile(path);
+    const DictionaryReadResult read = readDictionaryFile(path);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     const PairRows rows(read.list);
     const EncodedPairs encoded = encodePairs(rows, read.format);
@@ -203,7 +203,7 @@ void TestPairSaving::roundTrips()
         const EncodedPairs encoded = encodePairs(rowsOf(saved), format);
         QVERIFY(encoded.encodable);
         QCOMPARE(saveFileSafely(path, encoded.bytes), QString());
-        const DictionaryReadResult read = ReadDictionaryFile(path);
+        const DictionaryReadResult read = readDictionaryFile(path);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.format.kind, dictionaryKind);
         saved = pairsOf(PairRows(read.list));

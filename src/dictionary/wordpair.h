@@ -6,13 +6,13 @@
 
 // One word pair of a dictionary: the word to ask and its expected translation.
 //
-// The texts are views into the dictionary's lines and stay valid as long as the qstlist the
+// The texts are views into the dictionary's lines and stay valid as long as the PairList the
 // pair came from; copy one with toString() to keep it longer.
-class qst
+class WordPair
 {
 public:
-    qst() = default;
-    qst(QStringView question, QStringView answer)
+    WordPair() = default;
+    WordPair(QStringView question, QStringView answer)
         : m_question(question)
         , m_answer(answer)
     { }
@@ -20,7 +20,7 @@ public:
     QStringView question() const { return m_question; }
     QStringView answer() const { return m_answer; }
 
-    friend bool operator==(const qst &a, const qst &b)
+    friend bool operator==(const WordPair &a, const WordPair &b)
     {
         return a.m_question == b.m_question && a.m_answer == b.m_answer;
     }

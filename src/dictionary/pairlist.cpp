@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/qstlist.h"
+#include "dictionary/pairlist.h"
 
 #include <future>
 
-qstlist::qstlist(const DictionaryList &list)
+PairList::PairList(const DictionaryList &list)
     : m_list(list)
 {
     const qsizetype count = size();
@@ -22,9 +22,9 @@ qstlist::qstlist(const DictionaryList &list)
     m_answers = std::make_shared<const TextIndex>(answers.get());
 }
 
-qstlist qstlist::inverted() const
+PairList PairList::inverted() const
 {
-    qstlist result;
+    PairList result;
     result.m_list = m_list.inverted();
     result.m_questions = m_answers;
     result.m_answers = m_questions;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
-#include "dictionary/qst.h"
 #include "dictionary/textindex.h"
+#include "dictionary/wordpair.h"
 
 #include <iterator>
 #include <memory>
@@ -16,24 +16,24 @@
 // indexes: a running test keeps the pairs it began with, whatever the dictionary becomes after.
 // The pairs are indexed by question and by answer, so that every pair asking a question is
 // found at once; inverting swaps the two indexes.
-class qstlist
+class PairList
 {
 public:
     class const_iterator
     {
     public:
         using iterator_category = std::input_iterator_tag;
-        using value_type = qst;
+        using value_type = WordPair;
         using difference_type = qsizetype;
         using pointer = void;
-        using reference = qst;
+        using reference = WordPair;
 
         const_iterator() = default;
-        const_iterator(const qstlist *pairs, qsizetype index)
+        const_iterator(const PairList *pairs, qsizetype index)
             : m_pairs(pairs)
             , m_index(index)
         { }
-        qst operator*() const { return m_pairs->at(m_index); }
+        WordPair operator*() const { return m_pairs->at(m_index); }
         const_iterator &operator++()
         {
             ++m_index;
@@ -48,20 +48,20 @@ public:
         friend bool operator==(const const_iterator &, const const_iterator &) = default;
 
     private:
-        const qstlist *m_pairs = nullptr;
+        const PairList *m_pairs = nullptr;
         qsizetype m_index = 0;
     };
 
-    qstlist() = default;
+    PairList() = default;
     // Builds both indexes, which takes O(n log n) once per dictionary.
-    explicit qstlist(const DictionaryList &list);
+    explicit PairList(const DictionaryList &list);
 
     // The lines the pairs are read off.
     const DictionaryList &list() const { return m_list; }
 
     qsizetype size() const { return m_list.count() / 2; }
     bool isEmpty() const { return size() == 0; }
-    qst at(qsizetype index) const { return qst(question(index), answer(index)); }
+    WordPair at(qsizetype index) const { return WordPair(question(index), answer(index)); }
     QStringView question(qsizetype index) const { return m_list.line(2 * index); }
     QStringView answer(qsizetype index) const { return m_list.line(2 * index + 1); }
 
@@ -80,7 +80,7 @@ public:
 
     // Rows 2k and 2k+1 of the list change places: each pair asks its answer and expects its
     // question. Nothing is indexed anew.
-    qstlist inverted() const;
+    PairList inverted() const;
 
 private:
     DictionaryList m_list;
