@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/lessons.h"
 
+#include "dictionary/progress.h"
+
 #include <QHash>
 #include <algorithm>
 
@@ -77,4 +79,30 @@ Lessons Lessons::following(const QList<qint32> &entriesBefore,
         above = lesson;
     }
     return after;
+}
+
+QList<Lessons::Figures> Lessons::figures(const Progress &progress) const
+{
+    QList<Figures> figures(m_lessons.size());
+    const bool graded = progress.isKept() && progress.size() == m_lessonOfPair.size();
+    for (qsizetype pair = 0; pair < m_lessonOfPair.size(); ++pair) {
+        const qint32 lesson = m_lessonOfPair.at(pair);
+        if (lesson < 0)
+            continue;
+        Figures &own = figures[lesson];
+        ++own.pairs;
+        if (graded)
+            ++own.levels[progress.answerGrade(pair).level()];
+    }
+    // A parent is numbered before its children: from the last up, each adds itself to its
+    // parent.
+    for (qsizetype number = m_lessons.size() - 1; number >= 0; --number) {
+        const qint32 parent = m_lessons.at(number).parent;
+        if (parent < 0)
+            continue;
+        figures[parent].pairs += figures.at(number).pairs;
+        for (int level = 0; level < Grade::levelCount; ++level)
+            figures[parent].levels[level] += figures.at(number).levels.at(level);
+    }
+    return figures;
 }

@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionary/grade.h"
+
 #include <QBitArray>
 #include <QList>
 #include <QString>
+#include <array>
+
+class Progress;
 
 // The lesson tree of a KVTML dictionary and the lesson that holds each pair, with the lessons
 // the learner put in practice. Lessons are numbered in the order the file starts them, which
@@ -47,6 +52,15 @@ public:
     // that is every pair (no lessons, all in practice, or all out), so that the common case
     // costs nothing.
     QBitArray pairsInPractice() const;
+
+    // How many pairs each lesson holds and at which level the learner knows them, its
+    // sub-lessons' pairs included; levels only where progress is kept.
+    struct Figures
+    {
+        qsizetype pairs = 0;
+        std::array<qsizetype, Grade::levelCount> levels {};
+    };
+    QList<Figures> figures(const Progress &progress) const;
 
     // The same lessons for the pairs after an edit: each pair keeps the lesson of its entry,
     // and a pair added since (entry -1) joins the lesson of the row above it, as a save puts it.

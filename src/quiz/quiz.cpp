@@ -300,11 +300,12 @@ void Quiz::drawChoices()
     const QStringView rightAnswer = current.answer();
     // No other button may hold a translation the dictionary gives the question.
     QList<QStringView> translations;
-    m_state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        translations.append(m_state.pairs().answer(pair));
-    });
+    // The choices come from the side the right answer is on.
+    const PairList &side = m_state.currentSide();
+    side.forEachPairAsking(current.question(),
+                           [&](qsizetype pair) { translations.append(side.answer(pair)); });
     const QList<QStringView> drawn = drawOtherAnswers(
-        m_generator, m_state.pairs(), m_choicePage.questionCaption, translations, otherCount);
+        m_generator, side, m_choicePage.questionCaption, translations, otherCount);
     std::array<std::optional<QStringView>, otherCount> others;
     std::copy(drawn.cbegin(), drawn.cend(), others.begin());
     // Where answers are short, the empty buttons are shuffled too: were they always the last

@@ -7,9 +7,11 @@
 #include "quiz/clock.h"
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
+#include "quiz/studyplan.h"
 #include "quiz/testgrading.h"
 #include "quiz/teststate.h"
 
+#include <QBitArray>
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QString>
@@ -27,12 +29,21 @@ public:
     // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
     // test alone) and resets the counters; with no pairs the start is refused (false) and
     // nothing changes. Every answer then grades its pair in progress, when it is kept.
-    bool beginWriteTest(const PairList &dictPairs, const Progress &progress = {});
-    bool beginChoiceTest(const PairList &dictPairs, const Progress &progress = {});
+    // The study plan shapes each Begin: only the pairs of lessons in practice (inPractice, one
+    // bit a pair; empty: every pair), asked the plan's way, at most its size of them.
+    bool beginWriteTest(const PairList &dictPairs, const Progress &progress = {},
+                        const QBitArray &inPractice = {});
+    bool beginChoiceTest(const PairList &dictPairs, const Progress &progress = {},
+                         const QBitArray &inPractice = {});
     // The same test over the pairs that are due now; the choices still come from every pair.
     // With none due, or no progress kept, it returns false and nothing changes.
-    bool beginDueWriteTest(const PairList &dictPairs, const Progress &progress);
-    bool beginDueChoiceTest(const PairList &dictPairs, const Progress &progress);
+    bool beginDueWriteTest(const PairList &dictPairs, const Progress &progress,
+                           const QBitArray &inPractice = {});
+    bool beginDueChoiceTest(const PairList &dictPairs, const Progress &progress,
+                            const QBitArray &inPractice = {});
+    // The direction and the size of the tests begun from now on.
+    void setStudyPlan(const StudyPlan &plan) { m_plan = plan; }
+    const StudyPlan &studyPlan() const { return m_plan; }
     // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
     // a Begin does; the choices still come from all the pairs it began with. With nothing to
     // repeat it returns false and nothing changes.
@@ -84,6 +95,9 @@ public:
 private:
     enum class Test { None, Write, Choice };
 
+    // Begins the test over the questions the plan chooses; false when it chooses none.
+    bool beginPlanned(Test test, const PairList &dictPairs, const Progress &progress,
+                      const QBitArray &inPractice, bool dueOnly);
     TestGrading &activeGrading()
     {
         return m_running == Test::Choice ? m_choiceGrading : m_writeGrading;
@@ -107,6 +121,7 @@ private:
     void setOverrulable(std::optional<WrongAnswer> answer);
 
     QRandomGenerator m_generator;
+    StudyPlan m_plan;
     Clock m_clock;
     AnswerRules m_answerRules;
     std::optional<WrongAnswer> m_overrulable;

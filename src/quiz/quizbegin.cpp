@@ -1,27 +1,50 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Beginning a test: over all the pairs, over those due, or again over those missed.
+// Beginning a test: over the pairs the study plan chooses, over those due, or again over those
+// missed.
 #include "quiz/quiz.h"
+#include "quiz/sessionchoice.h"
 
-bool Quiz::beginWriteTest(const PairList &dictPairs, const Progress &progress)
+bool Quiz::beginPlanned(Test test, const PairList &dictPairs, const Progress &progress,
+                        const QBitArray &inPractice, bool dueOnly)
 {
     if (dictPairs.isEmpty())
         return false;
-    m_state.start(dictPairs);
-    m_writeGrading.begin(progress);
-    startWriteTest();
+    SessionRequest request;
+    request.pairCount = dictPairs.size();
+    request.inPractice = inPractice;
+    request.plan = m_plan;
+    request.grades = m_plan.direction == StudyPlan::Direction::AnswersToQuestions
+        ? progress.inverted()
+        : progress;
+    if (m_plan.direction == StudyPlan::Direction::Mixed)
+        request.otherGrades = progress.inverted();
+    request.dueOnly = dueOnly;
+    request.now = m_clock();
+    const SessionChoice choice = chooseSession(request, m_generator);
+    if (choice.isEmpty())
+        return false;
+    m_state.start(TestPairs(dictPairs, m_plan.direction), choice);
+    if (test == Test::Write) {
+        m_writeGrading.begin(progress, m_plan.direction);
+        startWriteTest();
+    } else {
+        m_choiceGrading.begin(progress, m_plan.direction);
+        startChoiceTest();
+    }
     return true;
 }
 
-bool Quiz::beginDueWriteTest(const PairList &dictPairs, const Progress &progress)
+bool Quiz::beginWriteTest(const PairList &dictPairs, const Progress &progress,
+                          const QBitArray &inPractice)
 {
-    const QList<qsizetype> due = progress.duePairs(m_clock());
-    if (due.isEmpty())
-        return false;
-    m_state.start(dictPairs, due);
-    m_writeGrading.begin(progress);
-    startWriteTest();
-    return true;
+    return beginPlanned(Test::Write, dictPairs, progress, inPractice, false);
+}
+
+bool Quiz::beginDueWriteTest(const PairList &dictPairs, const Progress &progress,
+                             const QBitArray &inPractice)
+{
+    return beginPlanned(Test::Write, dictPairs, progress, inPractice, true);
 }
 
 bool Quiz::repeatWriteMisses()
@@ -33,25 +56,16 @@ bool Quiz::repeatWriteMisses()
     return true;
 }
 
-bool Quiz::beginChoiceTest(const PairList &dictPairs, const Progress &progress)
+bool Quiz::beginChoiceTest(const PairList &dictPairs, const Progress &progress,
+                           const QBitArray &inPractice)
 {
-    if (dictPairs.isEmpty())
-        return false;
-    m_state.start(dictPairs);
-    m_choiceGrading.begin(progress);
-    startChoiceTest();
-    return true;
+    return beginPlanned(Test::Choice, dictPairs, progress, inPractice, false);
 }
 
-bool Quiz::beginDueChoiceTest(const PairList &dictPairs, const Progress &progress)
+bool Quiz::beginDueChoiceTest(const PairList &dictPairs, const Progress &progress,
+                              const QBitArray &inPractice)
 {
-    const QList<qsizetype> due = progress.duePairs(m_clock());
-    if (due.isEmpty())
-        return false;
-    m_state.start(dictPairs, due);
-    m_choiceGrading.begin(progress);
-    startChoiceTest();
-    return true;
+    return beginPlanned(Test::Choice, dictPairs, progress, inPractice, true);
 }
 
 bool Quiz::repeatChoiceMisses()

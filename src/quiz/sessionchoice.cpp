@@ -15,7 +15,7 @@ void shuffleFirst(QList<qsizetype> &pairs, qsizetype count, QRandomGenerator &ge
 {
     count = std::min(count, pairs.size());
     for (qsizetype i = 0; i < count; ++i)
-        std::swap(pairs[i], pairs[i + Draw(generator, pairs.size() - i)]);
+        std::swap(pairs[i], pairs[i + drawIndex(generator, pairs.size() - i)]);
 }
 
 class Session

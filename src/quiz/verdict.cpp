@@ -16,9 +16,9 @@ template<typename Accepts> bool anyTranslation(const TestState &state, Accepts a
     if (accepts(current.answer()))
         return true;
     bool found = false;
-    state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        found = found || accepts(state.pairs().answer(pair));
-    });
+    const PairList &side = state.currentSide();
+    side.forEachPairAsking(current.question(),
+                           [&](qsizetype pair) { found = found || accepts(side.answer(pair)); });
     return found;
 }
 

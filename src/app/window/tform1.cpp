@@ -88,6 +88,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectEditing();
     connectRepeats();
     connectProgress();
+    connectStudyPlan();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

@@ -13,6 +13,7 @@
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
+#include <QBitArray>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -90,7 +91,8 @@ private:
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
     // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    void beginTest(bool (Quiz::*begin)(const PairList &, const Progress &));
+    using PlannedBegin = bool (Quiz::*)(const PairList &, const Progress &, const QBitArray &);
+    void beginTest(PlannedBegin begin);
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
@@ -184,7 +186,7 @@ private:
 
     // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
     void connectProgress();
-    void beginDueTest(bool (Quiz::*begin)(const PairList &, const Progress &));
+    void beginDueTest(PlannedBegin begin);
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
     // Shows the count of words due on button, placed after the buttons before it that show.
@@ -205,4 +207,14 @@ private:
     void updateSpokenLanguages();
 
     WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+
+    // --- The study plan: lessons in practice, direction, session size (tform1studyplan.cpp) ---
+    void connectStudyPlan();
+    void showStudyPlan();
+    void applyStudyPlan(const StudyPlan &plan, const QList<bool> &inPractice);
+    // The pairs a Begin may ask: those of lessons in practice; every pair (empty) when no
+    // lesson is, which the status bar says once for the dictionary.
+    QBitArray pairsInPractice();
+
+    QString m_noLessonNoted; // the dictionary the status bar last said it of
 };

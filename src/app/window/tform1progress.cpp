@@ -48,10 +48,11 @@ void TForm1::connectProgress()
     connect(m_listMenu->progressAction(), &QAction::triggered, this, &TForm1::showProgress);
 }
 
-void TForm1::beginDueTest(bool (Quiz::*begin)(const PairList &, const Progress &))
+void TForm1::beginDueTest(PlannedBegin begin)
 {
-    startTest(
-        [this, begin] { return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress()); });
+    startTest([this, begin] {
+        return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress(), pairsInPractice());
+    });
     renderTests();
 }
 
@@ -60,6 +61,7 @@ void TForm1::renderProgress()
     const Progress &progress = m_dictionary.progress();
     // In the list's menu after the designed entry, only for a dictionary that keeps progress.
     m_listMenu->setProgressShown(progress.isKept());
+    m_listMenu->setLessonsShown(!m_dictionary.lessons().isEmpty());
     // Through the dictionary's own status, which a verdict shown meanwhile gives way to.
     if (progress.changes() != m_gradesShown && m_dictionary.isUnsaved())
         renderDictionary(m_dictionary.progressChanged());

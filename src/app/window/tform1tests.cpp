@@ -45,10 +45,11 @@ void TForm1::connectTests()
     choiceQuestionPanel->installEventFilter(this);
 }
 
-void TForm1::beginTest(bool (Quiz::*begin)(const PairList &, const Progress &))
+void TForm1::beginTest(PlannedBegin begin)
 {
     if (!startTest([this, begin] {
-            return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress());
+            return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress(),
+                                   pairsInPractice());
         }))
         m_ui.showMessage(tr("The dictionary has no word pairs."));
     renderTests();
