@@ -33,8 +33,8 @@ Asked answerAllRight(Quiz &quiz, bool choice)
     Asked asked;
     for (int step = 0; step < 1000 && !quiz.state().isFinished(); ++step) {
         const WordPair current = CurrentPair(quiz);
-        const auto question = std::make_pair(current.question().toString(),
-                                              current.answer().toString());
+        const auto question
+            = std::make_pair(current.question().toString(), current.answer().toString());
         if (asked.contains(question))
             return {}; // asked twice: shows as a mismatch
         asked.insert(question);
@@ -155,11 +155,10 @@ void TestQuizStudyPlan::randomPlansAskOnlyThePlan()
         const bool dueOnly = dice.bounded(2);
         Quiz quiz(QRandomGenerator(round), [] { return now; });
         quiz.setStudyPlan(plan);
-        const bool begun = choice
-            ? (dueOnly ? quiz.beginDueChoiceTest(pairs, progress, inPractice)
-                       : quiz.beginChoiceTest(pairs, progress, inPractice))
-            : (dueOnly ? quiz.beginDueWriteTest(pairs, progress, inPractice)
-                       : quiz.beginWriteTest(pairs, progress, inPractice));
+        const bool begun = choice ? (dueOnly ? quiz.beginDueChoiceTest(pairs, progress, inPractice)
+                                             : quiz.beginChoiceTest(pairs, progress, inPractice))
+                                  : (dueOnly ? quiz.beginDueWriteTest(pairs, progress, inPractice)
+                                             : quiz.beginWriteTest(pairs, progress, inPractice));
         const QString context = u"round %1"_s.arg(round);
         if (!begun) {
             QVERIFY2(dueOnly || inPractice.count(true) == 0, qPrintable(context));

@@ -82,44 +82,43 @@ void TestSessionChoice::choosesQuestions_data()
     const int one = int(StudyPlan::Direction::QuestionsToAnswers);
     const int mixed = int(StudyPlan::Direction::Mixed);
     // Without a limit.
-    QTest::newRow("lessons in and out") << 4 << u"nnnn"_s << QString() << u"1010"_s << one << 0
-                                        << 0 << false << Questions { 0, 2 } << Questions {} << 2;
+    QTest::newRow("lessons in and out") << 4 << u"nnnn"_s << QString() << u"1010"_s << one << 0 << 0
+                                        << false << Questions { 0, 2 } << Questions {} << 2;
     QTest::newRow("lessons, both ways")
         << 4 << u"nnnn"_s << QString() << u"0110"_s << mixed << 0 << 0 << false
         << Questions { 1, 2, 5, 6 } << Questions {} << 4;
     QTest::newRow("due: new ones are due") << 4 << u"dlnd"_s << QString() << QString() << one << 0
                                            << 0 << false << Questions {} << Questions {} << -1;
-    QTest::newRow("due button") << 4 << u"dlnd"_s << QString() << QString() << one << 0 << 0
-                                << true << Questions { 0, 2, 3 } << Questions {} << 3;
+    QTest::newRow("due button") << 4 << u"dlnd"_s << QString() << QString() << one << 0 << 0 << true
+                                << Questions { 0, 2, 3 } << Questions {} << 3;
     QTest::newRow("due button, lessons") << 4 << u"dlnd"_s << QString() << u"0111"_s << one << 0
                                          << 0 << true << Questions { 2, 3 } << Questions {} << 2;
     QTest::newRow("due button, each way as due")
-        << 3 << u"dll"_s << u"ldl"_s << QString() << mixed << 0 << 0 << true
-        << Questions { 0, 4 } << Questions {} << 2;
+        << 3 << u"dll"_s << u"ldl"_s << QString() << mixed << 0 << 0 << true << Questions { 0, 4 }
+        << Questions {} << 2;
     // With a limit: due first, most overdue first; then new; then the rest at random.
     QTest::newRow("most overdue first") << 5 << u"ldddn"_s << QString() << QString() << one << 2
                                         << 0 << false << Questions { 1, 2 } << Questions {} << 2;
     QTest::newRow("due, new up to M, then the rest")
-        << 4 << u"lnnd"_s << QString() << QString() << one << 3 << 1 << false
-        << Questions { 3, 0 } << Questions { 1, 2 } << 3;
+        << 4 << u"lnnd"_s << QString() << QString() << one << 3 << 1 << false << Questions { 3, 0 }
+        << Questions { 1, 2 } << 3;
     QTest::newRow("due button takes no rest")
         << 4 << u"lnnd"_s << QString() << QString() << one << 3 << 1 << true << Questions { 3 }
         << Questions { 1, 2 } << 2;
     QTest::newRow("new words alone") << 4 << u"nnll"_s << QString() << QString() << one << 0 << 1
                                      << false << Questions { 2, 3 } << Questions { 0, 1 } << 3;
-    QTest::newRow("more new than room") << 4 << u"dnnn"_s << QString() << QString() << one << 2
-                                        << 5 << false << Questions { 0 } << Questions { 1, 2, 3 }
-                                        << 2;
+    QTest::newRow("more new than room") << 4 << u"dnnn"_s << QString() << QString() << one << 2 << 5
+                                        << false << Questions { 0 } << Questions { 1, 2, 3 } << 2;
     QTest::newRow("size within lessons") << 4 << u"dddd"_s << QString() << u"0011"_s << one << 1
                                          << 0 << false << Questions { 2 } << Questions {} << 1;
     QTest::newRow("size larger than the lessons")
-        << 4 << u"lnld"_s << QString() << u"1001"_s << one << 20 << 5 << false
-        << Questions { 0, 3 } << Questions {} << 2;
+        << 4 << u"lnld"_s << QString() << u"1001"_s << one << 20 << 5 << false << Questions { 0, 3 }
+        << Questions {} << 2;
     QTest::newRow("a word both ways") << 2 << u"ld"_s << QString() << QString() << mixed << 1 << 0
                                       << false << Questions { 1, 3 } << Questions {} << 2;
     QTest::newRow("practised one way: due the other")
-        << 2 << u"ln"_s << u"ll"_s << QString() << mixed << 1 << 0 << false
-        << Questions { 1, 3 } << Questions {} << 2;
+        << 2 << u"ln"_s << u"ll"_s << QString() << mixed << 1 << 0 << false << Questions { 1, 3 }
+        << Questions {} << 2;
     QTest::newRow("due button, limit, one way due")
         << 2 << u"dl"_s << u"ll"_s << QString() << mixed << 1 << 0 << true << Questions { 0 }
         << Questions {} << 1;
@@ -130,8 +129,8 @@ void TestSessionChoice::choosesQuestions_data()
     QTest::newRow("no grades: new words do not apply")
         << 4 << QString() << QString() << u"1110"_s << one << 0 << 1 << false
         << Questions { 0, 1, 2 } << Questions {} << 3;
-    QTest::newRow("no grades: nothing due") << 4 << QString() << QString() << QString() << one
-                                            << 2 << 0 << true << Questions {} << Questions {} << 0;
+    QTest::newRow("no grades: nothing due") << 4 << QString() << QString() << QString() << one << 2
+                                            << 0 << true << Questions {} << Questions {} << 0;
 }
 
 void TestSessionChoice::choosesQuestions()
