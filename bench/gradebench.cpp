@@ -40,7 +40,7 @@ void BM_GradeAnswer(benchmark::State &state)
     const PairList pairs = MakePairs(state.range(0));
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
-    quiz.beginWriteTest(pairs, progress);
+    quiz.begin(Quiz::Test::Write, Selection::All, pairs, progress);
     quiz.setEntryText(QStringLiteral("?"));
     for (auto _ : state)
         quiz.checkAnswer();
@@ -62,7 +62,7 @@ void BM_DueBegin(benchmark::State &state)
     const Progress progress = MakeProgress(state.range(0));
     Quiz quiz(QRandomGenerator(seed), [] { return now; });
     for (auto _ : state)
-        benchmark::DoNotOptimize(quiz.beginDueWriteTest(pairs, progress));
+        benchmark::DoNotOptimize(quiz.begin(Quiz::Test::Write, Selection::Due, pairs, progress));
 }
 BENCHMARK(BM_DueBegin)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

@@ -68,10 +68,10 @@ std::unique_ptr<Test> StartTest(bool write, int pairCount)
     test->pairs = buildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
     test->quiz = std::make_unique<Quiz>(QRandomGenerator(seed));
     if (write) {
-        test->quiz->beginWriteTest(test->pairs);
+        test->quiz->begin(Quiz::Test::Write, Selection::All, test->pairs);
         test->quiz->setEntryText(QStringLiteral("?"));
     } else {
-        test->quiz->beginChoiceTest(test->pairs);
+        test->quiz->begin(Quiz::Test::Choice, Selection::All, test->pairs);
     }
     return test;
 }

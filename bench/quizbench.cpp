@@ -58,7 +58,7 @@ void BM_WholeWriteTest(benchmark::State &state)
     const PairList &pairs = Pairs(state.range(0));
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
-        quiz.beginWriteTest(pairs);
+        quiz.begin(Quiz::Test::Write, Selection::All, pairs);
         while (quiz.writePage().checkEnabled) {
             quiz.setEntryText(CurrentAnswer(quiz));
             quiz.checkAnswer();
@@ -75,7 +75,8 @@ void BM_WriteQuestion(benchmark::State &state)
 {
     const bool dominated = state.range(1) != 0;
     Quiz quiz { QRandomGenerator(seed) };
-    quiz.beginWriteTest(dominated ? MakeDominatedPairs(state.range(0)) : Pairs(state.range(0)));
+    quiz.begin(Quiz::Test::Write, Selection::All,
+               dominated ? MakeDominatedPairs(state.range(0)) : Pairs(state.range(0)));
     quiz.setEntryText(QStringLiteral("?"));
     for (auto _ : state)
         quiz.checkAnswer();
@@ -93,7 +94,7 @@ void BM_ChoiceQuestions(benchmark::State &state)
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
         state.PauseTiming();
-        quiz.beginChoiceTest(pairs);
+        quiz.begin(Quiz::Test::Choice, Selection::All, pairs);
         state.ResumeTiming();
         for (int question = 0; question < questions; ++question)
             quiz.chooseAnswer(quiz.state().rightSlot());
@@ -107,7 +108,7 @@ BENCHMARK(BM_ChoiceQuestions)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 void BM_ChoiceQuestion(benchmark::State &state)
 {
     Quiz quiz { QRandomGenerator(seed) };
-    quiz.beginChoiceTest(Pairs(state.range(0)));
+    quiz.begin(Quiz::Test::Choice, Selection::All, Pairs(state.range(0)));
     for (auto _ : state)
         quiz.chooseAnswer(WrongSlot(quiz));
     state.SetItemsProcessed(state.iterations());
@@ -120,9 +121,9 @@ void BM_BeginTest(benchmark::State &state)
     Quiz quiz { QRandomGenerator(seed) };
     for (auto _ : state) {
         if (state.range(0) == 0)
-            quiz.beginWriteTest(pairs);
+            quiz.begin(Quiz::Test::Write, Selection::All, pairs);
         else
-            quiz.beginChoiceTest(pairs);
+            quiz.begin(Quiz::Test::Choice, Selection::All, pairs);
     }
     state.SetLabel(state.range(0) == 0 ? "write" : "choice");
 }
@@ -183,10 +184,10 @@ const Quiz &QuizWithHalfMissed(bool write)
     const auto misses
         = [&] { return write ? quiz->writeMisses().count() : quiz->choiceMisses().count(); };
     if (write) {
-        quiz->beginWriteTest(pairs);
+        quiz->begin(Quiz::Test::Write, Selection::All, pairs);
         quiz->setEntryText(QStringLiteral("?"));
     } else {
-        quiz->beginChoiceTest(pairs);
+        quiz->begin(Quiz::Test::Choice, Selection::All, pairs);
     }
     while (misses() < pairs.size() / 2) {
         if (write)
@@ -205,7 +206,8 @@ void BM_RepeatMisses(benchmark::State &state)
         state.PauseTiming();
         Quiz quiz = missed;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(write ? quiz.repeatWriteMisses() : quiz.repeatChoiceMisses());
+        benchmark::DoNotOptimize(write ? quiz.begin(Quiz::Test::Write, Selection::Missed)
+                                       : quiz.begin(Quiz::Test::Choice, Selection::Missed));
         state.PauseTiming();
         quiz = Quiz(QRandomGenerator(seed)); // not timed: freeing the copy
         state.ResumeTiming();

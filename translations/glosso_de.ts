@@ -105,6 +105,22 @@
         <source>Right, ignoring %1</source>
         <translation>Richtig, ohne Rücksicht auf %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Großschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Akzente ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Satzzeichen und Leerraum ignorieren</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Teile in Klammern sind optional</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -156,6 +172,33 @@
         <translation>
             <numerusform>(%n Eintrag ohne Übersetzung ausgelassen)</numerusform>
             <numerusform>(%n Einträge ohne Übersetzung ausgelassen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>Das neue Wörterbuch hat noch keine Datei.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>Das Wörterbuch hat keine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso kann diese KVTML-Datei nicht in sich selbst zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso kann Ankis Notizen nicht in ihre Datei zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>Die Datei enthält mehr als ihre Paare, was beim Neuschreiben verloren ginge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Eintrag ohne Frage oder Antwort, der beim Neuschreiben verloren ginge.</numerusform>
+            <numerusform>Die Datei enthält %n Einträge ohne Frage oder Antwort, die beim Neuschreiben verloren gingen.</numerusform>
         </translation>
     </message>
 </context>
@@ -445,22 +488,6 @@
         <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Großschreibung ignorieren</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Akzente ignorieren</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Satzzeichen und Leerraum ignorieren</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Teile in Klammern sind optional</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>Ich hatte recht</translation>
     </message>
@@ -638,28 +665,6 @@ Eine KVTML-1.x-Datei wird mit Speichern unter gespeichert. Das Standardwörterbu
 Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter und Strg+Q beendet.</translation>
     </message>
     <message>
-        <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
-After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
-The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
-once one of them is changed; nothing is written before.</source>
-        <translation>10. Antwortregeln und „Ich hatte recht“
-Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:
-„Großschreibung ignorieren“: hund für Hund, STRASSE für Straße
-„Akzente ignorieren“: cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind
-„Satzzeichen und Leerraum ignorieren“: icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter
-„Teile in Klammern sind optional“: go für (to) go, you are für you are (fam)
-Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
-Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als richtig.
-Die Regeln und „Jede neue Frage sprechen“ werden in glosso/glosso.conf im Konfigurationsordner gespeichert,
-sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>11. Remembering what you know
 A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
 of either test grades the word answered. A right answer raises its grade (a word known
@@ -682,6 +687,42 @@ dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt…
 oder Strg+P zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
 Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
 Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Antwortregeln und „Ich hatte recht“
+Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
+Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als richtig.
+Die Regeln und „Jede neue Frage sprechen“ werden in glosso/glosso.conf im Konfigurationsordner gespeichert,
+sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund für Hund, STRASSE für Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go für (to) go, you are für you are (fam)</translation>
     </message>
 </context>
 <context>
@@ -713,6 +754,18 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Sie ist kein KVTML-Dokument: Ihr Wurzelelement ist &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>Es ist eine KVTML-1-Datei, die Glosso nur als neue KVTML-2-Datei speichert.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>Einige seiner Einträge haben keine Zahl als ID, die ein Speichern braucht, um sie zu unterscheiden.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Mehr als einer seiner Einträge hat die ID %1, daher könnte ein Speichern sie nicht unterscheiden.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -723,6 +776,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>Es ist nicht genug Speicher frei, um sie zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Sein Lernstand passt nicht zu seinen Paaren.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +886,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>KDE-Vokabeldokument, behält Ihren Fortschritt (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Speichern unter: %1</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,22 @@
         <source>Right, ignoring %1</source>
         <translation>Correcto, sin tener en cuenta %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorar mayúsculas</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorar acentos</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorar puntuación y espacios</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Partes entre paréntesis opcionales</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -156,6 +172,33 @@
         <translation>
             <numerusform>(%n entrada sin traducción omitida)</numerusform>
             <numerusform>(%n entradas sin traducción omitidas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>El diccionario nuevo aún no tiene archivo.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>El diccionario no tiene archivo propio.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso no puede volver a escribir este archivo KVTML en sí mismo.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso no puede volver a escribir las notas de Anki en su archivo.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>El archivo contiene más que sus pares, lo que se perdería al escribirlo de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>El archivo contiene %n registro sin pregunta o respuesta, que se perdería al escribirlo de nuevo.</numerusform>
+            <numerusform>El archivo contiene %n registros sin pregunta o respuesta, que se perderían al escribirlo de nuevo.</numerusform>
         </translation>
     </message>
 </context>
@@ -445,22 +488,6 @@
         <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Ignorar mayúsculas</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Ignorar acentos</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Ignorar puntuación y espacios</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Partes entre paréntesis opcionales</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>Tenía razón</translation>
     </message>
@@ -637,28 +664,6 @@ Un archivo KVTML 1.x se guarda con Guardar como. El diccionario predeterminado s
 En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y Ctrl+Q sale.</translation>
     </message>
     <message>
-        <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
-After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
-The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
-once one of them is changed; nothing is written before.</source>
-        <translation>10. Reglas de respuesta y «Tenía razón»
-El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:
-«Ignorar mayúsculas»: hund por Hund, STRASSE por Straße
-«Ignorar acentos»: cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras
-«Ignorar puntuación y espacios»: icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando
-«Partes entre paréntesis opcionales»: go por (to) go, you are por you are (fam)
-La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
-Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correcta.
-Las reglas y «Leer cada pregunta nueva» se guardan en glosso/glosso.conf de la carpeta de configuración
-en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
-    </message>
-    <message>
         <source>11. Remembering what you know
 A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
 of either test grades the word answered. A right answer raises its grade (a word known
@@ -681,6 +686,42 @@ al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso
 o Ctrl+P, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
 Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
 Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Reglas de respuesta y «Tenía razón»
+El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
+Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correcta.
+Las reglas y «Leer cada pregunta nueva» se guardan en glosso/glosso.conf de la carpeta de configuración
+en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund por Hund, STRASSE por Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go por (to) go, you are por you are (fam)</translation>
     </message>
 </context>
 <context>
@@ -712,6 +753,18 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>No es un documento KVTML: su elemento raíz es &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>Es un archivo KVTML 1, que Glosso solo guarda como un archivo KVTML 2 nuevo.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>Algunas de sus entradas no tienen un id numérico, que el guardado necesita para distinguirlas.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Más de una de sus entradas tiene el id %1, así que el guardado no podría distinguirlas.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -722,6 +775,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>No hay memoria suficiente para escribirlo.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Sus notas no corresponden a sus pares.</translation>
     </message>
 </context>
 <context>
@@ -828,6 +885,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>Documento de vocabulario de KDE, guarda su progreso (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Guardar como: %1</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,22 @@
         <source>Right, ignoring %1</source>
         <translation>Juste, en ignorant %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorer les majuscules</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorer les accents</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorer la ponctuation et les espaces</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Parties entre parenthèses facultatives</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -156,6 +172,33 @@
         <translation>
             <numerusform>(%n entrée sans traduction ignorée)</numerusform>
             <numerusform>(%n entrées sans traduction ignorées)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>Le nouveau dictionnaire n&apos;a pas encore de fichier.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>Le dictionnaire n&apos;a pas de fichier à lui.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso ne peut pas réécrire ce fichier KVTML en lui-même.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso ne peut pas réécrire les notes d&apos;Anki dans leur fichier.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>Le fichier contient plus que ses paires, ce que le réécrire perdrait.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>Le fichier contient %n enregistrement sans question ou réponse, que le réécrire perdrait.</numerusform>
+            <numerusform>Le fichier contient %n enregistrements sans question ou réponse, que le réécrire perdrait.</numerusform>
         </translation>
     </message>
 </context>
@@ -445,22 +488,6 @@
         <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Ignorer les majuscules</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Ignorer les accents</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Ignorer la ponctuation et les espaces</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Parties entre parenthèses facultatives</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>J’avais raison</translation>
     </message>
@@ -638,28 +665,6 @@ Un fichier KVTML 1.x s&apos;enregistre avec Enregistrer sous. Le dictionnaire pa
 Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregistre sous et Ctrl+Q quitte.</translation>
     </message>
     <message>
-        <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
-After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
-The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
-once one of them is changed; nothing is written before.</source>
-        <translation>10. Règles de réponse et « J’avais raison »
-Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :
-« Ignorer les majuscules » : hund pour Hund, STRASSE pour Straße
-« Ignorer les accents » : cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres
-« Ignorer la ponctuation et les espaces » : icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours
-« Parties entre parenthèses facultatives » : go pour (to) go, you are pour you are (fam)
-La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
-Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme juste.
-Les règles et « Lire chaque nouvelle question » sont gardées dans glosso/glosso.conf du dossier de configuration
-dès que l’une d’elles change ; rien n’est écrit avant.</translation>
-    </message>
-    <message>
         <source>11. Remembering what you know
 A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
 of either test grades the word answered. A right answer raises its grade (a word known
@@ -682,6 +687,42 @@ du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progressi
 ou Ctrl+P, montre combien de mots sont à chaque niveau et combien sont à revoir.
 Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
 Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Règles de réponse et « J’avais raison »
+Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
+Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme juste.
+Les règles et « Lire chaque nouvelle question » sont gardées dans glosso/glosso.conf du dossier de configuration
+dès que l’une d’elles change ; rien n’est écrit avant.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund pour Hund, STRASSE pour Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go pour (to) go, you are pour you are (fam)</translation>
     </message>
 </context>
 <context>
@@ -713,6 +754,18 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Ce n’est pas un document KVTML : son élément racine est &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>C&apos;est un fichier KVTML 1, que Glosso n&apos;enregistre que comme un nouveau fichier KVTML 2.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>Certaines de ses entrées n&apos;ont pas d&apos;identifiant numérique, dont l&apos;enregistrement a besoin pour les distinguer.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Plusieurs de ses entrées ont l&apos;identifiant %1 : un enregistrement ne pourrait pas les distinguer.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -723,6 +776,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Ses notes ne correspondent pas à ses paires.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +886,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>Document de vocabulaire KDE, garde votre progression (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Enregistrer sous : %1</translation>
     </message>
 </context>
 <context>

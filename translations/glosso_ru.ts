@@ -106,6 +106,22 @@
         <source>Right, ignoring %1</source>
         <translation>Верно, без учёта: %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Не учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Не учитывать диакритику</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Не учитывать знаки препинания и пробелы</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Части в скобках необязательны</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -158,6 +174,34 @@
             <numerusform>(пропущена %n запись без перевода)</numerusform>
             <numerusform>(пропущены %n записи без перевода)</numerusform>
             <numerusform>(пропущено %n записей без перевода)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new dictionary has no file yet.</source>
+        <translation>У нового словаря ещё нет файла.</translation>
+    </message>
+    <message>
+        <source>The dictionary has no file of its own.</source>
+        <translation>У словаря нет собственного файла.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write this KVTML file back into itself.</source>
+        <translation>Glosso не может записать этот файл KVTML обратно в него самого.</translation>
+    </message>
+    <message>
+        <source>Glosso cannot write Anki&apos;s notes back into their file.</source>
+        <translation>Glosso не может записать заметки Anki обратно в их файл.</translation>
+    </message>
+    <message>
+        <source>The file holds more than its pairs, which writing it anew would lose.</source>
+        <translation>Файл содержит больше, чем свои пары, и при перезаписи это было бы потеряно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n records without a question or an answer, which writing it anew would lose.</source>
+        <translation>
+            <numerusform>Файл содержит %n запись без вопроса или ответа, которая была бы потеряна при перезаписи.</numerusform>
+            <numerusform>Файл содержит %n записи без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
+            <numerusform>Файл содержит %n записей без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
         </translation>
     </message>
 </context>
@@ -447,22 +491,6 @@
         <translation>Правила ответа: что прощает проверка (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Не учитывать регистр</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Не учитывать диакритику</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Не учитывать знаки препинания и пробелы</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Части в скобках необязательны</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>Я был прав</translation>
     </message>
@@ -642,28 +670,6 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
 В главном окне Ctrl+O загружает, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет как, Ctrl+Q закрывает.</translation>
     </message>
     <message>
-        <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
-After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
-The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
-once one of them is changed; nothing is written before.</source>
-        <translation>10. Правила ответа и «Я был прав»
-Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:
-«Не учитывать регистр»: hund вместо Hund, STRASSE вместо Straße
-«Не учитывать диакритику»: cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы
-«Не учитывать знаки препинания и пробелы»: icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны
-«Части в скобках необязательны»: go вместо (to) go, you are вместо you are (fam)
-Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
-После неверного ответа «Я был прав» или Ctrl+G засчитывает его как верный.
-Правила и «Читать каждый новый вопрос» сохраняются в glosso/glosso.conf в папке настроек,
-как только одно из них изменено; до этого ничего не записывается.</translation>
-    </message>
-    <message>
         <source>11. Remembering what you know
 A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
 of either test grades the word answered. A right answer raises its grade (a word known
@@ -686,6 +692,42 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
 или Ctrl+P показывает, сколько слов на каждом уровне и сколько пора повторить.
 После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
 Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>
+    </message>
+    <message>
+        <source>10. Answer rules and &quot;I was right&quot;
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Правила ответа и «Я был прав»
+Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
+The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
+once one of them is changed; nothing is written before.</source>
+        <translation>Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
+После неверного ответа «Я был прав» или Ctrl+G засчитывает его как верный.
+Правила и «Читать каждый новый вопрос» сохраняются в glosso/glosso.conf в папке настроек,
+как только одно из них изменено; до этого ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund вместо Hund, STRASSE вместо Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go вместо (to) go, you are вместо you are (fam)</translation>
     </message>
 </context>
 <context>
@@ -717,6 +759,18 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
         <source>It is no KVTML document: its root element is &lt;%1&gt;.</source>
         <translation>Это не документ KVTML: его корневой элемент &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.</source>
+        <translation>Это файл KVTML 1, который Glosso сохраняет только как новый файл KVTML 2.</translation>
+    </message>
+    <message>
+        <source>Some of its entries have no id that is a number, which a save needs to tell them apart.</source>
+        <translation>У некоторых его записей нет числового id, нужного при сохранении, чтобы их различать.</translation>
+    </message>
+    <message>
+        <source>More than one of its entries has the id %1, so a save could not tell them apart.</source>
+        <translation>Несколько его записей имеют id %1, поэтому при сохранении их нельзя различить.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlWriter</name>
@@ -727,6 +781,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>There is not enough memory to write it.</source>
         <translation>Недостаточно памяти, чтобы записать его.</translation>
+    </message>
+    <message>
+        <source>Its grades do not fit its pairs.</source>
+        <translation>Его оценки не соответствуют его парам.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +891,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>KDE vocabulary document, keeps your progress (*.kvtml)</source>
         <translation>Словарный документ KDE, хранит ваш прогресс (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Save As: %1</source>
+        <translation>Сохранить как: %1</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,12 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/pairs.h"
+#include "files/replaceablefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 QString Dictionary::defaultStatus()
 {
@@ -85,23 +84,37 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     return update;
 }
 
-bool Dictionary::canSaveInPlace() const
+QString Dictionary::saveInPlaceObstacle() const
 {
-    const bool writtenWhole = m_format.kind == DictionaryKind::LinePairs
-        || m_format.kind == DictionaryKind::Csv || m_format.kind == DictionaryKind::TabSeparated;
-    const bool writtenBack = m_format.kind == DictionaryKind::Kvtml && !m_format.kvtml.isNull();
-    return !m_path.isEmpty()
-        && (writtenBack || (writtenWhole && !m_format.holdsMore && m_format.leftOut == 0))
-        && folderTakesNewFiles();
+    if (m_path.isEmpty())
+        return m_isNew ? tr("The new dictionary has no file yet.")
+                       : tr("The dictionary has no file of its own.");
+    switch (m_format.kind) {
+    case DictionaryKind::Kvtml:
+        if (m_format.kvtml.isNull()) {
+            return m_format.writeBackObstacle.isEmpty()
+                ? tr("Glosso cannot write this KVTML file back into itself.")
+                : m_format.writeBackObstacle;
+        }
+        break;
+    case DictionaryKind::Anki:
+        return tr("Glosso cannot write Anki's notes back into their file.");
+    default:
+        if (m_format.holdsMore)
+            return tr("The file holds more than its pairs, which writing it anew would lose.");
+        if (m_format.leftOut > 0)
+            return tr("The file holds %n records without a question or an answer, which writing "
+                      "it anew would lose.",
+                      nullptr, int(qMin<qsizetype>(m_format.leftOut, INT_MAX)));
+        break;
+    }
+    // Judged on the file the save writes: through links, their last target and its folder.
+    return whyNotReplaceable(m_path);
 }
 
-bool Dictionary::folderTakesNewFiles() const
+bool Dictionary::fileReplaceable() const
 {
-    // Asked with the rights a save would have (QFileInfo asks with the real user's), so that
-    // the answer is the one the save itself will meet.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
-    return !m_path.isEmpty()
-        && faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return !m_path.isEmpty() && whyNotReplaceable(m_path).isEmpty();
 }
 
 DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew,

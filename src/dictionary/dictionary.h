@@ -79,12 +79,14 @@ public:
     const QList<bool> &savedInPractice() const { return m_savedInPractice; }
     // The status bar's text after answers were graded.
     DictionaryUpdate progressChanged() const;
-    // Whether Save may write over the file: it is known, its folder takes a new file, and it is
+    // Whether Save may write over the file: it is known, can be replaced, and it is
     // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
     // file, whose pairs are written back into it.
-    bool canSaveInPlace() const;
-    // Whether the folder of the file takes a new one, as saving in place writes it.
-    bool folderTakesNewFiles() const;
+    bool canSaveInPlace() const { return saveInPlaceObstacle().isEmpty(); }
+    // Why Save cannot write over the file, as the Save As it goes to says; empty when it can.
+    QString saveInPlaceObstacle() const;
+    // Whether a save in place could replace the file (through its links, its target).
+    bool fileReplaceable() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
     // dictionary forgets the file it came from. entries names each pair's KVTML entry.
     DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew,

@@ -39,4 +39,6 @@ struct SourceFormat
     bool finalLineEnd = true;
     // A KVTML 2 file's own document, which a save writes the pairs back into.
     KvtmlDocument kvtml;
+    // Why a file of a kind written back cannot be (its document is then null), else empty.
+    QString writeBackObstacle;
 };

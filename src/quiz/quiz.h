@@ -7,11 +7,11 @@
 #include "quiz/clock.h"
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
+#include "quiz/selection.h"
 #include "quiz/studyplan.h"
 #include "quiz/testgrading.h"
 #include "quiz/teststate.h"
 
-#include <QBitArray>
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QString>
@@ -26,29 +26,16 @@ class Quiz
 public:
     explicit Quiz(QRandomGenerator generator, Clock clock = systemClock);
 
-    // Starting either test takes dictPairs as they are now (a later Load or Inverse leaves the
-    // test alone) and resets the counters; with no pairs the start is refused (false) and
-    // nothing changes. Every answer then grades its pair in progress, when it is kept.
-    // The study plan shapes each Begin: only the pairs of lessons in practice (inPractice, one
-    // bit a pair; empty: every pair), asked the plan's way, at most its size of them.
-    bool beginWriteTest(const PairList &dictPairs, const Progress &progress = {},
-                        const QBitArray &inPractice = {});
-    bool beginChoiceTest(const PairList &dictPairs, const Progress &progress = {},
-                         const QBitArray &inPractice = {});
-    // The same test over the pairs that are due now; the choices still come from every pair.
-    // With none due, or no progress kept, it returns false and nothing changes.
-    bool beginDueWriteTest(const PairList &dictPairs, const Progress &progress,
-                           const QBitArray &inPractice = {});
-    bool beginDueChoiceTest(const PairList &dictPairs, const Progress &progress,
-                            const QBitArray &inPractice = {});
-    // The direction and the size of the tests begun from now on.
-    void setStudyPlan(const StudyPlan &plan) { m_plan = plan; }
-    const StudyPlan &studyPlan() const { return m_plan; }
-    // Begins the same kind of test again over the pairs it got wrong since it began, drawing as
-    // a Begin does; the choices still come from all the pairs it began with. With nothing to
-    // repeat it returns false and nothing changes.
-    bool repeatWriteMisses();
-    bool repeatChoiceMisses();
+    enum class Test { Write, Choice };
+
+    // Begins a test over the words the selection takes: all of dictPairs as they are now (a
+    // later Load or Inverse leaves the test alone), those due now by progress, or those the
+    // same kind of test missed since it began (over the pairs it began with; progress and
+    // dictPairs are not read then). It resets the counters; every answer then grades its pair
+    // in progress, when it is kept. With no word to ask, or no progress kept for Due, it
+    // returns false and nothing changes.
+    bool begin(Test test, const Selection &selection, const PairList &dictPairs = {},
+               const Progress &progress = {});
     // The pairs each test got wrong since its Begin or repeat.
     const MissedPairs &writeMisses() const { return m_writeMisses; }
     const MissedPairs &choiceMisses() const { return m_choiceMisses; }
@@ -93,11 +80,6 @@ public:
     const TestState &state() const { return m_state; }
 
 private:
-    enum class Test { None, Write, Choice };
-
-    // Begins the test over the questions the plan chooses; false when it chooses none.
-    bool beginPlanned(Test test, const PairList &dictPairs, const Progress &progress,
-                      const QBitArray &inPractice, bool dueOnly);
     TestGrading &activeGrading()
     {
         return m_running == Test::Choice ? m_choiceGrading : m_writeGrading;
@@ -121,7 +103,6 @@ private:
     void setOverrulable(std::optional<WrongAnswer> answer);
 
     QRandomGenerator m_generator;
-    StudyPlan m_plan;
     Clock m_clock;
     AnswerRules m_answerRules;
     std::optional<WrongAnswer> m_overrulable;
@@ -130,7 +111,7 @@ private:
     ChoicePage m_choicePage;
     MissedPairs m_writeMisses;
     MissedPairs m_choiceMisses;
-    Test m_running = Test::None; // the test the shared state belongs to
+    std::optional<Test> m_running; // the test the shared state belongs to
     QString m_checkedAnswer;
     // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
     TestGrading m_writeGrading;

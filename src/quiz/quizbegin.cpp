@@ -5,74 +5,50 @@
 #include "quiz/quiz.h"
 #include "quiz/sessionchoice.h"
 
-bool Quiz::beginPlanned(Test test, const PairList &dictPairs, const Progress &progress,
-                        const QBitArray &inPractice, bool dueOnly)
+namespace {
+
+SessionRequest sessionRequest(const Selection &selection, const PairList &dictPairs,
+                              const Progress &progress, qint64 now)
 {
-    if (dictPairs.isEmpty())
-        return false;
     SessionRequest request;
     request.pairCount = dictPairs.size();
-    request.inPractice = inPractice;
-    request.plan = m_plan;
-    request.grades = m_plan.direction == StudyPlan::Direction::AnswersToQuestions
+    request.inPractice = selection.inPractice;
+    request.plan = selection.plan;
+    request.grades = selection.plan.direction == StudyPlan::Direction::AnswersToQuestions
         ? progress.inverted()
         : progress;
-    if (m_plan.direction == StudyPlan::Direction::Mixed)
+    if (selection.plan.direction == StudyPlan::Direction::Mixed)
         request.otherGrades = progress.inverted();
-    request.dueOnly = dueOnly;
-    request.now = m_clock();
-    const SessionChoice choice = chooseSession(request, m_generator);
-    if (choice.isEmpty())
-        return false;
-    m_state.start(TestPairs(dictPairs, m_plan.direction), choice);
-    if (test == Test::Write) {
-        m_writeGrading.begin(progress, m_plan.direction);
-        startWriteTest();
+    request.dueOnly = selection.words == Selection::Due;
+    request.now = now;
+    return request;
+}
+
+} // namespace
+
+bool Quiz::begin(Test test, const Selection &selection, const PairList &dictPairs,
+                 const Progress &progress)
+{
+    if (selection.words == Selection::Missed) {
+        const MissedPairs &misses = test == Test::Write ? m_writeMisses : m_choiceMisses;
+        if (misses.isEmpty())
+            return false;
+        // A repeat goes on grading with the Begin of its own kind.
+        m_state.start(misses.pairs(), misses.indexes());
     } else {
-        m_choiceGrading.begin(progress, m_plan.direction);
-        startChoiceTest();
+        if (dictPairs.isEmpty())
+            return false;
+        const SessionChoice choice
+            = chooseSession(sessionRequest(selection, dictPairs, progress, m_clock()), m_generator);
+        if (choice.isEmpty())
+            return false;
+        m_state.start(TestPairs(dictPairs, selection.plan.direction), choice);
+        (test == Test::Write ? m_writeGrading : m_choiceGrading)
+            .begin(progress, selection.plan.direction);
     }
-    return true;
-}
-
-bool Quiz::beginWriteTest(const PairList &dictPairs, const Progress &progress,
-                          const QBitArray &inPractice)
-{
-    return beginPlanned(Test::Write, dictPairs, progress, inPractice, false);
-}
-
-bool Quiz::beginDueWriteTest(const PairList &dictPairs, const Progress &progress,
-                             const QBitArray &inPractice)
-{
-    return beginPlanned(Test::Write, dictPairs, progress, inPractice, true);
-}
-
-bool Quiz::repeatWriteMisses()
-{
-    if (m_writeMisses.isEmpty())
-        return false;
-    m_state.start(m_writeMisses.pairs(), m_writeMisses.indexes());
-    startWriteTest();
-    return true;
-}
-
-bool Quiz::beginChoiceTest(const PairList &dictPairs, const Progress &progress,
-                           const QBitArray &inPractice)
-{
-    return beginPlanned(Test::Choice, dictPairs, progress, inPractice, false);
-}
-
-bool Quiz::beginDueChoiceTest(const PairList &dictPairs, const Progress &progress,
-                              const QBitArray &inPractice)
-{
-    return beginPlanned(Test::Choice, dictPairs, progress, inPractice, true);
-}
-
-bool Quiz::repeatChoiceMisses()
-{
-    if (m_choiceMisses.isEmpty())
-        return false;
-    m_state.start(m_choiceMisses.pairs(), m_choiceMisses.indexes());
-    startChoiceTest();
+    if (test == Test::Write)
+        startWriteTest();
+    else
+        startChoiceTest();
     return true;
 }

@@ -130,7 +130,7 @@ inline QString Describe(const Quiz &quiz)
 inline void StartWriteTestOn(Quiz &quiz, const PairList &pairs, const QString &question)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QVERIFY(quiz.beginWriteTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
         if (quiz.writePage().questionCaption == question)
             return;
     }
@@ -141,7 +141,7 @@ inline void StartWriteTestOn(Quiz &quiz, const PairList &pairs, const QString &q
 inline void StartWriteTestAt(Quiz &quiz, const PairList &pairs, qsizetype pair)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        QVERIFY(quiz.beginWriteTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
         if (quiz.state().currentIndex() == pair)
             return;
     }
@@ -151,7 +151,7 @@ inline void StartWriteTestAt(Quiz &quiz, const PairList &pairs, qsizetype pair)
 inline void StartChoiceTestOn(Quiz &quiz, const PairList &pairs, const QString &question)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QVERIFY(quiz.beginChoiceTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
         if (quiz.choicePage().questionCaption == question)
             return;
     }

@@ -177,7 +177,7 @@ void TestAnswerRules::checksUnderTheRules()
 
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(rules));
-    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, Pairs({ { u"word"_s, answer } })));
     quiz.setEntryText(typed);
     quiz.checkAnswer();
     const WritePage &page = quiz.writePage();
@@ -219,7 +219,7 @@ void TestAnswerRules::marksWhatWasForgiven()
 
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(rules));
-    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, Pairs({ { u"word"_s, answer } })));
     quiz.setEntryText(typed);
     quiz.checkAnswer();
     const StatisticsLines &statistics = quiz.writePage().statistics;
@@ -250,7 +250,7 @@ void TestAnswerRules::choicesIgnoreTheRules()
     const PairList pairs = Pairs({ { u"dog"_s, u"Hund"_s }, { u"hound"_s, u"hund"_s } });
     Quiz quiz = SeededQuiz();
     quiz.setAnswerRules(rulesNamed(u"all"_s));
-    QVERIFY(quiz.beginChoiceTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     const int wrong = ChoiceSlot(quiz, false);
     QVERIFY(wrong >= 0);
     quiz.chooseAnswer(wrong);

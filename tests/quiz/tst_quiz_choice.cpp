@@ -44,7 +44,7 @@ int SlotOf(const ChoicePage &page, const QString &caption)
 void TestQuizChoice::answersToTheEnd()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     const ChoicePage &page = quiz.choicePage();
     QCOMPARE(page.frame, FrameColour::Plain);
     QCOMPARE(Lines(page.statistics), QStringList(StatisticsLines::count, QString()));
@@ -86,7 +86,7 @@ void TestQuizChoice::answersToTheEnd()
 
     // A new start keeps the statistics and the frame until the first answer.
     const QStringList lines = Lines(page.statistics);
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     QCOMPARE(quiz.state().rightCount() + quiz.state().wrongCount() + quiz.state().totalCount(), 0);
     QCOMPARE(Lines(page.statistics), lines);
     QCOMPARE(page.frame, FrameColour::Right);
@@ -123,7 +123,7 @@ void TestQuizChoice::choicesFollowTheRule()
     QFETCH(PairList, pairs);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     // Mostly wrong answers, so that the test runs long; a restart after each end.
     for (int question = 0; question < 2000; ++question) {
         VerifyChoices(quiz);
@@ -132,7 +132,7 @@ void TestQuizChoice::choicesFollowTheRule()
         const int wrong = question % 5 == 0 ? -1 : ChoiceSlot(quiz, false);
         quiz.chooseAnswer(wrong >= 0 ? wrong : ChoiceSlot(quiz, true));
         if (quiz.choicePage().questionCaption == u"Start over!"_s)
-            QVERIFY(quiz.beginChoiceTest(pairs));
+            QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     }
 }
 
@@ -163,7 +163,7 @@ void TestQuizChoice::drawsUniformly()
     QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     for (int i = 0; i < rightFirst; ++i)
         quiz.chooseAnswer(quiz.state().rightSlot());
     // Only wrong answers from here on, so the unanswered pairs stay the same.
@@ -221,7 +221,7 @@ void TestQuizChoice::rightSlotIsSpread()
     const PairList pairs = NumberedPairs(
         12, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     constexpr int questions = 4000;
     std::array<int, ChoicePage::choiceCount> rightAt {};
     for (int question = 0; question < questions; ++question) {
@@ -238,7 +238,7 @@ void TestQuizChoice::rightSlotIsSpread()
 void TestQuizChoice::emptyButtonsGiveNothingAway()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     // Per pattern of enabled buttons: how often the right answer stood at each.
     QHash<int, std::array<int, ChoicePage::choiceCount>> rightAt;
     for (int question = 0; question < 6000; ++question) {
@@ -305,7 +305,7 @@ void TestQuizChoice::ignoresClicksThatCannotCount()
     QCOMPARE(Describe(quiz), before);
 
     // One pair: three buttons stay empty and disabled.
-    QVERIFY(quiz.beginChoiceTest(Pairs({ { u"one"_s, u"eins"_s } })));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, Pairs({ { u"one"_s, u"eins"_s } })));
     QCOMPARE(EnabledCount(quiz.choicePage()), 1);
     before = Describe(quiz);
     for (int slot = -1; slot <= ChoicePage::choiceCount; ++slot) {
@@ -322,8 +322,8 @@ void TestQuizChoice::ignoresClicksThatCannotCount()
     QCOMPARE(Describe(quiz), before);
 
     // The write test disables the buttons of a running choice test.
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     before = Describe(quiz);
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot)
         quiz.chooseAnswer(slot);

@@ -79,7 +79,7 @@ void TestQuizGrading::writeTestGradesTheAnswer()
     Quiz quiz = quizAt(&now);
     const PairList pairs = DogCat();
     const Progress progress = Progress::notPractised(2);
-    QVERIFY(quiz.beginWriteTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs, progress));
     const qsizetype first = quiz.state().currentIndex();
     write(quiz, true);
     QCOMPARE(progress.answerGrade(first), (Grade { 0, 2, 1, 0, start, 0 }));
@@ -97,7 +97,7 @@ void TestQuizGrading::writeTestGradesTheAnswer()
 
     // After Inverse the question's translation is the one graded.
     const Progress inverted = progress.inverted();
-    QVERIFY(quiz.beginWriteTest(pairs.inverted(), inverted));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs.inverted(), inverted));
     const qsizetype asked = quiz.state().currentIndex();
     QCOMPARE(quiz.writePage().questionCaption, pairs.answer(asked).toString());
     write(quiz, true);
@@ -107,7 +107,7 @@ void TestQuizGrading::writeTestGradesTheAnswer()
     // A dictionary that keeps no progress is graded nowhere.
     const QList<Grade> before = { progress.grade(0, Progress::First), progress.answerGrade(0),
                                   progress.grade(1, Progress::First), progress.answerGrade(1) };
-    QVERIFY(quiz.beginWriteTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
     write(quiz, true);
     write(quiz, false);
     const QList<Grade> after = { progress.grade(0, Progress::First), progress.answerGrade(0),
@@ -121,12 +121,12 @@ void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
     Quiz quiz = quizAt(&now);
     const PairList pairs = DogCat();
     const Progress progress = Progress::notPractised(2);
-    QVERIFY(quiz.beginWriteTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs, progress));
     const qsizetype missed = quiz.state().currentIndex();
     write(quiz, false);
     while (!quiz.state().isFinished())
         write(quiz, true);
-    QVERIFY(quiz.repeatWriteMisses());
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::Missed));
     QCOMPARE(quiz.state().currentIndex(), missed);
     write(quiz, true);
     QCOMPARE(progress.answerGrade(missed).grade, 0);
@@ -134,7 +134,7 @@ void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
     QCOMPARE(progress.answerGrade(missed).count, 3);
 
     // A new Begin forgets the wrong answer: a right one climbs.
-    QVERIFY(quiz.beginWriteTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs, progress));
     while (quiz.state().currentIndex() != missed)
         quiz.skipQuestion();
     write(quiz, true);
@@ -143,8 +143,8 @@ void TestQuizGrading::repeatRemembersWrongAnswersSinceBegin()
     write(quiz, false);
     while (!quiz.state().isFinished())
         write(quiz, true);
-    QVERIFY(quiz.beginChoiceTest(pairs, progress));
-    QVERIFY(quiz.repeatWriteMisses());
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::Missed));
     const qsizetype repeated = quiz.state().currentIndex();
     const Grade before = progress.answerGrade(repeated);
     write(quiz, true);
@@ -159,7 +159,7 @@ void TestQuizGrading::iWasRightGradesAsRight()
     const PairList pairs = NumberedPairs(
         3, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(3);
-    QVERIFY(quiz.beginWriteTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs, progress));
     const qsizetype overruled = quiz.state().currentIndex();
     write(quiz, false);
     QVERIFY(quiz.overruleLastAnswer());
@@ -179,7 +179,7 @@ void TestQuizGrading::peekedAnswerCountsWrong()
     const PairList pairs = NumberedPairs(
         5, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(5);
-    QVERIFY(quiz.beginWriteTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs, progress));
     const qsizetype peeked = quiz.state().currentIndex();
     quiz.useJoker();
     write(quiz, true);
@@ -197,7 +197,7 @@ void TestQuizGrading::peekedAnswerCountsWrong()
     QCOMPARE(progress.answerGrade(after).grade, 2);
 
     // The same in the multiple-choice test.
-    QVERIFY(quiz.beginChoiceTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs, progress));
     const qsizetype chosen = quiz.state().currentIndex();
     const Grade before = progress.answerGrade(chosen);
     quiz.useJoker();
@@ -213,7 +213,7 @@ void TestQuizGrading::choiceTestGradesTheAnswer()
     const PairList pairs = NumberedPairs(
         6, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     const Progress progress = Progress::notPractised(6);
-    QVERIFY(quiz.beginChoiceTest(pairs, progress));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs, progress));
     const qsizetype first = quiz.state().currentIndex();
     choose(quiz, false);
     QCOMPARE(progress.answerGrade(first), (Grade { 1, 0, 1, 1, start, 0 }));
@@ -246,8 +246,8 @@ void TestQuizGrading::dueTestAsksDuePairs()
     for (int pair = 0; pair < 8; ++pair)
         progress.append(Grade(), pair == 2 ? Grade() : learnt);
     const auto begin = [&](const Progress &graded) {
-        return choice ? quiz.beginDueChoiceTest(pairs, graded)
-                      : quiz.beginDueWriteTest(pairs, graded);
+        return choice ? quiz.begin(Quiz::Test::Choice, Selection::Due, pairs, graded)
+                      : quiz.begin(Quiz::Test::Write, Selection::Due, pairs, graded);
     };
     QVERIFY(begin(progress));
     QCOMPARE(quiz.state().unanswered().members(), QList<qsizetype> { 2 });
@@ -285,7 +285,8 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
     Dictionary dictionary;
     QVERIFY(dictionary.loadDictionary(u"/words/animals.kvtml"_s, kvtml).error.isEmpty());
     QVERIFY(!dictionary.isUnsaved());
-    QVERIFY(quiz.beginWriteTest(dictionary.pairs(), dictionary.progress()));
+    QVERIFY(
+        quiz.begin(Quiz::Test::Write, Selection::All, dictionary.pairs(), dictionary.progress()));
     write(quiz, true);
     QVERIFY(dictionary.isUnsaved());
     QCOMPARE(*dictionary.progressChanged().status, u"/words/animals.kvtml (not saved)"_s);
@@ -305,7 +306,8 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
     lines.list = kvtml.list;
     QVERIFY(dictionary.loadDictionary(u"/words/animals.dct"_s, lines).error.isEmpty());
     QVERIFY(!dictionary.progress().isKept());
-    QVERIFY(quiz.beginWriteTest(dictionary.pairs(), dictionary.progress()));
+    QVERIFY(
+        quiz.begin(Quiz::Test::Write, Selection::All, dictionary.pairs(), dictionary.progress()));
     write(quiz, false);
     QVERIFY(!dictionary.isUnsaved());
     // Saved as KVTML, it keeps progress from then on.
@@ -314,7 +316,8 @@ void TestQuizGrading::answersMarkTheDictionaryNotSaved()
     dictionary.markSaved(u"/words/animals.kvtml"_s, asKvtml);
     QCOMPARE(dictionary.progress().size(), 2);
     dictionary.invertDictionary();
-    QVERIFY(quiz.beginWriteTest(dictionary.pairs(), dictionary.progress()));
+    QVERIFY(
+        quiz.begin(Quiz::Test::Write, Selection::All, dictionary.pairs(), dictionary.progress()));
     const qsizetype asked = quiz.state().currentIndex();
     write(quiz, true);
     QVERIFY(dictionary.isUnsaved());
@@ -347,9 +350,10 @@ void TestQuizGrading::gradesStayWithinBounds()
     const auto restart = [&] {
         inverted = random.bounded(2) == 1;
         peeked = false;
-        return random.bounded(2) == 1
-            ? quiz.beginChoiceTest(inverted ? pairs.inverted() : pairs, graded())
-            : quiz.beginWriteTest(inverted ? pairs.inverted() : pairs, graded());
+        return random.bounded(2) == 1 ? quiz.begin(Quiz::Test::Choice, Selection::All,
+                                                   inverted ? pairs.inverted() : pairs, graded())
+                                      : quiz.begin(Quiz::Test::Write, Selection::All,
+                                                   inverted ? pairs.inverted() : pairs, graded());
     };
     QVERIFY(restart());
     for (int step = 0; step < 400; ++step) {

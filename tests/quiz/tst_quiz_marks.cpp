@@ -110,10 +110,10 @@ void TestQuizMarks::marksLastUntilTheirLinesGo()
         quiz.checkAnswer();
         break;
     case Step::BeginWrite:
-        QVERIFY(quiz.beginWriteTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
         break;
     case Step::BeginChoice:
-        QVERIFY(quiz.beginChoiceTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
         break;
     }
     QCOMPARE(marksOf(lines), marks);
@@ -159,7 +159,7 @@ void TestQuizMarks::marksCompareWithTheShownTranslation()
 void TestQuizMarks::choiceTestMarksNothing()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     quiz.chooseAnswer(ChoiceSlot(quiz, false));
     QCOMPARE(quiz.state().wrongCount(), 1);
     QCOMPARE(marksOf(quiz.choicePage().statistics), QStringList());

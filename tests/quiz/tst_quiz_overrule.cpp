@@ -67,7 +67,7 @@ void TestQuizOverrule::overrulesTheLastWrongAnswer()
 
     const PairList dictionary = Numbered(pairs);
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(dictionary));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, dictionary));
     for (const QChar step : steps) {
         const QString drawn = quiz.writePage().questionCaption;
         switch (step.unicode()) {
@@ -84,10 +84,10 @@ void TestQuizOverrule::overrulesTheLastWrongAnswer()
             quiz.skipQuestion();
             break;
         case u'P':
-            QVERIFY(quiz.repeatWriteMisses());
+            QVERIFY(quiz.begin(Quiz::Test::Write, Selection::Missed));
             break;
         case u'B':
-            QVERIFY(quiz.beginWriteTest(dictionary));
+            QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, dictionary));
             break;
         case u'O':
             QVERIFY(quiz.overruleLastAnswer());
@@ -154,12 +154,12 @@ void TestQuizOverrule::countsAsARightAnswer()
 void TestQuizOverrule::notInTheChoiceTest()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     quiz.setEntryText(wrongText);
     quiz.checkAnswer();
     QVERIFY(quiz.writePage().overruleEnabled);
     // Starting the other test takes the last verdict with it.
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     QVERIFY(!quiz.writePage().overruleEnabled);
     quiz.chooseAnswer(ChoiceSlot(quiz, false));
     QCOMPARE(quiz.state().wrongCount(), 1);

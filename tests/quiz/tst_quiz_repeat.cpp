@@ -55,12 +55,14 @@ qsizetype wordsToRepeat(const Quiz &quiz, Kind kind)
 
 bool begin(Quiz &quiz, Kind kind, const PairList &pairs)
 {
-    return kind == Kind::Write ? quiz.beginWriteTest(pairs) : quiz.beginChoiceTest(pairs);
+    return kind == Kind::Write ? quiz.begin(Quiz::Test::Write, Selection::All, pairs)
+                               : quiz.begin(Quiz::Test::Choice, Selection::All, pairs);
 }
 
 bool repeat(Quiz &quiz, Kind kind)
 {
-    return kind == Kind::Write ? quiz.repeatWriteMisses() : quiz.repeatChoiceMisses();
+    return kind == Kind::Write ? quiz.begin(Quiz::Test::Write, Selection::Missed)
+                               : quiz.begin(Quiz::Test::Choice, Selection::Missed);
 }
 
 // One step on the question shown: 'w' a wrong answer, 'r' a right one, 's' a skip (write test
@@ -258,23 +260,23 @@ void TestQuizRepeat::keepsTheTestsPairsThroughLoadAndInverse()
 void TestQuizRepeat::eachTestKeepsItsOwnMisses()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(fourPairs()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, fourPairs()));
     runTest(quiz, Kind::Write, { { u"dog"_s, u"w"_s } });
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     runTest(quiz, Kind::Choice, { { u"cat"_s, u"w"_s } });
     QCOMPARE(missedQuestions(quiz, Kind::Write), QStringList { u"dog"_s });
     QCOMPARE(missedQuestions(quiz, Kind::Choice), QStringList { u"cat"_s });
 
     // A repeat of one kind takes over the shared state like a Begin, and leaves the other's
     // misses alone; a new Begin of a kind forgets that kind's misses.
-    QVERIFY(quiz.repeatWriteMisses());
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::Missed));
     QVERIFY(quiz.choicePage().choiceEnabled == (std::array<bool, 4> {}));
     QCOMPARE(quiz.writePage().questionCaption, u"dog"_s);
     QCOMPARE(missedQuestions(quiz, Kind::Choice), QStringList { u"cat"_s });
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     QVERIFY(quiz.choiceMisses().isEmpty());
     QCOMPARE(quiz.choicePage().wordsToRepeat, 0);
-    QVERIFY(!quiz.repeatChoiceMisses());
+    QVERIFY(!quiz.begin(Quiz::Test::Choice, Selection::Missed));
 }
 
 void TestQuizRepeat::oneMissStillOffersFourAnswers()
@@ -287,9 +289,9 @@ void TestQuizRepeat::oneMissStillOffersFourAnswers()
                                    { u"dog"_s, u"Köter"_s } });
     for (quint32 seed = 1; seed <= 20; ++seed) {
         Quiz quiz = SeededQuiz(seed);
-        QVERIFY(quiz.beginChoiceTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
         runTest(quiz, Kind::Choice, { { u"dog"_s, u"w"_s } });
-        QVERIFY(quiz.repeatChoiceMisses());
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::Missed));
         // Each dog pair that was missed is asked with three wrong answers drawn from the whole
         // dictionary, never the other translation of dog.
         while (isRunning(quiz, Kind::Choice)) {
@@ -307,15 +309,15 @@ void TestQuizRepeat::nothingToRepeatChangesNothing()
 {
     Quiz quiz = SeededQuiz();
     const QString before = Describe(quiz);
-    QVERIFY(!quiz.repeatWriteMisses());
-    QVERIFY(!quiz.repeatChoiceMisses());
+    QVERIFY(!quiz.begin(Quiz::Test::Write, Selection::Missed));
+    QVERIFY(!quiz.begin(Quiz::Test::Choice, Selection::Missed));
     QCOMPARE(Describe(quiz), before);
 
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     act(quiz, Kind::Write, u's');
     act(quiz, Kind::Write, u'r');
     const QString running = Describe(quiz);
-    QVERIFY(!quiz.repeatWriteMisses());
+    QVERIFY(!quiz.begin(Quiz::Test::Write, Selection::Missed));
     QCOMPARE(Describe(quiz), running);
 }
 

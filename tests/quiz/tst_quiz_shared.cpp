@@ -105,15 +105,15 @@ void TestQuizShared::refusesEmptyDictionary()
 
     Quiz quiz = SeededQuiz();
     if (running == Running::WriteTest)
-        QVERIFY(quiz.beginWriteTest(DogCat()));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     if (running == Running::ChoiceTest)
-        QVERIFY(quiz.beginChoiceTest(DogCat()));
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     quiz.useJoker();
     const QString before = Describe(quiz);
     const qsizetype pairs = quiz.state().pairs().size();
 
-    QVERIFY(!quiz.beginWriteTest({}));
-    QVERIFY(!quiz.beginChoiceTest({}));
+    QVERIFY(!quiz.begin(Quiz::Test::Write, Selection::All, {}));
+    QVERIFY(!quiz.begin(Quiz::Test::Choice, Selection::All, {}));
     QCOMPARE(Describe(quiz), before);
     QCOMPARE(quiz.state().pairs().size(), pairs);
 }
@@ -125,7 +125,7 @@ void TestQuizShared::countsJokers()
     quiz.useJoker();
     QCOMPARE(quiz.jokersMessage(), u"Jokers used:0"_s);
 
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     for (int peek = 0; peek < 2; ++peek) {
         QCOMPARE(quiz.peekAnswer(), CurrentPair(quiz).answer().toString());
         quiz.useJoker();
@@ -133,17 +133,17 @@ void TestQuizShared::countsJokers()
     QCOMPARE(quiz.jokersMessage(), u"Jokers used:2"_s);
     QCOMPARE(quiz.state().totalCount(), 0);
 
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     QCOMPARE(quiz.jokersMessage(), u"Jokers used:0"_s);
 }
 
 void TestQuizShared::peekShowsTheTestStartedLast()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(DogCat()));
-    QVERIFY(quiz.beginChoiceTest(Pairs({ { u"sun"_s, u"Sonne"_s } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, Pairs({ { u"sun"_s, u"Sonne"_s } })));
     QCOMPARE(quiz.peekAnswer(), u"Sonne"_s);
-    QVERIFY(quiz.beginWriteTest(Pairs({ { u"moon"_s, u"Mond"_s } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, Pairs({ { u"moon"_s, u"Mond"_s } })));
     QCOMPARE(quiz.peekAnswer(), u"Mond"_s);
 }
 
@@ -162,14 +162,14 @@ void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
     Quiz quiz = SeededQuiz();
     QString lastAnswer;
     if (test == Running::WriteTest) {
-        QVERIFY(quiz.beginWriteTest(DogCat()));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
         while (quiz.writePage().checkEnabled) {
             lastAnswer = CurrentPair(quiz).answer().toString();
             quiz.setEntryText(lastAnswer);
             quiz.checkAnswer();
         }
     } else {
-        QVERIFY(quiz.beginChoiceTest(DogCat()));
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
         while (quiz.state().rightCount() < 2) {
             lastAnswer = CurrentPair(quiz).answer().toString();
             quiz.chooseAnswer(ChoiceSlot(quiz, true));
@@ -183,14 +183,14 @@ void TestQuizShared::peekAfterTheEndShowsTheLastAnswer()
 void TestQuizShared::startingOneTestDisablesTheOther()
 {
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     quiz.setEntryText(u"Hund"_s);
     quiz.checkAnswer();
     const WritePage &write = quiz.writePage();
     const QString writeCaption = write.questionCaption;
     const QStringList writeLines = Lines(write.statistics);
 
-    QVERIFY(quiz.beginChoiceTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, DogCat()));
     QCOMPARE(write.entryText, QString());
     QVERIFY(!write.entryEnabled && !write.checkEnabled && !write.nextEnabled);
     QVERIFY(!write.lengthHintEnabled && !write.firstLetterHintEnabled);
@@ -204,7 +204,7 @@ void TestQuizShared::startingOneTestDisablesTheOther()
     const auto choiceCaptions = choice.choiceCaptions;
     const QStringList choiceLines = Lines(choice.statistics);
 
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     QCOMPARE(choice.choiceEnabled, (std::array<bool, ChoicePage::choiceCount> {}));
     QCOMPARE(choice.questionCaption, choiceCaption);
     QCOMPARE(choice.choiceCaptions, choiceCaptions);
@@ -241,9 +241,9 @@ void TestQuizShared::degenerateDictionariesFinish()
     Quiz quiz = SeededQuiz();
     // Several runs, as each start draws a different order.
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
-        QVERIFY(quiz.beginWriteTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
         FinishWriteTest(quiz);
-        QVERIFY(quiz.beginChoiceTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
         FinishChoiceTest(quiz);
     }
 
@@ -260,13 +260,13 @@ void TestQuizShared::pagesOutliveTheirDictionary()
     const auto pairsOf
         = [](const char *text) { return buildPairs(parseDictionaryBytes(QByteArrayView(text))); };
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(pairsOf("moon\nMond\n")));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairsOf("moon\nMond\n")));
     const int rightSlot = quiz.state().rightSlot();
     // A hint that is the whole answer could share its text too.
-    QVERIFY(quiz.beginWriteTest(pairsOf("one\n1\n")));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairsOf("one\n1\n")));
     quiz.showFirstLetterHint();
     const std::optional<QString> peek = quiz.peekAnswer();
-    QVERIFY(quiz.beginWriteTest(pairsOf("tree\nBaum\n")));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairsOf("tree\nBaum\n")));
 
     const ChoicePage &choice = quiz.choicePage();
     QCOMPARE(Characters(choice.questionCaption), u"moon");

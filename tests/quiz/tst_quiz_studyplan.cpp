@@ -88,12 +88,12 @@ void TestQuizStudyPlan::asksAndGradesEachWay()
     QFETCH(bool, secondGraded);
 
     Quiz quiz(QRandomGenerator(7), [] { return now; });
-    StudyPlan plan;
-    plan.direction = StudyPlan::Direction(direction);
-    quiz.setStudyPlan(plan);
+    Selection selection;
+    selection.plan.direction = StudyPlan::Direction(direction);
     const PairList pairs = DogCat();
     const Progress progress = notPractised(pairs.size());
-    QVERIFY(choice ? quiz.beginChoiceTest(pairs, progress) : quiz.beginWriteTest(pairs, progress));
+    QVERIFY(
+        quiz.begin(choice ? Quiz::Test::Choice : Quiz::Test::Write, selection, pairs, progress));
     QCOMPARE(answerAllRight(quiz, choice), expected);
     for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
         QCOMPARE(progress.grade(pair, Progress::First).count, firstGraded ? 1 : 0);
@@ -106,10 +106,9 @@ void TestQuizStudyPlan::choicesComeFromTheAnswersSide()
     const PairList pairs = NumberedPairs(
         8, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
     Quiz quiz(QRandomGenerator(3));
-    StudyPlan plan;
-    plan.direction = StudyPlan::Direction::Mixed;
-    quiz.setStudyPlan(plan);
-    QVERIFY(quiz.beginChoiceTest(pairs));
+    Selection selection;
+    selection.plan.direction = StudyPlan::Direction::Mixed;
+    QVERIFY(quiz.begin(Quiz::Test::Choice, selection, pairs));
     QSet<QChar> asked;
     for (int step = 0; step < 200 && !quiz.state().isFinished(); ++step) {
         const QString question = quiz.choicePage().questionCaption;
@@ -154,11 +153,11 @@ void TestQuizStudyPlan::randomPlansAskOnlyThePlan()
         const bool choice = dice.bounded(2);
         const bool dueOnly = dice.bounded(2);
         Quiz quiz(QRandomGenerator(round), [] { return now; });
-        quiz.setStudyPlan(plan);
-        const bool begun = choice ? (dueOnly ? quiz.beginDueChoiceTest(pairs, progress, inPractice)
-                                             : quiz.beginChoiceTest(pairs, progress, inPractice))
-                                  : (dueOnly ? quiz.beginDueWriteTest(pairs, progress, inPractice)
-                                             : quiz.beginWriteTest(pairs, progress, inPractice));
+        Selection selection(dueOnly ? Selection::Due : Selection::All);
+        selection.plan = plan;
+        selection.inPractice = inPractice;
+        const bool begun = quiz.begin(choice ? Quiz::Test::Choice : Quiz::Test::Write, selection,
+                                      pairs, progress);
         const QString context = u"round %1"_s.arg(round);
         if (!begun) {
             QVERIFY2(dueOnly || inPractice.count(true) == 0, qPrintable(context));

@@ -79,7 +79,7 @@ void TestQuizTranslations::testEndsGivingOneTranslation()
     const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
     for (int run = 0; run < 20 && !QTest::currentTestFailed(); ++run) {
-        QVERIFY(quiz.beginWriteTest(pairs));
+        QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
         int answers = 0;
         while (quiz.writePage().checkEnabled && answers < 100) {
             const qsizetype index = quiz.state().currentIndex();
@@ -98,7 +98,7 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
 {
     const PairList pairs = Dogs();
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginChoiceTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     int hundAsked = 0;
     for (int question = 0; question < 2000; ++question) {
         const ChoicePage &page = quiz.choicePage();
@@ -114,7 +114,7 @@ void TestQuizTranslations::choicesNeverHoldAnotherTranslation()
         quiz.chooseAnswer(ChoiceSlot(quiz, false) >= 0 ? ChoiceSlot(quiz, false)
                                                        : quiz.state().rightSlot());
         if (quiz.choicePage().questionCaption == u"Start over!")
-            QVERIFY(quiz.beginChoiceTest(pairs));
+            QVERIFY(quiz.begin(Quiz::Test::Choice, Selection::All, pairs));
     }
     QVERIFY(hundAsked > 500);
 }

@@ -73,7 +73,7 @@ void TestQuizWrite::answersRightToTheEnd()
     quiz.showFirstLetterHint();
     QCOMPARE(Describe(quiz), ended);
 
-    QVERIFY(quiz.beginWriteTest(DogCat()));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, DogCat()));
     QCOMPARE(Lines(page.statistics).mid(0, 3),
              QStringList({ u"Right:0"_s, u"Wrong:0"_s, u"Total:0"_s }));
     QSet<QString> asked;
@@ -143,7 +143,7 @@ void TestQuizWrite::hints()
     QFETCH(QString, firstLetter);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, Pairs({ { u"word"_s, answer } })));
     const QList<quint64> revisions = Revisions(quiz.writePage().statistics);
     quiz.showLengthHint();
     QCOMPARE(quiz.writePage().entryText, length);
@@ -182,7 +182,7 @@ void TestQuizWrite::comparesTypedTextExactly()
     QFETCH(bool, right);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(Pairs({ { u"word"_s, answer } })));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, Pairs({ { u"word"_s, answer } })));
     quiz.setEntryText(typed);
     quiz.checkAnswer();
     const StatisticsLines &statistics = quiz.writePage().statistics;
@@ -218,7 +218,7 @@ void TestQuizWrite::drawsUniformlyOverEligiblePairs()
     QFETCH(int, rightFirst);
 
     Quiz quiz = SeededQuiz();
-    QVERIFY(quiz.beginWriteTest(pairs));
+    QVERIFY(quiz.begin(Quiz::Test::Write, Selection::All, pairs));
     for (int i = 0; i < rightFirst; ++i) {
         quiz.setEntryText(CurrentPair(quiz).answer().toString());
         quiz.checkAnswer();

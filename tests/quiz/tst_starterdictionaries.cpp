@@ -75,7 +75,7 @@ QString formFault(const QStringList &lines)
 // Answers every question right until the test starts over; false if it never does.
 bool practiseWriting(Quiz &quiz, const PairList &pairs)
 {
-    if (!quiz.beginWriteTest(pairs))
+    if (!quiz.begin(Quiz::Test::Write, Selection::All, pairs))
         return false;
     for (qsizetype asked = 0; asked < pairs.size(); ++asked) {
         quiz.setEntryText(quiz.state().pairs().answer(quiz.state().currentIndex()).toString());
@@ -87,7 +87,7 @@ bool practiseWriting(Quiz &quiz, const PairList &pairs)
 
 bool practiseChoosing(Quiz &quiz, const PairList &pairs)
 {
-    if (!quiz.beginChoiceTest(pairs))
+    if (!quiz.begin(Quiz::Test::Choice, Selection::All, pairs))
         return false;
     for (qsizetype asked = 0; asked < pairs.size(); ++asked) {
         const auto &choices = quiz.choicePage().choiceEnabled;

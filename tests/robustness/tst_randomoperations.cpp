@@ -207,8 +207,9 @@ private:
 
     void begin(Active test)
     {
-        const bool started = test == Active::Write ? m_quiz.beginWriteTest(m_pairs)
-                                                   : m_quiz.beginChoiceTest(m_pairs);
+        const bool started = test == Active::Write
+            ? m_quiz.begin(Quiz::Test::Write, Selection::All, m_pairs)
+            : m_quiz.begin(Quiz::Test::Choice, Selection::All, m_pairs);
         if (started != !m_pairs.isEmpty())
             qFatal("a test start with %d pairs returned %d", int(m_pairs.size()), started);
         if (started)

@@ -22,24 +22,18 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
 {
     QString path = m_dictionary.path();
     SourceFormat format = m_dictionary.format();
-    if (saveAs || !m_dictionary.canSaveInPlace()) {
-        const std::optional<SaveFileChoice> choice
-            = m_ui.getSaveFileName(parent, saveRequest(true));
+    const QString obstacle = saveAs ? QString() : m_dictionary.saveInPlaceObstacle();
+    if (saveAs || !obstacle.isEmpty()) {
+        SaveFileRequest request = saveRequest(true);
+        request.reason = obstacle;
+        const std::optional<SaveFileChoice> choice = m_ui.getSaveFileName(parent, request);
         if (!choice)
             return std::nullopt;
         path = choice->path;
-        // Another kind keeps the languages, which no file of it can name.
-        const SourceFormat kept = format;
-        format = plainFormat(choice->kind);
-        format.questionLanguage = kept.questionLanguage;
-        format.answerLanguage = kept.answerLanguage;
-        format.questionLocale = kept.questionLocale;
-        format.answerLocale = kept.answerLocale;
-        // A KVTML file's names are of its translations, which Inverse swapped on the sides.
-        if (kept.kvtml.swapped) {
-            std::swap(format.questionLanguage, format.answerLanguage);
-            std::swap(format.questionLocale, format.answerLocale);
-        }
+        // A KVTML document saved as KVTML is written whole under the new name; any other
+        // kind, or a document that cannot be written back, makes a new file.
+        if (choice->kind != DictionaryKind::Kvtml || format.kvtml.isNull())
+            format = newFileFormat(format, choice->kind);
     }
     QByteArray bytes;
     if (!encode(parent, rows, format, builtText, bytes, m_dictionary.progress()))
@@ -49,6 +43,22 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         return std::nullopt;
     }
     return m_dictionary.markSaved(path, format);
+}
+
+SourceFormat DictionarySaver::newFileFormat(const SourceFormat &kept, DictionaryKind kind)
+{
+    // Another kind keeps the languages, which no file of it can name.
+    SourceFormat format = plainFormat(kind);
+    format.questionLanguage = kept.questionLanguage;
+    format.answerLanguage = kept.answerLanguage;
+    format.questionLocale = kept.questionLocale;
+    format.answerLocale = kept.answerLocale;
+    // A KVTML file's names are of its translations, which Inverse swapped on the sides.
+    if (kept.kvtml.swapped) {
+        std::swap(format.questionLanguage, format.answerLanguage);
+        std::swap(format.questionLocale, format.answerLocale);
+    }
+    return format;
 }
 
 bool DictionarySaver::encode(QWidget *parent, const PairRows &rows, SourceFormat &format,
@@ -142,7 +152,7 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     // A dictionary of no file, or the installed default that cannot be written, starts where
     // the user last opened or saved one, else in the documents folder.
     const bool ownFolder
-        = !path.isEmpty() && (!m_dictionary.isDefault() || m_dictionary.folderTakesNewFiles());
+        = !path.isEmpty() && (!m_dictionary.isDefault() || m_dictionary.fileReplaceable());
     const QString last = m_dictionary.lastConfirmedPath();
     if (ownFolder)
         request.directory = file.absolutePath();

@@ -49,6 +49,8 @@ private:
     // progress, one a row, when it keeps them.
     bool encode(QWidget *parent, const PairRows &rows, SourceFormat &format, QStringView builtText,
                 QByteArray &bytes, const Progress &progress = {});
+    // The format of a new file of kind for a dictionary read in kept.
+    static SourceFormat newFileFormat(const SourceFormat &kept, DictionaryKind kind);
     KvtmlLanguages newFileLanguages(const SourceFormat &format, const PairRows &rows) const;
 
     UiServices &m_ui;

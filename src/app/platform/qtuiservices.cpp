@@ -76,6 +76,8 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
     };
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.reason.isEmpty())
+        dialog.setWindowTitle(tr("Save As: %1").arg(request.reason));
     QStringList names;
     for (const Filter &filter : filters)
         names.append(filter.name);

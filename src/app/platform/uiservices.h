@@ -34,6 +34,7 @@ struct SaveFileRequest
     QString directory; // where browsing starts
     QString selectedFile; // the name offered, or empty
     DictionaryKind kind = DictionaryKind::LinePairs; // the kind offered first
+    QString reason; // why Save came here instead of writing in place, shown above; or empty
 };
 
 // The name confirmed in the save dialog and the kind of file its filter or suffix chose.

@@ -7,6 +7,7 @@
 #include "app/widgets/dictionarylistview.h"
 #include "app/window/helptext.h"
 #include "dictionary/dictionary.h"
+#include "quiz/answerrules.h"
 #include "quiz/pages.h"
 
 #include <QCoreApplication>
@@ -92,12 +93,11 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
 }
 
 // Beside the start button, shown only while a test has missed words to ask again; its caption,
-// their count, comes with the window's behaviour.
+// their count, and its icon come with the window's behaviour.
 QToolButton *repeatButton(const char *name, QWidget *parent)
 {
     auto *button = speedButton(name, QString(), parent, QRect(69, 4, 61, 25));
     button->setFont(designedFont(16, true));
-    button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAccessibleName(Form1Controls::tr("Repeat the missed words"));
     button->hide();
@@ -128,15 +128,9 @@ QToolButton *answerRulesButton(QWidget *parent)
                            .arg(answerRulesKey().toString(QKeySequence::NativeText)));
     auto *menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("answerRulesMenu"));
-    const std::array<std::pair<const char *, QString>, 4> rules { {
-        { "ignoreCaseAction", Form1Controls::tr("Ignore capitals") },
-        { "ignoreAccentsAction", Form1Controls::tr("Ignore accents") },
-        { "ignorePunctuationAction", Form1Controls::tr("Ignore punctuation and spacing") },
-        { "optionalBracketsAction", Form1Controls::tr("Parts in brackets are optional") },
-    } };
-    for (const auto &[name, caption] : rules) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
+    for (const AnswerRule &rule : answerRuleTable) {
+        QAction *action = menu->addAction(QCoreApplication::translate("AnswerRules", rule.caption));
+        action->setObjectName(QLatin1String(rule.actionName));
         action->setCheckable(true);
     }
     button->setMenu(menu);
@@ -355,6 +349,12 @@ void chainTabs(std::initializer_list<QWidget *> widgets)
 }
 
 } // namespace
+
+void giveRepeatIcon(QToolButton *button)
+{
+    if (button->icon().isNull())
+        button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
+}
 
 Form1Controls buildForm1Controls(QWidget *form)
 {

@@ -114,6 +114,10 @@ constexpr QRect optionsColumnRow(int top, int height)
 // size. Nothing is connected and no key is given: that is the window's behaviour.
 Form1Controls buildForm1Controls(QWidget *form);
 
+// The circular arrow of a repeat button, given when the button is first shown: the style reads
+// it from image files, the dearest step of building the window, for a button hidden at start.
+void giveRepeatIcon(QToolButton *button);
+
 // The designed size is the form's outer size, but a window manager may tell the frame only
 // once the form is shown: called from the form's first show event, this makes it fit.
 void fitDesignedOuterSize(QWidget *form);

@@ -15,6 +15,7 @@
 #include "app/window/arrangecontrols.h"
 #include "app/window/listmenu.h"
 #include "app/window/windowspeech.h"
+#include "files/filesizelimit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -59,6 +60,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_quiz(generator)
     , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
+    failWritesPastFileSizeLimit();
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
     const QString namedFile = namedFilePath(startup);

@@ -90,9 +90,9 @@ private:
 
     // --- What both tests share: start, peek, jokers, statistics (tform1tests.cpp) ---
     void connectTests();
-    // Begins a test on the dictionary's pairs, or says why it cannot begin.
-    using PlannedBegin = bool (Quiz::*)(const PairList &, const Progress &, const QBitArray &);
-    void beginTest(PlannedBegin begin);
+    // Every Begin: the start, due and repeat buttons of both pages. A test over all the pairs
+    // says why it cannot begin; one over words due or missed just does not.
+    void begin(Quiz::Test test, const Selection &selection);
     // Runs a test's start and gives what it returned. A start that cannot get its memory
     // leaves the last test as it was and is reported here; that counts as handled (true).
     bool startTest(const std::function<bool()> &start);
@@ -107,7 +107,6 @@ private:
 
     // --- The write test (tform1writetest.cpp) ---
     void connectWriteTest();
-    void beginWriteTest();
     // Typing replaces the entry's text at once, while a write test runs.
     void focusEntry();
     void checkAnswer();
@@ -136,7 +135,7 @@ private:
     bool commitComposition();
 
     SettingsStore m_settings; // the additions' options, in the configuration folder
-    std::array<QAction *, 4> m_ruleActions {}; // one checkable entry for each rule
+    std::array<QAction *, answerRuleTable.size()> m_ruleActions {}; // the rules' entries, in order
     QString m_dictionaryStatus; // what the status bar says between verdicts
     bool m_showsVerdict = false;
     QString m_composition;
@@ -144,7 +143,6 @@ private:
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
     std::array<QPushButton *, 4> choiceButtons() const;
-    void beginChoiceTest();
     // The choice button of slot 0..3 clicked.
     void chooseAnswer(int slot);
     void renderChoicePage();
@@ -178,15 +176,12 @@ private:
     void addSaveMissesMenu(QToolButton *button);
     // Saves the missed words of the button's test as a dictionary of their own.
     void saveMisses(const QToolButton *button);
-    void repeatWriteMisses();
-    void repeatChoiceMisses();
     void renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat);
     // The key that asks a test's missed words again, as a screen reader reads it out.
     static QString repeatKeyText();
 
     // --- Progress: the words due and the picture of the grades (tform1progress.cpp) ---
     void connectProgress();
-    void beginDueTest(PlannedBegin begin);
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
     // Shows the count of words due on button, placed after the buttons before it that show.
@@ -216,5 +211,6 @@ private:
     // lesson is, which the status bar says once for the dictionary.
     QBitArray pairsInPractice();
 
+    StudyPlan m_studyPlan; // the direction and the limits, as remembered
     QString m_noLessonNoted; // the dictionary the status bar last said it of
 };

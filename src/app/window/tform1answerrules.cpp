@@ -19,33 +19,18 @@ namespace {
 constexpr int panelButtonGap = 2;
 constexpr int speakerReserve = 25 + panelButtonGap; // the speaker button left of the name button
 
-// Each rule, the action that switches it and where it is remembered.
-struct RuleOption
-{
-    bool AnswerRules::*rule;
-    const char *actionName;
-    const char *settingsKey;
-};
-
-const std::array<RuleOption, 4> ruleOptions { {
-    { &AnswerRules::ignoreCase, "ignoreCaseAction", "answerRules/ignoreCase" },
-    { &AnswerRules::ignoreAccents, "ignoreAccentsAction", "answerRules/ignoreAccents" },
-    { &AnswerRules::ignorePunctuation, "ignorePunctuationAction", "answerRules/ignorePunctuation" },
-    { &AnswerRules::optionalBrackets, "optionalBracketsAction", "answerRules/optionalBrackets" },
-} };
-
 } // namespace
 
 void TForm1::connectAnswerRules()
 {
-    for (std::size_t i = 0; i < ruleOptions.size(); ++i) {
-        const RuleOption &option = ruleOptions.at(i);
-        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(option.actionName));
-        const bool on = m_settings.value(QLatin1String(option.settingsKey), false).toBool();
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i) {
+        const AnswerRule &rule = answerRuleTable.at(i);
+        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(rule.actionName));
+        const bool on = m_settings.value(QLatin1String(rule.settingsKey), false).toBool();
         action->setChecked(on);
         // Only the user's own change is written.
         connect(action, &QAction::triggered, this, [this, i](bool checked) {
-            m_settings.setValue(QLatin1String(ruleOptions.at(i).settingsKey), checked);
+            m_settings.setValue(QLatin1String(answerRuleTable.at(i).settingsKey), checked);
             answerRulesChanged();
         });
         m_ruleActions.at(i) = action;
@@ -67,8 +52,8 @@ void TForm1::connectAnswerRules()
 void TForm1::answerRulesChanged()
 {
     AnswerRules rules;
-    for (std::size_t i = 0; i < ruleOptions.size(); ++i)
-        rules.*ruleOptions.at(i).rule = m_ruleActions.at(i)->isChecked();
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i)
+        rules.*answerRuleTable.at(i).member = m_ruleActions.at(i)->isChecked();
     m_quiz.setAnswerRules(rules);
     if (!m_settings.problem().isEmpty())
         statusBar->showMessage(m_settings.problem());

@@ -25,7 +25,8 @@ constexpr int countLines = 3;
 
 void TForm1::connectChoiceTest()
 {
-    connect(choiceStartButton, &QToolButton::clicked, this, &TForm1::beginChoiceTest);
+    connect(choiceStartButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Choice, Selection::All); });
     giveKey(choiceStartButton, QKeySequence(Qt::CTRL | Qt::Key_B),
             tr("Starts the multiple choice test"));
     // A right-click anywhere on the question panel peeks, on its buttons too.
@@ -52,12 +53,6 @@ void TForm1::connectChoiceTest()
 std::array<QPushButton *, 4> TForm1::choiceButtons() const
 {
     return { choiceButton1, choiceButton2, choiceButton3, choiceButton4 };
-}
-
-void TForm1::beginChoiceTest()
-{
-    beginTest(&Quiz::beginChoiceTest);
-    announceQuestion();
 }
 
 void TForm1::chooseAnswer(int slot)

@@ -33,27 +33,14 @@ void TForm1::connectProgress()
         auto *due = new QShortcut(dueKey, button);
         connect(due, &QShortcut::activated, button, &QToolButton::click);
     }
-    connect(dueWriteButton, &QToolButton::clicked, this, [this] {
-        beginDueTest(&Quiz::beginDueWriteTest);
-        focusEntry();
-        announceQuestion();
-    });
-    connect(dueChoiceButton, &QToolButton::clicked, this, [this] {
-        beginDueTest(&Quiz::beginDueChoiceTest);
-        announceQuestion();
-    });
+    connect(dueWriteButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Write, Selection::Due); });
+    connect(dueChoiceButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Choice, Selection::Due); });
     m_dueCountTimer.setTimerType(Qt::PreciseTimer); // never early: the count is old enough then
     m_dueCountTimer.setInterval(std::chrono::seconds(Progress::dueCountLag));
     connect(&m_dueCountTimer, &QTimer::timeout, this, &TForm1::renderProgress);
     connect(m_listMenu->progressAction(), &QAction::triggered, this, &TForm1::showProgress);
-}
-
-void TForm1::beginDueTest(PlannedBegin begin)
-{
-    startTest([this, begin] {
-        return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress(), pairsInPractice());
-    });
-    renderTests();
 }
 
 void TForm1::renderProgress()

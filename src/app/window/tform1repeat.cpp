@@ -44,8 +44,10 @@ void TForm1::connectRepeats()
         auto *save = new QShortcut(saveMissesKey, button);
         connect(save, &QShortcut::activated, this, [this, button] { saveMisses(button); });
     }
-    connect(repeatWriteButton, &QToolButton::clicked, this, &TForm1::repeatWriteMisses);
-    connect(repeatChoiceButton, &QToolButton::clicked, this, &TForm1::repeatChoiceMisses);
+    connect(repeatWriteButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Write, Selection::Missed); });
+    connect(repeatChoiceButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Choice, Selection::Missed); });
     // A right-click on them peeks, as anywhere on the question panel.
     repeatWriteButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(repeatWriteButton, &QWidget::customContextMenuRequested, this,
@@ -74,21 +76,6 @@ void TForm1::saveMisses(const QToolButton *button)
         m_saver.saveCopy(this, missedRows(misses));
 }
 
-void TForm1::repeatWriteMisses()
-{
-    startTest([this] { return m_quiz.repeatWriteMisses(); });
-    renderTests();
-    focusEntry();
-    announceQuestion();
-}
-
-void TForm1::repeatChoiceMisses()
-{
-    startTest([this] { return m_quiz.repeatChoiceMisses(); });
-    renderTests();
-    announceQuestion();
-}
-
 void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
 {
     button->setVisible(wordsToRepeat > 0);
@@ -98,6 +85,7 @@ void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
     // until then the window holds exactly its designed controls.
     if (!button->menu())
         addSaveMissesMenu(button);
+    giveRepeatIcon(button);
     button->setText(QString::number(wordsToRepeat));
     // Grows to the right, into the empty panel, when the count takes more digits.
     button->resize(qMax(button->minimumWidth(), button->sizeHint().width()), button->height());

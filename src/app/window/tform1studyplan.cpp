@@ -32,15 +32,14 @@ void TForm1::connectStudyPlan()
     plan.direction = StudyPlan::Direction(storedNumber(m_settings, directionKey, 2));
     plan.sessionSize = storedNumber(m_settings, sessionSizeKey, StudyPlanDialog::largestLimit);
     plan.newWords = storedNumber(m_settings, newWordsKey, StudyPlanDialog::largestLimit);
-    m_quiz.setStudyPlan(plan);
+    m_studyPlan = plan;
     connect(m_listMenu->studyPlanAction(), &QAction::triggered, this, &TForm1::showStudyPlan);
 }
 
 void TForm1::showStudyPlan()
 {
     const Lessons &lessons = m_dictionary.lessons();
-    StudyPlanDialog dialog(lessons, lessons.figures(m_dictionary.progress()), m_quiz.studyPlan(),
-                           this);
+    StudyPlanDialog dialog(lessons, lessons.figures(m_dictionary.progress()), m_studyPlan, this);
     // Applied as OK closes it.
     connect(&dialog, &QDialog::accepted, this,
             [this, &dialog] { applyStudyPlan(dialog.plan(), dialog.inPractice()); });
@@ -49,7 +48,7 @@ void TForm1::showStudyPlan()
 
 void TForm1::applyStudyPlan(const StudyPlan &plan, const QList<bool> &inPractice)
 {
-    const StudyPlan before = m_quiz.studyPlan();
+    const StudyPlan before = m_studyPlan;
     // Only what the user changed is written.
     if (plan.direction != before.direction)
         m_settings.setValue(directionKey, int(plan.direction));
@@ -57,7 +56,7 @@ void TForm1::applyStudyPlan(const StudyPlan &plan, const QList<bool> &inPractice
         m_settings.setValue(sessionSizeKey, plan.sessionSize);
     if (plan.newWords != before.newWords)
         m_settings.setValue(newWordsKey, plan.newWords);
-    m_quiz.setStudyPlan(plan);
+    m_studyPlan = plan;
     const DictionaryUpdate update = m_dictionary.setLessonsInPractice(inPractice);
     if (update.status) {
         m_noLessonNoted.clear();

@@ -45,14 +45,22 @@ void TForm1::connectTests()
     choiceQuestionPanel->installEventFilter(this);
 }
 
-void TForm1::beginTest(PlannedBegin begin)
+void TForm1::begin(Quiz::Test test, const Selection &selection)
 {
-    if (!startTest([this, begin] {
-            return (m_quiz.*begin)(m_dictionary.pairs(), m_dictionary.progress(),
-                                   pairsInPractice());
-        }))
+    Selection planned = selection;
+    if (selection.words != Selection::Missed) {
+        planned.inPractice = pairsInPractice();
+        planned.plan = m_studyPlan;
+    }
+    const bool begun = startTest([this, test, &planned] {
+        return m_quiz.begin(test, planned, m_dictionary.pairs(), m_dictionary.progress());
+    });
+    if (!begun && selection.words == Selection::All)
         m_ui.showMessage(tr("The dictionary has no word pairs."));
     renderTests();
+    if (test == Quiz::Test::Write)
+        focusEntry();
+    announceQuestion();
 }
 
 bool TForm1::startTest(const std::function<bool()> &start)

@@ -26,7 +26,8 @@ void TForm1::connectWriteTest()
     answerEdit->installEventFilter(this);
     connect(answerEdit, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_quiz.setEntryText(text); });
-    connect(writeStartButton, &QToolButton::clicked, this, &TForm1::beginWriteTest);
+    connect(writeStartButton, &QToolButton::clicked, this,
+            [this] { begin(Quiz::Test::Write, Selection::All); });
     connect(pageTabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (pageTabs->widget(index) == writeTab)
             focusEntry();
@@ -47,13 +48,6 @@ void TForm1::connectWriteTest()
         connect(widget, &QWidget::customContextMenuRequested, this,
                 [this, widget](const QPoint &pos) { peekAnswer(widget->mapToGlobal(pos)); });
     }
-}
-
-void TForm1::beginWriteTest()
-{
-    beginTest(&Quiz::beginWriteTest);
-    focusEntry();
-    announceQuestion();
 }
 
 void TForm1::focusEntry()

@@ -87,6 +87,12 @@ void PairRows::readFrom(const DictionaryList &lines, const QList<qint32> &entrie
     m_lines = lines;
 }
 
+bool PairRows::holdsPairs(qsizetype pairCount) const
+{
+    const qsizetype rows = count();
+    return pairCount == rows || (pairCount == rows - 1 && text(rows - 1, 1).isEmpty());
+}
+
 bool PairRows::isAskable(const Row &row) const
 {
     return !cellText(row.question).isEmpty() && !cellText(row.answer).isEmpty();

@@ -36,6 +36,10 @@ public:
     explicit PairRows(const DictionaryList &lines, const QList<qint32> &entries = {});
 
     qsizetype count() const { return m_rows.size(); }
+    // Whether grades kept pair by pair fit these rows, row k taking pair k: a list's pairs are
+    // its rows, but for a last row without an answer, which is a line of the list and no pair
+    // once the rows are written as lines.
+    bool holdsPairs(qsizetype pairCount) const;
     Row row(qsizetype index) const { return m_rows.at(index); }
     // The entry of each row.
     QList<qint32> entries() const;

@@ -20,7 +20,7 @@ KvtmlEntries::KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows,
                            const Progress &progress)
     : m_plan(plan)
     , m_rows(rows)
-    , m_progress(progress.size() == rows.count() ? progress : Progress())
+    , m_progress(progress)
     , m_offsets(plan.document.bytes)
 { }
 
@@ -39,7 +39,7 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     m_in = &in;
     m_documentIn = &in;
     m_out = &out;
-    m_out->writeCurrentToken(*m_in);
+    copyToken(*m_in, *m_out, m_plan.lineEnd);
     m_out->writeCharacters(QString()); // ends the start tag: the section's content starts here
     m_writtenKnown = m_writtenKnown && m_written.isNull(); // a layout places one section only
     m_written.contentStart = m_out->device()->pos();
@@ -47,8 +47,9 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     if (!layout.isNull()) {
         m_copyBytes = true;
         if (!layout.entries.isEmpty())
-            m_entryIndent = layout.firstIndent.isEmpty() ? u"\n    "_s
-                                                         : QString::fromLatin1(layout.firstIndent);
+            m_entryIndent = layout.firstIndent.isEmpty()
+                ? m_plan.lineEnd + u"    "_s
+                : withLineEnd(QString::fromLatin1(layout.firstIndent), m_plan.lineEnd);
         for (const KvtmlEntryLayout &entry : layout.entries) {
             if (failed())
                 return;
@@ -56,13 +57,13 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
         }
         if (m_in->readNext() != QXmlStreamReader::EndElement)
             m_in->raiseError(KvtmlWriter::tr("The text could not be written."));
-        finish(QString::fromLatin1(layout.closingSpace));
+        finish(withLineEnd(QString::fromLatin1(layout.closingSpace), m_plan.lineEnd));
         return;
     }
     // An entry that stays as it was is copied as the bytes it was read from, in a fraction
     // of the time writing it token by token takes. The reader's offsets count the text's
     // UTF-16 units, which map onto the bytes of valid UTF-8.
-    m_copyBytes = isUtf8Document(m_documentIn->documentEncoding(), m_plan.document.bytes);
+    m_copyBytes = isUtf8Document(m_plan.document.bytes);
     QString lastSpace;
     while (!failed()) {
         const qint64 tokenStart = m_in->characterOffset();
@@ -74,12 +75,12 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
             return;
         }
         if (m_in->isWhitespace()) {
-            lastSpace = m_in->text().toString();
+            lastSpace = withLineEnd(m_in->text(), m_plan.lineEnd);
             continue;
         }
         // Each entry written gets the first one's indent.
         if (token == QXmlStreamReader::StartElement && m_entryIndent.isEmpty())
-            m_entryIndent = lastSpace.isEmpty() ? u"\n    "_s : lastSpace;
+            m_entryIndent = lastSpace.isEmpty() ? m_plan.lineEnd + u"    "_s : lastSpace;
         lastSpace.clear();
         if (token == QXmlStreamReader::StartElement && m_in->name() == u"entry") {
             readEntry(tokenStart);
@@ -87,9 +88,9 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
         }
         m_writtenKnown = false; // the section holds more than entries
         if (token == QXmlStreamReader::StartElement)
-            copyElement(*m_in, *m_out);
+            copyElement(*m_in, *m_out, m_plan.lineEnd);
         else
-            m_out->writeCurrentToken(*m_in);
+            copyToken(*m_in, *m_out, m_plan.lineEnd);
     }
 }
 
@@ -97,16 +98,17 @@ void KvtmlEntries::finish(QString lastSpace)
 {
     // With no entry to copy the indent of, one level below the closing tag.
     if (m_entryIndent.isEmpty())
-        m_entryIndent = (lastSpace.isEmpty() ? u"\n  "_s : lastSpace) + u"  "_s;
+        m_entryIndent = (lastSpace.isEmpty() ? m_plan.lineEnd + u"  "_s : lastSpace) + u"  "_s;
     writeRowsUpTo(m_rows.count());
     if (lastSpace.isEmpty())
         lastSpace = m_entryIndent.chopped(qMin<qsizetype>(2, m_entryIndent.size() - 1));
     m_out->writeCharacters(lastSpace);
     m_written.contentEnd = m_out->device()->pos();
+    // Kept as the reader gives white space, every line end "\n"; white space is ASCII.
     if (!m_written.entries.isEmpty())
-        m_written.firstIndent = m_entryIndent.toLatin1(); // white space is ASCII
-    m_written.closingSpace = lastSpace.toLatin1();
-    m_out->writeCurrentToken(*m_in);
+        m_written.firstIndent = withLineEnd(m_entryIndent, u"\n").toLatin1();
+    m_written.closingSpace = withLineEnd(lastSpace, u"\n").toLatin1();
+    copyToken(*m_in, *m_out, m_plan.lineEnd);
 }
 
 void KvtmlEntries::readEntry(qint64 start)
@@ -127,7 +129,7 @@ void KvtmlEntries::readEntry(qint64 start)
         m_in->skipCurrentElement();
     } else {
         m_out->writeCharacters(m_entryIndent); // left out on reading: copied as it stands
-        copyElement(*m_in, *m_out);
+        copyElement(*m_in, *m_out, m_plan.lineEnd);
     }
 }
 
@@ -214,7 +216,7 @@ KvtmlEntries::Written KvtmlEntries::entryOfRow(qsizetype row, QByteArrayView byt
         }
     }
     // Edited: read a second time, from its own bytes, to be rewritten.
-    QXmlStreamReader entry(bytes.toByteArray());
+    QXmlStreamReader entry(partDocument(bytes));
     entry.setNamespaceProcessing(false);
     while (!entry.atEnd() && entry.readNext() != QXmlStreamReader::StartElement) { }
     Written edited = rewritten(entry, row);
@@ -274,22 +276,22 @@ void KvtmlEntries::writeRowsUpTo(qsizetype limit)
 
 void KvtmlEntries::rewriteEntry(QXmlStreamWriter &out, qsizetype row)
 {
-    out.writeCurrentToken(*m_in);
+    copyToken(*m_in, out, m_plan.lineEnd);
     int position = 0;
     while (!failed()) {
         const QXmlStreamReader::TokenType token = m_in->readNext();
         if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::Invalid) {
-            out.writeCurrentToken(*m_in);
+            copyToken(*m_in, out, m_plan.lineEnd);
             return;
         }
         if (token != QXmlStreamReader::StartElement)
-            out.writeCurrentToken(*m_in);
+            copyToken(*m_in, out, m_plan.lineEnd);
         else if (m_in->name() == u"translation" && position < 2) {
             rewriteTranslation(out, m_rows.text(row, m_plan.columnOf(position)),
                                answeredGrade(row, position));
             ++position;
         } else {
-            copyElement(*m_in, out);
+            copyElement(*m_in, out, m_plan.lineEnd);
         }
     }
 }
@@ -297,7 +299,7 @@ void KvtmlEntries::rewriteEntry(QXmlStreamWriter &out, qsizetype row)
 void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text,
                                       std::optional<Grade> grade)
 {
-    out.writeCurrentToken(*m_in);
+    copyToken(*m_in, out, m_plan.lineEnd);
     bool textSeen = false;
     QString childIndent; // the space before the translation's first child
     QString space; // held until what follows it is known
@@ -311,19 +313,19 @@ void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text,
                 KvtmlGrade::write(out, *grade, childIndent);
             }
             out.writeCharacters(space);
-            out.writeCurrentToken(*m_in);
+            copyToken(*m_in, out, m_plan.lineEnd);
             return;
         }
         if (m_in->isWhitespace()) {
             if (childIndent.isEmpty())
-                childIndent = m_in->text().toString();
-            space += m_in->text();
+                childIndent = withLineEnd(m_in->text(), m_plan.lineEnd);
+            space += withLineEnd(m_in->text(), m_plan.lineEnd);
             continue;
         }
         out.writeCharacters(space);
         space.clear();
         if (token != QXmlStreamReader::StartElement) {
-            out.writeCurrentToken(*m_in);
+            copyToken(*m_in, out, m_plan.lineEnd);
         } else if (m_in->name() == u"grade" && grade) {
             m_in->skipCurrentElement();
             KvtmlGrade::write(out, *grade, childIndent);
@@ -338,14 +340,14 @@ void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text,
                 QBuffer buffer(&copied);
                 buffer.open(QIODevice::WriteOnly);
                 QXmlStreamWriter copy(&buffer);
-                copyElement(*m_in, copy, &read);
+                copyElement(*m_in, copy, m_plan.lineEnd, &read);
             }
             if (cleanedText(read) == text)
                 writeRaw(out, copied);
             else
                 writeText(out, attributes, text);
         } else {
-            copyElement(*m_in, out);
+            copyElement(*m_in, out, m_plan.lineEnd);
         }
     }
 }
@@ -353,13 +355,15 @@ void KvtmlEntries::rewriteTranslation(QXmlStreamWriter &out, QStringView text,
 std::optional<Grade> KvtmlEntries::answeredGrade(qsizetype row, int position) const
 {
     const Progress::Translation translation = m_progress.translationOf(m_plan.columnOf(position));
-    if (!m_progress.wasAnswered(row, translation))
+    if (row >= m_progress.size() || !m_progress.wasAnswered(row, translation))
         return std::nullopt;
     return m_progress.grade(row, translation);
 }
 
 std::optional<Grade> KvtmlEntries::practisedGrade(qsizetype row, int position) const
 {
+    if (row >= m_progress.size())
+        return std::nullopt;
     const Grade grade = m_progress.grade(row, m_progress.translationOf(m_plan.columnOf(position)));
     return grade.count > 0 ? std::optional<Grade>(grade) : std::nullopt;
 }

@@ -28,7 +28,7 @@ class QXmlStreamWriter;
 class KvtmlEntries
 {
 public:
-    // progress holds a grade for each row, or none.
+    // progress holds a grade for each pair of the rows (PairRows::holdsPairs), or none.
     KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows, const Progress &progress);
 
     // Copies the entries section whose start in is at. With the document's layout, in reads

@@ -27,15 +27,23 @@ std::optional<KvtmlEntryScan> KvtmlEntryScan::ofBytes(QByteArrayView entry)
 {
     if (!entry.startsWith("<entry"))
         return std::nullopt;
-    QXmlStreamReader in(entry.toByteArray());
+    const QByteArray document = partDocument(entry);
+    QXmlStreamReader in(document);
     in.setNamespaceProcessing(false);
-    while (!in.atEnd() && in.readNext() != QXmlStreamReader::StartElement) { }
+    qint64 start = 0;
+    while (!in.atEnd()) {
+        start = in.characterOffset();
+        if (in.readNext() == QXmlStreamReader::StartElement)
+            break;
+    }
     if (in.tokenType() != QXmlStreamReader::StartElement || in.name() != u"entry")
         return std::nullopt;
-    Utf8Offsets offsets(entry);
-    std::optional<KvtmlEntryScan> scan(std::in_place, in, 0, &offsets, entry);
-    if (!scan->layout || scan->layout->length != entry.size())
+    Utf8Offsets offsets(document);
+    std::optional<KvtmlEntryScan> scan(std::in_place, in, start, &offsets, document);
+    if (!scan->layout || scan->layout->start != partDocumentPrefix()
+        || scan->layout->length != entry.size())
         return std::nullopt;
+    scan->layout->start = 0;
     return scan;
 }
 

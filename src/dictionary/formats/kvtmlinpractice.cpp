@@ -128,14 +128,12 @@ QString KvtmlInPractice::write(KvtmlDocument &document, const QList<bool> &inPra
     xml.setEntityExpansionLimit(entityExpansionLimit);
     Utf8Offsets offsets(document.bytes);
     LessonWalk walk(xml, offsets);
+    if (!isUtf8Document(document.bytes))
+        return tr("The lessons in practice can be written only into a file in UTF-8.");
     int depth = 0;
-    bool checkedEncoding = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (!checkedEncoding && !isUtf8Document(xml.documentEncoding(), document.bytes))
-                return tr("The lessons in practice can be written only into a file in UTF-8.");
-            checkedEncoding = true;
             if (++depth == 2 && xml.name() == u"lessons") {
                 walk.walk();
                 --depth;

@@ -39,6 +39,7 @@ public:
     explicit KvtmlParse(const QByteArray &bytes)
         : m_bytes(bytes)
         , m_offsets(m_bytes)
+        , m_utf8(isUtf8Document(bytes))
     {
         // Read through a device, the reader decodes a chunk at a time, not the whole file at
         // once beside its bytes.
@@ -94,8 +95,7 @@ public:
             result.error = KvtmlReader::tr("It holds words of one language only.");
             return result;
         }
-        const QStringView declared = m_xml.documentEncoding();
-        result.format.encoding = declared.isEmpty() ? u"UTF-8"_s : declared.toString().toUpper();
+        result.format.encoding = documentEncoding(m_bytes);
         m_text.chop(1);
         result.list = DictionaryList::fromText(m_text, m_lines);
         result.format.leftOut = m_leftOut;
@@ -104,6 +104,11 @@ public:
         result.lessons = pairLessons();
         if (m_version2)
             result.format.kvtml = document();
+        else
+            result.format.writeBackObstacle = KvtmlReader::tr(
+                "It is a KVTML 1 file, which Glosso saves only as a new KVTML 2 file.");
+        if (m_version2 && result.format.kvtml.isNull())
+            result.format.writeBackObstacle = m_idsObstacle;
         return result;
     }
 
@@ -114,9 +119,18 @@ private:
     {
         KvtmlDocument document;
         std::sort(m_entryIds.begin(), m_entryIds.end());
-        if (m_entryIds.contains(-1)
-            || std::adjacent_find(m_entryIds.cbegin(), m_entryIds.cend()) != m_entryIds.cend())
+        if (m_entryIds.contains(-1)) {
+            m_idsObstacle = KvtmlReader::tr("Some of its entries have no id that is a number, "
+                                            "which a save needs to tell them apart.");
             return document;
+        }
+        if (const auto twice = std::adjacent_find(m_entryIds.cbegin(), m_entryIds.cend());
+            twice != m_entryIds.cend()) {
+            m_idsObstacle = KvtmlReader::tr("More than one of its entries has the id %1, so a "
+                                            "save could not tell them apart.")
+                                .arg(*twice);
+            return document;
+        }
         // A copy: the bytes read may be a mapped file that goes once read.
         document.bytes = QByteArray(m_bytes.constData(), m_bytes.size());
         document.nextEntry = m_entryIds.isEmpty() ? 0 : m_entryIds.last() + 1;
@@ -238,7 +252,7 @@ private:
     {
         // A second section would leave the first one's layout wrong.
         m_layoutKept = m_layoutKept && m_layout.isNull();
-        m_layoutKept = m_layoutKept && isUtf8Document(m_xml.documentEncoding(), m_bytes);
+        m_layoutKept = m_layoutKept && m_utf8;
         if (m_layoutKept)
             m_layout.contentStart = m_offsets.byteAt(m_xml.characterOffset());
         m_lastSpace.clear();
@@ -372,6 +386,7 @@ private:
 
     QByteArray m_bytes;
     Utf8Offsets m_offsets; // the reader's offsets in m_bytes, for the entries' layout
+    bool m_utf8; // the reader's offsets map onto the bytes
     bool m_layoutKept = true; // a UTF-8 document whose entries section holds entries only so far
     KvtmlEntriesLayout m_layout;
     QString m_lastSpace; // the white space last read between entries
@@ -402,6 +417,7 @@ private:
     QHash<int, qint32> m_lessonOfNumber; // 1.x: each lesson's number in the file
     int m_entryLessonNumber = -1; // 1.x: of the entry being read
     QList<qint32> m_pairLessonNumbers; // 1.x: of each pair's entry
+    QString m_idsObstacle; // why the entries' ids keep the file from being written back
 };
 
 } // namespace

@@ -53,7 +53,7 @@ bool KvtmlReferences::refersToDeleted() const
 bool KvtmlReferences::copyPruned(QXmlStreamWriter &out)
 {
     noteLessonStart();
-    out.writeCurrentToken(*m_in);
+    copyToken(*m_in, out, m_plan.lineEnd);
     PendingSpace space;
     QString childIndent; // what stands before the first child
     bool prunedAny = false;
@@ -62,21 +62,21 @@ bool KvtmlReferences::copyPruned(QXmlStreamWriter &out)
         if (token == QXmlStreamReader::Invalid)
             return prunedAny;
         if (m_in->isWhitespace()) {
-            space.hold(m_in->text());
+            space.hold(withLineEnd(m_in->text(), m_plan.lineEnd));
             if (childIndent.isEmpty())
-                childIndent = m_in->text().toString();
+                childIndent = withLineEnd(m_in->text(), m_plan.lineEnd);
             continue;
         }
         if (token == QXmlStreamReader::EndElement) {
             writeLessonAdditions(out, childIndent);
             space.writeTo(out);
-            out.writeCurrentToken(*m_in);
+            copyToken(*m_in, out, m_plan.lineEnd);
             noteLessonEnd();
             return prunedAny;
         }
         if (token != QXmlStreamReader::StartElement) {
             space.writeTo(out);
-            out.writeCurrentToken(*m_in);
+            copyToken(*m_in, out, m_plan.lineEnd);
         } else if (m_in->name() == u"entry" && refersToDeleted()) {
             m_in->skipCurrentElement();
             space.drop();
@@ -114,6 +114,7 @@ void KvtmlReferences::copyLessons(QXmlStreamWriter &out)
         m_lessonCount = m_lessonsStarted;
     }
     placeAddedEntries();
+    pruned = partDocument(pruned);
     QBuffer input(&pruned);
     input.open(QIODevice::ReadOnly);
     QXmlStreamReader in(&input);
@@ -173,7 +174,7 @@ void KvtmlReferences::writeLessonAdditions(QXmlStreamWriter &out, const QString 
     if (!m_adding || m_in->name() != u"container" || m_lesson < 0)
         return;
     for (const qint32 entry : m_added.value(m_lesson)) {
-        out.writeCharacters(indent.isEmpty() ? u"\n"_s : indent);
+        out.writeCharacters(indent.isEmpty() ? m_plan.lineEnd : indent);
         out.writeEmptyElement(u"entry"_s);
         out.writeAttribute(u"id"_s, QString::number(entry));
     }

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlsaveplan.h"
 
+#include "dictionary/formats/kvtmlxml.h"
+
 #include <algorithm>
 
 KvtmlSavePlan::KvtmlSavePlan(const KvtmlDocument &document, const PairRows &rows)
     : document(document)
     , nextEntry(document.nextEntry)
+    , lineEnd(lineEndOf(document.bytes))
 {
     rowEntries.reserve(rows.count());
     kept.reserve(rows.count());

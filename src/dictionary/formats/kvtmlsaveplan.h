@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QString>
 
 // What a save does with the rows and the document's entries: the entry each row keeps or gets,
 // and the entries it deletes.
@@ -27,4 +28,5 @@ struct KvtmlSavePlan
     QList<qint32> rowEntries; // the entry of each row in the file written
     QList<bool> kept; // whether a row's entry is one of the document's
     qint32 nextEntry = 0; // above every id given
+    QString lineEnd; // the document's, for every line Glosso writes into it
 };

@@ -107,10 +107,10 @@ private:
             if (token == QXmlStreamReader::DTD)
                 m_out.writeDTD(m_in.text().trimmed().toString()); // with no line break before
             else
-                m_out.writeCurrentToken(m_in);
+                copyToken(m_in, m_out, m_plan.lineEnd);
             // KDE's reader wants the DOCTYPE on the second line.
             if (depth == 0 && token != QXmlStreamReader::StartElement)
-                m_out.writeCharacters(u"\n"_s);
+                m_out.writeCharacters(m_plan.lineEnd);
         }
     }
 
@@ -163,6 +163,12 @@ QByteArray blankDocument(const KvtmlLanguages &languages)
 KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &rows,
                               const Progress &progress)
 {
+    // Grades that cannot be placed are not dropped for a file that looks saved.
+    if (progress.isKept() && !rows.holdsPairs(progress.size())) {
+        KvtmlSaved saved;
+        saved.error = tr("Its grades do not fit its pairs.");
+        return saved;
+    }
     try {
         return KvtmlRewrite(document, rows, progress).run();
     } catch (const std::bad_alloc &) {

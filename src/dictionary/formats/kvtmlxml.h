@@ -17,13 +17,31 @@ class QXmlStreamWriter;
 QString cleanedText(QString text);
 // A row's text as XML 1.0 can hold it: control characters it has no place for are left out.
 QString xmlText(QStringView text);
-// Whether a document that declares encoding (empty: none) is UTF-8 through and through, so that
-// the reader's offsets map onto its bytes.
-bool isUtf8Document(QStringView encoding, QByteArrayView bytes);
+// The encoding an XML document is in, as its start shows it: a byte-order mark, the zero bytes
+// of UTF-16 around its first '<', else the encoding its declaration names (UTF-8 when none).
+// The declaration is read here, once, rather than asked of QXmlStreamReader, which forgets it
+// after the document's first token.
+QString documentEncoding(QByteArrayView bytes);
+// Whether a document is UTF-8 through and through, so that the reader's offsets map onto its
+// bytes.
+bool isUtf8Document(QByteArrayView bytes);
+// A part cut from a document (an entry, the lessons) to be read on its own: put behind a
+// DOCTYPE naming an outside DTD, as KVTML documents do, so that an entity the document uses
+// without declaring it (&nbsp;, which KDE's reader takes) reads as a reference there too.
+QByteArray partDocument(QByteArrayView part);
+// The characters partDocument() puts before the part.
+qsizetype partDocumentPrefix();
 // The id attribute of an entry or a reference to one, when it is a number.
 std::optional<qint32> entryId(const QXmlStreamAttributes &attributes);
 // Bytes another writer made, written into out where it stands.
 void writeRaw(QXmlStreamWriter &out, QByteArrayView bytes);
-// Copies the element in is at the start of and all it holds; text, when not null, gets the
-// characters.
-void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QString *text = nullptr);
+// The line end of a document: "\r\n" where its first line ends so, else "\n".
+QString lineEndOf(QByteArrayView bytes);
+// Text as the reader gives it, which reads every line end as "\n", with the document's own.
+QString withLineEnd(QStringView text, QStringView lineEnd);
+// Writes the token in is at, its line ends lineEnd.
+void copyToken(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd);
+// Copies the element in is at the start of and all it holds, its line ends lineEnd; text, when
+// not null, gets the characters.
+void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd,
+                 QString *text = nullptr);

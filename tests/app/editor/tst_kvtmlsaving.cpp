@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlreader.h"
 #include "editorsession.h"
+#include "loweredfilesizelimit.h"
 #include "unprivilegedfileaccess.h"
 #include "windowstate.h"
+#include "xmltree.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,8 +14,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <csignal>
-#include <sys/resource.h>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +60,8 @@ class TestKvtmlSaving : public QObject
     Q_OBJECT
 
 private slots:
+    // As a user's program does, until the program's own start changes it.
+    void initTestCase() { QVERIFY(hasDefaultDisposition(SIGXFSZ)); }
     void init()
     {
         m_session = std::make_unique<EditorSession>();
@@ -71,6 +76,7 @@ private slots:
     void failedKvtmlSaveKeepsTheFile();
     void kvtml1GoesToSaveAs();
     void savesAnyDictionaryAsKvtml();
+    void saveAsKeepsTheWholeDocument();
     void savesAsKvtmlAfterInverse();
     void savesTheDefaultInPlace();
     void readOnlyDefaultGoesToSaveAs();
@@ -138,14 +144,11 @@ void TestKvtmlSaving::failedKvtmlSaveKeepsTheFile()
     QVERIFY(m_session->ui().errors.isEmpty());
 
     std::optional<UnprivilegedFileAccess> unprivileged;
-    rlimit before {};
-    auto oldHandler = SIG_DFL;
+    // The signal is left as the program set it at start: a user's save meets the same.
+    std::optional<FileSizeLimit> limit;
     if (fault == u"limit") {
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        rlimit lowered = before;
-        lowered.rlim_cur = 4096;
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        limit.emplace(4096);
+        QVERIFY(limit->isSet());
     } else if (fault == u"read-only") {
         QVERIFY(QFile::setPermissions(m_session->window().folder().path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -166,21 +169,26 @@ void TestKvtmlSaving::failedKvtmlSaveKeepsTheFile()
         QCOMPARE(EditorSession::rowsOf(dialog).constFirst(), u"edited|x0"_s);
         QVERIFY(dialog.isWindowModified());
     });
-    if (fault == u"limit") {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    }
+    limit.reset();
     unprivileged.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // A folder that takes no file, or is gone, sends Save to Save As (cancelled here); a write
     // that fails shows one box.
-    if (fault == u"limit")
+    // Save As says why it was asked.
+    if (fault == u"limit") {
         QCOMPARE(m_session->ui().errors.size(), 1);
-    else
+    } else {
         QCOMPARE(m_session->ui().saveRequests.size(), 1);
+        const QString reason = m_session->ui().saveRequests.constFirst().reason;
+        QVERIFY2(reason.contains(folder), qPrintable(reason));
+    }
     if (!m_session->ui().errors.isEmpty())
         QVERIFY2(m_session->ui().errors.constFirst().contains(path),
+                 qPrintable(m_session->ui().errors.constFirst()));
+    if (fault == u"limit")
+        QVERIFY2(m_session->ui().errors.constFirst().contains(
+                     QString::fromLocal8Bit(std::strerror(EFBIG))),
                  qPrintable(m_session->ui().errors.constFirst()));
     if (fault != u"removed")
         QCOMPARE(EditorSession::contents(path), original);
@@ -205,6 +213,7 @@ void TestKvtmlSaving::kvtml1GoesToSaveAs()
     });
     QCOMPARE(m_session->ui().saveRequests.size(), 1);
     QCOMPARE(m_session->ui().saveRequests.constFirst().kind, DictionaryKind::Kvtml);
+    QVERIFY(m_session->ui().saveRequests.constFirst().reason.contains(u"KVTML 1"_s));
     QCOMPARE(EditorSession::contents(old), before);
     QCOMPARE(linesOf(EditorSession::contents(saved)),
              (QStringList { u"dog"_s, u"Rüde"_s, u"cat"_s, u"Katze"_s }));
@@ -232,6 +241,35 @@ void TestKvtmlSaving::savesAnyDictionaryAsKvtml()
              (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s, u"cow"_s, u"Kuh"_s }));
 }
 
+void TestKvtmlSaving::saveAsKeepsTheWholeDocument()
+{
+    QFile feature(QStringLiteral(GLOSSO_TEST_DATA "/feature_test_document.kvtml"));
+    QVERIFY(feature.open(QIODevice::ReadOnly));
+    const QByteArray original = feature.readAll();
+    const QString path = m_session->window().folder().writeFile(u"feature.kvtml"_s, original);
+    m_session->load(path);
+    const QString copy = m_session->window().folder().filePath(u"copy.kvtml"_s);
+    m_session->ui().saveAnswers.append(SaveFileChoice { copy, DictionaryKind::Kvtml });
+    QTest::keyClick(&m_session->window().form(), Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(m_session->ui().errors.isEmpty());
+    QVERIFY(m_session->ui().saveRequests.constFirst().reason.isEmpty());
+    const XmlDocument written = parseXml(EditorSession::contents(copy));
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+    QCOMPARE(written.root.dump(), parseXml(original).root.dump());
+
+    // The copy is the dictionary from then on: Save writes into it, the original stays.
+    m_session->edit([](QDialog &dialog) {
+        EditorSession::setCell(dialog, 0, 0, u"edited"_s);
+        EditorSession::press({ u"Ctrl+S"_s });
+    });
+    QCOMPARE(m_session->ui().saveRequests.size(), 1);
+    QCOMPARE(EditorSession::contents(path), original);
+    const DictionaryReadResult read = KvtmlReader::read(EditorSession::contents(copy));
+    QCOMPARE(read.list.line(0), u"edited"_s);
+    QCOMPARE(read.format.kvtml.pairEntries, KvtmlReader::read(original).format.kvtml.pairEntries);
+}
+
 void TestKvtmlSaving::savesAsKvtmlAfterInverse()
 {
     m_session->load(m_file);
@@ -244,7 +282,8 @@ void TestKvtmlSaving::savesAsKvtmlAfterInverse()
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"English"_s);
     });
     QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
-    // Saved in place, the file keeps its sides; as a new file, the sides are the list's.
+    // Saved in place or as another KVTML file, the document keeps its sides; as a file of
+    // another kind, the sides are the list's.
     QTest::keyClick(&m_session->window().form(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(linesOf(EditorSession::contents(m_file)),
              (QStringList { u"dog"_s, u"Hund"_s, u"cat"_s, u"Katze"_s }));
@@ -252,10 +291,12 @@ void TestKvtmlSaving::savesAsKvtmlAfterInverse()
     m_session->ui().saveAnswers.append(SaveFileChoice { saved, DictionaryKind::Kvtml });
     QTest::keyClick(&m_session->window().form(), Qt::Key_S,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    const DictionaryReadResult read = KvtmlReader::read(EditorSession::contents(saved));
-    QCOMPARE(read.list.lines(), (QStringList { u"Hund"_s, u"dog"_s, u"Katze"_s, u"cat"_s }));
-    QCOMPARE(read.format.questionLanguage, u"German"_s);
-    QCOMPARE(read.format.answerLocale, u"en"_s);
+    QCOMPARE(EditorSession::contents(saved), EditorSession::contents(m_file));
+    const QString tsv = m_session->window().folder().filePath(u"inverse.tsv"_s);
+    m_session->ui().saveAnswers.append(SaveFileChoice { tsv, DictionaryKind::TabSeparated });
+    QTest::keyClick(&m_session->window().form(), Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(EditorSession::contents(tsv), QByteArray("Hund\tdog\nKatze\tcat\n"));
 }
 
 void TestKvtmlSaving::savesTheDefaultInPlace()

@@ -3,14 +3,18 @@
 #include "dictionary/formats/kvtmlreader.h"
 #include "progresswindow.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +34,8 @@ private slots:
     void verdictsKeepTheMark();
     void savesTheGrades();
     void failedSaveKeepsTheGrades();
+    void keepsGradesBesideARowWithoutAnswer_data();
+    void keepsGradesBesideARowWithoutAnswer();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config; // where a rule switched on is remembered
@@ -162,6 +168,68 @@ void TestProgressSaving::failedSaveKeepsTheGrades()
     QVERIFY(!m_window->form().close());
     QCOMPARE(m_window->ui().unsavedQuestions, 1);
     m_window->ui().unsavedAnswers = { UnsavedAnswer::Discard };
+}
+
+void TestProgressSaving::keepsGradesBesideARowWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a row added in the editor, saved there") << u"editor save"_s;
+    QTest::newRow("a row added in the editor, saved from the window") << u"window save"_s;
+    QTest::newRow("a .dct whose last line has no partner, saved as KVTML") << u"unpaired dct"_s;
+}
+
+// A last row without an answer is a line of the list and no pair: the grades of every pair are
+// saved beside it, and the status says saved only when they are.
+void TestProgressSaving::keepsGradesBesideARowWithoutAnswer()
+{
+    QFETCH(QString, how);
+    QString path;
+    if (how == u"unpaired dct") {
+        const QString words
+            = m_window->folder().writeFile(u"words.dct"_s, "dog\nHund\ncat\nKatze\nowl\n");
+        m_window->ui().fileAnswers.append(words);
+        m_window->control<QPushButton>(u"Button8")->click();
+        path = QFileInfo(words).absolutePath() + u"/words.kvtml"_s;
+        m_window->ui().saveAnswers.append(SaveFileChoice { path, DictionaryKind::Kvtml });
+        m_window->control<QAction>(u"saveDictionaryAsAction")->trigger();
+        QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
+        QCOMPARE(m_window->status(), path);
+    } else {
+        path = m_window->loadKvtml();
+    }
+    const auto readFile = [&path] {
+        QFile file(path);
+        return KvtmlReader::read(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    };
+    const DictionaryReadResult before = readFile();
+    m_window->begin(1);
+    const QString question = m_window->panel(1)->text();
+    const qsizetype pair = before.list.lines().indexOf(question) / 2;
+    QVERIFY(pair >= 0);
+    m_window->answer(1, true);
+
+    if (how != u"unpaired dct") {
+        m_window->ui().duringDialog = [&](QDialog *dialog) {
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QAbstractItemModel *model = dialog->findChild<QTableView *>(u"pairTable"_s)->model();
+            QVERIFY(model->setData(model->index(model->rowCount() - 1, 0), u"owl"_s));
+            if (how == u"editor save")
+                QTest::keyClick(dialog, Qt::Key_S, Qt::ControlModifier);
+        };
+        QTest::keyClick(&m_window->form(), Qt::Key_E, Qt::ControlModifier);
+        m_window->ui().duringDialog = nullptr;
+    }
+    if (how != u"editor save") {
+        QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
+        QTest::keyClick(&m_window->form(), Qt::Key_S, Qt::ControlModifier);
+    }
+    QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
+    QCOMPARE(m_window->status(), path);
+
+    const DictionaryReadResult saved = readFile();
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    QCOMPARE(saved.progress.answerGrade(pair).count, before.progress.answerGrade(pair).count + 1);
+    QVERIFY(saved.progress.answerGrade(pair).grade > 0);
 }
 
 QTEST_MAIN(TestProgressSaving)

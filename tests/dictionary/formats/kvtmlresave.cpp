@@ -4,10 +4,13 @@
 // first question edited, a pair added above the third, the fourth deleted and the first moved
 // down one; or with --answer the first five pairs answered, and the first question of the second
 // answered after Inverse, their grades printed as check-kde-reader expects KDE's reader to see
-// them, one translation a line.
+// them, one translation a line; --unpaired, with --answer, then adds a last row without an
+// answer, as the editor does, and saves as the window does.
 //
-//   kvtmlresave [--edit | --answer] IN.kvtml OUT.kvtml
+//   kvtmlresave [--edit | --answer [--unpaired]] IN.kvtml OUT.kvtml
+#include "dictionary/dictionary.h"
 #include "dictionary/editing/pairmodel.h"
+#include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
@@ -22,8 +25,10 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool edit = arguments.removeAll(QStringLiteral("--edit")) > 0;
     const bool answer = arguments.removeAll(QStringLiteral("--answer")) > 0;
+    const bool unpaired = arguments.removeAll(QStringLiteral("--unpaired")) > 0;
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: kvtmlresave [--edit | --answer] IN.kvtml OUT.kvtml\n");
+        std::fprintf(stderr,
+                     "usage: kvtmlresave [--edit | --answer [--unpaired]] IN.kvtml OUT.kvtml\n");
         return 2;
     }
     QFile in(arguments.at(0));
@@ -44,9 +49,12 @@ int main(int argc, char *argv[])
         model.setText(2, 1, QStringLiteral("added answer"));
         model.movePairs(0, 1, 1);
     }
+    // The dictionary as the window holds it, whose grades the answers set.
+    Dictionary dictionary;
+    dictionary.loadDictionary(arguments.at(0), read);
     Progress progress;
     if (answer) {
-        progress = read.progress;
+        progress = dictionary.progress();
         const auto grade = [](Progress side, qsizetype pair, int k, QStringView text) {
             Grade answered;
             answered.preGrade = k % 2 ? 0 : k + 1;
@@ -64,7 +72,16 @@ int main(int argc, char *argv[])
             grade(progress, k, k, read.list.line(2 * k + 1));
         grade(progress.inverted(), 1, 5, read.list.line(2));
     }
-    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
+    KvtmlSaved saved;
+    if (unpaired) {
+        model.setText(model.pairCount(), 0, QStringLiteral("unpaired"));
+        dictionary.adoptEdited(pairLines(model.rows()), false, model.rows().entries());
+        saved = KvtmlWriter::write(dictionary.format().kvtml,
+                                   PairRows(dictionary.list(), dictionary.pairEntries()),
+                                   dictionary.progress());
+    } else {
+        saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
+    }
     QFile out(arguments.at(1));
     if (!saved.error.isEmpty() || !out.open(QIODevice::WriteOnly)
         || out.write(saved.document.bytes) != saved.document.bytes.size())

@@ -26,6 +26,8 @@ private slots:
     void answeredEntryKeepsItsBytes();
     void newFileGetsPractisedGrades_data();
     void newFileGetsPractisedGrades();
+    void gradesMustFitTheRows_data();
+    void gradesMustFitTheRows();
 };
 
 namespace {
@@ -328,6 +330,41 @@ void TestGradeSaving::newFileGetsPractisedGrades()
             grades += child.name == u"translation" && child.child(u"grade"_s);
     }
     QCOMPARE(grades, 2);
+}
+
+void TestGradeSaving::gradesMustFitTheRows_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<qsizetype>("pairs");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("a grade a row") << u"dog\nHund\ncat\nKatze\n"_s << qsizetype(2) << true;
+    QTest::newRow("a last row without an answer has none")
+        << u"dog\nHund\ncat\nKatze\nowl\n"_s << qsizetype(2) << true;
+    QTest::newRow("a last row without an answer may have one")
+        << u"dog\nHund\ncat\nKatze\nowl\n"_s << qsizetype(3) << true;
+    QTest::newRow("a row with an answer lacks one")
+        << u"dog\nHund\ncat\nKatze\n"_s << qsizetype(1) << false;
+    QTest::newRow("one grade too many") << u"dog\nHund\ncat\nKatze\n"_s << qsizetype(3) << false;
+}
+
+// Grades that cannot be placed fail the save, which says why, rather than a file written
+// without them.
+void TestGradeSaving::gradesMustFitTheRows()
+{
+    QFETCH(QString, lines);
+    QFETCH(qsizetype, pairs);
+    QFETCH(bool, fits);
+    const PairRows rows(DictionaryList::fromText(lines));
+    Progress progress = Progress::notPractised(pairs);
+    progress.setAnswerGrade(0, answered);
+    const KvtmlSaved saved
+        = KvtmlWriter::writeNew({ u"English"_s, u"en"_s, u"German"_s, u"de"_s }, rows, progress);
+    QCOMPARE(saved.error.isEmpty(), fits);
+    if (fits)
+        QCOMPARE(KvtmlReader::read(saved.document.bytes).progress.answerGrade(0).count,
+                 answered.count);
+    else
+        QVERIFY(saved.document.bytes.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGradeSaving)

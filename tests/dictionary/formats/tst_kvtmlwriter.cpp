@@ -3,6 +3,7 @@
 #include "dictionary/editing/pairmodel.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
+#include "dictionary/progress.h"
 #include "xmltree.h"
 
 #include <QFile>
@@ -131,6 +132,8 @@ private slots:
     void keepsAnUnchangedFile();
     void changesOnlyTheEdits_data();
     void changesOnlyTheEdits();
+    void keepsTheLineEnds_data();
+    void keepsTheLineEnds();
     void writesTheSideShownAfterInverse();
     void keepsEntriesLeftOutInPlace();
     void writesANewFile();
@@ -264,6 +267,51 @@ void TestKvtmlWriter::changesOnlyTheEdits()
         if (lesson.isEmpty())
             lesson = firstLesson(original.root);
         QCOMPARE(lessonOf(*written.root.child(u"lessons"_s), added), lesson);
+    }
+}
+
+void TestKvtmlWriter::keepsTheLineEnds_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString data = QStringLiteral(GLOSSO_TEST_DATA);
+    QTest::newRow("LF") << data + u"/threelanguages.kvtml"_s;
+    QTest::newRow("CR LF") << data + u"/threelanguages.kvtml#crlf"_s;
+    QTest::newRow("CR LF, Parley's feature test") << data + u"/feature_test_document.kvtml#crlf"_s;
+}
+
+// Every element written into a file, a grade, an edited entry and a new one, ends its lines as
+// the file's own lines end, save after save.
+void TestKvtmlWriter::keepsTheLineEnds()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = fileBytes(path);
+    const bool crlf = path.endsWith(u"#crlf");
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    PairModel model;
+    model.open(read.list, read.format.kvtml.pairEntries);
+    QVERIFY(model.setText(0, 1, u"edited"_s));
+    QVERIFY(model.deletePairs({ 2 }));
+    QVERIFY(model.setText(model.pairCount(), 0, u"new"_s));
+    QVERIFY(model.setText(model.pairCount() - 1, 1, u"neu"_s));
+    Progress progress = Progress::notPractised(model.rows().count());
+    const Grade grade { 0, 3, 1, 0, 1'600'000'000, 0 };
+    progress.setAnswerGrade(0, grade); // the edited pair
+    progress.setAnswerGrade(1, grade); // one only answered
+    progress.setAnswerGrade(model.rows().count() - 1, grade); // the new pair
+
+    KvtmlDocument document = read.format.kvtml;
+    for (int save = 1; save <= 2; ++save) {
+        const KvtmlSaved saved = KvtmlWriter::write(document, model.rows(), progress);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        const QByteArray &written = saved.document.bytes;
+        QVERIFY(written.contains("<currentgrade>3</currentgrade>"));
+        if (crlf)
+            QCOMPARE(written.count("\r\n"), written.count('\n'));
+        else
+            QVERIFY(!written.contains('\r'));
+        document = saved.document;
+        progress.setAnswerGrade(1, { 0, 4, 2, 0, 1'600'000'100, 0 });
     }
 }
 
