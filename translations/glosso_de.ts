@@ -812,6 +812,33 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Leerzeichen vor und nach der Antwort</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Ein Leerzeichen am Ende</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Ein Leerzeichen am Anfang</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Nur %1 weichen ab</translation>
+    </message>
+</context>
+<context>
     <name>PairModel</name>
     <message>
         <source>This pair cannot be asked: its question or its answer is empty.</source>
@@ -982,6 +1009,109 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>einer Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Ein Wort in %1, %2 % beim ersten Versuch richtig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n Wort in %1, %2 % beim ersten Versuch richtig.</numerusform>
+            <numerusform>%n Wörter in %1, %2 % beim ersten Versuch richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> und eines mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weiteres</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Als Nächstes: ein Wort jetzt fällig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Als Nächstes: %n Wort jetzt fällig.</numerusform>
+            <numerusform>Als Nächstes: %n Wörter jetzt fällig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Als Nächstes: ein Wort fällig in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Als Nächstes: %n Wort fällig in %1.</numerusform>
+            <numerusform>Als Nächstes: %n Wörter fällig in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Kein Wort wird wieder fällig.</translation>
     </message>
 </context>
 <context>

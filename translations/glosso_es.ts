@@ -811,6 +811,33 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
 </context>
 <context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Espacios alrededor de la respuesta</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Un espacio al final</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Un espacio al principio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Solo difieren %1</translation>
+    </message>
+</context>
+<context>
     <name>PairModel</name>
     <message>
         <source>This pair cannot be asked: its question or its answer is empty.</source>
@@ -981,6 +1008,109 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Una palabra en %1, %2 % bien al primer intento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n palabra en %1, %2 % bien al primer intento.</numerusform>
+            <numerusform>%n palabras en %1, %2 % bien al primer intento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Falladas: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> y una más</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Siguiente: una palabra pendiente ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Siguiente: %n palabra pendiente ahora.</numerusform>
+            <numerusform>Siguiente: %n palabras pendientes ahora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Siguiente: una palabra pendiente en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Siguiente: %n palabra pendiente en %1.</numerusform>
+            <numerusform>Siguiente: %n palabras pendientes en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Ninguna palabra vuelve a estar pendiente.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,33 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
 </context>
 <context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Des espaces autour de la réponse</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Un espace à la fin</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Un espace au début</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Seuls %1 diffèrent</translation>
+    </message>
+</context>
+<context>
     <name>PairModel</name>
     <message>
         <source>This pair cannot be asked: its question or its answer is empty.</source>
@@ -982,6 +1009,109 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>une minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Un mot en %1, %2 % justes du premier coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n mot en %1, %2 % justes du premier coup.</numerusform>
+            <numerusform>%n mots en %1, %2 % justes du premier coup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manqués : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> et un autre</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Ensuite : un mot à revoir maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Ensuite : %n mot à revoir maintenant.</numerusform>
+            <numerusform>Ensuite : %n mots à revoir maintenant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Ensuite : un mot à revoir dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Ensuite : %n mot à revoir dans %1.</numerusform>
+            <numerusform>Ensuite : %n mots à revoir dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Aucun mot n’est à revoir.</translation>
     </message>
 </context>
 <context>

@@ -817,6 +817,33 @@ once one of them is changed; nothing is written before.</source>
     </message>
 </context>
 <context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Пробелы вокруг ответа</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Пробел в конце</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Пробел в начале</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Отличаются только %1</translation>
+    </message>
+</context>
+<context>
     <name>PairModel</name>
     <message>
         <source>This pair cannot be asked: its question or its answer is empty.</source>
@@ -988,6 +1015,117 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>одну минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Одно слово за %1, %2 % верно с первой попытки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n слово за %1, %2 % верно с первой попытки.</numerusform>
+            <numerusform>%n слова за %1, %2 % верно с первой попытки.</numerusform>
+            <numerusform>%n слов за %1, %2 % верно с первой попытки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Ошибки: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> и ещё одно</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Дальше: одно слово к повторению сейчас.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Дальше: %n слово к повторению сейчас.</numerusform>
+            <numerusform>Дальше: %n слова к повторению сейчас.</numerusform>
+            <numerusform>Дальше: %n слов к повторению сейчас.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Дальше: одно слово к повторению через %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Дальше: %n слово к повторению через %1.</numerusform>
+            <numerusform>Дальше: %n слова к повторению через %1.</numerusform>
+            <numerusform>Дальше: %n слов к повторению через %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Больше ни одно слово не нужно повторять.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
 
+#include "dictionary/formats/filekinds.h"
 #include "dictionary/pairs.h"
 #include "files/replaceablefile.h"
 
@@ -89,17 +90,18 @@ QString Dictionary::saveInPlaceObstacle() const
     if (m_path.isEmpty())
         return m_isNew ? tr("The new dictionary has no file yet.")
                        : tr("The dictionary has no file of its own.");
-    switch (m_format.kind) {
-    case DictionaryKind::Kvtml:
+    const FileKind &kind = fileKind(m_format.kind);
+    switch (kind.writing) {
+    case KindWriting::Back:
         if (m_format.kvtml.isNull()) {
             return m_format.writeBackObstacle.isEmpty()
                 ? tr("Glosso cannot write this KVTML file back into itself.")
                 : m_format.writeBackObstacle;
         }
         break;
-    case DictionaryKind::Anki:
-        return tr("Glosso cannot write Anki's notes back into their file.");
-    default:
+    case KindWriting::Never:
+        return QCoreApplication::translate("Dictionary", kind.neverWrittenReason);
+    case KindWriting::Whole:
         if (m_format.holdsMore)
             return tr("The file holds more than its pairs, which writing it anew would lose.");
         if (m_format.leftOut > 0)
@@ -168,7 +170,7 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_isNew = false;
     m_unsaved = false;
     // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
-    if (format.kind != DictionaryKind::Kvtml)
+    if (!fileKind(format.kind).keepsProgress)
         m_progress = Progress();
     else if (!m_progress.isKept())
         m_progress = Progress::notPractised(m_pairs.size());

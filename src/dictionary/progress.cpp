@@ -205,6 +205,17 @@ qsizetype Progress::dueCount(qint64 now) const
     return count;
 }
 
+std::optional<qint64> Progress::nextDueAt(qint64 now) const
+{
+    std::optional<qint64> next;
+    forEachAnswer([&](qsizetype, const Grade &grade) {
+        const std::optional<qint64> at = grade.dueAt();
+        if (at && *at > now && (!next || *at < *next))
+            next = at;
+    });
+    return next;
+}
+
 qsizetype Progress::recentDueCount(qint64 now) const
 {
     if (!m_store)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <array>
 #include <memory>
+#include <optional>
 
 // What the learner knows of a dictionary's pairs: the grade of both translations of each pair,
 // 16 bytes a pair. Only a dictionary kept as KVTML keeps progress; a default-constructed
@@ -59,6 +60,9 @@ public:
     // The pairs whose answer is due at now, in increasing order, and their count.
     QList<qsizetype> duePairs(qint64 now) const;
     qsizetype dueCount(qint64 now) const;
+    // The first moment after now at which a word not due at now becomes due; none when every
+    // word is due already or none ever will be.
+    std::optional<qint64> nextDueAt(qint64 now) const;
     // dueCount() as the window shows it after every answer: the grades set since the last
     // count are counted at once, the time passed only once the count is older than
     // dueCountLag seconds, when it is counted again.

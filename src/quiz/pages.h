@@ -5,6 +5,8 @@
 #include "quiz/answerdifference.h"
 #include "quiz/answerrules.h"
 #include "quiz/framecolour.h"
+#include "quiz/nearmiss.h"
+#include "quiz/sessionsummary.h"
 #include "quiz/statisticslines.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,8 @@ struct WritePage
     // accents"); empty after any other answer.
     AnswerRules forgiven;
     QString verdict;
+    // A wrong last answer that a rule now off would have forgiven, and what differed.
+    std::optional<NearMiss> nearMiss;
     // The last answer was wrong and the learner may still overrule it.
     bool overruleEnabled = false;
     QString entryText = QCoreApplication::translate("Quiz", "type your translation here");
@@ -34,6 +38,8 @@ struct WritePage
     bool nextEnabled = false;
     // How many pairs the test got wrong since it began, to be asked again.
     qsizetype wordsToRepeat = 0;
+    // What the test came to, from its end until the next start.
+    std::optional<SessionSummary> summary;
 };
 
 // Every visible fact of the Multiple Choice Test page.
@@ -53,4 +59,6 @@ struct ChoicePage
     std::array<bool, choiceCount> choiceEnabled {};
     // How many pairs the test got wrong since it began, to be asked again.
     qsizetype wordsToRepeat = 0;
+    // What the test came to, from its end until the next start.
+    std::optional<SessionSummary> summary;
 };

@@ -83,10 +83,10 @@ Verdict scoreAnswer(TestState &state, StatisticsLines &lines, const QString &sho
     return verdict;
 }
 
-// Marks on line 4 what the rules forgave: where the dictionary's answer differs as written.
-void markForgiven(WritePage &page, QStringView answer)
+// Marks on line 4 what was forgiven: where the dictionary's answer differs from the typed one.
+void markForgiven(WritePage &page, QStringView answer, QStringView typed)
 {
-    const std::optional<AnswerDifference> difference = compareAnswers(answer, page.entryText);
+    const std::optional<AnswerDifference> difference = compareAnswers(answer, typed);
     if (difference)
         page.statistics.markLine(rightTranslationLine, rightTranslationLabel().size(),
                                  AnswerDifference::ranges(difference->expected));
@@ -110,6 +110,7 @@ void clearMarks(WritePage &page)
     page.difference.reset();
     page.forgiven = {};
     page.verdict.clear();
+    page.nearMiss.reset();
     page.statistics.clearMarks();
 }
 
@@ -127,6 +128,8 @@ void Quiz::startWriteTest()
     m_running = Test::Write;
     m_writeMisses.clear();
     m_writePage.wordsToRepeat = 0;
+    m_writePage.summary.reset();
+    m_session.begin(m_clock(), m_state.unanswered().count(), m_writeGrading.progress());
     clearMarks(m_writePage);
     m_choicePage.choiceEnabled.fill(false);
     enableAnswering(m_writePage, true);
@@ -143,6 +146,8 @@ void Quiz::startChoiceTest()
     m_running = Test::Choice;
     m_choiceMisses.clear();
     m_choicePage.wordsToRepeat = 0;
+    m_choicePage.summary.reset();
+    m_session.begin(m_clock(), m_state.unanswered().count(), m_choiceGrading.progress());
     clearMarks(m_writePage);
     m_writePage.entryText.clear();
     enableAnswering(m_writePage, false);
@@ -169,21 +174,24 @@ void Quiz::checkAnswer()
         = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
                       m_writePage.entryText, m_answerRules);
     m_writeGrading.answer(asked, verdict.right, m_clock());
+    m_session.answered(asked, m_writePage.questionCaption, verdict.right);
     m_writePage.forgiven = verdict.forgiven;
     m_writePage.verdict
         = verdict.forgiven.isEmpty() ? QString() : forgivenVerdict(verdict.forgiven);
+    m_writePage.nearMiss.reset();
     if (verdict.right) {
         m_writePage.difference.reset();
         if (!verdict.forgiven.isEmpty())
-            markForgiven(m_writePage, verdict.forgivenAnswer);
+            markForgiven(m_writePage, verdict.forgivenAnswer, m_writePage.entryText);
         setOverrulable(std::nullopt);
     } else {
         markDifference(m_writePage, shownAnswer);
+        m_writePage.nearMiss = nearMiss(m_writePage.entryText, shownAnswer, m_answerRules);
         const bool firstMiss = !m_writeMisses.contains(asked);
         m_writeMisses.add(m_state.pairs(), asked);
         m_writePage.wordsToRepeat = m_writeMisses.count();
-        setOverrulable(
-            WrongAnswer { asked, m_writePage.questionCaption, m_writePage.entryText, firstMiss });
+        setOverrulable(WrongAnswer { asked, m_writePage.questionCaption, shownAnswer,
+                                     m_writePage.entryText, firstMiss });
     }
     m_writePage.frame = frameColour(verdict.right);
     if (m_state.isFinished())
@@ -214,12 +222,16 @@ bool Quiz::overruleLastAnswer()
     setOverrulable(std::nullopt);
     m_state.overruleWrong(last.index);
     m_writeGrading.overrule();
+    m_session.overruleLast();
     if (last.firstMiss) {
         m_writeMisses.remove(last.index);
         m_writePage.wordsToRepeat = m_writeMisses.count();
     }
     clearMarks(m_writePage);
-    writeAnswerLines(m_writePage.statistics, m_state, last.question, last.typed, QString());
+    // As for an answer a rule forgave: the dictionary's answer, marked where it was typed
+    // otherwise.
+    writeAnswerLines(m_writePage.statistics, m_state, last.question, last.answer, QString());
+    markForgiven(m_writePage, last.answer, last.typed);
     m_writePage.frame = FrameColour::Right;
     if (m_state.isFinished())
         endWriteTest();
@@ -256,6 +268,7 @@ void Quiz::drawWriteQuestion()
 
 void Quiz::endWriteTest()
 {
+    m_writePage.summary = m_session.summary(m_clock());
     m_writePage.questionCaption = startOver();
     enableAnswering(m_writePage, false);
 }
@@ -271,6 +284,7 @@ void Quiz::chooseAnswer(int slot)
                                    clicked, AnswerRules())
                            .right;
     m_choiceGrading.answer(m_state.currentIndex(), right, m_clock());
+    m_session.answered(m_state.currentIndex(), m_choicePage.questionCaption, right);
     m_choicePage.frame = frameColour(right);
     if (!right) {
         m_choiceMisses.add(m_state.pairs(), m_state.currentIndex());
@@ -324,6 +338,7 @@ void Quiz::drawChoices()
 
 void Quiz::endChoiceTest()
 {
+    m_choicePage.summary = m_session.summary(m_clock());
     m_choicePage.questionCaption = startOver();
     m_choicePage.choiceEnabled.fill(false);
 }
@@ -341,6 +356,7 @@ void Quiz::useJoker()
         return;
     m_state.countJoker();
     activeGrading().peek(m_state.currentIndex());
+    m_session.peeked(m_state.currentIndex());
 }
 
 QString Quiz::jokersMessage() const

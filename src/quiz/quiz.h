@@ -8,6 +8,7 @@
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
 #include "quiz/selection.h"
+#include "quiz/sessionrecord.h"
 #include "quiz/studyplan.h"
 #include "quiz/testgrading.h"
 #include "quiz/teststate.h"
@@ -97,6 +98,7 @@ private:
     {
         qsizetype index = 0;
         QString question;
+        QString answer; // the dictionary's, as line 4 showed it
         QString typed;
         bool firstMiss = false; // it put the pair among the words to repeat
     };
@@ -116,4 +118,5 @@ private:
     // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
     TestGrading m_writeGrading;
     TestGrading m_choiceGrading;
+    SessionRecord m_session; // the running test's answers, for its summary
 };

@@ -32,6 +32,9 @@ public:
     // made it (a peeked one stays wrong). Once per answer.
     void overrule();
 
+    // The grades the test began with.
+    const Progress &progress() const { return m_progress; }
+
     // Whether pair was answered wrong (or peeked at) since the Begin.
     bool wasWrong(qsizetype pair) const;
 

@@ -5,6 +5,7 @@
 #include "app/platform/uiservices.h"
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/dictionaryencoding.h"
+#include "dictionary/formats/filekinds.h"
 #include "dictionary/formats/kvtmlinpractice.h"
 #include "files/safesave.h"
 
@@ -32,7 +33,8 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         path = choice->path;
         // A KVTML document saved as KVTML is written whole under the new name; any other
         // kind, or a document that cannot be written back, makes a new file.
-        if (choice->kind != DictionaryKind::Kvtml || format.kvtml.isNull())
+        if (choice->kind != format.kind || fileKind(choice->kind).writing != KindWriting::Back
+            || format.kvtml.isNull())
             format = newFileFormat(format, choice->kind);
     }
     QByteArray bytes;
@@ -159,9 +161,8 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     else
         request.directory = last.isEmpty() ? m_newFileFolder : QFileInfo(last).absolutePath();
     request.selectedFile = path.isEmpty() || !offerName ? QString() : file.completeBaseName();
-    request.kind = offerName ? m_dictionary.format().kind : DictionaryKind::LinePairs;
-    if (request.kind == DictionaryKind::Anki)
-        request.kind = DictionaryKind::TabSeparated;
+    request.kind
+        = offerName ? fileKind(m_dictionary.format().kind).savedAs : DictionaryKind::LinePairs;
     return request;
 }
 

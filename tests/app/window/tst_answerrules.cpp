@@ -149,7 +149,9 @@ void TestAnswerRulesWindow::iWasRight()
     QTRY_COMPARE(memoLine(*window, 0), u"Right: 1"_s);
     QCOMPARE(memoLine(*window, 1), u"Wrong: 0"_s);
     QCOMPARE(memoLine(*window, 3), u"Word: "_s + question);
-    QCOMPARE(memoLine(*window, 4), u"Right Translation: Hound"_s);
+    // The dictionary's answer, not the one typed, as for an answer a rule forgave.
+    QCOMPARE(memoLine(*window, 4),
+             u"Right Translation: "_s + (question == u"dog"_s ? u"Hund"_s : u"Katze"_s));
     QCOMPARE(window->control<QLabel>(u"Panel2"_s)->text(), next);
     QVERIFY(!button->isVisible());
     QVERIFY(!window->control(u"repeatWriteButton"_s)->isVisible());
