@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Buchstaben zum Eintippen</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>%1 eintippen</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tippt %1 ein (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tippt %1 ein</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -498,6 +517,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Die fälligen Wörter abfragen</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Buchstaben, die der Tastatur fehlen</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1007,10 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>Jokers used:</source>
         <translation>Eingesetzte Joker:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -1365,6 +1392,10 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Zeigt eine Leiste der Buchstaben, die die Antworten verwenden und einer einfachen Tastatur fehlen</translation>
     </message>
     <message>
         <source>Study plan…</source>

@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Letras para escribir</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Escribir %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Escribe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Escribe %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -498,6 +517,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Preguntar las palabras pendientes</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Letras que faltan en el teclado</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1006,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>Jokers used:</source>
         <translation>Comodines usados:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -1364,6 +1391,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Muestra una barra con las letras de las respuestas que faltan en un teclado corriente</translation>
     </message>
     <message>
         <source>Study plan…</source>

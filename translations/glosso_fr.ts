@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Lettres à taper</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Taper %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tape %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tape %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -498,6 +517,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Interroger les mots à revoir</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Lettres absentes du clavier</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1007,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>Jokers used:</source>
         <translation>Jokers utilisés&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -1365,6 +1392,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Affiche une barre des lettres des réponses qui manquent à un clavier ordinaire</translation>
     </message>
     <message>
         <source>Study plan…</source>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Буквы для ввода</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Ввести %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Вводит %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Вводит %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -501,6 +520,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Спросить слова, которые пора повторить</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Буквы, которых нет на клавиатуре</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1013,10 @@ once one of them is changed; nothing is written before.</source>
         <source>Jokers used:</source>
         <translation>Подсмотрено ответов:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -1382,6 +1409,10 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Показывает панель букв из ответов, которых нет на обычной клавиатуре</translation>
     </message>
     <message>
         <source>Study plan…</source>

@@ -28,6 +28,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged) {
         m_format = read.format;
+        markBlanks();
         setProgress(read.progress);
         setLessons(read.lessons);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
@@ -69,6 +70,7 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     update.rowsChanged = true;
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
+    markBlanks();
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
@@ -148,6 +150,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
             setLessons(Lessons());
         }
     }
+    markBlanks();
     m_unsaved = true;
     update.rowsChanged = true;
     update.status = statusText();
@@ -167,6 +170,7 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
+    markBlanks();
     m_isNew = false;
     m_unsaved = false;
     // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
@@ -224,6 +228,11 @@ DictionaryUpdate Dictionary::invertDictionary()
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;
+}
+
+void Dictionary::markBlanks()
+{
+    m_pairs.setMarksBlanks(m_format.kind == DictionaryKind::Kvtml);
 }
 
 QString Dictionary::setList(const DictionaryList &list)

@@ -99,6 +99,8 @@ public:
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
     QString setList(const DictionaryList &list);
+    // Square brackets mark blanks in a KVTML dictionary only, as in KWordQuiz.
+    void markBlanks();
 
     QString statusText() const;
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }

@@ -88,6 +88,7 @@ private:
     void startWriteTest();
     void startChoiceTest();
     void drawWriteQuestion();
+    void showWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
     void drawChoices();

@@ -27,6 +27,8 @@ public:
     // The pairs as the current question asks them, which its other translations and the
     // choices come from.
     const PairList &currentSide() const { return m_pairs.sideOf(m_currentIndex); }
+    // The current question's pair in currentSide().
+    qsizetype currentSidePair() const { return m_pairs.pairOf(m_currentIndex); }
     // The pairs not yet answered right: the one record of right answers.
     UnansweredPairs &unanswered() { return m_unanswered; }
     const UnansweredPairs &unanswered() const { return m_unanswered; }

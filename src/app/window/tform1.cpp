@@ -86,6 +86,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectWriteTest();
     connectAnswerRules();
+    connectCharacterBar();
     connectChoiceTest();
     connectEditing();
     connectRepeats();

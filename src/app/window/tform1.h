@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class CharacterBar;
 class DictionaryModel;
 class ListMenu;
 class PairModel;
@@ -30,6 +31,7 @@ class QAbstractButton;
 class QGroupBox;
 class QInputMethodEvent;
 class QModelIndex;
+class QShortcut;
 class WindowSpeech;
 struct ArrangeInput;
 struct StartupFiles;
@@ -202,6 +204,21 @@ private:
     void updateSpokenLanguages();
 
     WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+
+    // --- The character bar: letters the keyboard lacks (tform1characterbar.cpp) ---
+    void connectCharacterBar();
+    // The dictionary's answers changed (Load, Inverse, an edit): the letters are counted again.
+    void forgetCharacterBarLetters();
+    // Shows the bar while it is on, the Write Test page has been seen and the answers use such
+    // letters; counts them first when they are not known.
+    void renderCharacterBar();
+    // Types the letter at the answer field's cursor, which keeps the focus.
+    void typeLetter(const QString &letter);
+
+    QAction *m_characterBarAction = nullptr; // "characterBarAction" in the answer rules' menu
+    CharacterBar *m_characterBar = nullptr; // made when first shown
+    bool m_barLettersCounted = false;
+    QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
 
     // --- The study plan: lessons in practice, direction, session size (tform1studyplan.cpp) ---
     void connectStudyPlan();

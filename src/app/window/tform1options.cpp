@@ -85,6 +85,7 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         m_listModel->setList(m_dictionary.list());
         // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
         m_quiz.forgetCheckedAnswer();
+        forgetCharacterBarLetters();
     }
     if (update.status) {
         m_dictionaryStatus = *update.status;
