@@ -384,6 +384,14 @@
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso und ein anderes Programm haben beide diese Wörter geändert:
+%1
+Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -760,6 +768,45 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n Wort hinzugefügt</numerusform>
+            <numerusform>%n Wörter hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n Wort gelöscht</numerusform>
+            <numerusform>%n Wörter gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n Text geändert</numerusform>
+            <numerusform>%n Texte geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n Bewertung behalten</numerusform>
+            <numerusform>%n Bewertungen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt: %1</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlReader</name>
     <message>
         <source>It declares entities of its own, which vocabulary documents do not use.</source>
@@ -940,6 +987,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Save As: %1</source>
         <translation>Speichern unter: %1</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Glosso die Datei geöffnet oder gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Seine Änderungen überschreiben oder Ihre unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
     </message>
 </context>
 <context>

@@ -384,6 +384,14 @@
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso y otro programa han cambiado estas palabras:
+%1
+¿Conservar los textos como los tiene Glosso? No conserva los del otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -759,6 +767,45 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     </message>
 </context>
 <context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n palabra añadida</numerusform>
+            <numerusform>%n palabras añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n palabra eliminada</numerusform>
+            <numerusform>%n palabras eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texto cambiado</numerusform>
+            <numerusform>%n textos cambiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n calificación conservada</numerusform>
+            <numerusform>%n calificaciones conservadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Combinado con los cambios guardados por otro programa.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Combinado con los cambios guardados por otro programa: %1</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlReader</name>
     <message>
         <source>It declares entities of its own, which vocabulary documents do not use.</source>
@@ -939,6 +986,22 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Save As: %1</source>
         <translation>Guardar como: %1</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Otro programa ha cambiado %1 desde que Glosso lo abrió o guardó.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>¿Sobrescribir sus cambios o guardar los suyos con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
     </message>
 </context>
 <context>

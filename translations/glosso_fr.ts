@@ -384,6 +384,14 @@
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso et un autre programme ont tous deux modifié ces mots :
+%1
+Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -760,6 +768,45 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     </message>
 </context>
 <context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n mot ajouté</numerusform>
+            <numerusform>%n mots ajoutés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n mot supprimé</numerusform>
+            <numerusform>%n mots supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texte modifié</numerusform>
+            <numerusform>%n textes modifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n note conservée</numerusform>
+            <numerusform>%n notes conservées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Fusionné avec les modifications enregistrées par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Fusionné avec les modifications enregistrées par un autre programme : %1</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlReader</name>
     <message>
         <source>It declares entities of its own, which vocabulary documents do not use.</source>
@@ -940,6 +987,22 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>Save As: %1</source>
         <translation>Enregistrer sous : %1</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Un autre programme a modifié %1 depuis que Glosso l&apos;a ouvert ou enregistré.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Écraser ses modifications, ou enregistrer les vôtres sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
     </message>
 </context>
 <context>

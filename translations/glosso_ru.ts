@@ -387,6 +387,14 @@
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>И Glosso, и другая программа изменили эти слова:
+%1
+Оставить тексты, как в Glosso? «Нет» оставляет тексты другой программы.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -765,6 +773,49 @@ once one of them is changed; nothing is written before.</source>
     </message>
 </context>
 <context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>добавлено %n слово</numerusform>
+            <numerusform>добавлено %n слова</numerusform>
+            <numerusform>добавлено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>удалено %n слово</numerusform>
+            <numerusform>удалено %n слова</numerusform>
+            <numerusform>удалено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>изменён %n текст</numerusform>
+            <numerusform>изменено %n текста</numerusform>
+            <numerusform>изменено %n текстов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>сохранена %n оценка</numerusform>
+            <numerusform>сохранено %n оценки</numerusform>
+            <numerusform>сохранено %n оценок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой: %1</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlReader</name>
     <message>
         <source>It declares entities of its own, which vocabulary documents do not use.</source>
@@ -945,6 +996,22 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Save As: %1</source>
         <translation>Сохранить как: %1</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Другая программа изменила %1 после того, как Glosso открыл или сохранил его.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Перезаписать её изменения или сохранить ваши под другим именем?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
     </message>
 </context>
 <context>

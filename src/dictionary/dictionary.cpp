@@ -3,6 +3,7 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/formats/filekinds.h"
+#include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/pairs.h"
 #include "files/replaceablefile.h"
 
@@ -181,6 +182,23 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
+    return update;
+}
+
+DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat &format,
+                                        const DictionaryList &lines, const Progress &progress,
+                                        const QString &summary)
+{
+    DictionaryUpdate update;
+    update.error = setList(lines);
+    if (!update.error.isEmpty())
+        return update;
+    m_progress = progress;
+    // The lessons as the merged document holds them, another program's changes included.
+    m_lessons = KvtmlReader::read(format.kvtml.bytes).lessons;
+    update = markSaved(path, format);
+    update.rowsChanged = true;
+    update.status = *update.status + QStringLiteral("  ") + summary;
     return update;
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -119,6 +120,30 @@ UnsavedAnswer QtUiServices::askUnsavedChanges(QWidget *parent)
     default:
         return UnsavedAnswer::Cancel;
     }
+}
+
+ChangedFileAnswer QtUiServices::askChangedFile(QWidget *parent, const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(),
+                    QCoreApplication::translate("QtUiServices",
+                                                "Another program has changed %1 since Glosso "
+                                                "opened or saved it.")
+                        .arg(path),
+                    QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QCoreApplication::translate(
+        "QtUiServices", "Overwrite its changes, or save yours under another name?"));
+    QPushButton *overwrite = box.addButton(QCoreApplication::translate("QtUiServices", "Overwrite"),
+                                           QMessageBox::DestructiveRole);
+    QPushButton *saveAs = box.addButton(QCoreApplication::translate("QtUiServices", "Save As…"),
+                                        QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
 }
 
 bool QtUiServices::askYesNo(QWidget *parent, const QString &text)
