@@ -755,6 +755,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go für (to) go, you are für you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>„Speichern unter“ einer KVTML-Datei als .kvtml schreibt das ganze Dokument unter dem neuen Namen.
+Speichert ein anderes Programm (Parley, KWordQuiz, ein Sync-Werkzeug) die Datei, während sie offen ist,
+sagt es die Statusleiste; ist nichts ungespeichert, bietet Glosso an, sie neu zu laden.
+Strg+S führt dann zusammen: Ihre Änderungen, neuen Wörter und Bewertungen kommen in die Datei, wie sie jetzt ist,
+die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide denselben Text
+geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
+ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1459,6 +1475,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
         <translation>Zeigt eine Leiste der Buchstaben, die die Antworten verwenden und einer einfachen Tastatur fehlen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern führt seine Änderungen mit Ihren zusammen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei überschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
     </message>
     <message>
         <source>Study plan…</source>

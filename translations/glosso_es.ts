@@ -754,6 +754,22 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go por (to) go, you are por you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Guardar como» de un archivo KVTML como .kvtml escribe el documento entero con el nombre nuevo.
+Si otro programa (Parley, KWordQuiz, una herramienta de sincronización) guarda el archivo mientras está abierto,
+la barra de estado lo dice; sin nada por guardar, Glosso ofrece volver a cargarlo.
+Ctrl+S entonces combina: sus cambios, palabras nuevas y calificaciones van al archivo tal como está ahora,
+gana la calificación más reciente de una palabra y los contadores nunca bajan; solo donde ambos cambiaron
+el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado nunca se
+sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1458,6 +1474,22 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
         <translation>Muestra una barra con las letras de las respuestas que faltan en un teclado corriente</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 fue cambiado por otro programa; Guardar combina sus cambios con los suyos.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 fue cambiado por otro programa; Guardar pregunta antes de sobrescribirlo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 fue cambiado por otro programa.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Otro programa ha cambiado %1. ¿Volver a cargarlo?</translation>
     </message>
     <message>
         <source>Study plan…</source>

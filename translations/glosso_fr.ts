@@ -755,6 +755,22 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go pour (to) go, you are pour you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>« Enregistrer sous » d&apos;un fichier KVTML en .kvtml écrit le document entier sous le nouveau nom.
+Quand un autre programme (Parley, KWordQuiz, un outil de synchronisation) enregistre le fichier pendant qu&apos;il est ouvert,
+la barre d&apos;état le dit ; sans rien de non enregistré, Glosso propose de le recharger.
+Ctrl+S fusionne alors : vos modifications, nouveaux mots et notes vont dans le fichier tel qu&apos;il est maintenant,
+la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baissent jamais ; seulement là où les deux ont modifié
+le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
+écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1459,6 +1475,22 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
         <translation>Affiche une barre des lettres des réponses qui manquent à un clavier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 a été modifié par un autre programme ; Enregistrer fusionne ses modifications avec les vôtres.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 a été modifié par un autre programme ; Enregistrer demande avant de l&apos;écraser.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Un autre programme a modifié %1. Le recharger ?</translation>
     </message>
     <message>
         <source>Study plan…</source>

@@ -760,6 +760,22 @@ once one of them is changed; nothing is written before.</source>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go вместо (to) go, you are вместо you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Сохранить как» файла KVTML в .kvtml записывает весь документ под новым именем.
+Если другая программа (Parley, KWordQuiz, программа синхронизации) сохраняет файл, пока он открыт,
+строка состояния сообщает об этом; если несохранённого нет, Glosso предлагает загрузить его снова.
+Ctrl+S тогда объединяет: ваши правки, новые слова и оценки вносятся в файл в его нынешнем виде,
+побеждает более новая оценка слова, а счётчики никогда не уменьшаются; только если обе программы изменили
+один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
+не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1480,6 +1496,22 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
         <translation>Показывает панель букв из ответов, которых нет на обычной клавиатуре</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 изменён другой программой; сохранение объединит её изменения с вашими.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 изменён другой программой; перед перезаписью сохранение спросит.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Другая программа изменила %1. Загрузить его снова?</translation>
     </message>
     <message>
         <source>Study plan…</source>

@@ -89,6 +89,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectCharacterBar();
     connectChoiceTest();
     connectEditing();
+    connectFileWatch();
     connectRepeats();
     connectProgress();
     connectStudyPlan();

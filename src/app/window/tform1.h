@@ -23,6 +23,7 @@
 #include <optional>
 
 class CharacterBar;
+class DictionaryFileWatch;
 class DictionaryModel;
 class ListMenu;
 class PairModel;
@@ -172,6 +173,16 @@ private:
     DictionarySaver m_saver; // writes the dictionary when asked to
     QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
     QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
+
+    // --- The watch on the dictionary's file (tform1filewatch.cpp) ---
+    void connectFileWatch();
+    // Watches the file of the dictionary shown now.
+    void watchDictionaryFile();
+    // Another program may have written the file: said, and with nothing unsaved, offered to load.
+    void fileChangedOnDisk();
+
+    DictionaryFileWatch *m_fileWatch = nullptr;
+    std::optional<size_t> m_fileChangeSaid; // the hash of the file's bytes last said changed
 
     // --- Repeating a test's missed words (tform1repeat.cpp) ---
     void connectRepeats();

@@ -88,6 +88,7 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         forgetCharacterBarLetters();
     }
     if (update.status) {
+        watchDictionaryFile();
         m_dictionaryStatus = *update.status;
         m_showsVerdict = false;
         statusBar->showMessage(*update.status);

@@ -72,6 +72,8 @@ private slots:
     void mergesKvtml_data();
     void mergesKvtml();
     void asksOnceWhereBothChangedOneText();
+    void noticesAChangeOnDisk_data();
+    void noticesAChangeOnDisk();
     void asksBeforeOverwritingAChangedList_data();
     void asksBeforeOverwritingAChangedList();
 
@@ -140,6 +142,57 @@ void TestSharedFiles::asksOnceWhereBothChangedOneText()
     QVERIFY2(question.contains(u"Köter"_s) && question.contains(u"Kater"_s), qPrintable(question));
     QCOMPARE(linesOf(EditorSession::contents(path)),
              (QStringList { u"dog"_s, u"Rüde"_s, u"cat"_s, u"Mieze"_s }));
+}
+
+void TestSharedFiles::noticesAChangeOnDisk_data()
+{
+    QTest::addColumn<bool>("byRename");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("written over, nothing unsaved") << false << false;
+    QTest::newRow("replaced by a rename, nothing unsaved") << true << false;
+    QTest::newRow("replaced by a rename, edits unsaved") << true << true;
+}
+
+void TestSharedFiles::noticesAChangeOnDisk()
+{
+    QFETCH(bool, byRename);
+    QFETCH(bool, unsaved);
+    const QString path = m_session->window().folder().writeFile(u"words.kvtml"_s, dogCat);
+    m_session->load(path);
+    // The program's own save is no change of another program's.
+    m_session->edit([](QDialog &dialog) {
+        EditorSession::setCell(dialog, 1, 1, u"Mieze"_s);
+        EditorSession::press({ u"Ctrl+S"_s });
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&m_session->window().form()));
+    if (unsaved)
+        m_session->edit([](QDialog &dialog) { EditorSession::setCell(dialog, 0, 0, u"hound"_s); });
+    m_session->ui().yesAnswer = true;
+    // Twice, as a program that saves again at once: said once, for what the file is now.
+    saveAsAnotherProgram(path, kvtmlFile(entry(0, "dog", "Hund") + entry(1, "owl", "Eule")),
+                         byRename);
+    saveAsAnotherProgram(path, kvtmlFile(entry(0, "dog", "Hund") + entry(1, "owl", "Uhu")),
+                         byRename);
+    TForm1 &form = m_session->window().form();
+    if (unsaved) {
+        QTRY_VERIFY(WindowState::of(form).status.contains(u"changed by another program"_s));
+        QVERIFY(m_session->ui().questions.isEmpty());
+        QCOMPARE(WindowState::of(form).rows.constFirst(), u"hound"_s);
+        // Save merges: the user's edit and the other program's both stay.
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(linesOf(EditorSession::contents(path)),
+                 (QStringList { u"hound"_s, u"Hund"_s, u"owl"_s, u"Uhu"_s }));
+        return;
+    }
+    QTRY_COMPARE(m_session->ui().questions.size(), 1);
+    QVERIFY2(m_session->ui().questions.constFirst().contains(path),
+             qPrintable(m_session->ui().questions.constFirst()));
+    QTRY_COMPARE(WindowState::of(form).rows,
+                 (QStringList { u"dog"_s, u"Hund"_s, u"owl"_s, u"Uhu"_s }));
+    // Still watched after the rename: the next change is heard too.
+    saveAsAnotherProgram(path, kvtmlFile(entry(0, "dog", "Hund")), byRename);
+    QTRY_COMPARE(m_session->ui().questions.size(), 2);
+    QTRY_COMPARE(WindowState::of(form).rows, (QStringList { u"dog"_s, u"Hund"_s }));
 }
 
 void TestSharedFiles::asksBeforeOverwritingAChangedList_data()
