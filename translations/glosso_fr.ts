@@ -1111,6 +1111,37 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Le journal des réponses %1 est endommagé (%2). Jusqu&apos;au prochain enregistrement, qui le met de côté et en commence un nouveau, les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Le journal des réponses %1 ne peut pas être lu (%2). Les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent. Les mots reviennent selon leur niveau, et aucune réponse n&apos;y est ajoutée.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Les réponses n&apos;ont pas pu être ajoutées au journal %1 (%2). Le dictionnaire a été enregistré ; ces réponses manquent à son historique.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent : les réponses de cet enregistrement n&apos;y sont pas ajoutées.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
@@ -1270,7 +1301,7 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
     <message>
         <source>&amp;Lessons in practice:</source>
-        <translation>&amp;Leçons en pratique :</translation>
+        <translation>&amp;Leçons en pratique&#xa0;:</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -1298,7 +1329,7 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
     <message>
         <source>&amp;Ask:</source>
-        <translation>&amp;Demander :</translation>
+        <translation>&amp;Demander&#xa0;:</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -1310,11 +1341,11 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
     <message>
         <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
-        <translation>Un test demande au plus ce nombre de mots : d&apos;abord ceux à réviser, puis des nouveaux, puis les autres</translation>
+        <translation>Un test demande au plus ce nombre de mots&#xa0;: d&apos;abord ceux à réviser, puis des nouveaux, puis les autres</translation>
     </message>
     <message>
         <source>A test asks &amp;at most:</source>
-        <translation>Un test demande &amp;au plus :</translation>
+        <translation>Un test demande &amp;au plus&#xa0;:</translation>
     </message>
     <message>
         <source>Of them at most this many never practised</source>
@@ -1322,11 +1353,11 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
     <message>
         <source>Of them &amp;new, at most:</source>
-        <translation>Dont &amp;nouveaux, au plus :</translation>
+        <translation>Dont &amp;nouveaux, au plus&#xa0;:</translation>
     </message>
     <message>
         <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
-        <translation>Ce dictionnaire n&apos;a pas de leçons : seuls les fichiers KVTML, tels que KWordQuiz et Parley les écrivent, rangent les mots en leçons.</translation>
+        <translation>Ce dictionnaire n&apos;a pas de leçons&#xa0;: seuls les fichiers KVTML, tels que KWordQuiz et Parley les écrivent, rangent les mots en leçons.</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -1498,7 +1529,7 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
     <message>
         <source>No lesson with words is in practice: every word is asked.</source>
-        <translation>Aucune leçon contenant des mots n&apos;est en pratique : tous les mots sont demandés.</translation>
+        <translation>Aucune leçon contenant des mots n&apos;est en pratique&#xa0;: tous les mots sont demandés.</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,20 @@ public:
         return m_request.inPractice.isEmpty() || m_request.inPractice.testBit(pair);
     }
 
-    // The grade of a pair's word in one of the ways it is asked.
-    Grade grade(qsizetype pair, int way) const
+    // The grades of the words asked one of the ways.
+    const Progress &grades(int way) const
     {
-        return (way == 0 ? m_request.grades : m_request.otherGrades).answerGrade(pair);
+        return way == 0 ? m_request.grades : m_request.otherGrades;
+    }
+    // When a pair's word is due, as the program's one due moment says; nothing: due at once.
+    std::optional<qint64> dueAt(qsizetype pair, int way) const
+    {
+        return grades(way).answerDueAt(pair);
+    }
+    bool isDue(qsizetype pair, int way) const
+    {
+        const std::optional<qint64> at = dueAt(pair, way);
+        return !at || *at <= m_request.now;
     }
     int ways() const { return m_mixed ? 2 : 1; }
     qsizetype question(qsizetype pair, int way) const { return way * m_request.pairCount + pair; }
@@ -53,7 +63,7 @@ public:
                 continue;
             bool asked = false;
             for (int way = 0; way < ways(); ++way) {
-                if (!m_request.dueOnly || grade(pair, way).isDue(m_request.now)) {
+                if (!m_request.dueOnly || isDue(pair, way)) {
                     choice.questions.append(question(pair, way));
                     asked = true;
                 }
@@ -83,18 +93,17 @@ public:
                 continue;
             }
             // A word practised one way and not the other is due the other way now.
-            std::optional<qint64> dueAt;
+            std::optional<qint64> earliest;
             bool practised = false;
             for (int way = 0; way < ways(); ++way) {
-                const Grade wayGrade = grade(pair, way);
-                practised = practised || wayGrade.isPractised();
-                const qint64 at = wayGrade.dueAt().value_or(m_request.now);
-                dueAt = dueAt ? std::min(*dueAt, at) : at;
+                practised = practised || grades(way).answerGrade(pair).isPractised();
+                const qint64 at = dueAt(pair, way).value_or(m_request.now);
+                earliest = earliest ? std::min(*earliest, at) : at;
             }
             if (!practised)
                 fresh.append(pair);
-            else if (*dueAt <= m_request.now)
-                due.append({ *dueAt, pair });
+            else if (*earliest <= m_request.now)
+                due.append({ *earliest, pair });
             else if (!m_request.dueOnly)
                 rest.append(pair);
         }
@@ -116,7 +125,7 @@ public:
         choice.pairCount = words.size();
         for (const qsizetype pair : std::as_const(words)) {
             for (int way = 0; way < ways(); ++way) {
-                if (!m_request.dueOnly || grade(pair, way).isDue(m_request.now))
+                if (!m_request.dueOnly || isDue(pair, way))
                     choice.questions.append(question(pair, way));
             }
         }

@@ -4,7 +4,7 @@
 
 void TestGrading::begin(const Progress &progress, StudyPlan::Direction direction)
 {
-    *this = TestGrading();
+    *this = TestGrading(m_test);
     m_progress
         = direction == StudyPlan::Direction::AnswersToQuestions ? progress.inverted() : progress;
     const bool bothWays = direction == StudyPlan::Direction::Mixed;
@@ -36,8 +36,15 @@ void TestGrading::answer(qsizetype pair, bool right, qint64 now)
     answer.at = now;
     // Parley counts a revealed solution as a wrong answer.
     const bool gradedRight = right && !answer.peeked;
-    gradesOf(pair).setAnswerGrade(pairOf(pair),
-                                  answer.before.answered(gradedRight, answer.wrongEarlier, now));
+    Progress &grades = gradesOf(pair);
+    grades.setAnswerGrade(pairOf(pair),
+                          answer.before.answered(gradedRight, answer.wrongEarlier, now));
+    Review review;
+    review.at = now;
+    review.rating = gradedRight ? Fsrs::Good : Fsrs::Again;
+    review.test = m_test;
+    review.answerMs = m_shown.isValid() ? qint32(qMin<qint64>(m_shown.elapsed(), INT32_MAX)) : -1;
+    grades.recordAnswer(pairOf(pair), review);
     if (!gradedRight)
         markWrong(pair, true);
     m_peeked = -1;
@@ -52,8 +59,10 @@ void TestGrading::overrule()
     m_last.reset();
     if (last.peeked)
         return;
-    gradesOf(last.pair).setAnswerGrade(pairOf(last.pair),
-                                       last.before.answered(true, last.wrongEarlier, last.at));
+    Progress &grades = gradesOf(last.pair);
+    grades.setAnswerGrade(pairOf(last.pair),
+                          last.before.answered(true, last.wrongEarlier, last.at));
+    grades.rerateLastAnswer(Fsrs::Good);
     markWrong(last.pair, last.wrongEarlier);
 }
 

@@ -92,6 +92,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectFileWatch();
     connectRepeats();
     connectProgress();
+    connectMemory();
     connectStudyPlan();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())

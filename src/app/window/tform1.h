@@ -10,6 +10,8 @@
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/memory/reviewlog.h"
+#include "dictionary/memory/schedule.h"
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
@@ -230,6 +232,17 @@ private:
     CharacterBar *m_characterBar = nullptr; // made when first shown
     bool m_barLettersCounted = false;
     QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
+
+    // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
+    void connectMemory();
+    // Reads the words' memories of a dictionary just taken, and says once if the log failed.
+    void renderMemoryLater();
+    void renderMemory();
+
+    ReviewLog m_reviewLog; // opened only when read or written
+    std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
+    QString m_memoryProblemShown;
+    bool m_memoryPending = false;
 
     // --- The study plan: lessons in practice, direction, session size (tform1studyplan.cpp) ---
     void connectStudyPlan();

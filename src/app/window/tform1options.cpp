@@ -102,4 +102,5 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
     m_gradesShown = m_dictionary.progress().changes();
     if (update.rowsChanged)
         renderProgress();
+    renderMemoryLater();
 }
