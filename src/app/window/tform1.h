@@ -66,6 +66,8 @@ private:
     void startUp(const StartupRequest &startup, const StartupFiles &files);
     void arrangeForSize();
     ArrangeInput arrangeInput() const;
+    // An action whose key works anywhere in the window.
+    void addWindowAction(QAction *action);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
     // Gives a speed button its key and says both in its accessible description.
@@ -120,9 +122,14 @@ private:
     void showLengthHint();
     void showFirstLetterHint();
     void renderWritePage();
+    // The text an input method is still composing in the entry; committed before a check.
+    void trackComposition(const QInputMethodEvent &event);
+    // Commits the text being composed, if any; true when there was some.
+    bool commitComposition();
 
     StatisticsMemo m_writeStatistics; // the write test's statistics, on writeStatisticsText
     QuestionCaption *m_writeQuestion = nullptr; // the question on writeQuestionPanel
+    QString m_composition;
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
@@ -134,16 +141,11 @@ private:
     // The status bar says which rules forgave the answer just checked, and otherwise again
     // which dictionary is shown.
     void showVerdict();
-    // The text an input method is still composing in the entry; committed before a check.
-    void trackComposition(const QInputMethodEvent &event);
-    // Commits the text being composed, if any; true when there was some.
-    bool commitComposition();
 
     SettingsStore m_settings; // the additions' options, in the configuration folder
     std::array<QAction *, answerRuleTable.size()> m_ruleActions {}; // the rules' entries, in order
     QString m_dictionaryStatus; // what the status bar says between verdicts
     bool m_showsVerdict = false;
-    QString m_composition;
 
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
