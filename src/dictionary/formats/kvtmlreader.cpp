@@ -314,7 +314,7 @@ private:
             bool numbered = false;
             const int number = attributes.value(u"no"_s).toInt(&numbered);
             const bool inPractice = attributes.value(u"query"_s) == u"1";
-            const QString name = cleaned(readText());
+            const QString name = cleanedText(readText());
             if (numbered && !m_lessonOfNumber.contains(number))
                 m_lessonOfNumber.insert(number, m_lessons.addLesson(name, -1, inPractice));
         }
