@@ -13,6 +13,15 @@ SessionRequest sessionRequest(const Selection &selection, const PairList &dictPa
     SessionRequest request;
     request.pairCount = dictPairs.size();
     request.inPractice = selection.inPractice;
+    // A deactivated entry is shown in the list but never asked, as the file says.
+    if (progress.hasDeactivated()) {
+        if (request.inPractice.isEmpty())
+            request.inPractice = QBitArray(dictPairs.size(), true);
+        for (qsizetype pair = 0; pair < dictPairs.size(); ++pair) {
+            if (progress.isDeactivated(pair))
+                request.inPractice.clearBit(pair);
+        }
+    }
     request.plan = selection.plan;
     request.grades = selection.plan.direction == StudyPlan::Direction::AnswersToQuestions
         ? progress.inverted()
