@@ -100,6 +100,7 @@ void TForm1::renderTests()
     renderWritePage();
     renderCharacterBar();
     renderChoicePage();
+    renderEntryDetails();
     renderJokers();
     renderProgress();
 }

@@ -4,6 +4,7 @@
 
 #include "dictionary/dictionarylist.h"
 #include "dictionary/lessons.h"
+#include "dictionary/pairdetails.h"
 #include "dictionary/progress.h"
 #include "dictionary/sourceformat.h"
 
@@ -24,4 +25,6 @@ struct DictionaryReadResult
     Progress progress;
     // The lessons and the one of each pair, as KVTML files keep them; else none.
     Lessons lessons;
+    // Comments, examples, images and the like of the pairs that have some (KVTML 2), by pair.
+    QHash<qsizetype, EntryDetails> details;
 };
