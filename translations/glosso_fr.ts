@@ -806,7 +806,7 @@ Enregistrer un dictionnaire KVTML ajoute aussi ses réponses au journal, reviews
 ~/.local/share/eGlosso : quand, quel mot, juste ou faux, quel test et en combien de temps.
 Un mot qui a des réponses dans le journal revient quand le souvenir que FSRS-6, un modèle de la mémoire,
 prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attentes ci-dessus. Supprimez le fichier
-pour oublier l'historique. S'il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
+pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
     </message>
 </context>
 <context>
