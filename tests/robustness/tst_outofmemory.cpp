@@ -7,8 +7,8 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/formats/dictionaryfile.h"
 #include "failingallocations.h"
-#include "iconbytes.h"
 #include "fakeuiservices.h"
+#include "iconbytes.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 

@@ -36,8 +36,14 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     if (!m_readable)
         return;
     m_settings.setValue(key, value);
-    m_settings.sync();
-    if (m_settings.status() != QSettings::NoError) {
+    // Written through a QSettings of its own: one keeps its first error for good, and every
+    // write after a failed one would be reported as failed too.
+    QSettings file(m_path, QSettings::IniFormat);
+    const QStringList keys = m_settings.allKeys();
+    for (const QString &held : keys)
+        file.setValue(held, m_settings.value(held));
+    file.sync();
+    if (file.status() != QSettings::NoError) {
         m_problem = tr("The options could not be saved in %1; they hold until the program ends.")
                         .arg(QDir::toNativeSeparators(m_path));
     } else {

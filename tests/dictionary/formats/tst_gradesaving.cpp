@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/editing/pairmodel.h"
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlreader.h"
@@ -26,6 +27,7 @@ private slots:
     void answeredEntryKeepsItsBytes();
     void newFileGetsPractisedGrades_data();
     void newFileGetsPractisedGrades();
+    void editedAndAnsweredKeepsOneGrade();
     void gradesMustFitTheRows_data();
     void gradesMustFitTheRows();
 };
@@ -339,6 +341,24 @@ void TestGradeSaving::newFileGetsPractisedGrades()
             grades += child.name == u"translation" && child.child(u"grade"_s);
     }
     QCOMPARE(grades, 2);
+}
+
+// An entry both edited and answered is rewritten: its new grade stands where the old one did,
+// and only there.
+void TestGradeSaving::editedAndAnsweredKeepsOneGrade()
+{
+    const DictionaryReadResult read = KvtmlReader::read(document(spacedEntries));
+    PairModel model;
+    model.open(read.list, read.format.kvtml.pairEntries);
+    QVERIFY(model.setText(0, 1, u"Rüde"_s));
+    Progress progress = read.progress;
+    progress.setAnswerGrade(0, answered);
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const XmlNode &ruede = translation(*entry(parseXml(saved.document.bytes).root, u"0"_s), 1);
+    QCOMPARE(childNames(ruede), (QStringList { u"text"_s, u"grade"_s, u"comment"_s }));
+    QCOMPARE(ruede.childText(u"text"_s), u"Rüde"_s);
+    checkGradeElement(ruede, answered);
 }
 
 void TestGradeSaving::gradesMustFitTheRows_data()
