@@ -3,7 +3,9 @@
 // The floor for the window figures: the program's own control tree, built by the same
 // buildForm1Controls() and fitted to the same outer size, with no behaviour at all. It reads no
 // dictionary, icon or login name, gives no keys and connects nothing. With --load it shows a
-// dictionary the plain way: one QString per line in a QStringListModel.
+// dictionary the plain way: one QString per line in a QStringListModel; with --lines it shows a
+// file so from the start, as the program's window shows its default dictionary at its first
+// paint: a floor for what the window adds beyond painting those rows.
 
 #include "app/widgets/dictionarylistview.h"
 #include "app/window/form1controls.h"
@@ -63,6 +65,8 @@ int main(int argc, char *argv[])
     const QString loadPath = LoadPathArgument();
 
     BareWindow bare;
+    if (const QString shownPath = ArgumentAfter(QStringLiteral("--lines")); !shownPath.isEmpty())
+        bare.model->setStringList(readLines(shownPath));
     long long rssBefore = 0;
     bool peakReset = false;
     ProbeClock::time_point loadStart;

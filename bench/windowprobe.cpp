@@ -85,7 +85,12 @@ void PrintFigure(const char *key, double value)
 
 QString LoadPathArgument()
 {
+    return ArgumentAfter(QStringLiteral("--load"));
+}
+
+QString ArgumentAfter(const QString &option)
+{
     const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype loadAt = arguments.indexOf(QStringLiteral("--load"));
-    return loadAt > 0 && loadAt + 1 < arguments.size() ? arguments.at(loadAt + 1) : QString();
+    const qsizetype at = arguments.indexOf(option);
+    return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
 }

@@ -27,6 +27,8 @@ void UseOffscreenPlatformByDefault();
 
 // The file named after --load on the command line; empty without one.
 QString LoadPathArgument();
+// The argument after option on the command line; empty without one.
+QString ArgumentAfter(const QString &option);
 
 // Calls back once, after the widget's first paint has been delivered in full: the callback is
 // queued while the paint (or the update request that paints it) is running, so it runs only

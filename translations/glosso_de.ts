@@ -105,6 +105,22 @@
         <source>Right, ignoring %1</source>
         <translation>Richtig, ohne Rücksicht auf %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Großschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Akzente ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Satzzeichen und Leerraum ignorieren</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Teile in Klammern sind optional</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -112,6 +128,25 @@
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>LOS</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Buchstaben zum Eintippen</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>%1 eintippen</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tippt %1 ein (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tippt %1 ein</translation>
     </message>
 </context>
 <context>
@@ -184,10 +219,6 @@
             <numerusform>Die Datei enthält %n Eintrag ohne Frage oder Antwort, der beim Neuschreiben verloren ginge.</numerusform>
             <numerusform>Die Datei enthält %n Einträge ohne Frage oder Antwort, die beim Neuschreiben verloren gingen.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>Der Ordner %1 nimmt keine neue Datei auf: %2</translation>
     </message>
 </context>
 <context>
@@ -353,6 +384,14 @@
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso und ein anderes Programm haben beide diese Wörter geändert:
+%1
+Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -476,22 +515,6 @@
         <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Großschreibung ignorieren</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Akzente ignorieren</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Satzzeichen und Leerraum ignorieren</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Teile in Klammern sind optional</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>Ich hatte recht</translation>
     </message>
@@ -502,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Die fälligen Wörter abfragen</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Buchstaben, die der Tastatur fehlen</translation>
     </message>
 </context>
 <context>
@@ -670,25 +697,39 @@ Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter 
     </message>
     <message>
         <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Antwortregeln und „Ich hatte recht“
+Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
 After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
 The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
 once one of them is changed; nothing is written before.</source>
-        <translation>10. Antwortregeln und „Ich hatte recht“
-Die Schaltfläche Aá neben dem Lautsprecherknopf oder Strg+K legt fest, was eine Prüfung im Schreibtest nachsieht:
-„Großschreibung ignorieren“: hund für Hund, STRASSE für Straße
-„Akzente ignorieren“: cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind
-„Satzzeichen und Leerraum ignorieren“: icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter
-„Teile in Klammern sind optional“: go für (to) go, you are für you are (fam)
-Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
+        <translation>Die Statusleiste nennt, was nachgesehen wurde, und die Statistik zeigt die Antwort des Wörterbuchs mit markiertem Unterschied.
 Nach einer falschen Antwort zählt „Ich hatte recht“ oder Strg+G sie als richtig.
 Die Regeln und „Jede neue Frage sprechen“ werden in glosso/glosso.conf im Konfigurationsordner gespeichert,
 sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund für Hund, STRASSE für Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe für café, Lodz für Łódź, елка für ёлка; nie die Vokalzeichen des Hindi oder Thai, die Buchstaben sind</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream für ice-cream, leau für l&apos;eau; Buchstaben und Ziffern zählen weiter</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go für (to) go, you are für you are (fam)</translation>
     </message>
     <message>
         <source>11. Remembering what you know
@@ -700,6 +741,8 @@ when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
 the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
         <translation>11. Sich merken, was Sie wissen
@@ -711,8 +754,65 @@ wenn es nie geübt wurde oder seine Wartezeit vorbei ist: 3,5 Minuten bis 8 Stun
 in der Anfangsphase, 1, 2, 4, 7, 14, 30 oder 60 Tage auf den Stufen 1 bis 7. Der Knopf neben
 dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt…“ im Menü der Liste
 oder Strg+P zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
+Ein Wort, das KWordQuiz oder Parley deaktiviert hat, steht in der Liste und im Editor,
+doch kein Test fragt es, und es ist nie fällig und wird nicht gezählt.
 Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
 Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>
+    </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>„Speichern unter“ einer KVTML-Datei als .kvtml schreibt das ganze Dokument unter dem neuen Namen.
+Speichert ein anderes Programm (Parley, KWordQuiz, ein Sync-Werkzeug) die Datei, während sie offen ist,
+sagt es die Statusleiste; ist nichts ungespeichert, bietet Glosso an, sie neu zu laden.
+Strg+S führt dann zusammen: Ihre Änderungen, neuen Wörter und Bewertungen kommen in die Datei, wie sie jetzt ist,
+die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide denselben Text
+geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
+ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n Wort hinzugefügt</numerusform>
+            <numerusform>%n Wörter hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n Wort gelöscht</numerusform>
+            <numerusform>%n Wörter gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n Text geändert</numerusform>
+            <numerusform>%n Texte geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n Bewertung behalten</numerusform>
+            <numerusform>%n Bewertungen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt: %1</translation>
     </message>
 </context>
 <context>
@@ -788,6 +888,33 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>Unknown</source>
         <translation>Gast</translation>
+    </message>
+</context>
+<context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Leerzeichen vor und nach der Antwort</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Ein Leerzeichen am Ende</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Ein Leerzeichen am Anfang</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Nur %1 weichen ab</translation>
     </message>
 </context>
 <context>
@@ -870,6 +997,22 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
         <source>Save As: %1</source>
         <translation>Speichern unter: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Glosso die Datei geöffnet oder gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Seine Änderungen überschreiben oder Ihre unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -936,6 +1079,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
         <source>Jokers used:</source>
         <translation>Eingesetzte Joker:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -957,10 +1104,144 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Das Antwortprotokoll %1 ist beschädigt (%2). Bis zum nächsten Speichern, das es beiseitelegt und ein neues beginnt, sind Wörter nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Das Antwortprotokoll %1 kann nicht gelesen werden (%2). Wörter sind nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Das Antwortprotokoll %1 stammt von einem neueren Glosso. Wörter sind nach ihren Stufen fällig, und es werden keine Antworten hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Die Antworten konnten nicht in das Antwortprotokoll %1 aufgenommen werden (%2). Das Wörterbuch wurde gespeichert; diese Antworten fehlen in seinem Verlauf.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Das Antwortprotokoll %1 stammt von einem neueren Glosso: Die Antworten dieses Speicherns werden nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>einer Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Ein Wort in %1, %2 % beim ersten Versuch richtig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n Wort in %1, %2 % beim ersten Versuch richtig.</numerusform>
+            <numerusform>%n Wörter in %1, %2 % beim ersten Versuch richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> und eines mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weiteres</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Als Nächstes: ein Wort jetzt fällig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Als Nächstes: %n Wort jetzt fällig.</numerusform>
+            <numerusform>Als Nächstes: %n Wörter jetzt fällig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Als Nächstes: ein Wort fällig in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Als Nächstes: %n Wort fällig in %1.</numerusform>
+            <numerusform>Als Nächstes: %n Wörter fällig in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Kein Wort wird wieder fällig.</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1253,10 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden; sie gelten bis zum Programmende.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>Die Einstellung %1 in %2 ist weder true noch false; sie beginnt als %3.</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1424,30 @@ Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML ges
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Alle Wortpaare des Wörterbuchs sind deaktiviert, daher wird keines abgefragt.</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Zeigt eine Leiste der Buchstaben, die die Antworten verwenden und einer einfachen Tastatur fehlen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern führt seine Änderungen mit Ihren zusammen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei überschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,22 @@
         <source>Right, ignoring %1</source>
         <translation>Correcto, sin tener en cuenta %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorar mayúsculas</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorar acentos</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorar puntuación y espacios</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Partes entre paréntesis opcionales</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -112,6 +128,25 @@
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>¡YA!</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Letras para escribir</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Escribir %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Escribe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Escribe %1</translation>
     </message>
 </context>
 <context>
@@ -184,10 +219,6 @@
             <numerusform>El archivo contiene %n registro sin pregunta o respuesta, que se perdería al escribirlo de nuevo.</numerusform>
             <numerusform>El archivo contiene %n registros sin pregunta o respuesta, que se perderían al escribirlo de nuevo.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>La carpeta %1 no admite archivos nuevos: %2</translation>
     </message>
 </context>
 <context>
@@ -353,6 +384,14 @@
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso y otro programa han cambiado estas palabras:
+%1
+¿Conservar los textos como los tiene Glosso? No conserva los del otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -476,22 +515,6 @@
         <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Ignorar mayúsculas</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Ignorar acentos</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Ignorar puntuación y espacios</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Partes entre paréntesis opcionales</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>Tenía razón</translation>
     </message>
@@ -502,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Preguntar las palabras pendientes</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Letras que faltan en el teclado</translation>
     </message>
 </context>
 <context>
@@ -669,25 +696,39 @@ En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y
     </message>
     <message>
         <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Reglas de respuesta y «Tenía razón»
+El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
 After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
 The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
 once one of them is changed; nothing is written before.</source>
-        <translation>10. Reglas de respuesta y «Tenía razón»
-El botón Aá junto al altavoz, o Ctrl+K, fija lo que una comprobación de la prueba escrita perdona:
-«Ignorar mayúsculas»: hund por Hund, STRASSE por Straße
-«Ignorar acentos»: cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras
-«Ignorar puntuación y espacios»: icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando
-«Partes entre paréntesis opcionales»: go por (to) go, you are por you are (fam)
-La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
+        <translation>La barra de estado dice qué se perdonó, y las estadísticas muestran la respuesta del diccionario con la diferencia marcada.
 Tras una respuesta incorrecta, «Tenía razón» o Ctrl+G la cuenta como correcta.
 Las reglas y «Leer cada pregunta nueva» se guardan en glosso/glosso.conf de la carpeta de configuración
 en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund por Hund, STRASSE por Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe por café, Lodz por Łódź, елка por ёлка; nunca los signos vocálicos del hindi o del tailandés, que son letras</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream por ice-cream, leau por l&apos;eau; las letras y las cifras siguen contando</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go por (to) go, you are por you are (fam)</translation>
     </message>
     <message>
         <source>11. Remembering what you know
@@ -699,6 +740,8 @@ when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
 the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
         <translation>11. Recordar lo que sabe
@@ -710,8 +753,65 @@ si nunca se practicó, o cuando ha pasado su espera: de 3,5 minutos a 8 horas
 al empezar, 1, 2, 4, 7, 14, 30 o 60 días en los niveles 1 a 7. El botón junto
 al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso…» en el menú de la lista,
 o Ctrl+P, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
+Una palabra que KWordQuiz o Parley marcó como desactivada aparece en la lista y el editor,
+pero ninguna prueba la pregunta, y nunca vence ni se cuenta.
 Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
 Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>
+    </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Guardar como» de un archivo KVTML como .kvtml escribe el documento entero con el nombre nuevo.
+Si otro programa (Parley, KWordQuiz, una herramienta de sincronización) guarda el archivo mientras está abierto,
+la barra de estado lo dice; sin nada por guardar, Glosso ofrece volver a cargarlo.
+Ctrl+S entonces combina: sus cambios, palabras nuevas y calificaciones van al archivo tal como está ahora,
+gana la calificación más reciente de una palabra y los contadores nunca bajan; solo donde ambos cambiaron
+el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado nunca se
+sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n palabra añadida</numerusform>
+            <numerusform>%n palabras añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n palabra eliminada</numerusform>
+            <numerusform>%n palabras eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texto cambiado</numerusform>
+            <numerusform>%n textos cambiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n calificación conservada</numerusform>
+            <numerusform>%n calificaciones conservadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Combinado con los cambios guardados por otro programa.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Combinado con los cambios guardados por otro programa: %1</translation>
     </message>
 </context>
 <context>
@@ -787,6 +887,33 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>Unknown</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Espacios alrededor de la respuesta</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Un espacio al final</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Un espacio al principio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Solo difieren %1</translation>
     </message>
 </context>
 <context>
@@ -869,6 +996,22 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
         <source>Save As: %1</source>
         <translation>Guardar como: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Otro programa ha cambiado %1 desde que Glosso lo abrió o guardó.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>¿Sobrescribir sus cambios o guardar los suyos con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -935,6 +1078,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
         <source>Jokers used:</source>
         <translation>Comodines usados:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -956,10 +1103,144 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>El registro de respuestas %1 está dañado (%2). Hasta el próximo guardado, que lo aparta y empieza uno nuevo, las palabras tocan según su nivel.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>No se puede leer el registro de respuestas %1 (%2). Las palabras tocan según su nivel.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>El registro de respuestas %1 lo escribió un Glosso más reciente. Las palabras tocan según su nivel y no se le añaden respuestas.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>No se pudieron añadir las respuestas al registro %1 (%2). El diccionario se guardó; estas respuestas no constan en su historial.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>El registro de respuestas %1 lo escribió un Glosso más reciente: las respuestas de este guardado no se le añaden.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Una palabra en %1, %2 % bien al primer intento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n palabra en %1, %2 % bien al primer intento.</numerusform>
+            <numerusform>%n palabras en %1, %2 % bien al primer intento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Falladas: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> y una más</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Siguiente: una palabra pendiente ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Siguiente: %n palabra pendiente ahora.</numerusform>
+            <numerusform>Siguiente: %n palabras pendientes ahora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Siguiente: una palabra pendiente en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Siguiente: %n palabra pendiente en %1.</numerusform>
+            <numerusform>Siguiente: %n palabras pendientes en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Ninguna palabra vuelve a estar pendiente.</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1252,10 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>No se pudieron guardar las opciones en %1; valen hasta que se cierre el programa.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>El ajuste %1 de %2 no es ni true ni false; empieza como %3.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1423,30 @@ Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo gua
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Todos los pares de palabras del diccionario están desactivados, así que no se pregunta ninguno.</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Muestra una barra con las letras de las respuestas que faltan en un teclado corriente</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 fue cambiado por otro programa; Guardar combina sus cambios con los suyos.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 fue cambiado por otro programa; Guardar pregunta antes de sobrescribirlo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 fue cambiado por otro programa.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Otro programa ha cambiado %1. ¿Volver a cargarlo?</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,22 @@
         <source>Right, ignoring %1</source>
         <translation>Juste, en ignorant %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Ignorer les majuscules</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Ignorer les accents</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Ignorer la ponctuation et les espaces</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Parties entre parenthèses facultatives</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -112,6 +128,25 @@
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>VAS-Y</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Lettres à taper</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Taper %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tape %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tape %1</translation>
     </message>
 </context>
 <context>
@@ -184,10 +219,6 @@
             <numerusform>Le fichier contient %n enregistrement sans question ou réponse, que le réécrire perdrait.</numerusform>
             <numerusform>Le fichier contient %n enregistrements sans question ou réponse, que le réécrire perdrait.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>Le dossier %1 n&apos;accepte pas de nouveau fichier : %2</translation>
     </message>
 </context>
 <context>
@@ -353,6 +384,14 @@
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso et un autre programme ont tous deux modifié ces mots :
+%1
+Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -476,22 +515,6 @@
         <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Ignorer les majuscules</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Ignorer les accents</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Ignorer la ponctuation et les espaces</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Parties entre parenthèses facultatives</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>J’avais raison</translation>
     </message>
@@ -502,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Interroger les mots à revoir</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Lettres absentes du clavier</translation>
     </message>
 </context>
 <context>
@@ -670,25 +697,39 @@ Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregi
     </message>
     <message>
         <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Règles de réponse et « J’avais raison »
+Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
 After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
 The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
 once one of them is changed; nothing is written before.</source>
-        <translation>10. Règles de réponse et « J’avais raison »
-Le bouton Aá à côté du haut-parleur, ou Ctrl+K, fixe ce qu’une vérification du test écrit pardonne :
-« Ignorer les majuscules » : hund pour Hund, STRASSE pour Straße
-« Ignorer les accents » : cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres
-« Ignorer la ponctuation et les espaces » : icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours
-« Parties entre parenthèses facultatives » : go pour (to) go, you are pour you are (fam)
-La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
+        <translation>La barre d’état dit ce qui a été pardonné, et les statistiques montrent la réponse du dictionnaire, la différence marquée.
 Après une mauvaise réponse, « J’avais raison » ou Ctrl+G la compte comme juste.
 Les règles et « Lire chaque nouvelle question » sont gardées dans glosso/glosso.conf du dossier de configuration
 dès que l’une d’elles change ; rien n’est écrit avant.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund pour Hund, STRASSE pour Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe pour café, Lodz pour Łódź, елка pour ёлка ; jamais les signes vocaliques du hindi ou du thaï, qui sont des lettres</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream pour ice-cream, leau pour l&apos;eau ; lettres et chiffres comptent toujours</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go pour (to) go, you are pour you are (fam)</translation>
     </message>
     <message>
         <source>11. Remembering what you know
@@ -700,6 +741,8 @@ when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
 the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
         <translation>11. Se souvenir de ce que vous savez
@@ -711,8 +754,65 @@ s&apos;il n&apos;a jamais été exercé, ou quand son attente est passée : de 3
 au début, 1, 2, 4, 7, 14, 30 ou 60 jours aux niveaux 1 à 7. Le bouton à côté
 du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression… » dans le menu de la liste,
 ou Ctrl+P, montre combien de mots sont à chaque niveau et combien sont à revoir.
+Un mot que KWordQuiz ou Parley a désactivé figure dans la liste et l’éditeur,
+mais aucun test ne le demande, et il n’est jamais à revoir ni compté.
 Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
 Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>
+    </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>« Enregistrer sous » d&apos;un fichier KVTML en .kvtml écrit le document entier sous le nouveau nom.
+Quand un autre programme (Parley, KWordQuiz, un outil de synchronisation) enregistre le fichier pendant qu&apos;il est ouvert,
+la barre d&apos;état le dit ; sans rien de non enregistré, Glosso propose de le recharger.
+Ctrl+S fusionne alors : vos modifications, nouveaux mots et notes vont dans le fichier tel qu&apos;il est maintenant,
+la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baissent jamais ; seulement là où les deux ont modifié
+le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
+écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n mot ajouté</numerusform>
+            <numerusform>%n mots ajoutés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n mot supprimé</numerusform>
+            <numerusform>%n mots supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texte modifié</numerusform>
+            <numerusform>%n textes modifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n note conservée</numerusform>
+            <numerusform>%n notes conservées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Fusionné avec les modifications enregistrées par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Fusionné avec les modifications enregistrées par un autre programme : %1</translation>
     </message>
 </context>
 <context>
@@ -788,6 +888,33 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Des espaces autour de la réponse</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Un espace à la fin</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Un espace au début</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Seuls %1 diffèrent</translation>
     </message>
 </context>
 <context>
@@ -870,6 +997,22 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
         <source>Save As: %1</source>
         <translation>Enregistrer sous : %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Un autre programme a modifié %1 depuis que Glosso l&apos;a ouvert ou enregistré.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Écraser ses modifications, ou enregistrer les vôtres sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -936,6 +1079,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
         <source>Jokers used:</source>
         <translation>Jokers utilisés&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -957,10 +1104,144 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Le journal des réponses %1 est endommagé (%2). Jusqu&apos;au prochain enregistrement, qui le met de côté et en commence un nouveau, les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Le journal des réponses %1 ne peut pas être lu (%2). Les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent. Les mots reviennent selon leur niveau, et aucune réponse n&apos;y est ajoutée.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Les réponses n&apos;ont pas pu être ajoutées au journal %1 (%2). Le dictionnaire a été enregistré ; ces réponses manquent à son historique.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent : les réponses de cet enregistrement n&apos;y sont pas ajoutées.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>une minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Un mot en %1, %2 % justes du premier coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n mot en %1, %2 % justes du premier coup.</numerusform>
+            <numerusform>%n mots en %1, %2 % justes du premier coup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manqués : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> et un autre</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Ensuite : un mot à revoir maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Ensuite : %n mot à revoir maintenant.</numerusform>
+            <numerusform>Ensuite : %n mots à revoir maintenant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Ensuite : un mot à revoir dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Ensuite : %n mot à revoir dans %1.</numerusform>
+            <numerusform>Ensuite : %n mots à revoir dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Aucun mot n’est à revoir.</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1253,10 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Impossible d’enregistrer les options dans %1 ; elles valent jusqu’à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>L’option %1 dans %2 ne vaut ni true ni false ; elle vaut %3 au départ.</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1424,30 @@ Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en 
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Toutes les paires de mots du dictionnaire sont désactivées : aucune n’est demandée.</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Affiche une barre des lettres des réponses qui manquent à un clavier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 a été modifié par un autre programme ; Enregistrer fusionne ses modifications avec les vôtres.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 a été modifié par un autre programme ; Enregistrer demande avant de l&apos;écraser.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Un autre programme a modifié %1. Le recharger ?</translation>
     </message>
 </context>
 <context>

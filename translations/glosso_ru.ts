@@ -106,6 +106,22 @@
         <source>Right, ignoring %1</source>
         <translation>Верно, без учёта: %1</translation>
     </message>
+    <message>
+        <source>Ignore capitals</source>
+        <translation>Не учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Ignore accents</source>
+        <translation>Не учитывать диакритику</translation>
+    </message>
+    <message>
+        <source>Ignore punctuation and spacing</source>
+        <translation>Не учитывать знаки препинания и пробелы</translation>
+    </message>
+    <message>
+        <source>Parts in brackets are optional</source>
+        <translation>Части в скобках необязательны</translation>
+    </message>
 </context>
 <context>
     <name>Artwork</name>
@@ -113,6 +129,25 @@
         <source>START</source>
         <extracomment>Capitals on the start buttons&apos; picture; keep it as short as START.</extracomment>
         <translation>ПУСК</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Буквы для ввода</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Ввести %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Вводит %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Вводит %1</translation>
     </message>
 </context>
 <context>
@@ -187,10 +222,6 @@
             <numerusform>Файл содержит %n записи без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
             <numerusform>Файл содержит %n записей без вопроса или ответа, которые были бы потеряны при перезаписи.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The folder %1 takes no new file: %2</source>
-        <translation>В папку %1 нельзя записать новый файл: %2</translation>
     </message>
 </context>
 <context>
@@ -356,6 +387,14 @@
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>И Glosso, и другая программа изменили эти слова:
+%1
+Оставить тексты, как в Glosso? «Нет» оставляет тексты другой программы.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -479,22 +518,6 @@
         <translation>Правила ответа: что прощает проверка (%1)</translation>
     </message>
     <message>
-        <source>Ignore capitals</source>
-        <translation>Не учитывать регистр</translation>
-    </message>
-    <message>
-        <source>Ignore accents</source>
-        <translation>Не учитывать диакритику</translation>
-    </message>
-    <message>
-        <source>Ignore punctuation and spacing</source>
-        <translation>Не учитывать знаки препинания и пробелы</translation>
-    </message>
-    <message>
-        <source>Parts in brackets are optional</source>
-        <translation>Части в скобках необязательны</translation>
-    </message>
-    <message>
         <source>I was right</source>
         <translation>Я был прав</translation>
     </message>
@@ -505,6 +528,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Спросить слова, которые пора повторить</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Буквы, которых нет на клавиатуре</translation>
     </message>
 </context>
 <context>
@@ -675,25 +702,39 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
     </message>
     <message>
         <source>10. Answer rules and &quot;I was right&quot;
-The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:
-&quot;Ignore capitals&quot;: hund for Hund, STRASSE for Straße
-&quot;Ignore accents&quot;: cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters
-&quot;Ignore punctuation and spacing&quot;: icecream for ice-cream, leau for l&apos;eau; letters and digits still count
-&quot;Parts in brackets are optional&quot;: go for (to) go, you are for you are (fam)
-The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
+The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
+        <translation>10. Правила ответа и «Я был прав»
+Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The status bar says what was forgiven, and the statistics show the dictionary&apos;s answer with the difference marked.
 After a wrong answer, &quot;I was right&quot; or Ctrl+G counts it as right.
 The rules and &quot;Speak each new question&quot; are kept in glosso/glosso.conf in the configuration folder
 once one of them is changed; nothing is written before.</source>
-        <translation>10. Правила ответа и «Я был прав»
-Кнопка Aá рядом с динамиком или Ctrl+K задаёт, что проверка в письменном тесте прощает:
-«Не учитывать регистр»: hund вместо Hund, STRASSE вместо Straße
-«Не учитывать диакритику»: cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы
-«Не учитывать знаки препинания и пробелы»: icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны
-«Части в скобках необязательны»: go вместо (to) go, you are вместо you are (fam)
-Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
+        <translation>Строка состояния говорит, что было прощено, а статистика показывает ответ словаря с отмеченной разницей.
 После неверного ответа «Я был прав» или Ctrl+G засчитывает его как верный.
 Правила и «Читать каждый новый вопрос» сохраняются в glosso/glosso.conf в папке настроек,
 как только одно из них изменено; до этого ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>hund for Hund, STRASSE for Straße</source>
+        <translation>hund вместо Hund, STRASSE вместо Straße</translation>
+    </message>
+    <message>
+        <source>cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of Hindi or Thai, which are letters</source>
+        <translation>cafe вместо café, Lodz вместо Łódź, елка вместо ёлка; но не огласовки хинди или тайского, ведь это буквы</translation>
+    </message>
+    <message>
+        <source>icecream for ice-cream, leau for l&apos;eau; letters and digits still count</source>
+        <translation>icecream вместо ice-cream, leau вместо l&apos;eau; буквы и цифры по-прежнему важны</translation>
+    </message>
+    <message>
+        <source>go for (to) go, you are for you are (fam)</source>
+        <translation>go вместо (to) go, you are вместо you are (fam)</translation>
     </message>
     <message>
         <source>11. Remembering what you know
@@ -705,6 +746,8 @@ when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
 while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
 the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
 or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
 After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
 A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
         <translation>11. Запоминание того, что вы знаете
@@ -716,8 +759,69 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
 в начале, 1, 2, 4, 7, 14, 30 или 60 дней на уровнях 1–7. Кнопка рядом
 с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс…» в меню списка
 или Ctrl+P показывает, сколько слов на каждом уровне и сколько пора повторить.
+Слово, отключённое в KWordQuiz или Parley, видно в списке и редакторе,
+но ни один тест его не спрашивает, оно не бывает к повторению и не считается.
 После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
 Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>
+    </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Сохранить как» файла KVTML в .kvtml записывает весь документ под новым именем.
+Если другая программа (Parley, KWordQuiz, программа синхронизации) сохраняет файл, пока он открыт,
+строка состояния сообщает об этом; если несохранённого нет, Glosso предлагает загрузить его снова.
+Ctrl+S тогда объединяет: ваши правки, новые слова и оценки вносятся в файл в его нынешнем виде,
+побеждает более новая оценка слова, а счётчики никогда не уменьшаются; только если обе программы изменили
+один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
+не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>добавлено %n слово</numerusform>
+            <numerusform>добавлено %n слова</numerusform>
+            <numerusform>добавлено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>удалено %n слово</numerusform>
+            <numerusform>удалено %n слова</numerusform>
+            <numerusform>удалено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>изменён %n текст</numerusform>
+            <numerusform>изменено %n текста</numerusform>
+            <numerusform>изменено %n текстов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>сохранена %n оценка</numerusform>
+            <numerusform>сохранено %n оценки</numerusform>
+            <numerusform>сохранено %n оценок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой: %1</translation>
     </message>
 </context>
 <context>
@@ -793,6 +897,33 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>Unknown</source>
         <translation>Гость</translation>
+    </message>
+</context>
+<context>
+    <name>NearMiss</name>
+    <message>
+        <source>Spaces around the answer</source>
+        <translation>Пробелы вокруг ответа</translation>
+    </message>
+    <message>
+        <source>A space at the end</source>
+        <translation>Пробел в конце</translation>
+    </message>
+    <message>
+        <source>A space at the start</source>
+        <translation>Пробел в начале</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Only %1 differ</source>
+        <translation>Отличаются только %1</translation>
     </message>
 </context>
 <context>
@@ -875,6 +1006,22 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
         <source>Save As: %1</source>
         <translation>Сохранить как: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Другая программа изменила %1 после того, как Glosso открыл или сохранил его.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Перезаписать её изменения или сохранить ваши под другим именем?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -942,6 +1089,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
         <source>Jokers used:</source>
         <translation>Подсмотрено ответов:</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadableFile</name>
@@ -963,10 +1114,152 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Журнал ответов %1 повреждён (%2). До следующего сохранения, которое отложит его и начнёт новый, слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Не удаётся прочитать журнал ответов %1 (%2). Слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Журнал ответов %1 записан более новой версией Glosso. Слова повторяются по их уровням, ответы в него не добавляются.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Не удалось добавить ответы в журнал %1 (%2). Словарь сохранён; этих ответов нет в его истории.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>не удаётся создать его папку</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Журнал ответов %1 записан более новой версией Glosso: ответы этого сохранения в него не добавлены.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
         <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSummary</name>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>one minute</source>
+        <translation>одну минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One word in %1, %2 % right at the first try.</source>
+        <translation>Одно слово за %1, %2 % верно с первой попытки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words in %1, %2 % right at the first try.</source>
+        <translation>
+            <numerusform>%n слово за %1, %2 % верно с первой попытки.</numerusform>
+            <numerusform>%n слова за %1, %2 % верно с первой попытки.</numerusform>
+            <numerusform>%n слов за %1, %2 % верно с первой попытки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Ошибки: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and one more</source>
+        <translation> и ещё одно</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due now.</source>
+        <translation>Дальше: одно слово к повторению сейчас.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due now.</source>
+        <translation>
+            <numerusform>Дальше: %n слово к повторению сейчас.</numerusform>
+            <numerusform>Дальше: %n слова к повторению сейчас.</numerusform>
+            <numerusform>Дальше: %n слов к повторению сейчас.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: one word due in %1.</source>
+        <translation>Дальше: одно слово к повторению через %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next: %n words due in %1.</source>
+        <translation>
+            <numerusform>Дальше: %n слово к повторению через %1.</numerusform>
+            <numerusform>Дальше: %n слова к повторению через %1.</numerusform>
+            <numerusform>Дальше: %n слов к повторению через %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word is due again.</source>
+        <translation>Больше ни одно слово не нужно повторять.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1271,10 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Не удалось сохранить параметры в %1; они действуют до закрытия программы.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>Параметр %1 в %2 не равен ни true, ни false; он принят как %3.</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1445,30 @@ A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it f
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Все пары слов словаря отключены, поэтому ни одна не спрашивается.</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Показывает панель букв из ответов, которых нет на обычной клавиатуре</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 изменён другой программой; сохранение объединит её изменения с вашими.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 изменён другой программой; перед перезаписью сохранение спросит.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Другая программа изменила %1. Загрузить его снова?</translation>
     </message>
 </context>
 <context>

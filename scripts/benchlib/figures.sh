@@ -4,6 +4,16 @@
 # key=value lines, and the start-ups of the program's window and the bare one, taking turns.
 # Needs root, bin and work set, and say() defined.
 
+# shellcheck source=phases.sh
+source "$root/scripts/benchlib/phases.sh"
+
+# The start-up's targets, ratios to the bare window: the main thread's instructions to the first
+# paint judge first, as no load disturbs them; the wall time's median of paired turns and the
+# peak memory beside them.
+start_instructions_bound=1.03
+start_wall_bound=1.05
+start_peak_bound=1.1
+
 median() {
     sort -g | awk '{ v[NR] = $1 }
         END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2];
@@ -38,12 +48,16 @@ startups() { # runs
 
 # The instructions each window's main thread runs from main until its first paint, the first
 # figure printed (the dump taken before that call): counts that a busy machine does not disturb.
+# Beside them, the bare window showing the default dictionary's lines as the program's window
+# shows them at its first paint: the floor of what the window adds beyond painting those rows.
 count_start_instructions() {
     local window
-    for window in startbench barewindow; do
+    for window in startbench barewindow barelines; do
+        local program="$window" arguments=()
+        [ "$window" = barelines ] && program=barewindow arguments=(--lines Res/dic.dct)
         (cd "$root/data" && valgrind --tool=callgrind --toggle-collect=main \
             --dump-before='PrintFigure*' --callgrind-out-file="$work/cg.start.$window" \
-            "$bin/glosso_$window" >/dev/null 2>&1) &
+            "$bin/glosso_$program" "${arguments[@]}" >/dev/null 2>&1) &
     done
     wait
 }

@@ -56,15 +56,19 @@ start_row() {
         row "$1" "$(fmt "$g" 1 "$3")" "$(fmt "$b" 1 "$3") bare window" "$(times "$r")" "" ""
     fi
 }
-start_row "Start-up to first paint, wall time" first_paint_ms ms 1.10
+g="$(start_instructions startbench)"
+b="$(start_instructions barewindow)"
+bounded_row "Start-up to first paint, instructions of the main thread" \
+    "$(fmt "$(ratio "$g" 1e6)" 1) million" "$(fmt "$(ratio "$b" 1e6)" 1) million bare window" \
+    "$(ratio "$g" "$b")" "$start_instructions_bound"
+l="$(start_instructions barelines)"
+row "The same, against the bare window showing the same lines" "$(fmt "$(ratio "$g" 1e6)" 1) million" \
+    "$(fmt "$(ratio "$l" 1e6)" 1) million bare window with the lines" "$(times "$(ratio "$g" "$l")")" "" ""
+start_row "Start-up to first paint, wall time" first_paint_ms ms "$start_wall_bound"
 # Context only: the start-up files are read on a second thread, so the CPU time also counts
 # work that no longer delays the paint.
 start_row "Start-up to first paint, CPU time (both threads)" first_paint_cpu_ms ms
-g="$(start_instructions startbench)"
-b="$(start_instructions barewindow)"
-row "Start-up to first paint, instructions of the main thread" "$(fmt "$(ratio "$g" 1e6)" 1) million" \
-    "$(fmt "$(ratio "$b" 1e6)" 1) million bare window" "$(times "$(ratio "$g" "$b")")" "" ""
-start_row "Peak memory at first paint" peak_kb MiB 1.2
+start_row "Peak memory at first paint" peak_kb MiB "$start_peak_bound"
 
 big_mib="$(awk -v v="$big_bytes" 'BEGIN { print v / 1048576 }')"
 g="$(figure "$work/start.big" first_paint_ms)"
@@ -254,4 +258,6 @@ for mode in write choice; do
 done
 echo
 echo "$passed of $judged targets met"
+start_phase_table_print "$work/cg.start.startbench.1" "$work/cg.start.barewindow.1" \
+    "$work/cg.start.barelines.1"
 say "done"

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
 
+#include "dictionary/formats/filekinds.h"
+#include "dictionary/memory/dictionarycards.h"
 #include "dictionary/pairs.h"
+#include "files/replaceablefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 QString Dictionary::defaultStatus()
 {
@@ -29,6 +29,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged) {
         m_format = read.format;
+        markBlanks();
         setProgress(read.progress);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         m_isDefault = true;
@@ -69,6 +70,7 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     update.rowsChanged = true;
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
+    markBlanks();
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
@@ -89,17 +91,18 @@ QString Dictionary::saveInPlaceObstacle() const
     if (m_path.isEmpty())
         return m_isNew ? tr("The new dictionary has no file yet.")
                        : tr("The dictionary has no file of its own.");
-    switch (m_format.kind) {
-    case DictionaryKind::Kvtml:
+    const FileKind &kind = fileKind(m_format.kind);
+    switch (kind.writing) {
+    case KindWriting::Back:
         if (m_format.kvtml.isNull()) {
             return m_format.writeBackObstacle.isEmpty()
                 ? tr("Glosso cannot write this KVTML file back into itself.")
                 : m_format.writeBackObstacle;
         }
         break;
-    case DictionaryKind::Anki:
-        return tr("Glosso cannot write Anki's notes back into their file.");
-    default:
+    case KindWriting::Never:
+        return QCoreApplication::translate("Dictionary", kind.neverWrittenReason);
+    case KindWriting::Whole:
         if (m_format.holdsMore)
             return tr("The file holds more than its pairs, which writing it anew would lose.");
         if (m_format.leftOut > 0)
@@ -108,21 +111,13 @@ QString Dictionary::saveInPlaceObstacle() const
                       nullptr, int(qMin<qsizetype>(m_format.leftOut, INT_MAX)));
         break;
     }
-    if (!folderTakesNewFiles()) {
-        const int error = errno;
-        return tr("The folder %1 takes no new file: %2")
-            .arg(QFileInfo(m_path).absolutePath(), qt_error_string(error));
-    }
-    return {};
+    // Judged on the file the save writes: through links, their last target and its folder.
+    return whyNotReplaceable(m_path);
 }
 
-bool Dictionary::folderTakesNewFiles() const
+bool Dictionary::fileReplaceable() const
 {
-    // Asked with the rights a save would have (QFileInfo asks with the real user's), so that
-    // the answer is the one the save itself will meet.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
-    return !m_path.isEmpty()
-        && faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return !m_path.isEmpty() && whyNotReplaceable(m_path).isEmpty();
 }
 
 DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool startedNew,
@@ -146,6 +141,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         if (!m_format.kvtml.isNull())
             m_format.kvtml.pairEntries = entries;
     }
+    markBlanks();
     m_unsaved = true;
     update.rowsChanged = true;
     update.status = statusText();
@@ -161,16 +157,33 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
+    markBlanks();
     m_isNew = false;
     m_unsaved = false;
     // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
-    if (format.kind != DictionaryKind::Kvtml)
+    if (!fileKind(format.kind).keepsProgress)
         m_progress = Progress();
     else if (!m_progress.isKept())
         m_progress = Progress::notPractised(m_pairs.size());
+    m_progress.clearSessionAnswers();
     m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
+    return update;
+}
+
+DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat &format,
+                                        const DictionaryList &lines, const Progress &progress,
+                                        const QString &summary)
+{
+    DictionaryUpdate update;
+    update.error = setList(lines);
+    if (!update.error.isEmpty())
+        return update;
+    m_progress = progress;
+    update = markSaved(path, format);
+    update.rowsChanged = true;
+    update.status = *update.status + QStringLiteral("  ") + summary;
     return update;
 }
 
@@ -206,6 +219,11 @@ DictionaryUpdate Dictionary::invertDictionary()
     return update;
 }
 
+void Dictionary::markBlanks()
+{
+    m_pairs.setMarksBlanks(m_format.kind == DictionaryKind::Kvtml);
+}
+
 QString Dictionary::setList(const DictionaryList &list)
 {
     // Nothing is replaced until the new pairs are built: a failure leaves the dictionary whole.
@@ -216,4 +234,14 @@ QString Dictionary::setList(const DictionaryList &list)
         return tr("There is not enough memory to index the dictionary's %1 pairs.")
             .arg(list.count() / 2);
     }
+}
+
+QList<Review> Dictionary::unsavedReviews() const
+{
+    return DictionaryCards(m_pairs, m_progress, m_format).unsavedReviews();
+}
+
+bool Dictionary::recallMemories(ReviewLog &log, std::shared_ptr<const Schedule> plan)
+{
+    return DictionaryCards(m_pairs, m_progress, m_format).recall(m_progress, log, std::move(plan));
 }

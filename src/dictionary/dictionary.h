@@ -5,6 +5,7 @@
 #include "dictionary/dictionarylist.h"
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/memory/reviewlog.h"
 #include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
 
@@ -68,14 +69,14 @@ public:
     const Progress &progress() const { return m_progress; }
     // The status bar's text after answers were graded.
     DictionaryUpdate progressChanged() const;
-    // Whether Save may write over the file: it is known, its folder takes a new file, and it is
+    // Whether Save may write over the file: it is known, can be replaced, and it is
     // either of a kind written back whole holding nothing the pairs leave out, or a KVTML 2
     // file, whose pairs are written back into it.
     bool canSaveInPlace() const { return saveInPlaceObstacle().isEmpty(); }
     // Why Save cannot write over the file, as the Save As it goes to says; empty when it can.
     QString saveInPlaceObstacle() const;
-    // Whether the folder of the file takes a new one, as saving in place writes it.
-    bool folderTakesNewFiles() const;
+    // Whether a save in place could replace the file (through its links, its target).
+    bool fileReplaceable() const;
     // Takes the lines of edited pairs as Load takes a file's, marked not saved; a new
     // dictionary forgets the file it came from. entries names each pair's KVTML entry.
     DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew,
@@ -84,10 +85,23 @@ public:
     const QList<qint32> &pairEntries() const { return m_format.kvtml.pairEntries; }
     // The pairs are now in the file at path, written in format.
     DictionaryUpdate markSaved(const QString &path, const SourceFormat &format);
+    // The same after a save merged with another program's changes: lines and progress, the
+    // pairs as written, are the dictionary's from then on, and summary says what was merged.
+    DictionaryUpdate markMerged(const QString &path, const SourceFormat &format,
+                                const DictionaryList &lines, const Progress &progress,
+                                const QString &summary);
+
+    // The answers given since the file was read or saved, for the review log.
+    QList<Review> unsavedReviews() const;
+    // Schedules the words by plan on their memories in log; false, the words staying due by
+    // their grades, when it cannot be read.
+    bool recallMemories(ReviewLog &log, std::shared_ptr<const Schedule> plan);
 
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
     QString setList(const DictionaryList &list);
+    // Square brackets mark blanks in a KVTML dictionary only, as in KWordQuiz.
+    void markBlanks();
 
     QString statusText() const;
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "dictionary/grade.h"
+#include "dictionary/memory/review.h"
+#include "dictionary/memory/schedule.h"
 #include "dictionary/pairlist.h"
 
 #include <QHash>
 #include <QList>
 #include <array>
 #include <memory>
+#include <optional>
 
 // What the learner knows of a dictionary's pairs: the grade of both translations of each pair,
 // 16 bytes a pair. Only a dictionary kept as KVTML keeps progress; a default-constructed
@@ -32,6 +35,11 @@ public:
 
     // Adds a pair's two grades while a file is read, in the file's order.
     void append(const Grade &first, const Grade &second);
+    // The same, each grade marked as answered since (so that a save writes it) or not.
+    void append(const Grade &first, const Grade &second, bool firstAnswered, bool secondAnswered);
+    // Marks the pair appended last deactivated: KDE's programs leave it out of practice, and
+    // here it is shown but never asked, due or counted.
+    void deactivateLast();
     // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
     void squeeze();
 
@@ -48,6 +56,11 @@ public:
         return (column == 1) == m_inverted ? First : Second;
     }
 
+    bool hasDeactivated() const { return m_store && !m_store->deactivated.isEmpty(); }
+    bool isDeactivated(qsizetype pair) const;
+    // The pairs a test over all of them asks, in increasing order: all but the deactivated.
+    QList<qsizetype> activePairs() const;
+
     // The same grades with each pair asking the other way round, shared.
     Progress inverted() const;
     // The grades of after's pairs, each pair taking those of the first pair of before with the
@@ -59,6 +72,9 @@ public:
     // The pairs whose answer is due at now, in increasing order, and their count.
     QList<qsizetype> duePairs(qint64 now) const;
     qsizetype dueCount(qint64 now) const;
+    // The first moment after now at which a word not due at now becomes due; none when every
+    // word is due already or none ever will be.
+    std::optional<qint64> nextDueAt(qint64 now) const;
     // dueCount() as the window shows it after every answer: the grades set since the last
     // count are counted at once, the time passed only once the count is older than
     // dueCountLag seconds, when it is counted again.
@@ -75,6 +91,33 @@ public:
     };
     Summary summary(qint64 now) const;
 
+    // The words' memories from the review log, by translation (2k + t for translation t of pair
+    // k), and the schedule that reads them; this session's answers are replayed on top. Until
+    // then, or without a schedule, every word is due by its grade.
+    void setMemories(QHash<qsizetype, Fsrs::Card> memories, std::shared_ptr<const Schedule> plan);
+    bool hasSchedule() const { return m_store && m_store->schedule; }
+    // The memory of the word pair asks for; nothing when its answers are not known.
+    std::optional<Fsrs::Card> answerMemory(qsizetype pair) const;
+    // When the word pair asks for is due: the one due moment of the program. Nothing for a
+    // word due at once.
+    std::optional<qint64> answerDueAt(qsizetype pair) const;
+
+    // Keeps an answer to the word pair asks for until the dictionary is saved, which writes it
+    // to the review log; review's card is named then.
+    void recordAnswer(qsizetype pair, const Review &review);
+    // The last answer recorded was right after all.
+    void rerateLastAnswer(Fsrs::Rating rating);
+    struct SessionAnswer
+    {
+        qsizetype translation = 0; // 2k + t
+        Review review;
+    };
+    QList<SessionAnswer> sessionAnswers() const
+    {
+        return m_store ? m_store->session : QList<SessionAnswer>();
+    }
+    void clearSessionAnswers();
+
     // Grows by one with every grade set, so that the dictionary knows what was saved.
     quint64 changes() const { return m_store ? m_store->changes : 0; }
 
@@ -84,6 +127,7 @@ private:
         QList<quint64> packed; // translation t of pair k at 2k + t
         QHash<qsizetype, Grade> wide; // grades too large to pack, by the same index
         quint64 changes = 0;
+        QList<qsizetype> deactivated; // pairs, in increasing order; few or none
         // The last recentDueCount() of each answer translation, kept up with the grades set.
         struct DueCount
         {
@@ -92,10 +136,18 @@ private:
             bool valid = false;
         };
         std::array<DueCount, 2> due;
+        std::shared_ptr<const Schedule> schedule;
+        QHash<qsizetype, Fsrs::Card> memories; // from the log and this session's answers
+        QHash<qsizetype, Fsrs::Card> logged; // from the log alone
+        QList<SessionAnswer> session;
     };
 
     Grade unpack(qsizetype index) const;
-    // Visits the answer grade of every pair with its levels and date only.
+    std::optional<qint64> dueAt(qsizetype index, const Grade &grade) const;
+    // Counts a change of index's due moment into the kept due counts.
+    template<typename Change> void changeDue(qsizetype index, Change change);
+    void replaySession();
+    // Visits the answer grade of every pair not deactivated with its levels and date only.
     template<typename Visit> void forEachAnswer(Visit visit) const;
 
     std::shared_ptr<Store> m_store;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/safesave.h"
 
+#include "files/replaceablefile.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,16 +24,6 @@ QString saveError(const QString &path, const QString &reason)
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The file a save replaces: a link's final target, so that the link itself stays.
-QString replacedFile(const QString &fullPath)
-{
-    const QFileInfo info(fullPath);
-    if (!info.isSymLink())
-        return fullPath;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
 } // namespace

@@ -144,6 +144,12 @@ bool matchesUnder(const AnswerRules &rules, QStringView typed, QStringView expec
 
 } // namespace
 
+bool AnswerRules::isEmpty() const
+{
+    return std::none_of(answerRuleTable.cbegin(), answerRuleTable.cend(),
+                        [this](const AnswerRule &rule) { return this->*rule.member; });
+}
+
 std::optional<AnswerRules> forgivingRules(const AnswerRules &rules, QStringView typed,
                                           QStringView expected)
 {
@@ -152,11 +158,11 @@ std::optional<AnswerRules> forgivingRules(const AnswerRules &rules, QStringView 
     if (rules.isEmpty() || !matchesUnder(rules, typed, expected))
         return std::nullopt;
     AnswerRules needed = rules;
-    for (bool AnswerRules::*rule : AnswerRules::all) {
-        if (!(needed.*rule))
+    for (const AnswerRule &rule : answerRuleTable) {
+        if (!(needed.*rule.member))
             continue;
         AnswerRules fewer = needed;
-        fewer.*rule = false;
+        fewer.*rule.member = false;
         if (!fewer.isEmpty() && matchesUnder(fewer, typed, expected))
             needed = fewer;
     }
@@ -166,14 +172,10 @@ std::optional<AnswerRules> forgivingRules(const AnswerRules &rules, QStringView 
 QString forgivenVerdict(const AnswerRules &forgiven)
 {
     QStringList ignored;
-    if (forgiven.ignoreCase)
-        ignored.append(QCoreApplication::translate("AnswerRules", "capitals"));
-    if (forgiven.ignoreAccents)
-        ignored.append(QCoreApplication::translate("AnswerRules", "accents"));
-    if (forgiven.ignorePunctuation)
-        ignored.append(QCoreApplication::translate("AnswerRules", "punctuation and spacing"));
-    if (forgiven.optionalBrackets)
-        ignored.append(QCoreApplication::translate("AnswerRules", "the parts in brackets"));
+    for (const AnswerRule &rule : answerRuleTable) {
+        if (forgiven.*rule.member)
+            ignored.append(QCoreApplication::translate("AnswerRules", rule.verdictWord));
+    }
     if (ignored.isEmpty())
         return QCoreApplication::translate("AnswerRules", "Right");
     return QCoreApplication::translate("AnswerRules", "Right, ignoring %1")

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -16,20 +17,48 @@ struct AnswerRules
     bool ignorePunctuation = false;
     bool optionalBrackets = false;
 
-    // Every rule, in the order they are named to the learner.
-    static constexpr std::array<bool AnswerRules::*, 4> all {
-        &AnswerRules::ignoreCase,
-        &AnswerRules::ignoreAccents,
-        &AnswerRules::ignorePunctuation,
-        &AnswerRules::optionalBrackets,
-    };
-
-    bool isEmpty() const
-    {
-        return !(ignoreCase || ignoreAccents || ignorePunctuation || optionalBrackets);
-    }
+    bool isEmpty() const;
     friend bool operator==(const AnswerRules &, const AnswerRules &) = default;
 };
+
+// One answer rule as the program knows it: its member of AnswerRules, the objectName of its
+// entry in the rules' menu, where its state is kept, its caption in that menu, the word the
+// verdict names it by ("Right, ignoring %1") and the examples the Help page gives. The texts
+// are translated in the contexts AnswerRules and HelpText.
+struct AnswerRule
+{
+    bool AnswerRules::*member;
+    const char *actionName;
+    const char *settingsKey;
+    const char *caption;
+    const char *verdictWord;
+    const char *helpExamples;
+};
+
+// Every rule, in the order they are named to the learner. The verdict, the rules' menu, the
+// settings and the Help page loop over this table: a new rule is one more row here and one
+// more member above, with the folding that does it.
+inline constexpr std::array<AnswerRule, 4> answerRuleTable { {
+    { &AnswerRules::ignoreCase, "ignoreCaseAction", "answerRules/ignoreCase",
+      QT_TRANSLATE_NOOP("AnswerRules", "Ignore capitals"),
+      QT_TRANSLATE_NOOP("AnswerRules", "capitals"),
+      QT_TRANSLATE_NOOP("HelpText", "hund for Hund, STRASSE for Straße") },
+    { &AnswerRules::ignoreAccents, "ignoreAccentsAction", "answerRules/ignoreAccents",
+      QT_TRANSLATE_NOOP("AnswerRules", "Ignore accents"),
+      QT_TRANSLATE_NOOP("AnswerRules", "accents"),
+      QT_TRANSLATE_NOOP("HelpText",
+                        "cafe for café, Lodz for Łódź, елка for ёлка; never the vowel signs of "
+                        "Hindi or Thai, which are letters") },
+    { &AnswerRules::ignorePunctuation, "ignorePunctuationAction", "answerRules/ignorePunctuation",
+      QT_TRANSLATE_NOOP("AnswerRules", "Ignore punctuation and spacing"),
+      QT_TRANSLATE_NOOP("AnswerRules", "punctuation and spacing"),
+      QT_TRANSLATE_NOOP("HelpText",
+                        "icecream for ice-cream, leau for l'eau; letters and digits still count") },
+    { &AnswerRules::optionalBrackets, "optionalBracketsAction", "answerRules/optionalBrackets",
+      QT_TRANSLATE_NOOP("AnswerRules", "Parts in brackets are optional"),
+      QT_TRANSLATE_NOOP("AnswerRules", "the parts in brackets"),
+      QT_TRANSLATE_NOOP("HelpText", "go for (to) go, you are for you are (fam)") },
+} };
 
 // Of the rules that are on, the fewest that make the typed text the expected answer: none when
 // the texts are equal without any, nothing when even all of them do not.

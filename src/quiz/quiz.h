@@ -8,6 +8,7 @@
 #include "quiz/missedpairs.h"
 #include "quiz/pages.h"
 #include "quiz/selection.h"
+#include "quiz/sessionrecord.h"
 #include "quiz/testgrading.h"
 #include "quiz/teststate.h"
 
@@ -27,12 +28,12 @@ public:
 
     enum class Test { Write, Choice };
 
-    // Begins a test over the words the selection takes: all of dictPairs as they are now (a
-    // later Load or Inverse leaves the test alone), those due now by progress, or those the
-    // same kind of test missed since it began (over the pairs it began with; progress and
-    // dictPairs are not read then). It resets the counters; every answer then grades its pair
-    // in progress, when it is kept. With no word to ask, or no progress kept for Due, it
-    // returns false and nothing changes.
+    // Begins a test over the words the selection takes: all of dictPairs as they are now but
+    // those progress marks deactivated (a later Load or Inverse leaves the test alone), those
+    // due now by progress, or those the same kind of test missed since it began (over the pairs
+    // it began with; progress and dictPairs are not read then). It resets the counters; every
+    // answer then grades its pair in progress, when it is kept. With no word to ask, or no progress
+    // kept for Due, it returns false and nothing changes.
     bool begin(Test test, const Selection &selection, const PairList &dictPairs = {},
                const Progress &progress = {});
     // The pairs each test got wrong since its Begin or repeat.
@@ -86,6 +87,7 @@ private:
     void startWriteTest();
     void startChoiceTest();
     void drawWriteQuestion();
+    void showWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
     void drawChoices();
@@ -96,6 +98,7 @@ private:
     {
         qsizetype index = 0;
         QString question;
+        QString answer; // the dictionary's, as line 4 showed it
         QString typed;
         bool firstMiss = false; // it put the pair among the words to repeat
     };
@@ -114,5 +117,6 @@ private:
     QString m_checkedAnswer;
     // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
     TestGrading m_writeGrading;
-    TestGrading m_choiceGrading;
+    TestGrading m_choiceGrading { Review::ChoiceTest };
+    SessionRecord m_session; // the running test's answers, for its summary
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
 #include "numberedlines.h"
+#include "unprivilegedfileaccess.h"
 #include "writefile.h"
 
 #include <QDir>
@@ -31,6 +32,8 @@ private slots:
     void testsKeepThePairsTheyBeganWith();
     void savesInPlaceOnlyWhatItWritesWhole_data();
     void savesInPlaceOnlyWhatItWritesWhole();
+    void savesInPlaceWhereTheLinkLeads_data();
+    void savesInPlaceWhereTheLinkLeads();
     void editedPairsAreMarkedUntilSaved();
 
 private:
@@ -314,6 +317,47 @@ void TestDictionaryCommands::savesInPlaceOnlyWhatItWritesWhole()
     const QString obstacle = dictionary.saveInPlaceObstacle();
     QVERIFY2(reason.isEmpty() ? obstacle.isEmpty() : obstacle.contains(reason),
              qPrintable(obstacle));
+}
+
+void TestDictionaryCommands::savesInPlaceWhereTheLinkLeads_data()
+{
+    QTest::addColumn<bool>("linkInReadOnly"); // else the file is in the read-only folder
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("a link in a read-only folder to a writable file") << true << true;
+    QTest::newRow("a link in a writable folder to a file in a read-only one") << false << false;
+}
+
+void TestDictionaryCommands::savesInPlaceWhereTheLinkLeads()
+{
+    QFETCH(bool, linkInReadOnly);
+    QFETCH(bool, inPlace);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkdir(u"writable"_s) && dir.mkdir(u"readonly"_s));
+    const QString file
+        = writeLines(linkInReadOnly ? u"writable/words.dct"_s : u"readonly/words.dct"_s, dogCat);
+    const QString link
+        = dir.filePath(linkInReadOnly ? u"readonly/link.dct"_s : u"writable/link.dct"_s);
+    QVERIFY(QFile::link(file, link));
+    // Others may write in the writable folder, and only enter the read-only one.
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(UnprivilegedFileAccess::openFolder(m_dir->path()));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"writable"_s), all));
+    QVERIFY(QFile::setPermissions(file,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"readonly"_s),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    Dictionary dictionary;
+    QVERIFY(dictionary.loadDictionary(link).error.isEmpty());
+    {
+        const UnprivilegedFileAccess unprivileged;
+        if (!unprivileged.binds())
+            QSKIP("file permissions do not bind here");
+        QCOMPARE(dictionary.canSaveInPlace(), inPlace);
+    }
+    QVERIFY(QFile::setPermissions(dir.filePath(u"readonly"_s), all));
 }
 
 void TestDictionaryCommands::editedPairsAreMarkedUntilSaved()

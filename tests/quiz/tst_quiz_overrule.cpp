@@ -136,9 +136,10 @@ void TestQuizOverrule::countsAsARightAnswer()
                            u"Wrong: 0"_s,
                            u"Total: 1"_s,
                            u"Word: dog"_s,
-                           u"Right Translation: Hunt"_s,
+                           u"Right Translation: Hund"_s,
                            {} }));
-    QVERIFY(page.statistics.marks(4).ranges.isEmpty());
+    // The dictionary's answer, marked where the typed one differed, as for a forgiven answer.
+    QVERIFY(!page.statistics.marks(4).ranges.isEmpty());
     QVERIFY(page.statistics.marks(5).ranges.isEmpty());
     QVERIFY(!page.difference);
     QCOMPARE(page.questionCaption, u"cat"_s);

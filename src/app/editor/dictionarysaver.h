@@ -4,6 +4,7 @@
 
 #include "app/platform/uiservices.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/formats/kvtmlmerge.h"
 #include "dictionary/formats/kvtmlwriter.h"
 #include "dictionary/sidelanguages.h"
 
@@ -29,6 +30,9 @@ public:
         m_sideLanguages = std::move(languages);
     }
 
+    // The log a save as KVTML appends the session's answers to; none when null.
+    void setReviewLog(ReviewLog *log) { m_reviewLog = log; }
+
     // Writes rows, the dictionary's pairs; what the window shows after the save, or nothing
     // when it was cancelled or failed. builtText, when not null, is the rows' text as
     // linePairsText builds it, which a .dct is then written from.
@@ -49,6 +53,10 @@ private:
     // progress, one a row, when it keeps them.
     bool encode(QWidget *parent, const PairRows &rows, SourceFormat &format, QStringView builtText,
                 QByteArray &bytes, const Progress &progress = {});
+    // The rows put onto a KVTML file as another program saved it since, bytes now; nothing
+    // when the file is of no kind merged or cannot be read.
+    std::optional<KvtmlMerge> mergeWith(QWidget *parent, const QByteArray &now,
+                                        const PairRows &rows);
     // The format of a new file of kind for a dictionary read in kept.
     static SourceFormat newFileFormat(const SourceFormat &kept, DictionaryKind kind);
     KvtmlLanguages newFileLanguages(const SourceFormat &format, const PairRows &rows) const;
@@ -57,4 +65,5 @@ private:
     Dictionary &m_dictionary;
     QString m_newFileFolder;
     std::function<SideLanguages()> m_sideLanguages;
+    ReviewLog *m_reviewLog = nullptr;
 };

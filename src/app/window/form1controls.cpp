@@ -7,6 +7,7 @@
 #include "app/widgets/dictionarylistview.h"
 #include "app/window/helptext.h"
 #include "dictionary/dictionary.h"
+#include "quiz/answerrules.h"
 #include "quiz/pages.h"
 
 #include <QCoreApplication>
@@ -92,12 +93,11 @@ QToolButton *startButton(const char *name, QWidget *parent, Qt::ToolButtonStyle 
 }
 
 // Beside the start button, shown only while a test has missed words to ask again; its caption,
-// their count, comes with the window's behaviour.
+// their count, and its icon come with the window's behaviour.
 QToolButton *repeatButton(const char *name, QWidget *parent)
 {
     auto *button = speedButton(name, QString(), parent, QRect(69, 4, 61, 25));
     button->setFont(designedFont(16, true));
-    button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAccessibleName(Form1Controls::tr("Repeat the missed words"));
     button->hide();
@@ -128,17 +128,17 @@ QToolButton *answerRulesButton(QWidget *parent)
                            .arg(answerRulesKey().toString(QKeySequence::NativeText)));
     auto *menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("answerRulesMenu"));
-    const std::array<std::pair<const char *, QString>, 4> rules { {
-        { "ignoreCaseAction", Form1Controls::tr("Ignore capitals") },
-        { "ignoreAccentsAction", Form1Controls::tr("Ignore accents") },
-        { "ignorePunctuationAction", Form1Controls::tr("Ignore punctuation and spacing") },
-        { "optionalBracketsAction", Form1Controls::tr("Parts in brackets are optional") },
-    } };
-    for (const auto &[name, caption] : rules) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
+    for (const AnswerRule &rule : answerRuleTable) {
+        QAction *action = menu->addAction(QCoreApplication::translate("AnswerRules", rule.caption));
+        action->setObjectName(QLatin1String(rule.actionName));
         action->setCheckable(true);
     }
+    // The character bar is an option of the answer field too; the window shows the bar.
+    menu->addSeparator();
+    QAction *bar = menu->addAction(Form1Controls::tr("Letters the keyboard lacks"));
+    bar->setObjectName(QStringLiteral("characterBarAction"));
+    bar->setCheckable(true);
+    bar->setShortcut(characterBarKey());
     button->setMenu(menu);
     return button;
 }
@@ -315,7 +315,7 @@ QWidget *choicePage(Form1Controls &c)
         button->setFont(designedFont(16, true));
         button->setEnabled(false);
         // The window gives each button the key its slot names.
-        button->setToolTip(Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1));
+        button->setToolTip(choiceKeyTip(int(slot)));
     }
 
     c.choiceStatisticsFrame = statisticsFrame("GroupBox1", "Memo2", c.choiceStatisticsText);
@@ -355,6 +355,17 @@ void chainTabs(std::initializer_list<QWidget *> widgets)
 }
 
 } // namespace
+
+void giveRepeatIcon(QToolButton *button)
+{
+    if (button->icon().isNull())
+        button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
+}
+
+QString choiceKeyTip(int slot)
+{
+    return Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1);
+}
 
 Form1Controls buildForm1Controls(QWidget *form)
 {

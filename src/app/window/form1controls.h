@@ -32,6 +32,10 @@ inline QKeySequence iWasRightKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_G);
 }
+inline QKeySequence characterBarKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+}
 
 // Every control of the program's window, named by its role. Each keeps its designed name as its
 // objectName, which tests, translations and screen readers see (the map is in docs/design.md).
@@ -99,6 +103,12 @@ struct Form1Controls
     Q_DECLARE_TR_FUNCTIONS(Form1Controls)
 };
 
+// The small buttons on a question panel: the speaker button's width, the gap between it and the
+// buttons either side of it, and the gap after the repeat button to the buttons that follow.
+constexpr int speakerButtonWidth = 25;
+constexpr int panelButtonGap = 2;
+constexpr int afterRepeatGap = 5;
+
 // The column of controls on the Options page, left of the list: each one's left edge and width.
 constexpr int optionsColumnLeft = 8;
 constexpr int optionsColumnWidth = 137;
@@ -108,11 +118,18 @@ constexpr QRect optionsColumnRow(int top, int height)
     return QRect(optionsColumnLeft, top, optionsColumnWidth, height);
 }
 
+// The tooltip of the choice button of slot 0..3, which names the key that chooses it.
+QString choiceKeyTip(int slot);
+
 // Builds every control into form, a top-level widget without children, as the window starts:
 // names, captions, tooltips, fixed accessible names, geometry, fonts, colours, enabled states,
 // splitters, layouts and the tab order, and the form's own name, title, font, position and
 // size. Nothing is connected and no key is given: that is the window's behaviour.
 Form1Controls buildForm1Controls(QWidget *form);
+
+// The circular arrow of a repeat button, given when the button is first shown: the style reads
+// it from image files, the dearest step of building the window, for a button hidden at start.
+void giveRepeatIcon(QToolButton *button);
 
 // The designed size is the form's outer size, but a window manager may tell the frame only
 // once the form is shown: called from the form's first show event, this makes it fit.

@@ -2,8 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/helptext.h"
 
+#include "quiz/answerrules.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+
+// Section 10: what comes before its list of rules, one line for each rule, what comes after.
+QString answerRulesSection()
+{
+    QStringList lines { QCoreApplication::translate(
+        "HelpText",
+        "10. Answer rules and \"I was right\"\n"
+        "The Aá button beside the speaker button, or Ctrl+K, sets what a check of the "
+        "write test forgives:") };
+    for (const AnswerRule &rule : answerRuleTable) {
+        lines.append(QCoreApplication::translate("HelpText", "\"%1\": %2")
+                         .arg(QCoreApplication::translate("AnswerRules", rule.caption),
+                              QCoreApplication::translate("HelpText", rule.helpExamples)));
+    }
+    lines.append(QCoreApplication::translate(
+        "HelpText",
+        "The status bar says what was forgiven, and the statistics show the dictionary's "
+        "answer with the difference marked.\n"
+        "After a wrong answer, \"I was right\" or Ctrl+G counts it as right.\n"
+        "The rules and \"Speak each new question\" are kept in glosso/glosso.conf in the "
+        "configuration folder\n"
+        "once one of them is changed; nothing is written before."));
+    return lines.join(u'\n');
+}
+
+} // namespace
 
 QString helpPageText()
 {
@@ -124,25 +154,25 @@ QString helpPageText()
                                     "A KVTML 1.x file is saved with Save As. The default "
                                     "dictionary is saved where it was found.\n"
                                     "In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S "
-                                    "saves as and Ctrl+Q quits."),
-        QCoreApplication::translate(
-            "HelpText",
-            "10. Answer rules and \"I was right\"\n"
-            "The Aá button beside the speaker button, or Ctrl+K, sets what a check of the "
-            "write test forgives:\n"
-            "\"Ignore capitals\": hund for Hund, STRASSE for Straße\n"
-            "\"Ignore accents\": cafe for café, Lodz for Łódź, "
-            "елка for ёлка; never the vowel signs "
-            "of Hindi or Thai, which are letters\n"
-            "\"Ignore punctuation and spacing\": icecream for ice-cream, leau for l'eau; "
-            "letters and digits still count\n"
-            "\"Parts in brackets are optional\": go for (to) go, you are for you are (fam)\n"
-            "The status bar says what was forgiven, and the statistics show the dictionary's "
-            "answer with the difference marked.\n"
-            "After a wrong answer, \"I was right\" or Ctrl+G counts it as right.\n"
-            "The rules and \"Speak each new question\" are kept in glosso/glosso.conf in the "
-            "configuration folder\n"
-            "once one of them is changed; nothing is written before."),
+                                    "saves as and Ctrl+Q quits.")
+            + u'\n'
+            + QCoreApplication::translate(
+                "HelpText",
+                "Save As of a KVTML file as .kvtml writes the whole "
+                "document under the new name.\n"
+                "When another program (Parley, KWordQuiz, a sync tool) "
+                "saves the file while it is open,\n"
+                "the status bar says so; with nothing unsaved, Glosso "
+                "offers to load it again.\n"
+                "Ctrl+S then merges: your edits, new words and grades go "
+                "onto the file as it is now,\n"
+                "the newer grade of a word wins and counts never go down; "
+                "only where both changed\n"
+                "the same text, Glosso asks whose to keep. A changed "
+                ".dct, .csv or .tsv is never\n"
+                "overwritten without asking: Overwrite, Save As or "
+                "Cancel."),
+        answerRulesSection(),
         QCoreApplication::translate("HelpText",
                                     "11. Remembering what you know\n"
                                     "A KVTML dictionary (.kvtml) keeps your progress in its file, "
@@ -161,6 +191,9 @@ QString helpPageText()
                                     "\"Progress…\" in the list's menu,\n"
                                     "or Ctrl+P, shows how many words are at each level and how "
                                     "many are due.\n"
+                                    "A word KWordQuiz or Parley marked deactivated shows in the "
+                                    "list and the editor,\n"
+                                    "but neither test asks it, and it is never due nor counted.\n"
                                     "After an answer the status bar says \"not saved\": save the "
                                     "dictionary to keep the grades.\n"
                                     "A .dct, .csv or .tsv dictionary keeps no progress; saved as "

@@ -15,7 +15,9 @@
 #include "app/window/arrangecontrols.h"
 #include "app/window/listmenu.h"
 #include "app/window/windowspeech.h"
+#include "files/filesizelimit.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +61,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_quiz(generator)
     , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
+    failWritesPastFileSizeLimit();
     // Read while the widgets are built, which do not need them. A file named at start is read
     // in place of the default, which is read only if that file fails.
     const QString namedFile = namedFilePath(startup);
@@ -84,16 +87,27 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectWriteTest();
     connectAnswerRules();
+    connectCharacterBar();
     connectChoiceTest();
     connectEditing();
+    // Ctrl+Q, as every desktop program has it, in no menu of the window's own.
+    auto *quitAction = new QAction(this);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addWindowAction(quitAction);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connectFileWatch();
     connectRepeats();
     connectProgress();
+    connectMemory();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);
     });
 
     startUp(startup, startupFiles.get());
+    // Over the dictionary's status, which start-up has just shown.
+    showSettingsProblem();
     renderTests();
 }
 
@@ -221,6 +235,13 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::addWindowAction(QAction *action)
+{
+    // Added to the window, so that its key works anywhere in it.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
 }
 
 QString TForm1::keyText(const QAbstractButton *button)

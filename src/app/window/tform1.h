@@ -10,6 +10,8 @@
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/memory/reviewlog.h"
+#include "dictionary/memory/schedule.h"
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
@@ -21,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+class CharacterBar;
+class DictionaryFileWatch;
 class DictionaryModel;
 class ListMenu;
 class PairModel;
@@ -29,6 +33,7 @@ class QAbstractButton;
 class QGroupBox;
 class QInputMethodEvent;
 class QModelIndex;
+class QShortcut;
 class WindowSpeech;
 struct ArrangeInput;
 struct StartupFiles;
@@ -60,6 +65,8 @@ private:
     void startUp(const StartupRequest &startup, const StartupFiles &files);
     void arrangeForSize();
     ArrangeInput arrangeInput() const;
+    // An action whose key works anywhere in the window.
+    void addWindowAction(QAction *action);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
     // Gives a speed button its key and says both in its accessible description.
@@ -114,30 +121,33 @@ private:
     void showLengthHint();
     void showFirstLetterHint();
     void renderWritePage();
+    // The text an input method is still composing in the entry; committed before a check.
+    void trackComposition(const QInputMethodEvent &event);
+    // Commits the text being composed, if any; true when there was some.
+    bool commitComposition();
 
     StatisticsMemo m_writeStatistics; // the write test's statistics, on writeStatisticsText
     QuestionCaption *m_writeQuestion = nullptr; // the question on writeQuestionPanel
+    QString m_composition;
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
     // A rule switched on or off in the rules' menu.
     void answerRulesChanged();
+    // Names in the status bar a settings file that could not be read or written, or a value
+    // that was neither true nor false.
+    void showSettingsProblem();
     void overruleVerdict();
     // The rules' button beside the speaker button, "I was right" beside the repeat button.
     void placeAnswerRules();
     // The status bar says which rules forgave the answer just checked, and otherwise again
     // which dictionary is shown.
     void showVerdict();
-    // The text an input method is still composing in the entry; committed before a check.
-    void trackComposition(const QInputMethodEvent &event);
-    // Commits the text being composed, if any; true when there was some.
-    bool commitComposition();
 
     SettingsStore m_settings; // the additions' options, in the configuration folder
-    std::array<QAction *, 4> m_ruleActions {}; // one checkable entry for each rule
+    std::array<QAction *, answerRuleTable.size()> m_ruleActions {}; // the rules' entries, in order
     QString m_dictionaryStatus; // what the status bar says between verdicts
     bool m_showsVerdict = false;
-    QString m_composition;
 
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
@@ -170,6 +180,16 @@ private:
     QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
     QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
 
+    // --- The watch on the dictionary's file (tform1filewatch.cpp) ---
+    void connectFileWatch();
+    // Watches the file of the dictionary shown now.
+    void watchDictionaryFile();
+    // Another program may have written the file: said, and with nothing unsaved, offered to load.
+    void fileChangedOnDisk();
+
+    DictionaryFileWatch *m_fileWatch = nullptr;
+    std::optional<size_t> m_fileChangeSaid; // the hash of the file's bytes last said changed
+
     // --- Repeating a test's missed words (tform1repeat.cpp) ---
     void connectRepeats();
     void addSaveMissesMenu(QToolButton *button);
@@ -201,4 +221,30 @@ private:
     void updateSpokenLanguages();
 
     WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+
+    // --- The character bar: letters the keyboard lacks (tform1characterbar.cpp) ---
+    void connectCharacterBar();
+    // The dictionary's answers changed (Load, Inverse, an edit): the letters are counted again.
+    void forgetCharacterBarLetters();
+    // Shows the bar while it is on, the Write Test page has been seen and the answers use such
+    // letters; counts them first when they are not known.
+    void renderCharacterBar();
+    // Types the letter at the answer field's cursor, which keeps the focus.
+    void typeLetter(const QString &letter);
+
+    QAction *m_characterBarAction = nullptr; // "characterBarAction" in the answer rules' menu
+    CharacterBar *m_characterBar = nullptr; // made when first shown
+    bool m_barLettersCounted = false;
+    QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
+
+    // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
+    void connectMemory();
+    // Reads the words' memories of a dictionary just taken, and says once if the log failed.
+    void renderMemoryLater();
+    void renderMemory();
+
+    ReviewLog m_reviewLog; // opened only when read or written
+    std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
+    QString m_memoryProblemShown;
+    bool m_memoryPending = false;
 };

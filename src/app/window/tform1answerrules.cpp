@@ -1,51 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The answer rules of the write test, "I was right", and the options the window remembers.
+// The answer rules of the write test, "I was right", and the verdict in the status bar.
 #include "app/window/tform1.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QInputMethod>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
-namespace {
-
-constexpr int panelButtonGap = 2;
-constexpr int speakerReserve = 25 + panelButtonGap; // the speaker button left of the name button
-
-// Each rule, the action that switches it and where it is remembered.
-struct RuleOption
-{
-    bool AnswerRules::*rule;
-    const char *actionName;
-    const char *settingsKey;
-};
-
-const std::array<RuleOption, 4> ruleOptions { {
-    { &AnswerRules::ignoreCase, "ignoreCaseAction", "answerRules/ignoreCase" },
-    { &AnswerRules::ignoreAccents, "ignoreAccentsAction", "answerRules/ignoreAccents" },
-    { &AnswerRules::ignorePunctuation, "ignorePunctuationAction", "answerRules/ignorePunctuation" },
-    { &AnswerRules::optionalBrackets, "optionalBracketsAction", "answerRules/optionalBrackets" },
-} };
-
-} // namespace
-
 void TForm1::connectAnswerRules()
 {
-    for (std::size_t i = 0; i < ruleOptions.size(); ++i) {
-        const RuleOption &option = ruleOptions.at(i);
-        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(option.actionName));
-        const bool on = m_settings.value(QLatin1String(option.settingsKey), false).toBool();
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i) {
+        const AnswerRule &rule = answerRuleTable.at(i);
+        auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(rule.actionName));
+        const bool on = m_settings.flag(QLatin1String(rule.settingsKey), false);
         action->setChecked(on);
         // Only the user's own change is written.
         connect(action, &QAction::triggered, this, [this, i](bool checked) {
-            m_settings.setValue(QLatin1String(ruleOptions.at(i).settingsKey), checked);
+            m_settings.setValue(QLatin1String(answerRuleTable.at(i).settingsKey), checked);
             answerRulesChanged();
         });
         m_ruleActions.at(i) = action;
@@ -67,9 +41,14 @@ void TForm1::connectAnswerRules()
 void TForm1::answerRulesChanged()
 {
     AnswerRules rules;
-    for (std::size_t i = 0; i < ruleOptions.size(); ++i)
-        rules.*ruleOptions.at(i).rule = m_ruleActions.at(i)->isChecked();
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i)
+        rules.*answerRuleTable.at(i).member = m_ruleActions.at(i)->isChecked();
     m_quiz.setAnswerRules(rules);
+    showSettingsProblem();
+}
+
+void TForm1::showSettingsProblem()
+{
     if (!m_settings.problem().isEmpty())
         statusBar->showMessage(m_settings.problem());
 }
@@ -85,11 +64,12 @@ void TForm1::overruleVerdict()
 
 void TForm1::placeAnswerRules()
 {
-    answerRulesButton->move(writeJokersButton->x() - speakerReserve - panelButtonGap
-                                - answerRulesButton->width(),
+    // Left of the speaker button, which is left of the name button.
+    answerRulesButton->move(writeJokersButton->x() - panelButtonGap - speakerButtonWidth
+                                - panelButtonGap - answerRulesButton->width(),
                             answerRulesButton->y());
     const QRect repeat = repeatWriteButton->geometry();
-    iWasRightButton->move(repeat.right() + 1 + 5, repeat.top());
+    iWasRightButton->move(repeat.right() + 1 + afterRepeatGap, repeat.top());
 }
 
 void TForm1::showVerdict()
@@ -102,25 +82,4 @@ void TForm1::showVerdict()
         statusBar->showMessage(m_dictionaryStatus);
         m_showsVerdict = false;
     }
-}
-
-void TForm1::trackComposition(const QInputMethodEvent &event)
-{
-    m_composition = event.preeditString();
-}
-
-bool TForm1::commitComposition()
-{
-    if (m_composition.isEmpty())
-        return false;
-    QGuiApplication::inputMethod()->commit();
-    // An input method that did not commit at once, or none at all: the text shown is taken.
-    if (!m_composition.isEmpty()) {
-        QInputMethodEvent commit;
-        commit.setCommitString(m_composition);
-        QCoreApplication::sendEvent(answerEdit, &commit);
-        m_composition.clear();
-    }
-    m_quiz.setEntryText(answerEdit->text());
-    return true;
 }

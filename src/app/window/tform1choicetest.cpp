@@ -16,13 +16,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-// The statistics lines holding the right, wrong and total counts.
-constexpr int countLines = 3;
-
-} // namespace
-
 void TForm1::connectChoiceTest()
 {
     connect(choiceStartButton, &QToolButton::clicked, this,
@@ -86,7 +79,7 @@ void TForm1::renderChoiceCaptions()
         }
         button->setText(escapeMnemonic(shown));
         // The whole answer where it is cut, above the button's key.
-        const QString keyTip = Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1);
+        const QString keyTip = choiceKeyTip(int(slot));
         button->setToolTip(fits ? keyTip : answer + u'\n' + keyTip);
     }
 }
@@ -94,8 +87,10 @@ void TForm1::renderChoiceCaptions()
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
-    m_choiceQuestion->setText(displayText(choice.questionCaption));
-    choiceQuestionPanel->setAccessibleName(displayText(choice.questionCaption));
+    const QString question
+        = displayText(questionWithBlanks(choice.questionCaption, choice.blankedAnswer));
+    m_choiceQuestion->setText(question);
+    choiceQuestionPanel->setAccessibleName(question);
     renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
     choiceQuestionPanel->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
@@ -109,12 +104,11 @@ void TForm1::renderChoicePage()
         const QString &caption = choice.choiceCaptions.at(slot);
         button->setEnabled(choice.choiceEnabled.at(slot));
         button->setAccessibleName(displayText(caption));
-        button->setAccessibleDescription(
-            choiceDescription(int(slot), displayText(choice.questionCaption)));
+        button->setAccessibleDescription(choiceDescription(int(slot), question));
     }
     renderChoiceCaptions();
     renderFrame(choiceStatisticsFrame, choice.frame);
     m_choiceStatistics.render(choice.statistics);
     choiceStatisticsText->setAccessibleDescription(
-        statisticsSummary(choice.statistics, choice.frame, countLines));
+        statisticsSummary(choice.statistics, choice.frame, StatisticsLines::counterLines));
 }

@@ -85,6 +85,7 @@ void TForm1::renderRepeatButton(QToolButton *button, qsizetype wordsToRepeat)
     // until then the window holds exactly its designed controls.
     if (!button->menu())
         addSaveMissesMenu(button);
+    giveRepeatIcon(button);
     button->setText(QString::number(wordsToRepeat));
     // Grows to the right, into the empty panel, when the count takes more digits.
     button->resize(qMax(button->minimumWidth(), button->sizeHint().width()), button->height());

@@ -20,15 +20,11 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
 
-constexpr int speakerWidth = 25;
-constexpr int speakerGap = 2;
-constexpr std::chrono::milliseconds engineCheckDelay { 500 };
 const QKeySequence questionKey(Qt::Key_F9);
 const QKeySequence answerKey(Qt::SHIFT | Qt::Key_F9);
 
@@ -113,7 +109,7 @@ void WindowSpeech::build()
     setWrappedCaption(m_eachQuestion, tr("Speak each new question"));
     if (m_places.settings) {
         m_eachQuestion->setChecked(
-            m_places.settings->value(QStringLiteral("speech/eachQuestion"), false).toBool());
+            m_places.settings->flag(QStringLiteral("speech/eachQuestion"), false));
     }
     // A click is the user's change; the start's setting above is not.
     connect(m_eachQuestion, &QCheckBox::clicked, this,
@@ -155,6 +151,9 @@ void WindowSpeech::build()
         m_places.statusBar->showMessage(message);
     });
     place();
+    // Whether any engine is installed: a look-up of the plugins' names, well under a
+    // millisecond, so that the controls say at once when nothing can be spoken.
+    m_speaker->engineInstalled();
     render();
     // Children built after their window was shown stay hidden until shown themselves.
     for (QWidget *widget :
@@ -163,14 +162,6 @@ void WindowSpeech::build()
            static_cast<QWidget *>(m_questionLanguage), static_cast<QWidget *>(m_answerLabel),
            static_cast<QWidget *>(m_answerLanguage) })
         widget->show();
-    // Whether any engine is installed is worth the plugin lookup only once the window is up.
-    QTimer::singleShot(engineCheckDelay, this, &WindowSpeech::checkEngine);
-}
-
-void WindowSpeech::checkEngine()
-{
-    m_speaker->engineInstalled();
-    render();
 }
 
 QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)
@@ -180,7 +171,7 @@ QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
     button->setIcon(speakerIcon());
-    button->setGeometry(0, 4, speakerWidth, 25);
+    button->setGeometry(0, 4, speakerButtonWidth, 25);
     button->setAccessibleName(tr("Speak the question"));
     connect(button, &QToolButton::clicked, this, &WindowSpeech::questionRequested);
     button->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -195,8 +186,8 @@ void WindowSpeech::place()
 {
     if (!m_writeButton)
         return;
-    m_writeButton->move(m_places.writeNeighbour->x() - speakerGap - speakerWidth, 4);
-    m_choiceButton->move(m_places.choiceNeighbour->x() - speakerGap - speakerWidth, 4);
+    m_writeButton->move(m_places.writeNeighbour->x() - panelButtonGap - speakerButtonWidth, 4);
+    m_choiceButton->move(m_places.choiceNeighbour->x() - panelButtonGap - speakerButtonWidth, 4);
 }
 
 void WindowSpeech::setDictionary(const SourceFormat &format, const QString &path,

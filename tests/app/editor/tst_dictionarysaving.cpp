@@ -172,15 +172,15 @@ void TestDictionarySaving::saveAsKeepsTheLanguages()
 void TestDictionarySaving::failedSaveKeepsTheEdits()
 {
     m_session->load(m_session->words());
-    // The file's name now denotes a folder.
+    // The file's name now denotes a folder, which no save can replace: Save goes to Save As,
+    // cancelled here.
     QVERIFY(QFile::remove(m_session->words()));
     QVERIFY(QDir().mkdir(m_session->words()));
     m_session->edit([this](QDialog &dialog) {
         EditorSession::setCell(dialog, 0, 0, u"hound"_s);
         EditorSession::press({ u"Ctrl+S"_s });
-        QCOMPARE(m_session->ui().errors.size(), 1);
-        QVERIFY2(m_session->ui().errors.constFirst().contains(m_session->words()),
-                 qPrintable(m_session->ui().errors.constFirst()));
+        QCOMPARE(m_session->ui().saveRequests.size(), 1);
+        QVERIFY(m_session->ui().errors.isEmpty());
         QCOMPARE(EditorSession::rowsOf(dialog).constFirst(), u"hound|Hund"_s);
     });
     const WindowState after = WindowState::of(m_session->window().form());

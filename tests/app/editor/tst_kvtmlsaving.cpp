@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlreader.h"
 #include "editorsession.h"
+#include "loweredfilesizelimit.h"
 #include "unprivilegedfileaccess.h"
 #include "windowstate.h"
 #include "xmltree.h"
@@ -13,8 +14,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <csignal>
-#include <sys/resource.h>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +60,8 @@ class TestKvtmlSaving : public QObject
     Q_OBJECT
 
 private slots:
+    // As a user's program does, until the program's own start changes it.
+    void initTestCase() { QVERIFY(hasDefaultDisposition(SIGXFSZ)); }
     void init()
     {
         m_session = std::make_unique<EditorSession>();
@@ -140,14 +144,11 @@ void TestKvtmlSaving::failedKvtmlSaveKeepsTheFile()
     QVERIFY(m_session->ui().errors.isEmpty());
 
     std::optional<UnprivilegedFileAccess> unprivileged;
-    rlimit before {};
-    auto oldHandler = SIG_DFL;
+    // The signal is left as the program set it at start: a user's save meets the same.
+    std::optional<FileSizeLimit> limit;
     if (fault == u"limit") {
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        rlimit lowered = before;
-        lowered.rlim_cur = 4096;
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        limit.emplace(4096);
+        QVERIFY(limit->isSet());
     } else if (fault == u"read-only") {
         QVERIFY(QFile::setPermissions(m_session->window().folder().path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -168,10 +169,7 @@ void TestKvtmlSaving::failedKvtmlSaveKeepsTheFile()
         QCOMPARE(EditorSession::rowsOf(dialog).constFirst(), u"edited|x0"_s);
         QVERIFY(dialog.isWindowModified());
     });
-    if (fault == u"limit") {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    }
+    limit.reset();
     unprivileged.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -187,6 +185,10 @@ void TestKvtmlSaving::failedKvtmlSaveKeepsTheFile()
     }
     if (!m_session->ui().errors.isEmpty())
         QVERIFY2(m_session->ui().errors.constFirst().contains(path),
+                 qPrintable(m_session->ui().errors.constFirst()));
+    if (fault == u"limit")
+        QVERIFY2(m_session->ui().errors.constFirst().contains(
+                     QString::fromLocal8Bit(std::strerror(EFBIG))),
                  qPrintable(m_session->ui().errors.constFirst()));
     if (fault != u"removed")
         QCOMPARE(EditorSession::contents(path), original);

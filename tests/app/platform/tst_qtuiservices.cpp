@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -27,24 +28,36 @@ private slots:
     void fileDialogReturnsConfirmedNameOrNothing();
 
 private:
-    // Runs inspect on the modal widget once it shows, and fails when none ever does.
-    static void whenModalShows(std::function<void(QWidget *)> inspect)
+    // Runs inspect once on the modal window once it is as a user meets it: shown, active and
+    // with the keyboard focus placed inside it. What a dialog does with a typed key, and what
+    // some of its calls do, differ before and after that moment, which comes sooner or later
+    // with the machine's load; waiting for it makes the test see one dialog only.
+    class WhenModalShows
     {
-        auto *timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                timer->deleteLater();
-                timer->stop();
+    public:
+        explicit WhenModalShows(std::function<void(QWidget *)> inspect)
+        {
+            m_timer.setInterval(10);
+            QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, inspect] {
+                QWidget *modal = QApplication::activeModalWidget();
+                const QWidget *focus = QApplication::focusWidget();
+                if (!modal || !modal->isActiveWindow() || !focus || !modal->isAncestorOf(focus))
+                    return;
+                m_timer.stop();
+                m_ran = true;
                 inspect(modal);
-            }
-        });
-        timer->start();
-        QTimer::singleShot(5000, timer, [timer] {
-            timer->deleteLater();
-            QFAIL("no modal window appeared");
-        });
-    }
+                // A failed check leaves the dialog up: close it, so that the call returns.
+                if (modal == QApplication::activeModalWidget())
+                    modal->close();
+            });
+            m_timer.start();
+        }
+        bool ran() const { return m_ran; }
+
+    private:
+        QTimer m_timer;
+        bool m_ran = false;
+    };
 };
 
 void TestQtUiServices::boxes_data()
@@ -62,11 +75,9 @@ void TestQtUiServices::boxes()
     const QString text = u"<b>x</b> & Jokers used:2"_s;
     QtUiServices ui;
     QWidget parent;
-    bool seen = false;
-    whenModalShows([&](QWidget *modal) {
+    const WhenModalShows shown([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
-        seen = true;
         QCOMPARE(box->windowTitle(), u"eGlosso"_s);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->textFormat(), Qt::PlainText);
@@ -81,7 +92,7 @@ void TestQtUiServices::boxes()
         ui.showError(&parent, text);
     else
         ui.showMessage(text);
-    QVERIFY(seen);
+    QVERIFY(shown.ran());
 }
 
 void TestQtUiServices::popupMenuReturnsOnceClosed()
@@ -110,7 +121,7 @@ void TestQtUiServices::fileDialogOpensAsAsked()
     request.nameFilters = QStringList { u"Dictionary File (*.dct)"_s, u"All Files (*)"_s };
     request.defaultSuffix = u"dct"_s;
 
-    whenModalShows([&](QWidget *modal) {
+    const WhenModalShows shown([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
@@ -123,20 +134,28 @@ void TestQtUiServices::fileDialogOpensAsAsked()
     });
     QtUiServices ui;
     QCOMPARE(ui.getOpenFileName(nullptr, request), std::nullopt);
+    QVERIFY(shown.ran());
 }
 
 void TestQtUiServices::fileDialogReturnsConfirmedNameOrNothing_data()
 {
-    QTest::addColumn<QString>("confirm"); // empty: cancel
+    QTest::addColumn<QString>("typed"); // over the name offered; empty: nothing typed
+    QTest::addColumn<int>("key"); // then pressed
     QTest::addColumn<QString>("expectedName"); // empty: nothing returned
-    QTest::newRow("the path confirmed last, as it stands") << u"last.dct"_s << u"last.dct"_s;
-    QTest::newRow("a new name gets the default suffix") << u"new"_s << u"new.dct"_s;
-    QTest::newRow("cancel") << QString() << QString();
+    QTest::newRow("Enter takes the path confirmed last, as it stands")
+        << QString() << int(Qt::Key_Return) << u"last.dct"_s;
+    QTest::newRow("a new name gets the default suffix")
+        << u"new"_s << int(Qt::Key_Return) << u"new.dct"_s;
+    QTest::newRow("a name with a suffix keeps it")
+        << u"list.txt"_s << int(Qt::Key_Return) << u"list.txt"_s;
+    QTest::newRow("Escape returns nothing, whatever was typed")
+        << u"new"_s << int(Qt::Key_Escape) << QString();
 }
 
 void TestQtUiServices::fileDialogReturnsConfirmedNameOrNothing()
 {
-    QFETCH(QString, confirm);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
     QFETCH(QString, expectedName);
     QTemporaryDir dir;
     const QString last = dir.filePath(u"last.dct"_s);
@@ -146,23 +165,24 @@ void TestQtUiServices::fileDialogReturnsConfirmedNameOrNothing()
     request.nameFilters = QStringList { u"Dictionary File (*.dct)"_s };
     request.defaultSuffix = u"dct"_s;
 
-    whenModalShows([&](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->selectedFiles(), QStringList { last });
-        if (confirm.isEmpty()) {
-            dialog->reject();
-            return;
+    // Driven by keys, as a user does: the dialog opens with its name field focused.
+    const WhenModalShows shown([&](QWidget *modal) {
+        QVERIFY(qobject_cast<QFileDialog *>(modal));
+        auto *nameField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(nameField);
+        QCOMPARE(nameField->text(), u"last.dct"_s);
+        if (!typed.isEmpty()) {
+            QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(nameField, typed);
         }
-        dialog->selectFile(confirm);
-        static_cast<QDialog *>(dialog)->accept(); // runs the dialog's own checks
+        QTest::keyClick(nameField, Qt::Key(key));
     });
     QtUiServices ui;
     const std::optional<QString> chosen = ui.getOpenFileName(nullptr, request);
-    if (expectedName.isEmpty())
-        QCOMPARE(chosen, std::nullopt);
-    else
-        QCOMPARE(chosen, dir.filePath(expectedName));
+    QVERIFY(shown.ran());
+    QCOMPARE(chosen.has_value(), !expectedName.isEmpty());
+    if (chosen)
+        QCOMPARE(*chosen, dir.filePath(expectedName));
 }
 
 QTEST_MAIN(TestQtUiServices)

@@ -3,15 +3,18 @@
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "files/filesizelimit.h"
 #include "files/safesave.h"
+#include "loweredfilesizelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -305,15 +308,24 @@ void TestPairSaving::failsLeavingTheOldFile()
     QString error;
 
     if (fault == u"limit") {
-        rlimit before {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        rlimit lowered = before;
-        lowered.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-        error = saveFileSafely(path, bytes);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
+        // In a child, which meets the signal as the program does (with its default disposition
+        // until the program's start changes it), so that a save the signal ends fails the row
+        // instead of the whole test.
+        QVERIFY(hasDefaultDisposition(SIGXFSZ));
+        const pid_t child = fork();
+        if (child == 0) {
+            failWritesPastFileSizeLimit();
+            const FileSizeLimit limit(4096);
+            const QString childError = saveFileSafely(path, bytes);
+            const bool named = childError.contains(path)
+                && childError.contains(QString::fromLocal8Bit(std::strerror(EFBIG)));
+            _exit(!limit.isSet() ? 2 : named ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the save ended the process");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        error = path; // the child saw the error naming the file and the reason
     } else if (fault == u"read-only") {
         QVERIFY(QFile::setPermissions(m_dir->path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
