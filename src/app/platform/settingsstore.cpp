@@ -87,32 +87,19 @@ bool SettingsStore::flag(const QString &key, bool fallback)
 
 void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
-<<<<<<< HEAD
-    // A file that could not be read is not overwritten: it may hold what the user wants back.
-    if (!m_readable)
-        return;
-    m_settings.setValue(key, value);
-    // Written through a QSettings of its own: one keeps its first error for good, and every
-    // write after a failed one would be reported as failed too.
-    QSettings file(m_path, QSettings::IniFormat);
-    const QStringList keys = m_settings.allKeys();
-    for (const QString &held : keys)
-        file.setValue(held, m_settings.value(held));
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        m_problem = tr("The options could not be saved in %1; they hold until the program ends.")
-                        .arg(QDir::toNativeSeparators(m_path));
-    } else {
-        m_problem.clear();
-=======
     // A file that could not be read is not overwritten: it may hold what the user wants back;
     // nor is one that writing anew would change beyond the value.
     bool saved = false;
     if (m_rewritable) {
         m_settings.setValue(key, value);
-        m_settings.sync();
-        saved = m_settings.status() == QSettings::NoError;
->>>>>>> main
+        // Judged through a QSettings of its own: one keeps its first error for good, and every
+        // write after a failed one would be reported as failed too.
+        QSettings file(m_path, QSettings::IniFormat);
+        const QStringList keys = m_settings.allKeys();
+        for (const QString &held : keys)
+            file.setValue(held, m_settings.value(held));
+        file.sync();
+        saved = file.status() == QSettings::NoError;
     }
     if (saved) {
         m_held.remove(key);
