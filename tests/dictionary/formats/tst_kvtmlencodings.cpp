@@ -124,9 +124,7 @@ void TestKvtmlEncodings::savesWhatOpens()
 
     const DictionaryReadResult again = KvtmlReader::read(second.document.bytes);
     QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
-    QCOMPARE(
-        again.list.lines(),
-        (QStringList { firstQuestion, u"Tor"_s, u"cow"_s, u"Kühe"_s }));
+    QCOMPARE(again.list.lines(), (QStringList { firstQuestion, u"Tor"_s, u"cow"_s, u"Kühe"_s }));
     QVERIFY(second.document.bytes.contains("<container>"));
     QCOMPARE(again.format.kvtml.pairEntries, (QList<qint32> { 0, 2 }));
 }
