@@ -405,6 +405,25 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>EntryDetailsView</name>
+    <message>
+        <source>What the dictionary knows about the word</source>
+        <translation>Ce que le dictionnaire sait du mot</translation>
+    </message>
+    <message>
+        <source>Pronounced [%1]</source>
+        <translation>Prononcé [%1]</translation>
+    </message>
+    <message>
+        <source>Meaning: %1</source>
+        <translation>Sens : %1</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Exemple : %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
@@ -774,6 +793,17 @@ Ctrl+S fusionne alors : vos modifications, nouveaux mots et notes vont dans le f
 la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baissent jamais ; seulement là où les deux ont modifié
 le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
 écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Les leçons en pratique ne s&apos;écrivent que dans un fichier en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Les leçons du fichier ne sont pas celles qui ont été lues.</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1317,81 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>%1 nouveaux, %2 en début, %3 avec une note</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>Plan d&apos;étude</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Leçons en pratique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Questions → réponses</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Réponses → questions</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>Dans les deux sens, mélangés</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Demander&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> mots</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Un test demande au plus ce nombre de mots&#xa0;: d&apos;abord ceux à réviser, puis des nouveaux, puis les autres</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Un test demande &amp;au plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>Dont au plus ce nombre jamais pratiqués</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>Dont &amp;nouveaux, au plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>Ce dictionnaire n&apos;a pas de leçons&#xa0;: seuls les fichiers KVTML, tels que KWordQuiz et Parley les écrivent, rangent les mots en leçons.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(sans nom)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1448,6 +1553,14 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Un autre programme a modifié %1. Le recharger ?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>Plan d&apos;étude…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Aucune leçon contenant des mots n&apos;est en pratique&#xa0;: tous les mots sont demandés.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/formats/filekinds.h"
+#include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/memory/dictionarycards.h"
 #include "dictionary/pairs.h"
 #include "files/replaceablefile.h"
@@ -31,7 +32,9 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
         m_format = read.format;
         markBlanks();
         setProgress(read.progress);
+        setLessons(read.lessons);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+        takeDetails(read.details);
         m_isDefault = true;
     }
     return update;
@@ -71,10 +74,12 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
     markBlanks();
+    takeDetails(read.details);
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
     setProgress(read.progress);
+    setLessons(read.lessons);
     update.status = statusText();
     if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
         *update.status += u' '
@@ -125,21 +130,32 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
 {
     DictionaryUpdate update;
     const PairList before = m_pairs;
+    const QList<qint32> entriesBefore = m_format.kvtml.pairEntries;
     update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
+    if (!startedNew)
+        followDetails(before, entriesBefore, entries);
     if (startedNew) {
         m_path.clear();
         m_format = SourceFormat();
         m_isNew = true;
         setProgress(Progress());
+        setLessons(Lessons());
         m_isDefault = false;
     } else {
         // Grades follow the pairs whose texts the edit left alone.
         if (m_progress.isKept())
             setProgress(m_progress.following(before, m_pairs));
-        if (!m_format.kvtml.isNull())
+        if (!m_format.kvtml.isNull()) {
+            if (!m_lessons.isEmpty())
+                m_lessons = m_lessons.following(m_format.kvtml.pairEntries, entries);
             m_format.kvtml.pairEntries = entries;
+        } else if (!m_lessons.isEmpty()) {
+            // Lessons of a file that cannot be written back follow no entries: the rows are
+            // taken as they stand, each pair in no lesson.
+            setLessons(Lessons());
+        }
     }
     markBlanks();
     m_unsaved = true;
@@ -154,6 +170,10 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     const QString saved = QFileInfo(path).absoluteFilePath();
     // The default saved where it was read stays the default.
     m_isDefault = m_isDefault && saved == m_path;
+    // Only a file written back into its own KVTML document keeps its lessons.
+    if (format.kind != DictionaryKind::Kvtml || m_format.kvtml.isNull())
+        m_lessons = Lessons();
+    m_savedInPractice = m_lessons.inPractice();
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
@@ -181,6 +201,8 @@ DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat 
     if (!update.error.isEmpty())
         return update;
     m_progress = progress;
+    // The lessons as the merged document holds them, another program's changes included.
+    m_lessons = KvtmlReader::read(format.kvtml.bytes).lessons;
     update = markSaved(path, format);
     update.rowsChanged = true;
     update.status = *update.status + QStringLiteral("  ") + summary;
@@ -202,6 +224,20 @@ DictionaryUpdate Dictionary::progressChanged() const
     return update;
 }
 
+DictionaryUpdate Dictionary::setLessonsInPractice(const QList<bool> &inPractice)
+{
+    DictionaryUpdate update;
+    if (m_lessons.setInPractice(inPractice))
+        update.status = statusText();
+    return update;
+}
+
+void Dictionary::setLessons(const Lessons &lessons)
+{
+    m_lessons = lessons;
+    m_savedInPractice = m_lessons.inPractice();
+}
+
 void Dictionary::setProgress(const Progress &progress)
 {
     m_progress = progress;
@@ -217,6 +253,40 @@ DictionaryUpdate Dictionary::invertDictionary()
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;
+}
+
+void Dictionary::takeDetails(const QHash<qsizetype, EntryDetails> &details)
+{
+    if (details.isEmpty())
+        return;
+    // Relative paths start from the file's folder; the default dictionary's path may be
+    // unknown, and then from the working folder.
+    auto kept = std::make_shared<PairDetails>();
+    kept->folder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+    kept->byPair = details;
+    m_pairs.setDetails(std::move(kept));
+}
+
+void Dictionary::followDetails(const PairList &before, const QList<qint32> &entriesBefore,
+                               const QList<qint32> &entriesNow)
+{
+    const std::shared_ptr<const PairDetails> &details = before.allDetails();
+    if (!details || entriesBefore.isEmpty() || entriesNow.isEmpty())
+        return;
+    // By the entries the pairs came from, which an edit keeps.
+    QHash<qint32, EntryDetails> byEntry;
+    for (auto it = details->byPair.cbegin(); it != details->byPair.cend(); ++it) {
+        if (it.key() < entriesBefore.size() && entriesBefore.at(it.key()) >= 0)
+            byEntry.insert(entriesBefore.at(it.key()), it.value());
+    }
+    auto followed = std::make_shared<PairDetails>();
+    followed->folder = details->folder;
+    for (qsizetype pair = 0; pair < entriesNow.size(); ++pair) {
+        const auto found = byEntry.constFind(entriesNow.at(pair));
+        if (entriesNow.at(pair) >= 0 && found != byEntry.cend())
+            followed->byPair.insert(pair, *found);
+    }
+    m_pairs.setDetails(std::move(followed), before.detailsSwapped());
 }
 
 void Dictionary::markBlanks()

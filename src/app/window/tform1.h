@@ -15,6 +15,7 @@
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
+#include <QBitArray>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,7 @@
 class CharacterBar;
 class DictionaryFileWatch;
 class DictionaryModel;
+class EntryDetailsView;
 class ListMenu;
 class PairModel;
 class QAction;
@@ -237,6 +239,12 @@ private:
     bool m_barLettersCounted = false;
     QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
 
+    // --- The entry's details beside the statistics (tform1entrydetails.cpp) ---
+    void renderEntryDetails();
+
+    EntryDetailsView *m_writeDetails = nullptr; // "entryDetails" on the Write Test page
+    EntryDetailsView *m_choiceDetails = nullptr; // and on the Multiple Choice Test page
+
     // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
     void connectMemory();
     // Reads the words' memories of a dictionary just taken, and says once if the log failed.
@@ -247,4 +255,15 @@ private:
     std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
     QString m_memoryProblemShown;
     bool m_memoryPending = false;
+
+    // --- The study plan: lessons in practice, direction, session size (tform1studyplan.cpp) ---
+    void connectStudyPlan();
+    void showStudyPlan();
+    void applyStudyPlan(const StudyPlan &plan, const QList<bool> &inPractice);
+    // The pairs a Begin may ask: those of lessons in practice; every pair (empty) when no
+    // lesson is, which the status bar says once for the dictionary.
+    QBitArray pairsInPractice();
+
+    StudyPlan m_studyPlan; // the direction and the limits, as remembered
+    QString m_noLessonNoted; // the dictionary the status bar last said it of
 };
