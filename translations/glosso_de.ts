@@ -1280,6 +1280,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Alle Regeln aus: die Prüfung ist genau.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Ein: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1279,6 +1279,22 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Todas las reglas desactivadas: la comprobación es exacta.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Activadas: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

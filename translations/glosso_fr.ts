@@ -1280,6 +1280,22 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Toutes les règles sont désactivées : la vérification est exacte.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Activées : %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

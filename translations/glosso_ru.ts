@@ -1297,6 +1297,22 @@ once one of them is changed; nothing is written before.</source>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Все правила выключены: проверка точная.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Включены: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Правила ответа: что прощает проверка (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -101,6 +101,10 @@ private:
     void renderTests();
     void renderJokers();
     static void renderFrame(QGroupBox *frame, FrameColour colour);
+    // The note under a page's statistics: shown with lines, or when keepRow asks for its row.
+    static void renderNote(QWidget *row, QLabel *note, const QStringList &lines, bool keepRow);
+    // "Only capitals differ — Ctrl+K: Ignore capitals".
+    static QString nearMissText(const NearMiss &miss);
 
     Quiz m_quiz; // the shared test state and both tests
 
@@ -122,6 +126,8 @@ private:
     void connectAnswerRules();
     // A rule switched on or off in the rules' menu.
     void answerRulesChanged();
+    // The rules' button checked while any rule is on, its tooltip naming them.
+    void renderAnswerRules();
     void overruleVerdict();
     // The rules' button beside the speaker button, "I was right" beside the repeat button.
     void placeAnswerRules();
