@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Buchstaben zum Eintippen</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>%1 eintippen</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tippt %1 ein (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tippt %1 ein</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -365,6 +384,14 @@
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso und ein anderes Programm haben beide diese Wörter geändert:
+%1
+Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -498,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Die fälligen Wörter abfragen</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Buchstaben, die der Tastatur fehlen</translation>
     </message>
 </context>
 <context>
@@ -724,6 +755,61 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go für (to) go, you are für you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>„Speichern unter“ einer KVTML-Datei als .kvtml schreibt das ganze Dokument unter dem neuen Namen.
+Speichert ein anderes Programm (Parley, KWordQuiz, ein Sync-Werkzeug) die Datei, während sie offen ist,
+sagt es die Statusleiste; ist nichts ungespeichert, bietet Glosso an, sie neu zu laden.
+Strg+S führt dann zusammen: Ihre Änderungen, neuen Wörter und Bewertungen kommen in die Datei, wie sie jetzt ist,
+die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide denselben Text
+geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
+ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n Wort hinzugefügt</numerusform>
+            <numerusform>%n Wörter hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n Wort gelöscht</numerusform>
+            <numerusform>%n Wörter gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n Text geändert</numerusform>
+            <numerusform>%n Texte geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n Bewertung behalten</numerusform>
+            <numerusform>%n Bewertungen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Mit Änderungen eines anderen Programms zusammengeführt: %1</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -907,6 +993,22 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
         <source>Save As: %1</source>
         <translation>Speichern unter: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Glosso die Datei geöffnet oder gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Seine Änderungen überschreiben oder Ihre unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -972,6 +1074,10 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Eingesetzte Joker:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1385,26 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Zeigt eine Leiste der Buchstaben, die die Antworten verwenden und einer einfachen Tastatur fehlen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern führt seine Änderungen mit Ihren zusammen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei überschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
     </message>
     <message>
         <source>Every rule is off: the check is exact.</source>

@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Letras para escribir</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Escribir %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Escribe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Escribe %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -365,6 +384,14 @@
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso y otro programa han cambiado estas palabras:
+%1
+¿Conservar los textos como los tiene Glosso? No conserva los del otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -498,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Preguntar las palabras pendientes</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Letras que faltan en el teclado</translation>
     </message>
 </context>
 <context>
@@ -723,6 +754,61 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go por (to) go, you are por you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Guardar como» de un archivo KVTML como .kvtml escribe el documento entero con el nombre nuevo.
+Si otro programa (Parley, KWordQuiz, una herramienta de sincronización) guarda el archivo mientras está abierto,
+la barra de estado lo dice; sin nada por guardar, Glosso ofrece volver a cargarlo.
+Ctrl+S entonces combina: sus cambios, palabras nuevas y calificaciones van al archivo tal como está ahora,
+gana la calificación más reciente de una palabra y los contadores nunca bajan; solo donde ambos cambiaron
+el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado nunca se
+sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n palabra añadida</numerusform>
+            <numerusform>%n palabras añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n palabra eliminada</numerusform>
+            <numerusform>%n palabras eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texto cambiado</numerusform>
+            <numerusform>%n textos cambiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n calificación conservada</numerusform>
+            <numerusform>%n calificaciones conservadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Combinado con los cambios guardados por otro programa.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Combinado con los cambios guardados por otro programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -906,6 +992,22 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
         <source>Save As: %1</source>
         <translation>Guardar como: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Otro programa ha cambiado %1 desde que Glosso lo abrió o guardó.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>¿Sobrescribir sus cambios o guardar los suyos con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -971,6 +1073,10 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Comodines usados:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1384,26 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Muestra una barra con las letras de las respuestas que faltan en un teclado corriente</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 fue cambiado por otro programa; Guardar combina sus cambios con los suyos.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 fue cambiado por otro programa; Guardar pregunta antes de sobrescribirlo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 fue cambiado por otro programa.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Otro programa ha cambiado %1. ¿Volver a cargarlo?</translation>
     </message>
     <message>
         <source>Every rule is off: the check is exact.</source>

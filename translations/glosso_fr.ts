@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Lettres à taper</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Taper %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Tape %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tape %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -365,6 +384,14 @@
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>Glosso et un autre programme ont tous deux modifié ces mots :
+%1
+Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -498,6 +525,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Interroger les mots à revoir</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Lettres absentes du clavier</translation>
     </message>
 </context>
 <context>
@@ -724,6 +755,61 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go pour (to) go, you are pour you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>« Enregistrer sous » d&apos;un fichier KVTML en .kvtml écrit le document entier sous le nouveau nom.
+Quand un autre programme (Parley, KWordQuiz, un outil de synchronisation) enregistre le fichier pendant qu&apos;il est ouvert,
+la barre d&apos;état le dit ; sans rien de non enregistré, Glosso propose de le recharger.
+Ctrl+S fusionne alors : vos modifications, nouveaux mots et notes vont dans le fichier tel qu&apos;il est maintenant,
+la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baissent jamais ; seulement là où les deux ont modifié
+le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
+écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>%n mot ajouté</numerusform>
+            <numerusform>%n mots ajoutés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>%n mot supprimé</numerusform>
+            <numerusform>%n mots supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>%n texte modifié</numerusform>
+            <numerusform>%n textes modifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>%n note conservée</numerusform>
+            <numerusform>%n notes conservées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Fusionné avec les modifications enregistrées par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Fusionné avec les modifications enregistrées par un autre programme : %1</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -907,6 +993,22 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
         <source>Save As: %1</source>
         <translation>Enregistrer sous : %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Un autre programme a modifié %1 depuis que Glosso l&apos;a ouvert ou enregistré.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Écraser ses modifications, ou enregistrer les vôtres sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -972,6 +1074,10 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>Jokers used:</source>
         <translation>Jokers utilisés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1385,26 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Affiche une barre des lettres des réponses qui manquent à un clavier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 a été modifié par un autre programme ; Enregistrer fusionne ses modifications avec les vôtres.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 a été modifié par un autre programme ; Enregistrer demande avant de l&apos;écraser.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Un autre programme a modifié %1. Le recharger ?</translation>
     </message>
     <message>
         <source>Every rule is off: the check is exact.</source>

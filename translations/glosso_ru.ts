@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>CharacterBar</name>
+    <message>
+        <source>Letters to type</source>
+        <translation>Буквы для ввода</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Ввести %1</translation>
+    </message>
+    <message>
+        <source>Types %1 (%2)</source>
+        <translation>Вводит %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Вводит %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A vocabulary trainer: drills the word pairs of a dictionary file.</source>
@@ -368,6 +387,14 @@
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
+    <message>
+        <source>Glosso and another program have both changed these words:
+%1
+Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
+        <translation>И Glosso, и другая программа изменили эти слова:
+%1
+Оставить тексты, как в Glosso? «Нет» оставляет тексты другой программы.</translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -501,6 +528,10 @@
     <message>
         <source>Ask the words that are due</source>
         <translation>Спросить слова, которые пора повторить</translation>
+    </message>
+    <message>
+        <source>Letters the keyboard lacks</source>
+        <translation>Буквы, которых нет на клавиатуре</translation>
     </message>
 </context>
 <context>
@@ -729,6 +760,65 @@ once one of them is changed; nothing is written before.</source>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go вместо (to) go, you are вместо you are (fam)</translation>
     </message>
+    <message>
+        <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
+When another program (Parley, KWordQuiz, a sync tool) saves the file while it is open,
+the status bar says so; with nothing unsaved, Glosso offers to load it again.
+Ctrl+S then merges: your edits, new words and grades go onto the file as it is now,
+the newer grade of a word wins and counts never go down; only where both changed
+the same text, Glosso asks whose to keep. A changed .dct, .csv or .tsv is never
+overwritten without asking: Overwrite, Save As or Cancel.</source>
+        <translation>«Сохранить как» файла KVTML в .kvtml записывает весь документ под новым именем.
+Если другая программа (Parley, KWordQuiz, программа синхронизации) сохраняет файл, пока он открыт,
+строка состояния сообщает об этом; если несохранённого нет, Glosso предлагает загрузить его снова.
+Ctrl+S тогда объединяет: ваши правки, новые слова и оценки вносятся в файл в его нынешнем виде,
+побеждает более новая оценка слова, а счётчики никогда не уменьшаются; только если обе программы изменили
+один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
+не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlMerge</name>
+    <message numerus="yes">
+        <source>%n words added</source>
+        <translation>
+            <numerusform>добавлено %n слово</numerusform>
+            <numerusform>добавлено %n слова</numerusform>
+            <numerusform>добавлено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words deleted</source>
+        <translation>
+            <numerusform>удалено %n слово</numerusform>
+            <numerusform>удалено %n слова</numerusform>
+            <numerusform>удалено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts changed</source>
+        <translation>
+            <numerusform>изменён %n текст</numerusform>
+            <numerusform>изменено %n текста</numerusform>
+            <numerusform>изменено %n текстов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grades kept</source>
+        <translation>
+            <numerusform>сохранена %n оценка</numerusform>
+            <numerusform>сохранено %n оценки</numerusform>
+            <numerusform>сохранено %n оценок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program.</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой.</translation>
+    </message>
+    <message>
+        <source>Merged with changes saved by another program: %1</source>
+        <translation>Объединено с изменениями, сохранёнными другой программой: %1</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>
@@ -912,6 +1002,22 @@ once one of them is changed; nothing is written before.</source>
         <source>Save As: %1</source>
         <translation>Сохранить как: %1</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 since Glosso opened or saved it.</source>
+        <translation>Другая программа изменила %1 после того, как Glosso открыл или сохранил его.</translation>
+    </message>
+    <message>
+        <source>Overwrite its changes, or save yours under another name?</source>
+        <translation>Перезаписать её изменения или сохранить ваши под другим именем?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -978,6 +1084,10 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>Jokers used:</source>
         <translation>Подсмотрено ответов:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1406,26 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>
+        <translation>Показывает панель букв из ответов, которых нет на обычной клавиатуре</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save merges its changes with yours.</source>
+        <translation>%1 изменён другой программой; сохранение объединит её изменения с вашими.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save asks before writing over it.</source>
+        <translation>%1 изменён другой программой; перед перезаписью сохранение спросит.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1. Load it again?</source>
+        <translation>Другая программа изменила %1. Загрузить его снова?</translation>
     </message>
     <message>
         <source>Every rule is off: the check is exact.</source>

@@ -86,7 +86,7 @@ start_phase_rows() { # callgrind files: the program's window, the bare one, the 
             n = split(table, rows, "\n")
             for (r = 1; r <= n; r++) {
                 if (split(rows[r], f, "\t") < 3) continue
-                gv = sum(f[2], gc); bv = sum(f[3], bc); lv = sum(f[3], lc)
+                gv = sum(f[2], gc); bv = sum(f[3], bc); lv = ("main" in lc) ? sum(f[3], lc) : ""
                 gs += gv; bs += bv; ls += lv
                 line(f[1], gv, bv, lv)
             }
@@ -103,4 +103,17 @@ start_phase_table_print() { # callgrind files: the program's window, the bare on
     echo "| Step | Program's window | Bare window | Bare window with the lines | Program − bare |"
     echo "| --- | ---: | ---: | ---: | ---: |"
     start_phase_rows "$1" "$2" "$3"
+    echo
+    echo "The calls of the program's window's constructor and the paint events of either window that"
+    echo "cost most (millions; a new step shows here under its own name):"
+    echo
+    echo "| Call | Program's window | Bare window |"
+    echo "| --- | ---: | ---: |"
+    awk -F'\t' -v bfile="$work/phases.bare" '
+        BEGIN { while ((getline line < bfile) > 0) { split(line, f, "\t"); bare[f[1]] = f[2] } }
+        $1 ~ /<TForm1::TForm1$/ || ($1 ~ /::paintEvent$/ && $1 !~ /</) { print $2 "\t" $1 "\t" bare[$1] + 0 }
+    ' "$work/phases.glosso" | sort -t$'\t' -k1,1nr | head -n 12 |
+        awk -F'\t' '{ called = $2 ~ /</; name = $2; sub(/<TForm1::TForm1$/, "", name)
+                       printf "| %s%s | %.2f | %s |\n", called ? "TForm1::TForm1 calls " : "", name,
+                           $1 / 1e6, called ? "" : sprintf("%.2f", $3 / 1e6) }'
 }

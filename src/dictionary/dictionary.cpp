@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
 
+#include "dictionary/formats/filekinds.h"
 #include "dictionary/pairs.h"
 #include "files/replaceablefile.h"
 
@@ -27,6 +28,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
     update.rowsChanged = update.error.isEmpty();
     if (update.rowsChanged) {
         m_format = read.format;
+        markBlanks();
         setProgress(read.progress);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         m_isDefault = true;
@@ -67,6 +69,7 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     update.rowsChanged = true;
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
+    markBlanks();
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
@@ -87,17 +90,18 @@ QString Dictionary::saveInPlaceObstacle() const
     if (m_path.isEmpty())
         return m_isNew ? tr("The new dictionary has no file yet.")
                        : tr("The dictionary has no file of its own.");
-    switch (m_format.kind) {
-    case DictionaryKind::Kvtml:
+    const FileKind &kind = fileKind(m_format.kind);
+    switch (kind.writing) {
+    case KindWriting::Back:
         if (m_format.kvtml.isNull()) {
             return m_format.writeBackObstacle.isEmpty()
                 ? tr("Glosso cannot write this KVTML file back into itself.")
                 : m_format.writeBackObstacle;
         }
         break;
-    case DictionaryKind::Anki:
-        return tr("Glosso cannot write Anki's notes back into their file.");
-    default:
+    case KindWriting::Never:
+        return QCoreApplication::translate("Dictionary", kind.neverWrittenReason);
+    case KindWriting::Whole:
         if (m_format.holdsMore)
             return tr("The file holds more than its pairs, which writing it anew would lose.");
         if (m_format.leftOut > 0)
@@ -136,6 +140,7 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         if (!m_format.kvtml.isNull())
             m_format.kvtml.pairEntries = entries;
     }
+    markBlanks();
     m_unsaved = true;
     update.rowsChanged = true;
     update.status = statusText();
@@ -151,16 +156,32 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
+    markBlanks();
     m_isNew = false;
     m_unsaved = false;
     // A dictionary saved as KVTML keeps progress from then on; another kind has no room for it.
-    if (format.kind != DictionaryKind::Kvtml)
+    if (!fileKind(format.kind).keepsProgress)
         m_progress = Progress();
     else if (!m_progress.isKept())
         m_progress = Progress::notPractised(m_pairs.size());
     m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
+    return update;
+}
+
+DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat &format,
+                                        const DictionaryList &lines, const Progress &progress,
+                                        const QString &summary)
+{
+    DictionaryUpdate update;
+    update.error = setList(lines);
+    if (!update.error.isEmpty())
+        return update;
+    m_progress = progress;
+    update = markSaved(path, format);
+    update.rowsChanged = true;
+    update.status = *update.status + QStringLiteral("  ") + summary;
     return update;
 }
 
@@ -194,6 +215,11 @@ DictionaryUpdate Dictionary::invertDictionary()
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;
+}
+
+void Dictionary::markBlanks()
+{
+    m_pairs.setMarksBlanks(m_format.kind == DictionaryKind::Kvtml);
 }
 
 QString Dictionary::setList(const DictionaryList &list)

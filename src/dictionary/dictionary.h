@@ -84,10 +84,17 @@ public:
     const QList<qint32> &pairEntries() const { return m_format.kvtml.pairEntries; }
     // The pairs are now in the file at path, written in format.
     DictionaryUpdate markSaved(const QString &path, const SourceFormat &format);
+    // The same after a save merged with another program's changes: lines and progress, the
+    // pairs as written, are the dictionary's from then on, and summary says what was merged.
+    DictionaryUpdate markMerged(const QString &path, const SourceFormat &format,
+                                const DictionaryList &lines, const Progress &progress,
+                                const QString &summary);
 
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.
     QString setList(const DictionaryList &list);
+    // Square brackets mark blanks in a KVTML dictionary only, as in KWordQuiz.
+    void markBlanks();
 
     QString statusText() const;
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }

@@ -28,5 +28,6 @@ PairList PairList::inverted() const
     result.m_list = m_list.inverted();
     result.m_questions = m_answers;
     result.m_answers = m_questions;
+    result.m_marksBlanks = m_marksBlanks;
     return result;
 }

@@ -82,8 +82,14 @@ public:
     // question. Nothing is indexed anew.
     PairList inverted() const;
 
+    // Whether square brackets in an answer mark the words a test asks (KWordQuiz's
+    // fill-in-the-blank), as they do in a KVTML dictionary; elsewhere they are plain text.
+    bool marksBlanks() const { return m_marksBlanks; }
+    void setMarksBlanks(bool marks) { m_marksBlanks = marks; }
+
 private:
     DictionaryList m_list;
     std::shared_ptr<const TextIndex> m_questions;
     std::shared_ptr<const TextIndex> m_answers;
+    bool m_marksBlanks = false;
 };

@@ -3,6 +3,7 @@
 #include "dictionary/progress.h"
 
 #include <QBitArray>
+#include <utility>
 
 namespace {
 
@@ -76,11 +77,18 @@ qsizetype Progress::size() const
 
 void Progress::append(const Grade &first, const Grade &second)
 {
+    append(first, second, false, false);
+}
+
+void Progress::append(const Grade &first, const Grade &second, bool firstAnswered,
+                      bool secondAnswered)
+{
     Q_ASSERT(m_store);
-    for (const Grade &grade : { first, second }) {
+    for (const auto &[grade, answered] :
+         { std::pair(first, firstAnswered), std::pair(second, secondAnswered) }) {
         if (!fits(grade))
             m_store->wide.insert(m_store->packed.size(), grade);
-        m_store->packed.append(pack(grade, false));
+        m_store->packed.append(pack(grade, answered));
     }
     m_store->due = {};
 }

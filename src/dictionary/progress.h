@@ -33,6 +33,8 @@ public:
 
     // Adds a pair's two grades while a file is read, in the file's order.
     void append(const Grade &first, const Grade &second);
+    // The same, each grade marked as answered since (so that a save writes it) or not.
+    void append(const Grade &first, const Grade &second, bool firstAnswered, bool secondAnswered);
     // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
     void squeeze();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/formats/kvtmldocument.h"
+#include "files/filestamp.h"
 
 #include <QString>
 
@@ -39,6 +40,8 @@ struct SourceFormat
     bool finalLineEnd = true;
     // A KVTML 2 file's own document, which a save writes the pairs back into.
     KvtmlDocument kvtml;
+    // The file as it was read or last saved, to tell whether another program wrote it since.
+    FileStamp file;
     // Why a file of a kind written back cannot be (its document is then null), else empty.
     QString writeBackObstacle;
 };

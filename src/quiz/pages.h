@@ -14,10 +14,21 @@
 #include <array>
 #include <optional>
 
+// The question as its panel shows it: with the answer's blanks after it, when it has some.
+inline QString questionWithBlanks(const QString &question, const QString &blankedAnswer)
+{
+    if (blankedAnswer.isEmpty())
+        return question;
+    return QCoreApplication::translate("Quiz", "%1 \u2014 %2").arg(question, blankedAnswer);
+}
+
 // Every visible fact of the Write Test page.
 struct WritePage
 {
     QString questionCaption = QCoreApplication::translate("Quiz", "unknown word");
+    // The answer with its blanks, shown with the question, when the pair asks only the words in
+    // its brackets; empty when it asks the answer whole.
+    QString blankedAnswer;
     StatisticsLines statistics;
     // The last wrong answer against the right one, while lines 4 and 5 carry its marks.
     std::optional<AnswerDifference> difference;
@@ -48,6 +59,8 @@ struct ChoicePage
     static constexpr int choiceCount = 4;
 
     QString questionCaption = QCoreApplication::translate("Quiz", "unknown word");
+    // As on the Write Test page: the answer with its blanks, when the buttons offer those.
+    QString blankedAnswer;
     StatisticsLines statistics;
     FrameColour frame = FrameColour::Plain;
     std::array<QString, choiceCount> choiceCaptions {

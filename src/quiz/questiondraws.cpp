@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/questiondraws.h"
 
+#include "quiz/blanks.h"
 #include "quiz/draw.h"
 
 namespace {
@@ -40,13 +41,19 @@ qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
     return others.at(drawIndex(generator, others.size()));
 }
 
-QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
-                                    QStringView question, const QList<QStringView> &excluded,
-                                    qsizetype wanted)
+QStringList drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
+                             QStringView question, const QStringList &excluded, qsizetype wanted)
 {
-    QList<QStringView> taken;
-    const auto qualifies = [&](qsizetype index) {
+    QStringList taken;
+    // Without blanks the answer is read in place, not copied, however many pairs are looked at.
+    const auto answerOf = [&](qsizetype index) {
+        if (pairs.marksBlanks())
+            return askedAnswer(pairs, index);
         const QStringView answer = pairs.answer(index);
+        return QString::fromRawData(answer.data(), answer.size());
+    };
+    const auto qualifies = [&](qsizetype index) {
+        const QString answer = answerOf(index);
         return answer != question && !excluded.contains(answer) && !taken.contains(answer);
     };
     while (taken.size() < wanted && !pairs.isEmpty()) {
@@ -62,7 +69,9 @@ QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const PairList 
                 break;
             picked = candidates.at(drawIndex(generator, candidates.size()));
         }
-        taken.append(pairs.answer(picked));
+        // A copy of its own, to outlive the pairs.
+        const QString answer = answerOf(picked);
+        taken.append(QString(answer.constData(), answer.size()));
     }
     return taken;
 }

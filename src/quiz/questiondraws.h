@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QStringView>
 
 // The draws of the two tests. Each first tries plain random picks, which almost always succeed
@@ -18,9 +19,8 @@
 qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
                             UnansweredPairs &unanswered, QStringView shown);
 
-// Up to `wanted` different answers of the pairs, none equal to the question on display or to
-// one of the excluded texts (the right answers); each pick is uniform over the pairs whose
+// Up to `wanted` different answers of the pairs, as asked, none equal to the question on display
+// or to one of the excluded texts (the right answers); each pick is uniform over the pairs whose
 // answer qualifies. Fewer only when the pairs give no more such answers.
-QList<QStringView> drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
-                                    QStringView question, const QList<QStringView> &excluded,
-                                    qsizetype wanted);
+QStringList drawOtherAnswers(QRandomGenerator &generator, const PairList &pairs,
+                             QStringView question, const QStringList &excluded, qsizetype wanted);

@@ -3,6 +3,7 @@
 #include "quiz/quiz.h"
 
 #include "quiz/answerrules.h"
+#include "quiz/blanks.h"
 #include "quiz/draw.h"
 #include "quiz/hints.h"
 #include "quiz/questiondraws.h"
@@ -68,7 +69,7 @@ void writeAnswerLines(StatisticsLines &lines, const TestState &state, const QStr
 Verdict scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
                     const QString &given, const AnswerRules &rules)
 {
-    const QString rightAnswer = state.currentPair().answer().toString();
+    const QString rightAnswer = askedAnswer(state.pairs(), state.currentIndex());
     const Verdict verdict = judgeAnswer(state, given, rules);
     if (verdict.right)
         state.countRight();
@@ -93,9 +94,9 @@ void markForgiven(WritePage &page, QStringView answer, QStringView typed)
 }
 
 // Marks what the typed text got wrong on the two lines a wrong answer has just written.
-void markDifference(WritePage &page, QStringView rightAnswer)
+void markDifference(WritePage &page, QStringView rightAnswer, QStringView typed)
 {
-    page.difference = compareAnswers(rightAnswer, page.entryText);
+    page.difference = compareAnswers(rightAnswer, typed);
     if (!page.difference)
         return;
     page.statistics.markLine(rightTranslationLine, rightTranslationLabel().size(),
@@ -136,7 +137,7 @@ void Quiz::startWriteTest()
     m_writePage.nextEnabled = true;
     // With every pair open this is a plain draw over all of them.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
-    m_writePage.questionCaption = m_state.currentPair().question().toString();
+    showWriteQuestion();
     writeCounters(m_writePage.statistics, m_state, QStringLiteral(":"));
 }
 
@@ -167,12 +168,12 @@ void Quiz::checkAnswer()
     if (!m_writePage.checkEnabled)
         return;
     // Another translation may be right too, but line 4 shows this one.
-    const QString shownAnswer = m_state.currentPair().answer().toString();
-    m_checkedAnswer = shownAnswer;
     const qsizetype asked = m_state.currentIndex();
-    const Verdict verdict
-        = scoreAnswer(m_state, m_writePage.statistics, m_writePage.questionCaption,
-                      m_writePage.entryText, m_answerRules);
+    const QString shownAnswer = askedAnswer(m_state.pairs(), asked);
+    m_checkedAnswer = wholeAnswer(m_state.pairs(), asked);
+    const QString typed = typedBlanks(m_state.pairs(), asked, m_writePage.entryText);
+    const Verdict verdict = scoreAnswer(m_state, m_writePage.statistics,
+                                        m_writePage.questionCaption, typed, m_answerRules);
     m_writeGrading.answer(asked, verdict.right, m_clock());
     m_session.answered(asked, m_writePage.questionCaption, verdict.right);
     m_writePage.forgiven = verdict.forgiven;
@@ -182,16 +183,16 @@ void Quiz::checkAnswer()
     if (verdict.right) {
         m_writePage.difference.reset();
         if (!verdict.forgiven.isEmpty())
-            markForgiven(m_writePage, verdict.forgivenAnswer, m_writePage.entryText);
+            markForgiven(m_writePage, verdict.forgivenAnswer, typed);
         setOverrulable(std::nullopt);
     } else {
-        markDifference(m_writePage, shownAnswer);
-        m_writePage.nearMiss = nearMiss(m_writePage.entryText, shownAnswer, m_answerRules);
+        markDifference(m_writePage, shownAnswer, typed);
+        m_writePage.nearMiss = nearMiss(typed, shownAnswer, m_answerRules);
         const bool firstMiss = !m_writeMisses.contains(asked);
         m_writeMisses.add(m_state.pairs(), asked);
         m_writePage.wordsToRepeat = m_writeMisses.count();
-        setOverrulable(WrongAnswer { asked, m_writePage.questionCaption, shownAnswer,
-                                     m_writePage.entryText, firstMiss });
+        setOverrulable(
+            WrongAnswer { asked, m_writePage.questionCaption, shownAnswer, typed, firstMiss });
     }
     m_writePage.frame = frameColour(verdict.right);
     if (m_state.isFinished())
@@ -249,13 +250,14 @@ void Quiz::setOverrulable(std::optional<WrongAnswer> answer)
 void Quiz::showLengthHint()
 {
     if (m_writePage.lengthHintEnabled)
-        m_writePage.entryText = lengthHint(m_state.currentPair().answer());
+        m_writePage.entryText = lengthHint(askedAnswer(m_state.pairs(), m_state.currentIndex()));
 }
 
 void Quiz::showFirstLetterHint()
 {
     if (m_writePage.firstLetterHintEnabled)
-        m_writePage.entryText = firstLetterHint(m_state.currentPair().answer());
+        m_writePage.entryText
+            = firstLetterHint(askedAnswer(m_state.pairs(), m_state.currentIndex()));
 }
 
 void Quiz::drawWriteQuestion()
@@ -263,13 +265,20 @@ void Quiz::drawWriteQuestion()
     m_writeGrading.questionDrawn();
     m_state.setCurrentIndex(drawOtherQuestion(m_generator, m_state.pairs(), m_state.unanswered(),
                                               m_writePage.questionCaption));
+    showWriteQuestion();
+}
+
+void Quiz::showWriteQuestion()
+{
     m_writePage.questionCaption = m_state.currentPair().question().toString();
+    m_writePage.blankedAnswer = blankedAnswer(m_state.pairs(), m_state.currentIndex());
 }
 
 void Quiz::endWriteTest()
 {
     m_writePage.summary = m_session.summary(m_clock());
     m_writePage.questionCaption = startOver();
+    m_writePage.blankedAnswer.clear();
     enableAnswering(m_writePage, false);
 }
 
@@ -278,7 +287,7 @@ void Quiz::chooseAnswer(int slot)
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
-    m_checkedAnswer = m_state.currentPair().answer().toString();
+    m_checkedAnswer = wholeAnswer(m_state.pairs(), m_state.currentIndex());
     // A button is the right one or not: no rule applies.
     const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,
                                    clicked, AnswerRules())
@@ -302,6 +311,7 @@ void Quiz::drawChoiceQuestion()
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
+    m_choicePage.blankedAnswer = blankedAnswer(m_state.pairs(), m_state.currentIndex());
     drawChoices();
 }
 
@@ -311,15 +321,15 @@ void Quiz::drawChoices()
     const int rightSlot = int(drawIndex(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
     const WordPair current = m_state.currentPair();
-    const QStringView rightAnswer = current.answer();
+    const QString rightAnswer = askedAnswer(m_state.pairs(), m_state.currentIndex());
     // No other button may hold a translation the dictionary gives the question.
-    QList<QStringView> translations;
+    QStringList translations;
     m_state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        translations.append(m_state.pairs().answer(pair));
+        translations.append(askedAnswer(m_state.pairs(), pair));
     });
-    const QList<QStringView> drawn = drawOtherAnswers(
+    const QStringList drawn = drawOtherAnswers(
         m_generator, m_state.pairs(), m_choicePage.questionCaption, translations, otherCount);
-    std::array<std::optional<QStringView>, otherCount> others;
+    std::array<std::optional<QString>, otherCount> others;
     std::copy(drawn.cbegin(), drawn.cend(), others.begin());
     // Where answers are short, the empty buttons are shuffled too: were they always the last
     // ones, the enabled buttons would give away the right one.
@@ -329,8 +339,8 @@ void Quiz::drawChoices()
     }
     auto other = others.cbegin();
     for (int slot = 0; slot < ChoicePage::choiceCount; ++slot) {
-        const std::optional<QStringView> caption = slot == rightSlot ? rightAnswer : *other++;
-        m_choicePage.choiceCaptions.at(slot) = caption ? caption->toString() : QString();
+        const std::optional<QString> caption = slot == rightSlot ? rightAnswer : *other++;
+        m_choicePage.choiceCaptions.at(slot) = caption.value_or(QString());
         m_choicePage.choiceEnabled.at(slot) = caption.has_value();
     }
 }
@@ -339,6 +349,7 @@ void Quiz::endChoiceTest()
 {
     m_choicePage.summary = m_session.summary(m_clock());
     m_choicePage.questionCaption = startOver();
+    m_choicePage.blankedAnswer.clear();
     m_choicePage.choiceEnabled.fill(false);
 }
 
@@ -346,7 +357,7 @@ std::optional<QString> Quiz::peekAnswer() const
 {
     if (!m_state.hasStarted())
         return std::nullopt;
-    return m_state.currentPair().answer().toString();
+    return askedAnswer(m_state.pairs(), m_state.currentIndex());
 }
 
 void Quiz::useJoker()

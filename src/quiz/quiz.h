@@ -87,6 +87,7 @@ private:
     void startWriteTest();
     void startChoiceTest();
     void drawWriteQuestion();
+    void showWriteQuestion();
     void endWriteTest();
     void drawChoiceQuestion();
     void drawChoices();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/verdict.h"
 
+#include "quiz/blanks.h"
 #include "quiz/samewords.h"
 
 #include <optional>
@@ -9,15 +10,15 @@
 namespace {
 
 // Whether accepts takes the current pair's answer or that of any other pair asking the same
-// question.
+// question, each as asked.
 template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
 {
     const WordPair current = state.currentPair();
-    if (accepts(current.answer()))
+    if (accepts(askedAnswer(state.pairs(), state.currentIndex())))
         return true;
     bool found = false;
     state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        found = found || accepts(state.pairs().answer(pair));
+        found = found || accepts(askedAnswer(state.pairs(), pair));
     });
     return found;
 }

@@ -18,7 +18,7 @@ struct Verdict
 };
 
 // Judges the given text against the current pair's answer and those of every other pair asking
-// the same question (a word with several translations takes each of them). An answer right as
-// typed is right without any rule, whichever translation it matches; only then do the rules
-// come in.
+// the same question, as asked (the words in its blanks, where it has some) (a word with several
+// translations takes each of them). An answer right as typed is right without any rule, whichever
+// translation it matches; only then do the rules come in.
 Verdict judgeAnswer(const TestState &state, QStringView given, const AnswerRules &rules);

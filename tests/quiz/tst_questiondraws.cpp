@@ -198,17 +198,16 @@ void TestQuestionDraws::otherAnswers()
     int totalWeight = 0;
     for (const int weight : std::as_const(weights))
         totalWeight += weight;
-    const QList<QStringView> excluded(rightAnswers.cbegin(), rightAnswers.cend());
     QHash<QString, int> first;
     for (int i = 0; i < draws; ++i) {
-        const QList<QStringView> others = drawOtherAnswers(generator, pairs, question, excluded, 3);
+        const QStringList others = drawOtherAnswers(generator, pairs, question, rightAnswers, 3);
         QCOMPARE(others.size(), picked);
-        QSet<QStringView> distinct(others.cbegin(), others.cend());
+        QSet<QString> distinct(others.cbegin(), others.cend());
         QCOMPARE(distinct.size(), others.size());
-        for (const QStringView other : others)
-            QVERIFY(weights.contains(other.toString()));
+        for (const QString &other : others)
+            QVERIFY(weights.contains(other));
         if (!others.isEmpty())
-            ++first[others.constFirst().toString()];
+            ++first[others.constFirst()];
     }
     for (auto it = weights.cbegin(); it != weights.cend(); ++it)
         QVERIFY2(nearExpected(first.value(it.key()), double(draws) * it.value() / totalWeight),

@@ -54,6 +54,13 @@ UnsavedAnswer FakeUiServices::askUnsavedChanges(QWidget *)
     return unsavedAnswers.isEmpty() ? UnsavedAnswer::Cancel : unsavedAnswers.takeFirst();
 }
 
+ChangedFileAnswer FakeUiServices::askChangedFile(QWidget *, const QString &path)
+{
+    changedFiles.append(path);
+    return changedFileAnswers.isEmpty() ? ChangedFileAnswer::Cancel
+                                        : changedFileAnswers.takeFirst();
+}
+
 bool FakeUiServices::askYesNo(QWidget *, const QString &text)
 {
     questions.append(text);

@@ -33,6 +33,8 @@ public:
     QList<std::optional<SaveFileChoice>> saveAnswers; // taken in order; cancel once none are left
     QList<UnsavedAnswer> unsavedAnswers; // taken in order; Cancel once none are left
     int unsavedQuestions = 0;
+    QList<ChangedFileAnswer> changedFileAnswers; // taken in order; Cancel once none are left
+    QStringList changedFiles; // the paths asked about
     QStringList questions;
     bool yesAnswer = false;
     // Runs while a modal dialog is open, then the dialog is closed as Esc closes it; empty:
@@ -50,6 +52,7 @@ public:
     std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
                                                   const SaveFileRequest &request) override;
     UnsavedAnswer askUnsavedChanges(QWidget *parent) override;
+    ChangedFileAnswer askChangedFile(QWidget *parent, const QString &path) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     void runDialog(QDialog *dialog) override;
 };

@@ -5,6 +5,8 @@
 #include "app/platform/uiservices.h"
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/dictionaryencoding.h"
+#include "dictionary/formats/filekinds.h"
+#include "dictionary/formats/kvtmlreader.h"
 #include "files/safesave.h"
 
 #include <QFileInfo>
@@ -31,17 +33,66 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         path = choice->path;
         // A KVTML document saved as KVTML is written whole under the new name; any other
         // kind, or a document that cannot be written back, makes a new file.
-        if (choice->kind != DictionaryKind::Kvtml || format.kvtml.isNull())
+        if (choice->kind != format.kind || fileKind(choice->kind).writing != KindWriting::Back
+            || format.kvtml.isNull())
             format = newFileFormat(format, choice->kind);
     }
+    // Written in place over a file another program changed since: merged, or asked about.
+    std::optional<KvtmlMerge> merged;
+    if (path == m_dictionary.path()) {
+        if (const std::optional<QByteArray> now = format.file.changedBytes(path)) {
+            merged = mergeWith(parent, *now, rows);
+            if (!merged) {
+                switch (m_ui.askChangedFile(parent, path)) {
+                case ChangedFileAnswer::Overwrite:
+                    break;
+                case ChangedFileAnswer::SaveAs:
+                    return save(parent, rows, true, builtText);
+                case ChangedFileAnswer::Cancel:
+                    return std::nullopt;
+                }
+            }
+        }
+    }
     QByteArray bytes;
-    if (!encode(parent, rows, format, builtText, bytes, m_dictionary.progress()))
+    if (merged) {
+        format.kvtml = merged->document;
+        if (!encode(parent, PairRows(merged->lines, merged->entries), format, {}, bytes,
+                    merged->progress))
+            return std::nullopt;
+    } else if (!encode(parent, rows, format, builtText, bytes, m_dictionary.progress())) {
         return std::nullopt;
+    }
     if (const QString error = saveFileSafely(path, bytes); !error.isEmpty()) {
         m_ui.showError(parent, error);
         return std::nullopt;
     }
+    format.file = FileStamp::ofWritten(path, bytes);
+    if (merged)
+        return m_dictionary.markMerged(path, format, merged->lines, merged->progress,
+                                       merged->summary());
     return m_dictionary.markSaved(path, format);
+}
+
+std::optional<KvtmlMerge> DictionarySaver::mergeWith(QWidget *parent, const QByteArray &now,
+                                                     const PairRows &rows)
+{
+    const SourceFormat &format = m_dictionary.format();
+    if (format.kind != DictionaryKind::Kvtml || format.kvtml.isNull())
+        return std::nullopt;
+    const DictionaryReadResult disk = KvtmlReader::read(now);
+    if (!disk.error.isEmpty() || disk.format.kvtml.isNull())
+        return std::nullopt;
+    KvtmlMerge merged = KvtmlMerge::merge(format.kvtml, rows, m_dictionary.progress(), disk);
+    // Where both changed one text, the user says whose stays, once for all of them.
+    if (!merged.conflicts.isEmpty()
+        && !m_ui.askYesNo(parent,
+                          tr("Glosso and another program have both changed these words:\n%1\n"
+                             "Keep the texts as Glosso has them? No keeps the other program's.")
+                              .arg(merged.conflicts.join(u'\n'))))
+        merged = KvtmlMerge::merge(format.kvtml, rows, m_dictionary.progress(), disk,
+                                   KvtmlMerge::Keep::Theirs);
+    return merged;
 }
 
 SourceFormat DictionarySaver::newFileFormat(const SourceFormat &kept, DictionaryKind kind)
@@ -148,9 +199,8 @@ SaveFileRequest DictionarySaver::saveRequest(bool offerName) const
     else
         request.directory = last.isEmpty() ? m_newFileFolder : QFileInfo(last).absolutePath();
     request.selectedFile = path.isEmpty() || !offerName ? QString() : file.completeBaseName();
-    request.kind = offerName ? m_dictionary.format().kind : DictionaryKind::LinePairs;
-    if (request.kind == DictionaryKind::Anki)
-        request.kind = DictionaryKind::TabSeparated;
+    request.kind
+        = offerName ? fileKind(m_dictionary.format().kind).savedAs : DictionaryKind::LinePairs;
     return request;
 }
 

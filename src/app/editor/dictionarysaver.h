@@ -4,6 +4,7 @@
 
 #include "app/platform/uiservices.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/formats/kvtmlmerge.h"
 #include "dictionary/formats/kvtmlwriter.h"
 #include "dictionary/sidelanguages.h"
 
@@ -49,6 +50,10 @@ private:
     // progress, one a row, when it keeps them.
     bool encode(QWidget *parent, const PairRows &rows, SourceFormat &format, QStringView builtText,
                 QByteArray &bytes, const Progress &progress = {});
+    // The rows put onto a KVTML file as another program saved it since, bytes now; nothing
+    // when the file is of no kind merged or cannot be read.
+    std::optional<KvtmlMerge> mergeWith(QWidget *parent, const QByteArray &now,
+                                        const PairRows &rows);
     // The format of a new file of kind for a dictionary read in kept.
     static SourceFormat newFileFormat(const SourceFormat &kept, DictionaryKind kind);
     KvtmlLanguages newFileLanguages(const SourceFormat &format, const PairRows &rows) const;

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/qtuiservices.h"
 
+#include "dictionary/formats/filekinds.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -66,14 +69,10 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
     };
     const auto tr
         = [](const char *text) { return QCoreApplication::translate("QtUiServices", text); };
-    const QList<Filter> filters {
-        { tr("Dictionary File, UTF-8 (*.dct)"), QStringLiteral("dct"), DictionaryKind::LinePairs },
-        { tr("Tab-separated values (*.tsv)"), QStringLiteral("tsv"), DictionaryKind::TabSeparated },
-        { tr("Comma-separated values (*.csv)"), QStringLiteral("csv"), DictionaryKind::Csv },
-        // The one kind that keeps the grades of the answers.
-        { tr("KDE vocabulary document, keeps your progress (*.kvtml)"), QStringLiteral("kvtml"),
-          DictionaryKind::Kvtml },
-    };
+    QList<Filter> filters;
+    for (const FileKind *kind : saveAsKinds()) {
+        filters.append({ tr(kind->saveAsFilter), QLatin1String(kind->saveAsSuffix), kind->kind });
+    }
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!request.reason.isEmpty())
@@ -99,11 +98,8 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
     SaveFileChoice choice;
     choice.path = dialog.selectedFiles().constFirst();
     // The suffix typed decides; the filter chose the suffix when none was typed.
-    const QString suffix = QFileInfo(choice.path).suffix().toLower();
-    for (const Filter &filter : filters) {
-        if (filter.suffix == suffix)
-            choice.kind = filter.kind;
-    }
+    if (const FileKind *kind = saveAsKindOf(QFileInfo(choice.path).suffix().toLower()))
+        choice.kind = kind->kind;
     return choice;
 }
 
@@ -124,6 +120,30 @@ UnsavedAnswer QtUiServices::askUnsavedChanges(QWidget *parent)
     default:
         return UnsavedAnswer::Cancel;
     }
+}
+
+ChangedFileAnswer QtUiServices::askChangedFile(QWidget *parent, const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(),
+                    QCoreApplication::translate("QtUiServices",
+                                                "Another program has changed %1 since Glosso "
+                                                "opened or saved it.")
+                        .arg(path),
+                    QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QCoreApplication::translate(
+        "QtUiServices", "Overwrite its changes, or save yours under another name?"));
+    QPushButton *overwrite = box.addButton(QCoreApplication::translate("QtUiServices", "Overwrite"),
+                                           QMessageBox::DestructiveRole);
+    QPushButton *saveAs = box.addButton(QCoreApplication::translate("QtUiServices", "Save As…"),
+                                        QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
 }
 
 bool QtUiServices::askYesNo(QWidget *parent, const QString &text)

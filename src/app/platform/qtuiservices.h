@@ -16,6 +16,7 @@ public:
     std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
                                                   const SaveFileRequest &request) override;
     UnsavedAnswer askUnsavedChanges(QWidget *parent) override;
+    ChangedFileAnswer askChangedFile(QWidget *parent, const QString &path) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     void runDialog(QDialog *dialog) override;
 };

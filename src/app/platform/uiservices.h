@@ -47,6 +47,9 @@ struct SaveFileChoice
 // The answers to the question about edits not yet saved.
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
+// The answers to the question about a file another program wrote since it was read or saved.
+enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
+
 // Everything that waits for the user: modal boxes, popup menus and the file dialog. The window
 // reaches them only through here, so that tests can record instead of block.
 class UiServices
@@ -70,6 +73,8 @@ public:
         = 0;
     // Save, Discard or Cancel for edits not yet saved.
     virtual UnsavedAnswer askUnsavedChanges(QWidget *parent) = 0;
+    // Overwrite, Save As or Cancel for a save over a file another program changed meanwhile.
+    virtual ChangedFileAnswer askChangedFile(QWidget *parent, const QString &path) = 0;
     // A yes-or-no question captioned with the application title; true for yes.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
     // Runs a modal dialog until it closes.

@@ -138,6 +138,12 @@ QToolButton *answerRulesButton(QWidget *parent)
         action->setObjectName(QLatin1String(rule.actionName));
         action->setCheckable(true);
     }
+    // The character bar is an option of the answer field too; the window shows the bar.
+    menu->addSeparator();
+    QAction *bar = menu->addAction(Form1Controls::tr("Letters the keyboard lacks"));
+    bar->setObjectName(QStringLiteral("characterBarAction"));
+    bar->setCheckable(true);
+    bar->setShortcut(characterBarKey());
     button->setMenu(menu);
     return button;
 }

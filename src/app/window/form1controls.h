@@ -32,6 +32,10 @@ inline QKeySequence iWasRightKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_G);
 }
+inline QKeySequence characterBarKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+}
 
 // Every control of the program's window, named by its role. Each keeps its designed name as its
 // objectName, which tests, translations and screen readers see (the map is in docs/design.md).

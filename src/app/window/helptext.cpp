@@ -154,7 +154,24 @@ QString helpPageText()
                                     "A KVTML 1.x file is saved with Save As. The default "
                                     "dictionary is saved where it was found.\n"
                                     "In the main window Ctrl+O loads, Ctrl+S saves, Ctrl+Shift+S "
-                                    "saves as and Ctrl+Q quits."),
+                                    "saves as and Ctrl+Q quits.")
+            + u'\n'
+            + QCoreApplication::translate(
+                "HelpText",
+                "Save As of a KVTML file as .kvtml writes the whole "
+                "document under the new name.\n"
+                "When another program (Parley, KWordQuiz, a sync tool) "
+                "saves the file while it is open,\n"
+                "the status bar says so; with nothing unsaved, Glosso "
+                "offers to load it again.\n"
+                "Ctrl+S then merges: your edits, new words and grades go "
+                "onto the file as it is now,\n"
+                "the newer grade of a word wins and counts never go down; "
+                "only where both changed\n"
+                "the same text, Glosso asks whose to keep. A changed "
+                ".dct, .csv or .tsv is never\n"
+                "overwritten without asking: Overwrite, Save As or "
+                "Cancel."),
         answerRulesSection(),
         QCoreApplication::translate("HelpText",
                                     "11. Remembering what you know\n"

@@ -86,8 +86,10 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectTests();
     connectWriteTest();
     connectAnswerRules();
+    connectCharacterBar();
     connectChoiceTest();
     connectEditing();
+    connectFileWatch();
     connectRepeats();
     connectProgress();
     new FileDrop(this, [this](const QString &path) {

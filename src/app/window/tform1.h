@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+class CharacterBar;
+class DictionaryFileWatch;
 class DictionaryModel;
 class ListMenu;
 class PairModel;
@@ -29,6 +31,7 @@ class QAbstractButton;
 class QGroupBox;
 class QInputMethodEvent;
 class QModelIndex;
+class QShortcut;
 class WindowSpeech;
 struct ArrangeInput;
 struct StartupFiles;
@@ -176,6 +179,16 @@ private:
     QAction *m_saveAction = nullptr; // "Save" on Ctrl+S
     QAction *m_saveAsAction = nullptr; // "Save As…" on Ctrl+Shift+S
 
+    // --- The watch on the dictionary's file (tform1filewatch.cpp) ---
+    void connectFileWatch();
+    // Watches the file of the dictionary shown now.
+    void watchDictionaryFile();
+    // Another program may have written the file: said, and with nothing unsaved, offered to load.
+    void fileChangedOnDisk();
+
+    DictionaryFileWatch *m_fileWatch = nullptr;
+    std::optional<size_t> m_fileChangeSaid; // the hash of the file's bytes last said changed
+
     // --- Repeating a test's missed words (tform1repeat.cpp) ---
     void connectRepeats();
     void addSaveMissesMenu(QToolButton *button);
@@ -207,4 +220,19 @@ private:
     void updateSpokenLanguages();
 
     WindowSpeech *m_speech = nullptr; // the speaker buttons, "Speak" and the spoken languages
+
+    // --- The character bar: letters the keyboard lacks (tform1characterbar.cpp) ---
+    void connectCharacterBar();
+    // The dictionary's answers changed (Load, Inverse, an edit): the letters are counted again.
+    void forgetCharacterBarLetters();
+    // Shows the bar while it is on, the Write Test page has been seen and the answers use such
+    // letters; counts them first when they are not known.
+    void renderCharacterBar();
+    // Types the letter at the answer field's cursor, which keeps the focus.
+    void typeLetter(const QString &letter);
+
+    QAction *m_characterBarAction = nullptr; // "characterBarAction" in the answer rules' menu
+    CharacterBar *m_characterBar = nullptr; // made when first shown
+    bool m_barLettersCounted = false;
+    QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
 };

@@ -94,8 +94,10 @@ void TForm1::renderChoiceCaptions()
 void TForm1::renderChoicePage()
 {
     const ChoicePage &choice = m_quiz.choicePage();
-    m_choiceQuestion->setText(displayText(choice.questionCaption));
-    choiceQuestionPanel->setAccessibleName(displayText(choice.questionCaption));
+    const QString question
+        = displayText(questionWithBlanks(choice.questionCaption, choice.blankedAnswer));
+    m_choiceQuestion->setText(question);
+    choiceQuestionPanel->setAccessibleName(question);
     renderRepeatButton(repeatChoiceButton, choice.wordsToRepeat);
     choiceQuestionPanel->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
@@ -109,8 +111,7 @@ void TForm1::renderChoicePage()
         const QString &caption = choice.choiceCaptions.at(slot);
         button->setEnabled(choice.choiceEnabled.at(slot));
         button->setAccessibleName(displayText(caption));
-        button->setAccessibleDescription(
-            choiceDescription(int(slot), displayText(choice.questionCaption)));
+        button->setAccessibleDescription(choiceDescription(int(slot), question));
     }
     renderChoiceCaptions();
     renderFrame(choiceStatisticsFrame, choice.frame);

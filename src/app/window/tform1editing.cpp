@@ -116,7 +116,11 @@ bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
         renderDictionary(*saved);
     // The editor reads its pairs off the program's lines, whatever the file became, rather
     // than keep the lines it opened beside them; a KVTML file gave added pairs their entries.
-    pairs.readFrom(lines, m_dictionary.pairEntries());
+    // A save merged with another program's changes shows the pairs as merged.
+    if (saved && saved->rowsChanged)
+        pairs.open(m_dictionary.list(), m_dictionary.pairEntries());
+    else
+        pairs.readFrom(lines, m_dictionary.pairEntries());
     return saved.has_value();
 }
 

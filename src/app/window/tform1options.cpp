@@ -7,6 +7,7 @@
 #include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
+#include "dictionary/formats/filekinds.h"
 
 #include <QDir>
 #include <QLabel>
@@ -44,17 +45,7 @@ OpenFileRequest TForm1::openDialogRequest() const
     OpenFileRequest request;
     request.directory = QDir(m_workingFolder).absoluteFilePath(QStringLiteral("Res"));
     request.selectedFile = m_dictionary.lastConfirmedPath();
-    // "*" rather than "*.*": here a file name needs no dot.
-    // Every kind that opens first, then each kind alone.
-    request.nameFilters = QStringList {
-        tr("Dictionaries (*.dct *.kvtml *.csv *.tsv *.tab *.txt)"),
-        tr("Dictionary File (*.dct)"),
-        tr("KWordQuiz and Parley (*.kvtml)"),
-        tr("Anki notes in plain text (*.txt *.csv)"),
-        tr("Comma-separated values (*.csv)"),
-        tr("Tab-separated values, Quizlet (*.tsv *.tab *.txt)"),
-        tr("All Files (*)"),
-    };
+    request.nameFilters = loadFilters();
     request.defaultSuffix = QStringLiteral("dct");
     return request;
 }
@@ -94,8 +85,10 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         m_listModel->setList(m_dictionary.list());
         // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
         m_quiz.forgetCheckedAnswer();
+        forgetCharacterBarLetters();
     }
     if (update.status) {
+        watchDictionaryFile();
         m_dictionaryStatus = *update.status;
         m_showsVerdict = false;
         statusBar->showMessage(*update.status);

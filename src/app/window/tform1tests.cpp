@@ -89,6 +89,7 @@ void TForm1::showJokers()
 void TForm1::renderTests()
 {
     renderWritePage();
+    renderCharacterBar();
     renderChoicePage();
     renderJokers();
     renderProgress();

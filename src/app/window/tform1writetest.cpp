@@ -104,8 +104,10 @@ void TForm1::showFirstLetterHint()
 void TForm1::renderWritePage()
 {
     const WritePage &write = m_quiz.writePage();
-    m_writeQuestion->setText(displayText(write.questionCaption));
-    writeQuestionPanel->setAccessibleName(displayText(write.questionCaption));
+    const QString question
+        = displayText(questionWithBlanks(write.questionCaption, write.blankedAnswer));
+    m_writeQuestion->setText(question);
+    writeQuestionPanel->setAccessibleName(question);
     renderRepeatButton(repeatWriteButton, write.wordsToRepeat);
     writeQuestionPanel->setAccessibleDescription(joinedSentences(
         questionPanelDescription(
@@ -113,7 +115,7 @@ void TForm1::renderWritePage()
             keyText(writeStartButton),
             KeyboardMenuKey::shortcut().toString(QKeySequence::NativeText)),
         repeatDescription(write.wordsToRepeat, repeatKeyText())));
-    answerEdit->setAccessibleName(entryName(displayText(write.questionCaption)));
+    answerEdit->setAccessibleName(entryName(question));
     // Keeps the cursor and the selection when the text did not change.
     if (answerEdit->text() != write.entryText)
         answerEdit->setText(write.entryText);

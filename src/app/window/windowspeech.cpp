@@ -20,7 +20,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -28,7 +27,6 @@ namespace {
 
 constexpr int speakerWidth = 25;
 constexpr int speakerGap = 2;
-constexpr std::chrono::milliseconds engineCheckDelay { 500 };
 const QKeySequence questionKey(Qt::Key_F9);
 const QKeySequence answerKey(Qt::SHIFT | Qt::Key_F9);
 
@@ -155,6 +153,9 @@ void WindowSpeech::build()
         m_places.statusBar->showMessage(message);
     });
     place();
+    // Whether any engine is installed: a look-up of the plugins' names, well under a
+    // millisecond, so that the controls say at once when nothing can be spoken.
+    m_speaker->engineInstalled();
     render();
     // Children built after their window was shown stay hidden until shown themselves.
     for (QWidget *widget :
@@ -163,14 +164,6 @@ void WindowSpeech::build()
            static_cast<QWidget *>(m_questionLanguage), static_cast<QWidget *>(m_answerLabel),
            static_cast<QWidget *>(m_answerLanguage) })
         widget->show();
-    // Whether any engine is installed is worth the plugin lookup only once the window is up.
-    QTimer::singleShot(engineCheckDelay, this, &WindowSpeech::checkEngine);
-}
-
-void WindowSpeech::checkEngine()
-{
-    m_speaker->engineInstalled();
-    render();
 }
 
 QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)

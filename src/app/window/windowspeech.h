@@ -82,8 +82,6 @@ private:
     void build();
     // Shows what is known of the engine and its voices on the controls.
     void render();
-    // Looks up the installed engines, then shows what can be spoken.
-    void checkEngine();
     void setAvailability(QWidget *widget, const QString &reason, const QString &toolTip);
     QToolButton *speakerButton(const char *name, QWidget *panel);
     // A side's language chosen by the user, kept for the file's next load.

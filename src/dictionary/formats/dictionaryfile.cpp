@@ -4,6 +4,7 @@
 
 #include "dictionary/formats/dictionaryimport.h"
 #include "dictionary/textindex.h"
+#include "files/filestamp.h"
 #include "files/memoryroom.h"
 #include "files/readablefile.h"
 
@@ -88,7 +89,7 @@ DictionaryReadResult importedResult(const QString &path, DictionaryReadResult im
 
 // Decodes and splits bytes that fit; release() gives back the bytes once they are decoded.
 template<typename Release>
-DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release)
+DictionaryReadResult readBytesOf(const QString &path, QByteArrayView bytes, Release release)
 {
     DictionaryReadResult result;
     const DictionaryKind kind = DictionaryImport::kindOf(path, bytes);
@@ -111,6 +112,17 @@ DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Releas
     return result;
 }
 
+template<typename Release>
+DictionaryReadResult readBytes(const QString &path, QByteArrayView bytes, Release release,
+                               const QFile &file)
+{
+    // Noted before the bytes go, so that a save can tell whether another program wrote the file.
+    const FileStamp stamp = FileStamp::ofDescriptor(file.handle(), bytes);
+    DictionaryReadResult result = readBytesOf(path, bytes, release);
+    result.format.file = stamp;
+    return result;
+}
+
 DictionaryReadResult readOpenFile(QFile &file, const QString &path)
 {
     // Mapping spares a copy of large files; an empty file cannot be mapped. The mapped pages
@@ -118,8 +130,9 @@ DictionaryReadResult readOpenFile(QFile &file, const QString &path)
     const qint64 size = file.size();
     if (size > 0) {
         if (uchar *mapped = file.map(0, size)) {
-            return readBytes(path, QByteArrayView(reinterpret_cast<const char *>(mapped), size),
-                             [&] { file.unmap(mapped); });
+            return readBytes(
+                path, QByteArrayView(reinterpret_cast<const char *>(mapped), size),
+                [&] { file.unmap(mapped); }, file);
         }
     }
     // Not mapped (as when the address space is short): the lines are known only once read, so
@@ -135,7 +148,8 @@ DictionaryReadResult readOpenFile(QFile &file, const QString &path)
         result.error = readError(path, file.errorString());
         return result;
     }
-    return readBytes(path, bytes, [&] { bytes = QByteArray(); });
+    return readBytes(
+        path, bytes, [&] { bytes = QByteArray(); }, file);
 }
 
 } // namespace

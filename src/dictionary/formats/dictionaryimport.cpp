@@ -5,6 +5,7 @@
 #include "dictionary/formats/ankiheader.h"
 #include "dictionary/formats/delimitedtext.h"
 #include "dictionary/formats/dictionarydecoding.h"
+#include "dictionary/formats/filekinds.h"
 #include "dictionary/formats/kvtmlreader.h"
 
 #include <QFileInfo>
@@ -16,12 +17,6 @@ using namespace Qt::StringLiterals;
 
 // How far into a file its kind shows.
 constexpr qsizetype headSize = 1024;
-
-bool looksLikeKvtml(QStringView head)
-{
-    const QStringView start = head.trimmed();
-    return start.startsWith(u"<?xml") && head.contains(u"kvtml", Qt::CaseInsensitive);
-}
 
 // Some line has text and every line with text holds a tab.
 template<typename Text> bool everyLineHasTab(const Text &text)
@@ -165,19 +160,23 @@ DictionaryReadResult readCsv(QString text)
 DictionaryKind DictionaryImport::kindOf(const QString &path, QByteArrayView bytes)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"dct")
-        return DictionaryKind::LinePairs;
+    const auto named = [&suffix](const FileKind &kind) {
+        return !suffix.isEmpty() && QString::fromLatin1(kind.suffixes).split(u' ').contains(suffix);
+    };
+    for (const FileKind &kind : fileKinds()) {
+        if (kind.suffixOutranksContent && named(kind))
+            return kind.kind;
+    }
     const QString head = decodeDictionaryBytes(bytes.first(qMin(bytes.size(), headSize)));
-    if (looksLikeKvtml(head))
-        return DictionaryKind::Kvtml;
-    if (startsWithAnkiHeader(head))
-        return DictionaryKind::Anki;
-    if (suffix == u"kvtml")
-        return DictionaryKind::Kvtml;
-    if (suffix == u"csv")
-        return DictionaryKind::Csv;
-    if (suffix == u"tsv" || suffix == u"tab")
-        return DictionaryKind::TabSeparated;
+    for (const FileKind &kind : fileKinds()) {
+        if (kind.recognises && kind.recognises(head))
+            return kind.kind;
+    }
+    for (const FileKind &kind : fileKinds()) {
+        if (named(kind))
+            return kind.kind;
+    }
+    // Quizlet and others export tab-separated text as .txt, which is line pairs elsewhere.
     if (suffix == u"txt")
         return everyLineHasTab(bytes) ? DictionaryKind::TabSeparated : DictionaryKind::LinePairs;
     return DictionaryKind::LinePairs;
