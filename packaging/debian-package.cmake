@@ -41,6 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-liberation, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 # Qt's own translations (file dialog, message-box buttons) are data files Qt loads by name.
 # The window's design is measured in Times New Roman, whose widths Liberation Serif shares.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+# The review log is read and written through Qt SQL's SQLite driver, a plugin too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6sql6-sqlite")
 
 include(CPack)

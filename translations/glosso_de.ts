@@ -1100,6 +1100,37 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Das Antwortprotokoll %1 ist beschädigt (%2). Bis zum nächsten Speichern, das es beiseitelegt und ein neues beginnt, sind Wörter nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Das Antwortprotokoll %1 kann nicht gelesen werden (%2). Wörter sind nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Das Antwortprotokoll %1 stammt von einem neueren Glosso. Wörter sind nach ihren Stufen fällig, und es werden keine Antworten hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Die Antworten konnten nicht in das Antwortprotokoll %1 aufgenommen werden (%2). Das Wörterbuch wurde gespeichert; diese Antworten fehlen in seinem Verlauf.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Das Antwortprotokoll %1 stammt von einem neueren Glosso: Die Antworten dieses Speicherns werden nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>

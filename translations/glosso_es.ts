@@ -1099,6 +1099,37 @@ sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>El registro de respuestas %1 está dañado (%2). Hasta el próximo guardado, que lo aparta y empieza uno nuevo, las palabras tocan según su nivel.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>No se puede leer el registro de respuestas %1 (%2). Las palabras tocan según su nivel.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>El registro de respuestas %1 lo escribió un Glosso más reciente. Las palabras tocan según su nivel y no se le añaden respuestas.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>No se pudieron añadir las respuestas al registro %1 (%2). El diccionario se guardó; estas respuestas no constan en su historial.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>El registro de respuestas %1 lo escribió un Glosso más reciente: las respuestas de este guardado no se le añaden.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>

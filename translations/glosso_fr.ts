@@ -1100,6 +1100,37 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Le journal des réponses %1 est endommagé (%2). Jusqu&apos;au prochain enregistrement, qui le met de côté et en commence un nouveau, les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Le journal des réponses %1 ne peut pas être lu (%2). Les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent. Les mots reviennent selon leur niveau, et aucune réponse n&apos;y est ajoutée.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Les réponses n&apos;ont pas pu être ajoutées au journal %1 (%2). Le dictionnaire a été enregistré ; ces réponses manquent à son historique.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Le journal des réponses %1 a été écrit par un Glosso plus récent : les réponses de cet enregistrement n&apos;y sont pas ajoutées.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>

@@ -1110,6 +1110,37 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>The review log %1 is damaged (%2). Words are due by their grades until the next save, which keeps it aside and begins a new log.</source>
+        <translation>Журнал ответов %1 повреждён (%2). До следующего сохранения, которое отложит его и начнёт новый, слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>The review log %1 cannot be read (%2). Words are due by their grades.</source>
+        <translation>Не удаётся прочитать журнал ответов %1 (%2). Слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso. Words are due by their grades, and no answers are added to it.</source>
+        <translation>Журнал ответов %1 записан более новой версией Glosso. Слова повторяются по их уровням, ответы в него не добавляются.</translation>
+    </message>
+    <message>
+        <source>The answers could not be added to the review log %1 (%2). The dictionary was saved; these answers are not in its history.</source>
+        <translation>Не удалось добавить ответы в журнал %1 (%2). Словарь сохранён; этих ответов нет в его истории.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>не удаётся создать его папку</translation>
+    </message>
+    <message>
+        <source>The review log %1 was written by a newer Glosso: the answers of this save are not added to it.</source>
+        <translation>Журнал ответов %1 записан более новой версией Glosso: ответы этого сохранения в него не добавлены.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>

@@ -3,6 +3,7 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/formats/filekinds.h"
+#include "dictionary/memory/dictionarycards.h"
 #include "dictionary/pairs.h"
 #include "files/replaceablefile.h"
 
@@ -164,6 +165,7 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
         m_progress = Progress();
     else if (!m_progress.isKept())
         m_progress = Progress::notPractised(m_pairs.size());
+    m_progress.clearSessionAnswers();
     m_savedChanges = m_progress.changes();
     DictionaryUpdate update;
     update.status = statusText();
@@ -232,4 +234,14 @@ QString Dictionary::setList(const DictionaryList &list)
         return tr("There is not enough memory to index the dictionary's %1 pairs.")
             .arg(list.count() / 2);
     }
+}
+
+QList<Review> Dictionary::unsavedReviews() const
+{
+    return DictionaryCards(m_pairs, m_progress, m_format).unsavedReviews();
+}
+
+bool Dictionary::recallMemories(ReviewLog &log, std::shared_ptr<const Schedule> plan)
+{
+    return DictionaryCards(m_pairs, m_progress, m_format).recall(m_progress, log, std::move(plan));
 }

@@ -5,6 +5,7 @@
 #include "dictionary/dictionarylist.h"
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/memory/reviewlog.h"
 #include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
 
@@ -89,6 +90,12 @@ public:
     DictionaryUpdate markMerged(const QString &path, const SourceFormat &format,
                                 const DictionaryList &lines, const Progress &progress,
                                 const QString &summary);
+
+    // The answers given since the file was read or saved, for the review log.
+    QList<Review> unsavedReviews() const;
+    // Schedules the words by plan on their memories in log; false, the words staying due by
+    // their grades, when it cannot be read.
+    bool recallMemories(ReviewLog &log, std::shared_ptr<const Schedule> plan);
 
 private:
     // Takes the list and its pairs, or leaves everything as it was and says why not.

@@ -127,15 +127,119 @@ void Progress::setAnswerGrade(qsizetype pair, const Grade &grade)
     if (!m_store)
         return;
     const qsizetype index = 2 * pair + answerTranslation();
-    // One pair's change in the count, as of the time it was counted at.
-    if (Store::DueCount &due = m_store->due[answerTranslation()]; due.valid)
-        due.count += qsizetype(grade.isDue(due.at)) - qsizetype(unpack(index).isDue(due.at));
-    if (fits(grade))
-        m_store->wide.remove(index);
-    else
-        m_store->wide.insert(index, grade);
-    m_store->packed[index] = pack(grade, true);
+    changeDue(index, [&] {
+        if (fits(grade))
+            m_store->wide.remove(index);
+        else
+            m_store->wide.insert(index, grade);
+        m_store->packed[index] = pack(grade, true);
+    });
     ++m_store->changes;
+}
+
+template<typename Change> void Progress::changeDue(qsizetype index, Change change)
+{
+    // One word's change in the count, as of the time it was counted at.
+    Store::DueCount &due = m_store->due[index % 2];
+    const auto isDue = [&] {
+        const std::optional<qint64> at = dueAt(index, unpack(index));
+        return qsizetype(!at || due.at >= *at);
+    };
+    const qsizetype before = due.valid ? isDue() : 0;
+    change();
+    if (due.valid)
+        due.count += isDue() - before;
+}
+
+std::optional<qint64> Progress::dueAt(qsizetype index, const Grade &grade) const
+{
+    if (!m_store->schedule)
+        return grade.dueAt();
+    const auto memory = m_store->memories.constFind(index);
+    return m_store->schedule->dueAt(grade, memory == m_store->memories.cend() ? nullptr : &*memory);
+}
+
+std::optional<Fsrs::Card> Progress::answerMemory(qsizetype pair) const
+{
+    if (!m_store)
+        return std::nullopt;
+    const auto memory = m_store->memories.constFind(2 * pair + answerTranslation());
+    if (memory == m_store->memories.cend())
+        return std::nullopt;
+    return *memory;
+}
+
+std::optional<qint64> Progress::answerDueAt(qsizetype pair) const
+{
+    if (!m_store)
+        return std::nullopt;
+    const qsizetype index = 2 * pair + answerTranslation();
+    return dueAt(index, unpack(index));
+}
+
+void Progress::setMemories(QHash<qsizetype, Fsrs::Card> memories,
+                           std::shared_ptr<const Schedule> plan)
+{
+    if (!m_store)
+        return;
+    m_store->logged = std::move(memories);
+    m_store->schedule = std::move(plan);
+    replaySession();
+}
+
+void Progress::replaySession()
+{
+    Store &store = *m_store;
+    store.memories = store.logged;
+    if (store.schedule) {
+        for (const SessionAnswer &answer : std::as_const(store.session)) {
+            Fsrs::Card &card = store.memories[answer.translation];
+            card = store.schedule->model.answered(card, answer.review.at, answer.review.rating);
+        }
+    }
+    store.due = {};
+}
+
+void Progress::recordAnswer(qsizetype pair, const Review &review)
+{
+    if (!m_store)
+        return;
+    const qsizetype index = 2 * pair + answerTranslation();
+    m_store->session.append({ index, review });
+    if (!m_store->schedule)
+        return;
+    changeDue(index, [&] {
+        Fsrs::Card &card = m_store->memories[index];
+        card = m_store->schedule->model.answered(card, review.at, review.rating);
+    });
+}
+
+void Progress::rerateLastAnswer(Fsrs::Rating rating)
+{
+    if (!m_store || m_store->session.isEmpty())
+        return;
+    m_store->session.last().review.rating = rating;
+    const qsizetype index = m_store->session.last().translation;
+    if (!m_store->schedule)
+        return;
+    // Replays the word's answers alone: the others are as they were.
+    changeDue(index, [&] {
+        Fsrs::Card card = m_store->logged.value(index);
+        for (const SessionAnswer &answer : std::as_const(m_store->session))
+            if (answer.translation == index)
+                card = m_store->schedule->model.answered(card, answer.review.at,
+                                                         answer.review.rating);
+        m_store->memories.insert(index, card);
+    });
+}
+
+void Progress::clearSessionAnswers()
+{
+    if (!m_store)
+        return;
+    // Saved, the session's answers are the log's own.
+    m_store->logged = m_store->memories;
+    m_store->session.clear();
 }
 
 Progress Progress::notPractised(qsizetype count)
@@ -152,6 +256,7 @@ Progress Progress::following(const PairList &before, const PairList &after) cons
     Progress progress = notPractised(after.size());
     progress.m_inverted = m_inverted;
     QBitArray taken(before.size());
+    QHash<qsizetype, qsizetype> moved; // translation indexes, before to after
     for (qsizetype pair = 0; pair < after.size(); ++pair) {
         qsizetype match = -1;
         before.forEachPairAsking(after.question(pair), [&](qsizetype candidate) {
@@ -168,8 +273,19 @@ Progress Progress::following(const PairList &before, const PairList &after) cons
             progress.m_store->packed[to] = m_store->packed.at(from);
             if (const auto wide = m_store->wide.constFind(from); wide != m_store->wide.cend())
                 progress.m_store->wide.insert(to, *wide);
+            moved.insert(from, to);
         }
     }
+    // The words' memories and unsaved answers follow them; a word edited away takes its own.
+    Store &store = *progress.m_store;
+    store.schedule = m_store->schedule;
+    for (auto memory = m_store->logged.cbegin(); memory != m_store->logged.cend(); ++memory)
+        if (const auto to = moved.constFind(memory.key()); to != moved.cend())
+            store.logged.insert(*to, *memory);
+    for (const SessionAnswer &answer : std::as_const(m_store->session))
+        if (const auto to = moved.constFind(answer.translation); to != moved.cend())
+            store.session.append({ *to, answer.review });
+    progress.replaySession();
     return progress;
 }
 
@@ -200,7 +316,8 @@ QList<qsizetype> Progress::duePairs(qint64 now) const
 {
     QList<qsizetype> due;
     forEachAnswer([&](qsizetype pair, const Grade &grade) {
-        if (grade.isDue(now))
+        const std::optional<qint64> at = dueAt(2 * pair + answerTranslation(), grade);
+        if (!at || now >= *at)
             due.append(pair);
     });
     return due;
@@ -209,15 +326,18 @@ QList<qsizetype> Progress::duePairs(qint64 now) const
 qsizetype Progress::dueCount(qint64 now) const
 {
     qsizetype count = 0;
-    forEachAnswer([&](qsizetype, const Grade &grade) { count += grade.isDue(now); });
+    forEachAnswer([&](qsizetype pair, const Grade &grade) {
+        const std::optional<qint64> at = dueAt(2 * pair + answerTranslation(), grade);
+        count += !at || now >= *at;
+    });
     return count;
 }
 
 std::optional<qint64> Progress::nextDueAt(qint64 now) const
 {
     std::optional<qint64> next;
-    forEachAnswer([&](qsizetype, const Grade &grade) {
-        const std::optional<qint64> at = grade.dueAt();
+    forEachAnswer([&](qsizetype pair, const Grade &grade) {
+        const std::optional<qint64> at = dueAt(2 * pair + answerTranslation(), grade);
         if (at && *at > now && (!next || *at < *next))
             next = at;
     });

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "dictionary/grade.h"
+#include "dictionary/memory/review.h"
+#include "dictionary/memory/schedule.h"
 #include "dictionary/pairlist.h"
 
 #include <QHash>
@@ -81,6 +83,33 @@ public:
     };
     Summary summary(qint64 now) const;
 
+    // The words' memories from the review log, by translation (2k + t for translation t of pair
+    // k), and the schedule that reads them; this session's answers are replayed on top. Until
+    // then, or without a schedule, every word is due by its grade.
+    void setMemories(QHash<qsizetype, Fsrs::Card> memories, std::shared_ptr<const Schedule> plan);
+    bool hasSchedule() const { return m_store && m_store->schedule; }
+    // The memory of the word pair asks for; nothing when its answers are not known.
+    std::optional<Fsrs::Card> answerMemory(qsizetype pair) const;
+    // When the word pair asks for is due: the one due moment of the program. Nothing for a
+    // word due at once.
+    std::optional<qint64> answerDueAt(qsizetype pair) const;
+
+    // Keeps an answer to the word pair asks for until the dictionary is saved, which writes it
+    // to the review log; review's card is named then.
+    void recordAnswer(qsizetype pair, const Review &review);
+    // The last answer recorded was right after all.
+    void rerateLastAnswer(Fsrs::Rating rating);
+    struct SessionAnswer
+    {
+        qsizetype translation = 0; // 2k + t
+        Review review;
+    };
+    QList<SessionAnswer> sessionAnswers() const
+    {
+        return m_store ? m_store->session : QList<SessionAnswer>();
+    }
+    void clearSessionAnswers();
+
     // Grows by one with every grade set, so that the dictionary knows what was saved.
     quint64 changes() const { return m_store ? m_store->changes : 0; }
 
@@ -98,9 +127,17 @@ private:
             bool valid = false;
         };
         std::array<DueCount, 2> due;
+        std::shared_ptr<const Schedule> schedule;
+        QHash<qsizetype, Fsrs::Card> memories; // from the log and this session's answers
+        QHash<qsizetype, Fsrs::Card> logged; // from the log alone
+        QList<SessionAnswer> session;
     };
 
     Grade unpack(qsizetype index) const;
+    std::optional<qint64> dueAt(qsizetype index, const Grade &grade) const;
+    // Counts a change of index's due moment into the kept due counts.
+    template<typename Change> void changeDue(qsizetype index, Change change);
+    void replaySession();
     // Visits the answer grade of every pair with its levels and date only.
     template<typename Visit> void forEachAnswer(Visit visit) const;
 

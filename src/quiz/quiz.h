@@ -117,6 +117,6 @@ private:
     QString m_checkedAnswer;
     // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
     TestGrading m_writeGrading;
-    TestGrading m_choiceGrading;
+    TestGrading m_choiceGrading { Review::ChoiceTest };
     SessionRecord m_session; // the running test's answers, for its summary
 };

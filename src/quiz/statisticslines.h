@@ -17,6 +17,8 @@ class StatisticsLines
 {
 public:
     static constexpr int count = 6;
+    // The first lines, which hold the right, wrong and total counts.
+    static constexpr int counterLines = 3;
 
     // Marked characters of a line, counted from the end of its label as written, so that they
     // stay in place whatever the label reads.

@@ -4,7 +4,7 @@
 
 void TestGrading::begin(const Progress &progress)
 {
-    *this = TestGrading();
+    *this = TestGrading(m_test);
     m_progress = progress;
 }
 
@@ -32,6 +32,12 @@ void TestGrading::answer(qsizetype pair, bool right, qint64 now)
     // Parley counts a revealed solution as a wrong answer.
     const bool gradedRight = right && !answer.peeked;
     m_progress.setAnswerGrade(pair, answer.before.answered(gradedRight, answer.wrongEarlier, now));
+    Review review;
+    review.at = now;
+    review.rating = gradedRight ? Fsrs::Good : Fsrs::Again;
+    review.test = m_test;
+    review.answerMs = m_shown.isValid() ? qint32(qMin<qint64>(m_shown.elapsed(), INT32_MAX)) : -1;
+    m_progress.recordAnswer(pair, review);
     if (!gradedRight)
         markWrong(pair, true);
     m_peeked = -1;
@@ -47,6 +53,7 @@ void TestGrading::overrule()
     if (last.peeked)
         return;
     m_progress.setAnswerGrade(last.pair, last.before.answered(true, last.wrongEarlier, last.at));
+    m_progress.rerateLastAnswer(Fsrs::Good);
     markWrong(last.pair, last.wrongEarlier);
 }
 

@@ -5,14 +5,20 @@
 #include "dictionary/progress.h"
 
 #include <QBitArray>
+#include <QElapsedTimer>
 #include <optional>
 
 // Grades the answers of one kind of test, from its Begin through its repeats: which pairs were
 // answered wrong since the Begin, whether the current question was peeked at, and the last
-// answer, which "I was right" may overrule. Without kept progress it grades nothing.
+// answer, which "I was right" may overrule. Without kept progress it grades nothing. Each
+// answer is also kept for the review log: right as Good, wrong or peeked at as Again.
 class TestGrading
 {
 public:
+    explicit TestGrading(Review::Test test = Review::WriteTest)
+        : m_test(test)
+    { }
+
     // The test begins over pairs graded in progress (a copy sharing the dictionary's grades):
     // no pair has been answered wrong in it yet.
     void begin(const Progress &progress);
@@ -20,7 +26,11 @@ public:
     // The answer of pair was shown before it was given: that answer counts as wrong.
     void peek(qsizetype pair);
     // A new question is asked; a peek belonged to the one before.
-    void questionDrawn() { m_peeked = -1; }
+    void questionDrawn()
+    {
+        m_peeked = -1;
+        m_shown.start();
+    }
 
     // Grades an answer to pair, right or wrong as checked, given at now.
     void answer(qsizetype pair, bool right, qint64 now);
@@ -46,6 +56,8 @@ private:
 
     void markWrong(qsizetype pair, bool wrong);
 
+    Review::Test m_test;
+    QElapsedTimer m_shown; // since the question was drawn
     Progress m_progress;
     QBitArray m_wrong; // sized at the first wrong answer
     qsizetype m_peeked = -1;

@@ -67,6 +67,10 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
         m_ui.showError(parent, error);
         return std::nullopt;
     }
+    // The answers go to the log with the grades they made, once the file holds those; a file
+    // of another kind keeps no grades, and its answers are dropped with them.
+    if (m_reviewLog && format.kind == DictionaryKind::Kvtml)
+        m_reviewLog->append(m_dictionary.unsavedReviews());
     format.file = FileStamp::ofWritten(path, bytes);
     if (merged)
         return m_dictionary.markMerged(path, format, merged->lines, merged->progress,

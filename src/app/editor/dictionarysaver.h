@@ -30,6 +30,9 @@ public:
         m_sideLanguages = std::move(languages);
     }
 
+    // The log a save as KVTML appends the session's answers to; none when null.
+    void setReviewLog(ReviewLog *log) { m_reviewLog = log; }
+
     // Writes rows, the dictionary's pairs; what the window shows after the save, or nothing
     // when it was cancelled or failed. builtText, when not null, is the rows' text as
     // linePairsText builds it, which a .dct is then written from.
@@ -62,4 +65,5 @@ private:
     Dictionary &m_dictionary;
     QString m_newFileFolder;
     std::function<SideLanguages()> m_sideLanguages;
+    ReviewLog *m_reviewLog = nullptr;
 };

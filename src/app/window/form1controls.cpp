@@ -348,7 +348,7 @@ QWidget *choicePage(Form1Controls &c)
         button->setFont(designedFont(16, true));
         button->setEnabled(false);
         // The window gives each button the key its slot names.
-        button->setToolTip(Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1));
+        button->setToolTip(choiceKeyTip(int(slot)));
     }
 
     c.choiceStatisticsFrame = statisticsFrame("GroupBox1", "Memo2", c.choiceStatisticsText);
@@ -394,6 +394,11 @@ void giveRepeatIcon(QToolButton *button)
 {
     if (button->icon().isNull())
         button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
+}
+
+QString choiceKeyTip(int slot)
+{
+    return Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1);
 }
 
 Form1Controls buildForm1Controls(QWidget *form)

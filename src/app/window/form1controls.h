@@ -107,6 +107,12 @@ struct Form1Controls
     Q_DECLARE_TR_FUNCTIONS(Form1Controls)
 };
 
+// The small buttons on a question panel: the speaker button's width, the gap between it and the
+// buttons either side of it, and the gap after the repeat button to the buttons that follow.
+constexpr int speakerButtonWidth = 25;
+constexpr int panelButtonGap = 2;
+constexpr int afterRepeatGap = 5;
+
 // The column of controls on the Options page, left of the list: each one's left edge and width.
 constexpr int optionsColumnLeft = 8;
 constexpr int optionsColumnWidth = 137;
@@ -115,6 +121,9 @@ constexpr QRect optionsColumnRow(int top, int height)
 {
     return QRect(optionsColumnLeft, top, optionsColumnWidth, height);
 }
+
+// The tooltip of the choice button of slot 0..3, which names the key that chooses it.
+QString choiceKeyTip(int slot);
 
 // Builds every control into form, a top-level widget without children, as the window starts:
 // names, captions, tooltips, fixed accessible names, geometry, fonts, colours, enabled states,

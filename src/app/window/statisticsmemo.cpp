@@ -24,7 +24,6 @@ QTextCharFormat markFormat()
 
 void StatisticsMemo::render(const StatisticsLines &lines)
 {
-    static_assert(std::tuple_size_v<decltype(m_shownRevisions)> == StatisticsLines::count);
     for (int index = 0; index < StatisticsLines::count; ++index) {
         if (lines.revision(index) == m_shownRevisions.at(index))
             continue;

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/statisticslines.h"
+
 #include <QString>
 #include <array>
 
 class QPlainTextEdit;
-class StatisticsLines;
 
 // A test page's statistics memo showing the quiz's statistics lines. It writes only the lines
 // the last operation wrote, so whatever the user typed into the others stays, and underlines
@@ -31,6 +32,6 @@ private:
     void renderMarks(const StatisticsLines &lines);
 
     QPlainTextEdit *m_memo = nullptr;
-    std::array<quint64, 6> m_shownRevisions {}; // of each line the memo shows
+    std::array<quint64, StatisticsLines::count> m_shownRevisions {}; // of each line the memo shows
     quint64 m_shownMarksRevision = 0;
 };

@@ -17,6 +17,7 @@
 #include "app/window/windowspeech.h"
 #include "files/filesizelimit.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -89,9 +90,16 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectCharacterBar();
     connectChoiceTest();
     connectEditing();
+    // Ctrl+Q, as every desktop program has it, in no menu of the window's own.
+    auto *quitAction = new QAction(this);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addWindowAction(quitAction);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connectFileWatch();
     connectRepeats();
     connectProgress();
+    connectMemory();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);
@@ -225,6 +233,13 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::addWindowAction(QAction *action)
+{
+    // Added to the window, so that its key works anywhere in it.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
 }
 
 QString TForm1::keyText(const QAbstractButton *button)

@@ -10,6 +10,8 @@
 #include "app/window/form1controls.h"
 #include "app/window/statisticsmemo.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/memory/reviewlog.h"
+#include "dictionary/memory/schedule.h"
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
@@ -63,6 +65,8 @@ private:
     void startUp(const StartupRequest &startup, const StartupFiles &files);
     void arrangeForSize();
     ArrangeInput arrangeInput() const;
+    // An action whose key works anywhere in the window.
+    void addWindowAction(QAction *action);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
     // Gives a speed button its key and says both in its accessible description.
@@ -121,9 +125,14 @@ private:
     void showLengthHint();
     void showFirstLetterHint();
     void renderWritePage();
+    // The text an input method is still composing in the entry; committed before a check.
+    void trackComposition(const QInputMethodEvent &event);
+    // Commits the text being composed, if any; true when there was some.
+    bool commitComposition();
 
     StatisticsMemo m_writeStatistics; // the write test's statistics, on writeStatisticsText
     QuestionCaption *m_writeQuestion = nullptr; // the question on writeQuestionPanel
+    QString m_composition;
 
     // --- Answer rules, "I was right", the options remembered (tform1answerrules.cpp) ---
     void connectAnswerRules();
@@ -137,16 +146,11 @@ private:
     // The status bar says which rules forgave the answer just checked, and otherwise again
     // which dictionary is shown.
     void showVerdict();
-    // The text an input method is still composing in the entry; committed before a check.
-    void trackComposition(const QInputMethodEvent &event);
-    // Commits the text being composed, if any; true when there was some.
-    bool commitComposition();
 
     SettingsStore m_settings; // the additions' options, in the configuration folder
     std::array<QAction *, answerRuleTable.size()> m_ruleActions {}; // the rules' entries, in order
     QString m_dictionaryStatus; // what the status bar says between verdicts
     bool m_showsVerdict = false;
-    QString m_composition;
 
     // --- The multiple-choice test (tform1choicetest.cpp) ---
     void connectChoiceTest();
@@ -235,4 +239,15 @@ private:
     CharacterBar *m_characterBar = nullptr; // made when first shown
     bool m_barLettersCounted = false;
     QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
+
+    // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
+    void connectMemory();
+    // Reads the words' memories of a dictionary just taken, and says once if the log failed.
+    void renderMemoryLater();
+    void renderMemory();
+
+    ReviewLog m_reviewLog; // opened only when read or written
+    std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
+    QString m_memoryProblemShown;
+    bool m_memoryPending = false;
 };

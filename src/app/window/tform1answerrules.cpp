@@ -1,25 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The answer rules of the write test, "I was right", and the options the window remembers.
+// The answer rules of the write test, "I was right", and the verdict in the status bar.
 #include "app/window/tform1.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QInputMethod>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
-
-namespace {
-
-constexpr int panelButtonGap = 2;
-constexpr int speakerReserve = 25 + panelButtonGap; // the speaker button left of the name button
-
-} // namespace
 
 void TForm1::connectAnswerRules()
 {
@@ -89,8 +78,9 @@ void TForm1::overruleVerdict()
 
 void TForm1::placeAnswerRules()
 {
-    answerRulesButton->move(writeJokersButton->x() - speakerReserve - panelButtonGap
-                                - answerRulesButton->width(),
+    // Left of the speaker button, which is left of the name button.
+    answerRulesButton->move(writeJokersButton->x() - panelButtonGap - speakerButtonWidth
+                                - panelButtonGap - answerRulesButton->width(),
                             answerRulesButton->y());
 }
 
@@ -104,25 +94,4 @@ void TForm1::showVerdict()
         statusBar->showMessage(m_dictionaryStatus);
         m_showsVerdict = false;
     }
-}
-
-void TForm1::trackComposition(const QInputMethodEvent &event)
-{
-    m_composition = event.preeditString();
-}
-
-bool TForm1::commitComposition()
-{
-    if (m_composition.isEmpty())
-        return false;
-    QGuiApplication::inputMethod()->commit();
-    // An input method that did not commit at once, or none at all: the text shown is taken.
-    if (!m_composition.isEmpty()) {
-        QInputMethodEvent commit;
-        commit.setCommitString(m_composition);
-        QCoreApplication::sendEvent(answerEdit, &commit);
-        m_composition.clear();
-    }
-    m_quiz.setEntryText(answerEdit->text());
-    return true;
 }

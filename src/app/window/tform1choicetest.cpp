@@ -16,13 +16,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-// The statistics lines holding the right, wrong and total counts.
-constexpr int countLines = 3;
-
-} // namespace
-
 void TForm1::connectChoiceTest()
 {
     connect(choiceStartButton, &QToolButton::clicked, this,
@@ -86,7 +79,7 @@ void TForm1::renderChoiceCaptions()
         }
         button->setText(escapeMnemonic(shown));
         // The whole answer where it is cut, above the button's key.
-        const QString keyTip = Form1Controls::tr("Key %1 chooses this answer").arg(slot + 1);
+        const QString keyTip = choiceKeyTip(int(slot));
         button->setToolTip(fits ? keyTip : answer + u'\n' + keyTip);
     }
 }
@@ -119,5 +112,5 @@ void TForm1::renderChoicePage()
     renderNote(choiceNoteRow, choiceNote, choice.summary ? choice.summary->lines() : QStringList(),
                false);
     choiceStatisticsText->setAccessibleDescription(
-        statisticsSummary(choice.statistics, choice.frame, countLines));
+        statisticsSummary(choice.statistics, choice.frame, StatisticsLines::counterLines));
 }

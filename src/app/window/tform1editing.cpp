@@ -22,24 +22,12 @@ void TForm1::connectEditing()
     m_saveAsAction = new QAction(tr("Save As…"), this);
     m_saveAsAction->setObjectName(QStringLiteral("saveDictionaryAsAction"));
     m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    // The keys every desktop program has, in no menu of the window's own.
-    auto *openAction = new QAction(this);
-    openAction->setObjectName(QStringLiteral("openDictionaryAction"));
-    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    auto *quitAction = new QAction(this);
-    quitAction->setObjectName(QStringLiteral("quitAction"));
-    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    for (QAction *action : { m_saveAction, m_saveAsAction, openAction, quitAction }) {
-        // Added to the window too, so that the keys work anywhere in it.
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    for (QAction *action : { m_saveAction, m_saveAsAction })
+        addWindowAction(action);
     connect(m_listMenu->editAction(), &QAction::triggered, this, [this] { editDictionary(false); });
     connect(m_listMenu->newAction(), &QAction::triggered, this, [this] { editDictionary(true); });
     connect(m_saveAction, &QAction::triggered, this, [this] { saveDictionary(false); });
     connect(m_saveAsAction, &QAction::triggered, this, [this] { saveDictionary(true); });
-    connect(openAction, &QAction::triggered, this, &TForm1::load);
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
     // The speech glue keeps them from the window's start, before its controls are built.
     m_saver.setSideLanguages([this] { return m_speech->languages(); });
 }

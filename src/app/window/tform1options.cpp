@@ -9,6 +9,7 @@
 #include "app/window/windowspeech.h"
 #include "dictionary/formats/filekinds.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +20,12 @@
 void TForm1::connectOptions()
 {
     connect(loadButton, &QPushButton::clicked, this, &TForm1::load);
+    // Ctrl+O, as every desktop program has it, in no menu of the window's own.
+    auto *openAction = new QAction(this);
+    openAction->setObjectName(QStringLiteral("openDictionaryAction"));
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addWindowAction(openAction);
+    connect(openAction, &QAction::triggered, this, &TForm1::load);
     connect(inverseButton, &QToolButton::clicked, this, &TForm1::invertLanguages);
     giveKey(inverseButton, QKeySequence(Qt::CTRL | Qt::Key_I),
             tr("Swaps the two languages of the list"));
@@ -102,4 +109,5 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
     m_gradesShown = m_dictionary.progress().changes();
     if (update.rowsChanged)
         renderProgress();
+    renderMemoryLater();
 }

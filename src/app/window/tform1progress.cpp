@@ -83,7 +83,7 @@ void TForm1::renderDueButton(QToolButton *button, const QList<const QToolButton 
     int left = repeatButton->x();
     for (const QToolButton *neighbour : before) {
         if (neighbour->isVisibleTo(neighbour->parentWidget()))
-            left = qMax(left, neighbour->geometry().right() + 1 + 5);
+            left = qMax(left, neighbour->geometry().right() + 1 + afterRepeatGap);
     }
     button->setGeometry(left, repeatButton->y(),
                         qMax(button->minimumWidth(), button->sizeHint().width()),

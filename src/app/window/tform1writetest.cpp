@@ -1,25 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The write test: its controls, keys and page.
+// The write test: its controls, keys and page, and the text an input method composes.
 #include "app/widgets/displaytext.h"
 #include "app/widgets/keyboardmenukey.h"
 #include "app/window/accessibletexts.h"
 #include "app/window/tform1.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-
-// The statistics lines holding the right, wrong and total counts.
-constexpr int countLines = 3;
-
-} // namespace
 
 void TForm1::connectWriteTest()
 {
@@ -143,6 +139,28 @@ void TForm1::renderWritePage()
                                                 : QString();
     if (answerEdit->accessibleDescription() != difference)
         answerEdit->setAccessibleDescription(difference);
-    writeStatisticsText->setAccessibleDescription(
-        joinedSentences(statisticsSummary(write.statistics, write.frame, countLines), difference));
+    writeStatisticsText->setAccessibleDescription(joinedSentences(
+        statisticsSummary(write.statistics, write.frame, StatisticsLines::counterLines),
+        difference));
+}
+
+void TForm1::trackComposition(const QInputMethodEvent &event)
+{
+    m_composition = event.preeditString();
+}
+
+bool TForm1::commitComposition()
+{
+    if (m_composition.isEmpty())
+        return false;
+    QGuiApplication::inputMethod()->commit();
+    // An input method that did not commit at once, or none at all: the text shown is taken.
+    if (!m_composition.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(m_composition);
+        QCoreApplication::sendEvent(answerEdit, &commit);
+        m_composition.clear();
+    }
+    m_quiz.setEntryText(answerEdit->text());
+    return true;
 }

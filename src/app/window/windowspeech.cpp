@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int speakerWidth = 25;
-constexpr int speakerGap = 2;
 const QKeySequence questionKey(Qt::Key_F9);
 const QKeySequence answerKey(Qt::SHIFT | Qt::Key_F9);
 
@@ -173,7 +171,7 @@ QToolButton *WindowSpeech::speakerButton(const char *name, QWidget *panel)
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
     button->setIcon(speakerIcon());
-    button->setGeometry(0, 4, speakerWidth, 25);
+    button->setGeometry(0, 4, speakerButtonWidth, 25);
     button->setAccessibleName(tr("Speak the question"));
     connect(button, &QToolButton::clicked, this, &WindowSpeech::questionRequested);
     button->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -188,8 +186,8 @@ void WindowSpeech::place()
 {
     if (!m_writeButton)
         return;
-    m_writeButton->move(m_places.writeNeighbour->x() - speakerGap - speakerWidth, 4);
-    m_choiceButton->move(m_places.choiceNeighbour->x() - speakerGap - speakerWidth, 4);
+    m_writeButton->move(m_places.writeNeighbour->x() - panelButtonGap - speakerButtonWidth, 4);
+    m_choiceButton->move(m_places.choiceNeighbour->x() - panelButtonGap - speakerButtonWidth, 4);
 }
 
 void WindowSpeech::setDictionary(const SourceFormat &format, const QString &path,

@@ -5,11 +5,11 @@
 #include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlgradesplice.h"
-#include "dictionary/formats/kvtmlwriter.h"
 #include "dictionary/formats/kvtmlxml.h"
 
 #include <QAnyStringView>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QUtf8StringView>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -56,7 +56,8 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
             copyEntry(entry, nullptr);
         }
         if (m_in->readNext() != QXmlStreamReader::EndElement)
-            m_in->raiseError(KvtmlWriter::tr("The text could not be written."));
+            m_in->raiseError(
+                QCoreApplication::translate("KvtmlWriter", "The text could not be written."));
         finish(withLineEnd(QString::fromLatin1(layout.closingSpace), m_plan.lineEnd));
         return;
     }
@@ -137,7 +138,8 @@ void KvtmlEntries::copyEntry(const KvtmlEntryLayout &layout, const KvtmlEntrySca
 {
     const QByteArrayView document(m_plan.document.bytes);
     if (layout.start < 0 || layout.length < 0 || layout.start + layout.length > document.size()) {
-        m_documentIn->raiseError(KvtmlWriter::tr("The text could not be written."));
+        m_documentIn->raiseError(
+            QCoreApplication::translate("KvtmlWriter", "The text could not be written."));
         return;
     }
     const QByteArrayView bytes = document.sliced(layout.start, layout.length);

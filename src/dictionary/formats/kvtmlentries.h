@@ -31,8 +31,9 @@ public:
     // progress holds a grade for each pair of the rows (PairRows::holdsPairs), or none.
     KvtmlEntries(const KvtmlSavePlan &plan, const PairRows &rows, const Progress &progress);
 
-    // Copies the entries section whose start in is at. With the document's layout, in reads
-    // the document without the section's entries, which come from their bytes.
+    // Copies the entries section, the reader in standing at its start. With the document's
+    // layout, in reads the document without the section's entries, which come from their
+    // bytes.
     void copy(QXmlStreamReader &in, QXmlStreamWriter &out);
     // Where the section and its entries lie in what was written; null when that is not known.
     KvtmlEntriesLayout written() const;
@@ -59,7 +60,7 @@ private:
     // The entry as the row has it: its bytes copied when its texts and grades are the row's.
     Written entryOfRow(qsizetype row, QByteArrayView bytes, const KvtmlEntryLayout &layout,
                        const KvtmlEntryScan *scan);
-    // The entry in is at, written token by token with the row's texts and grades.
+    // The entry the reader in stands at, written token by token with the row's texts and grades.
     Written rewritten(QXmlStreamReader &in, qsizetype row);
     Written newEntry(qsizetype row);
     // An entry write() makes, and its layout when the section's is kept.

@@ -3,6 +3,7 @@
 #include "dictionary/formats/kvtmlgrade.h"
 
 #include "dictionary/formats/kvtmlxml.h"
+#include "dictionary/formats/localoffset.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -18,40 +19,6 @@ int number(const QString &text, int atMost = std::numeric_limits<int>::max())
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? qBound(0, value, atMost) : 0;
-}
-
-// Local time's offset from UTC changes only at a quarter of an hour, in every zone there is, so
-// one slow look-up serves every time of the same quarter: the grades of a file, read or written
-// together, need few.
-constexpr qint64 quarter = 15 * 60;
-
-qint64 quarterOf(qint64 seconds)
-{
-    return seconds >= 0 ? seconds / quarter : (seconds - quarter + 1) / quarter;
-}
-
-// The offset at a moment, seconds since 1970.
-int offsetAt(qint64 seconds)
-{
-    static thread_local qint64 knownQuarter = std::numeric_limits<qint64>::min();
-    static thread_local int knownOffset = 0;
-    if (quarterOf(seconds) != knownQuarter) {
-        knownOffset = QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc();
-        knownQuarter = quarterOf(seconds);
-    }
-    return knownOffset;
-}
-
-// The offset for a wall-clock time, given as the seconds it would be in UTC.
-qint64 offsetForWallClock(const QDate &date, const QTime &time, qint64 wall)
-{
-    static thread_local qint64 knownQuarter = std::numeric_limits<qint64>::min();
-    static thread_local qint64 knownOffset = 0;
-    if (quarterOf(wall) != knownQuarter) {
-        knownOffset = wall - QDateTime(date, time).toSecsSinceEpoch();
-        knownQuarter = quarterOf(wall);
-    }
-    return knownOffset;
 }
 
 bool isDigits(QStringView text)
@@ -74,9 +41,9 @@ std::optional<qint64> plainLocalDate(QStringView text)
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
-    const qint64 seconds = wall - offsetForWallClock(date, time, wall);
+    const qint64 seconds = wall - localOffsetForWallClock(date, time, wall);
     // A time the clocks skipped when summer time began is left to Qt, which reads no date.
-    if (seconds + offsetAt(seconds) != wall)
+    if (seconds + localOffsetAt(seconds) != wall)
         return std::nullopt;
     return seconds;
 }
@@ -148,7 +115,7 @@ void KvtmlGrade::appendXml(QByteArray &out, const Grade &grade, QByteArrayView i
 
 QByteArray KvtmlGrade::dateBytes(qint64 secondsSinceEpoch)
 {
-    const qint64 local = secondsSinceEpoch + offsetAt(secondsSinceEpoch);
+    const qint64 local = secondsSinceEpoch + localOffsetAt(secondsSinceEpoch);
     const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
     const qint64 second = local - days * 86400;
     // The civil date of a day count, as in Howard Hinnant's date algorithms.
@@ -185,8 +152,8 @@ QByteArray KvtmlGrade::dateBytes(qint64 secondsSinceEpoch)
 
 QString KvtmlGrade::dateText(qint64 secondsSinceEpoch)
 {
-    const QDateTime local
-        = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch + offsetAt(secondsSinceEpoch), Qt::UTC);
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(
+        secondsSinceEpoch + localOffsetAt(secondsSinceEpoch), Qt::UTC);
     const QDate date = local.date();
     const QTime time = local.time();
     return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(),

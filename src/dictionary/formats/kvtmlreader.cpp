@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlreader.h"
 
-#include "dictionary/formats/importedfield.h"
 #include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlxml.h"
@@ -18,18 +17,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The most characters one entity may stand for, nested ones included; vocabulary documents
-// declare none, and a "billion laughs" file stops at once.
-constexpr int entityExpansionLimit = 1024;
-
 // Only the elements this near the root mean anything; deeper ones are counted, not named.
 constexpr qsizetype namedDepth = 6;
-
-QString cleaned(QString text)
-{
-    text.truncate(cleanImportedField(text.data(), text.size()));
-    return text;
-}
 
 class KvtmlParse
 {
@@ -45,7 +34,7 @@ public:
         m_buffer.open(QIODevice::ReadOnly);
         m_xml.setDevice(&m_buffer);
         m_xml.setNamespaceProcessing(false);
-        m_xml.setEntityExpansionLimit(entityExpansionLimit);
+        m_xml.setEntityExpansionLimit(kvtmlEntityExpansionLimit);
         // Room for every entry's layout at once: grown by doubling, the list would pass twice
         // its size on a large file.
         m_layout.entries.reserve(QByteArrayView(m_bytes).count("<entry"));
@@ -292,7 +281,7 @@ private:
 
     void languageField(QString SourceFormat::*question, QString SourceFormat::*answer)
     {
-        const QString text = cleaned(readText());
+        const QString text = cleanedText(readText());
         if (m_identifiers == 1)
             m_format->*question = text;
         else if (m_identifiers == 2)
@@ -320,7 +309,7 @@ private:
 
     void entryField(qsizetype index)
     {
-        QString text = cleaned(readText());
+        QString text = cleanedText(readText());
         if (index == 0 && m_question.isEmpty())
             m_question = std::move(text);
         else if (index == 1 && m_answer.isEmpty())

@@ -18,7 +18,7 @@ class KvtmlReader
     Q_DECLARE_TR_FUNCTIONS(KvtmlReader)
 
 public:
-    // Reads bytes in the encoding their XML declaration names. Nothing outside is fetched,
-    // and entities may not expand beyond a small bound.
+    // Reads bytes in the encoding their XML declaration names. Nothing outside is fetched, and
+    // a document that declares entities of its own is refused.
     static DictionaryReadResult read(const QByteArray &bytes);
 };

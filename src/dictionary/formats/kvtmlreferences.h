@@ -19,7 +19,7 @@ class KvtmlReferences
 public:
     explicit KvtmlReferences(const KvtmlSavePlan &plan);
 
-    // Copies the section whose start in is at.
+    // Copies the section, the reader in standing at its start.
     void copy(QXmlStreamReader &in, QXmlStreamWriter &out);
 
 private:

@@ -17,9 +17,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// As the reader allows: the file was read once through the same limit.
-constexpr int entityExpansionLimit = 1024;
-
 // The document streamed from its reader to a writer, its entries and the sections that refer to
 // them handed to those who rewrite them.
 class KvtmlRewrite
@@ -34,7 +31,7 @@ public:
         m_input.open(QIODevice::ReadOnly);
         m_in.setDevice(&m_input);
         m_in.setNamespaceProcessing(false);
-        m_in.setEntityExpansionLimit(entityExpansionLimit);
+        m_in.setEntityExpansionLimit(kvtmlEntityExpansionLimit);
         m_outBytes.reserve(document.bytes.size() + document.bytes.size() / 8 + 4096);
         m_output.setBuffer(&m_outBytes);
         m_output.open(QIODevice::WriteOnly);

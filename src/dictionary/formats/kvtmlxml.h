@@ -11,7 +11,12 @@ class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
-// What writing KVTML back takes from the XML as it is read.
+// What reading KVTML and writing it back take from the XML as it is read.
+
+// The most characters one entity may stand for, nested ones included, in the reader and in the
+// writer that streams the same file again. The reader refuses a document that declares
+// entities of its own (vocabulary documents declare none); the bound is a second guard.
+inline constexpr int kvtmlEntityExpansionLimit = 1024;
 
 // The text as the reader shows it: one line, cleaned as every imported field is.
 QString cleanedText(QString text);
@@ -39,9 +44,9 @@ void writeRaw(QXmlStreamWriter &out, QByteArrayView bytes);
 QString lineEndOf(QByteArrayView bytes);
 // Text as the reader gives it, which reads every line end as "\n", with the document's own.
 QString withLineEnd(QStringView text, QStringView lineEnd);
-// Writes the token in is at, its line ends lineEnd.
+// Writes the token the reader in stands at, its line ends lineEnd.
 void copyToken(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd);
-// Copies the element in is at the start of and all it holds, its line ends lineEnd; text, when
-// not null, gets the characters.
+// Copies the element the reader in stands at the start of, and all it holds, its line ends
+// lineEnd; text, when not null, gets the characters.
 void copyElement(QXmlStreamReader &in, QXmlStreamWriter &out, QStringView lineEnd,
                  QString *text = nullptr);
