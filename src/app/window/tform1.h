@@ -140,6 +140,9 @@ private:
     void answerRulesChanged();
     // The rules' button checked while any rule is on, its tooltip naming them.
     void renderAnswerRules();
+    // Names in the status bar a settings file that could not be read or written, or a value
+    // that was neither true nor false.
+    void showSettingsProblem();
     void overruleVerdict();
     // The rules' button beside the speaker button, "I was right" beside the repeat button.
     void placeAnswerRules();
