@@ -73,6 +73,11 @@ public:
         return std::nullopt;
     }
     UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    // No other program writes the benchmark's files.
+    ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
+    {
+        return ChangedFileAnswer::Cancel;
+    }
     bool askYesNo(QWidget *, const QString &) override { return false; }
     // Set before an action that opens a dialog: the dialog is shown until its first paint, the
     // time from then to that paint noted, and closed.

@@ -54,6 +54,11 @@ public:
         return std::nullopt;
     }
     UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    // No other program writes the benchmark's files.
+    ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
+    {
+        return ChangedFileAnswer::Cancel;
+    }
     bool askYesNo(QWidget *, const QString &) override { return false; }
     void runDialog(QDialog *dialog) override
     {
