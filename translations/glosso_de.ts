@@ -1468,6 +1468,10 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
         <source>Another program has changed %1. Load it again?</source>
         <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
     </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Diese Ausgabe von Glosso hat keinen Klangspieler (Qt Multimedia).</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1467,6 +1467,10 @@ sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Otro programa ha cambiado %1. ¿Volver a cargarlo?</translation>
     </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Los sonidos de este diccionario no se reproducen: esta versión de Glosso no tiene reproductor de sonido (Qt Multimedia).</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1468,6 +1468,10 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
         <source>Another program has changed %1. Load it again?</source>
         <translation>Un autre programme a modifié %1. Le recharger ?</translation>
     </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n'a pas de lecteur de sons (Qt Multimedia).</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

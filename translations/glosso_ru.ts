@@ -1489,6 +1489,10 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
         <source>Another program has changed %1. Load it again?</source>
         <translation>Другая программа изменила %1. Загрузить его снова?</translation>
     </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Звуки этого словаря не воспроизводятся: в этой сборке Glosso нет проигрывателя звука (Qt Multimedia).</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
