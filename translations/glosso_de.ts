@@ -794,6 +794,24 @@ die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide den
 geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
 ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
     </message>
+    <message>
+        <source>12. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>12. Buchstaben, Lücken und was eine KVTML-Datei weiß
+„Buchstaben, die der Tastatur fehlen“ im Aá-Menü, oder Strg+Umschalt+L, zeigt eine Leiste der Buchstaben,
+die die Antworten verwenden und einer einfachen Tastatur fehlen (é, ç, ß, ñ, ¿ …), neben „Statistik“. Ein Klick
+oder Alt+1 bis Alt+9 tippt einen davon an der Schreibmarke ein.
+In einer KVTML-Datei fragt eine Antwort wie „der Rechtsanwalt liest [die Zeitung]“ nur die Wörter
+in eckigen Klammern ab: Tippen Sie sie ein, mehrere durch „;“ getrennt. Auch die Auswahl bietet sie an.
+Nach einer Antwort stehen Aussprache, Kommentar, Bedeutung, Beispiel und Bild eines Wortes
+neben der Statistik.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>

@@ -793,6 +793,24 @@ gana la calificación más reciente de una palabra y los contadores nunca bajan;
 el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado nunca se
 sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     </message>
+    <message>
+        <source>12. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>12. Letras, huecos y lo que sabe un archivo KVTML
+«Letras que faltan en el teclado» en el menú Aá, o Ctrl+Mayús+L, muestra una barra con las letras
+de las respuestas que faltan en un teclado corriente (é, ç, ß, ñ, ¿ …), junto a «Estadísticas». Un clic,
+o Alt+1 a Alt+9, escribe una donde está el cursor.
+En un archivo KVTML, una respuesta como «der Rechtsanwalt liest [die Zeitung]» pregunta solo las palabras
+entre corchetes: escríbalas, varias separadas por «;». Las opciones también las ofrecen.
+Tras una respuesta, la pronunciación, el comentario, el significado, el ejemplo y la imagen de una palabra
+aparecen junto a las estadísticas.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>

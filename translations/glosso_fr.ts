@@ -794,6 +794,24 @@ la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baisse
 le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
 écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
     </message>
+    <message>
+        <source>12. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>12. Lettres, blancs et ce que sait un fichier KVTML
+« Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
+des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
+ou Alt+1 à Alt+9, en tape une à l'endroit du curseur.
+Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
+entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
+Après une réponse, la prononciation, le commentaire, le sens, l'exemple et l'image d'un mot
+s'affichent à côté des statistiques.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>
@@ -1470,7 +1488,7 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
     <message>
         <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n'a pas de lecteur de sons (Qt Multimedia).</translation>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n&apos;a pas de lecteur de sons (Qt Multimedia).</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,24 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
 один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
 не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
     </message>
+    <message>
+        <source>12. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>12. Буквы, пропуски и что знает файл KVTML
+«Буквы, которых нет на клавиатуре» в меню Aá или Ctrl+Shift+L показывает панель букв,
+которые есть в ответах, но нет на обычной клавиатуре (é, ç, ß, ñ, ¿ …), рядом со «Статистикой». Щелчок
+или Alt+1 … Alt+9 вводит букву там, где стоит курсор.
+В файле KVTML ответ вида «der Rechtsanwalt liest [die Zeitung]» спрашивает только слова
+в квадратных скобках: введите их, несколько — через «;». Варианты ответа тоже предлагают их.
+После ответа рядом со статистикой видны произношение, комментарий, значение, пример и картинка
+слова.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>
