@@ -343,7 +343,8 @@ void TestForm1::helpTextIsExact()
                             u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
                             u"9. Saving KVTML files, and the file keys"_s,
                             u"10. Answer rules and \"I was right\""_s,
-                            u"11. Remembering what you know"_s }));
+                            u"11. Remembering what you know"_s,
+                            u"12. Letters, blanks and what a KVTML file knows"_s }));
     QCOMPARE(shown.constLast(),
              u"A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from "
              u"then on."_s);
