@@ -345,9 +345,7 @@ void TestForm1::helpTextIsExact()
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s,
                             u"12. Letters, blanks and what a KVTML file knows"_s }));
-    QCOMPARE(shown.constLast(),
-             u"A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from "
-             u"then on."_s);
+    QCOMPARE(shown.constLast(), u"show beside the statistics."_s);
 }
 
 QTEST_MAIN(TestForm1)
