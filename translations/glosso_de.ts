@@ -795,7 +795,21 @@ geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv od
 ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
     </message>
     <message>
-        <source>12. Letters, blanks and what a KVTML file knows
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Wann ein Wort fällig ist
+Beim Speichern eines KVTML-Wörterbuchs kommen seine Antworten auch ins Antwortprotokoll, reviews.sqlite in
+~/.local/share/eGlosso: wann, welches Wort, richtig oder falsch, welcher Test und wie lange es dauerte.
+Ein Wort mit Antworten im Protokoll ist fällig, wenn die Erinnerung, die FSRS-6, ein Modell des Gedächtnisses,
+vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig. Löschen Sie die Datei,
+um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
 &quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
 the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
 or Alt+1 to Alt+9, types one where the cursor is.
@@ -803,7 +817,7 @@ In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&qu
 in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
 After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
 show beside the statistics.</source>
-        <translation>12. Buchstaben, Lücken und was eine KVTML-Datei weiß
+        <translation>13. Buchstaben, Lücken und was eine KVTML-Datei weiß
 „Buchstaben, die der Tastatur fehlen“ im Aá-Menü, oder Strg+Umschalt+L, zeigt eine Leiste der Buchstaben,
 die die Antworten verwenden und einer einfachen Tastatur fehlen (é, ç, ß, ñ, ¿ …), neben „Statistik“. Ein Klick
 oder Alt+1 bis Alt+9 tippt einen davon an der Schreibmarke ein.
@@ -1579,6 +1593,22 @@ neben der Statistik.</translation>
     <message>
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Keine Lektion mit Wörtern ist in Übung: Alle Wörter werden abgefragt.</translation>
+    </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Alle Regeln aus: die Prüfung ist genau.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Ein: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
     </message>
     <message>
         <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>

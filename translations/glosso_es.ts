@@ -794,7 +794,21 @@ el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado n
 sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     </message>
     <message>
-        <source>12. Letters, blanks and what a KVTML file knows
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Cuándo toca una palabra
+Al guardar un diccionario KVTML, sus respuestas se añaden también al registro, reviews.sqlite en
+~/.local/share/eGlosso: cuándo, qué palabra, bien o mal, qué prueba y cuánto tardó.
+Una palabra con respuestas en el registro toca cuando el recuerdo que FSRS-6, un modelo de la memoria,
+prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arriba. Borre el archivo
+para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
 &quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
 the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
 or Alt+1 to Alt+9, types one where the cursor is.
@@ -802,7 +816,7 @@ In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&qu
 in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
 After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
 show beside the statistics.</source>
-        <translation>12. Letras, huecos y lo que sabe un archivo KVTML
+        <translation>13. Letras, huecos y lo que sabe un archivo KVTML
 «Letras que faltan en el teclado» en el menú Aá, o Ctrl+Mayús+L, muestra una barra con las letras
 de las respuestas que faltan en un teclado corriente (é, ç, ß, ñ, ¿ …), junto a «Estadísticas». Un clic,
 o Alt+1 a Alt+9, escribe una donde está el cursor.
@@ -1578,6 +1592,22 @@ aparecen junto a las estadísticas.</translation>
     <message>
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Ninguna lección con palabras está en práctica: se preguntan todas las palabras.</translation>
+    </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Todas las reglas desactivadas: la comprobación es exacta.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Activadas: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
     </message>
     <message>
         <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>

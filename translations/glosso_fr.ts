@@ -795,7 +795,21 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
 écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
     </message>
     <message>
-        <source>12. Letters, blanks and what a KVTML file knows
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Quand un mot revient
+Enregistrer un dictionnaire KVTML ajoute aussi ses réponses au journal, reviews.sqlite dans
+~/.local/share/eGlosso : quand, quel mot, juste ou faux, quel test et en combien de temps.
+Un mot qui a des réponses dans le journal revient quand le souvenir que FSRS-6, un modèle de la mémoire,
+prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attentes ci-dessus. Supprimez le fichier
+pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
 &quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
 the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
 or Alt+1 to Alt+9, types one where the cursor is.
@@ -803,7 +817,7 @@ In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&qu
 in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
 After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
 show beside the statistics.</source>
-        <translation>12. Lettres, blancs et ce que sait un fichier KVTML
+        <translation>13. Lettres, blancs et ce que sait un fichier KVTML
 « Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
 des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
 ou Alt+1 à Alt+9, en tape une à l'endroit du curseur.
@@ -1579,6 +1593,22 @@ s'affichent à côté des statistiques.</translation>
     <message>
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Aucune leçon contenant des mots n&apos;est en pratique&#xa0;: tous les mots sont demandés.</translation>
+    </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Toutes les règles sont désactivées : la vérification est exacte.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Activées : %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2 : %3</translation>
     </message>
     <message>
         <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>

@@ -800,7 +800,21 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
 не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
     </message>
     <message>
-        <source>12. Letters, blanks and what a KVTML file knows
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Когда слово пора повторить
+При сохранении словаря KVTML его ответы также записываются в журнал ответов, reviews.sqlite в
+~/.local/share/eGlosso: когда, какое слово, верно или нет, какой тест и сколько времени ушло.
+Слово с ответами в журнале пора повторить, когда вероятность вспомнить, предсказанная FSRS-6, моделью памяти,
+падает до 90 %; слово без ответов — по интервалам выше. Удалите файл,
+чтобы забыть историю. Если его не удаётся прочитать, слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
 &quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
 the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
 or Alt+1 to Alt+9, types one where the cursor is.
@@ -808,7 +822,7 @@ In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&qu
 in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
 After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
 show beside the statistics.</source>
-        <translation>12. Буквы, пропуски и что знает файл KVTML
+        <translation>13. Буквы, пропуски и что знает файл KVTML
 «Буквы, которых нет на клавиатуре» в меню Aá или Ctrl+Shift+L показывает панель букв,
 которые есть в ответах, но нет на обычной клавиатуре (é, ç, ß, ñ, ¿ …), рядом со «Статистикой». Щелчок
 или Alt+1 … Alt+9 вводит букву там, где стоит курсор.
@@ -1600,6 +1614,22 @@ show beside the statistics.</source>
     <message>
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Ни один урок со словами не выбран для практики: спрашиваются все слова.</translation>
+    </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Все правила выключены: проверка точная.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Включены: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Правила ответа: что прощает проверка (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
     </message>
     <message>
         <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>

@@ -200,7 +200,20 @@ QString helpPageText()
                                     "KVTML, it keeps it from then on."),
         QCoreApplication::translate(
             "HelpText",
-            "12. Letters, blanks and what a KVTML file knows\n"
+            "12. When a word is due\n"
+            "Saving a KVTML dictionary also adds its answers to the review log, "
+            "reviews.sqlite in\n"
+            "~/.local/share/eGlosso: when, which word, right or wrong, which test and "
+            "how long it took.\n"
+            "A word with answers in the log is due when the recall that FSRS-6, a model "
+            "of memory,\n"
+            "predicts for it falls to 90 %; a word without is due by the waits above. "
+            "Delete the file\n"
+            "to forget the history. If it cannot be read, the words are due by their "
+            "grades."),
+        QCoreApplication::translate(
+            "HelpText",
+            "13. Letters, blanks and what a KVTML file knows\n"
             "\"Letters the keyboard lacks\" in the Aá menu, or "
             "Ctrl+Shift+L, shows a bar of the letters\n"
             "the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), "
