@@ -145,8 +145,8 @@ void CheckUnderEveryRule(benchmark::State &state, qsizetype length)
 {
     const auto [expected, typed] = ForgivenAnswer(length);
     AnswerRules rules;
-    for (bool AnswerRules::*rule : AnswerRules::all)
-        rules.*rule = true;
+    for (const AnswerRule &rule : answerRuleTable)
+        rules.*rule.member = true;
     for (auto _ : state) {
         // What a check does with an answer the rules forgive: which rules, then the marks.
         benchmark::DoNotOptimize(forgivingRules(rules, typed, expected));
