@@ -32,6 +32,7 @@ public:
         return std::nullopt;
     }
     UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    // No other program writes the benchmark's files.
     ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
     {
         return ChangedFileAnswer::Cancel;

@@ -696,30 +696,6 @@ Eine KVTML-1.x-Datei wird mit Speichern unter gespeichert. Das Standardwörterbu
 Im Hauptfenster lädt Strg+O, Strg+S speichert, Strg+Umschalt+S speichert unter und Strg+Q beendet.</translation>
     </message>
     <message>
-        <source>11. Remembering what you know
-A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
-of either test grades the word answered. A right answer raises its grade (a word known
-at first sight goes straight to grade 2, a new one climbs through a starting phase);
-a wrong answer, or one peeked at first, sends it back to the start. A word is due
-when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
-while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
-or Ctrl+P, shows how many words are at each level and how many are due.
-After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
-A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation>11. Sich merken, was Sie wissen
-Ein KVTML-Wörterbuch (.kvtml) behält Ihren Fortschritt in seiner Datei, wie Parley: jede Antwort
-beider Tests bewertet das abgefragte Wort. Eine richtige Antwort hebt seine Stufe (ein auf Anhieb
-bekanntes Wort springt gleich auf Stufe 2, ein neues steigt durch eine Anfangsphase);
-eine falsche Antwort oder eine zuvor aufgedeckte schickt es an den Anfang zurück. Ein Wort ist fällig,
-wenn es nie geübt wurde oder seine Wartezeit vorbei ist: 3,5 Minuten bis 8 Stunden
-in der Anfangsphase, 1, 2, 4, 7, 14, 30 oder 60 Tage auf den Stufen 1 bis 7. Der Knopf neben
-dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt…“ im Menü der Liste
-oder Strg+P zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
-Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
-Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>
-    </message>
-    <message>
         <source>10. Answer rules and &quot;I was right&quot;
 The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
         <translation>10. Antwortregeln und „Ich hatte recht“
@@ -754,6 +730,34 @@ sobald eine davon geändert wird; vorher wird nichts geschrieben.</translation>
     <message>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go für (to) go, you are für you are (fam)</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Sich merken, was Sie wissen
+Ein KVTML-Wörterbuch (.kvtml) behält Ihren Fortschritt in seiner Datei, wie Parley: jede Antwort
+beider Tests bewertet das abgefragte Wort. Eine richtige Antwort hebt seine Stufe (ein auf Anhieb
+bekanntes Wort springt gleich auf Stufe 2, ein neues steigt durch eine Anfangsphase);
+eine falsche Antwort oder eine zuvor aufgedeckte schickt es an den Anfang zurück. Ein Wort ist fällig,
+wenn es nie geübt wurde oder seine Wartezeit vorbei ist: 3,5 Minuten bis 8 Stunden
+in der Anfangsphase, 1, 2, 4, 7, 14, 30 oder 60 Tage auf den Stufen 1 bis 7. Der Knopf neben
+dem Startknopf oder Strg+D fragt nur die fälligen Wörter ab. „Fortschritt…“ im Menü der Liste
+oder Strg+P zeigt, wie viele Wörter auf jeder Stufe stehen und wie viele fällig sind.
+Ein Wort, das KWordQuiz oder Parley deaktiviert hat, steht in der Liste und im Editor,
+doch kein Test fragt es, und es ist nie fällig und wird nicht gezählt.
+Nach einer Antwort zeigt die Statusleiste „nicht gespeichert“: Speichern Sie das Wörterbuch, um die Stufen zu behalten.
+Ein .dct-, .csv- oder .tsv-Wörterbuch behält keinen Fortschritt; als KVTML gespeichert, behält es ihn von da an.</translation>
     </message>
     <message>
         <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
@@ -1250,6 +1254,10 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden; sie gelten bis zum Programmende.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>Die Einstellung %1 in %2 ist weder true noch false; sie beginnt als %3.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>
@@ -1416,6 +1424,10 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Alle Wortpaare des Wörterbuchs sind deaktiviert, daher wird keines abgefragt.</translation>
     </message>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>

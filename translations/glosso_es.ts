@@ -695,30 +695,6 @@ Un archivo KVTML 1.x se guarda con Guardar como. El diccionario predeterminado s
 En la ventana principal Ctrl+O carga, Ctrl+S guarda, Ctrl+Mayús+S guarda como y Ctrl+Q sale.</translation>
     </message>
     <message>
-        <source>11. Remembering what you know
-A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
-of either test grades the word answered. A right answer raises its grade (a word known
-at first sight goes straight to grade 2, a new one climbs through a starting phase);
-a wrong answer, or one peeked at first, sends it back to the start. A word is due
-when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
-while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
-or Ctrl+P, shows how many words are at each level and how many are due.
-After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
-A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation>11. Recordar lo que sabe
-Un diccionario KVTML (.kvtml) guarda su progreso en su archivo, como Parley: cada respuesta
-de ambas pruebas califica la palabra preguntada. Una respuesta correcta sube su nivel (una palabra conocida
-a la primera pasa directamente al nivel 2, una nueva sube por una fase inicial);
-una respuesta incorrecta, o una vista antes, la devuelve al inicio. Una palabra está pendiente
-si nunca se practicó, o cuando ha pasado su espera: de 3,5 minutos a 8 horas
-al empezar, 1, 2, 4, 7, 14, 30 o 60 días en los niveles 1 a 7. El botón junto
-al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso…» en el menú de la lista,
-o Ctrl+P, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
-Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
-Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>
-    </message>
-    <message>
         <source>10. Answer rules and &quot;I was right&quot;
 The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
         <translation>10. Reglas de respuesta y «Tenía razón»
@@ -753,6 +729,34 @@ en cuanto se cambia una de ellas; antes no se escribe nada.</translation>
     <message>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go por (to) go, you are por you are (fam)</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Recordar lo que sabe
+Un diccionario KVTML (.kvtml) guarda su progreso en su archivo, como Parley: cada respuesta
+de ambas pruebas califica la palabra preguntada. Una respuesta correcta sube su nivel (una palabra conocida
+a la primera pasa directamente al nivel 2, una nueva sube por una fase inicial);
+una respuesta incorrecta, o una vista antes, la devuelve al inicio. Una palabra está pendiente
+si nunca se practicó, o cuando ha pasado su espera: de 3,5 minutos a 8 horas
+al empezar, 1, 2, 4, 7, 14, 30 o 60 días en los niveles 1 a 7. El botón junto
+al botón de inicio, o Ctrl+D, pregunta solo las palabras pendientes. «Progreso…» en el menú de la lista,
+o Ctrl+P, muestra cuántas palabras hay en cada nivel y cuántas están pendientes.
+Una palabra que KWordQuiz o Parley marcó como desactivada aparece en la lista y el editor,
+pero ninguna prueba la pregunta, y nunca vence ni se cuenta.
+Tras una respuesta, la barra de estado dice «sin guardar»: guarde el diccionario para conservar los niveles.
+Un diccionario .dct, .csv o .tsv no guarda progreso; guardado como KVTML, lo guarda desde entonces.</translation>
     </message>
     <message>
         <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
@@ -1249,6 +1253,10 @@ sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>No se pudieron guardar las opciones en %1; valen hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>El ajuste %1 de %2 no es ni true ni false; empieza como %3.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>
@@ -1415,6 +1423,10 @@ sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Todos los pares de palabras del diccionario están desactivados, así que no se pregunta ninguno.</translation>
     </message>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>

@@ -696,30 +696,6 @@ Un fichier KVTML 1.x s&apos;enregistre avec Enregistrer sous. Le dictionnaire pa
 Dans la fenêtre principale, Ctrl+O charge, Ctrl+S enregistre, Ctrl+Maj+S enregistre sous et Ctrl+Q quitte.</translation>
     </message>
     <message>
-        <source>11. Remembering what you know
-A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
-of either test grades the word answered. A right answer raises its grade (a word known
-at first sight goes straight to grade 2, a new one climbs through a starting phase);
-a wrong answer, or one peeked at first, sends it back to the start. A word is due
-when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
-while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
-or Ctrl+P, shows how many words are at each level and how many are due.
-After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
-A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation>11. Se souvenir de ce que vous savez
-Un dictionnaire KVTML (.kvtml) garde votre progression dans son fichier, comme Parley : chaque réponse
-des deux tests note le mot demandé. Une bonne réponse élève son niveau (un mot connu
-du premier coup passe directement au niveau 2, un nouveau monte par une phase de début) ;
-une mauvaise réponse, ou une réponse dévoilée d&apos;abord, le renvoie au début. Un mot est à revoir
-s&apos;il n&apos;a jamais été exercé, ou quand son attente est passée : de 3,5 minutes à 8 heures
-au début, 1, 2, 4, 7, 14, 30 ou 60 jours aux niveaux 1 à 7. Le bouton à côté
-du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression… » dans le menu de la liste,
-ou Ctrl+P, montre combien de mots sont à chaque niveau et combien sont à revoir.
-Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
-Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>
-    </message>
-    <message>
         <source>10. Answer rules and &quot;I was right&quot;
 The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
         <translation>10. Règles de réponse et « J’avais raison »
@@ -754,6 +730,34 @@ dès que l’une d’elles change ; rien n’est écrit avant.</translation>
     <message>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go pour (to) go, you are pour you are (fam)</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Se souvenir de ce que vous savez
+Un dictionnaire KVTML (.kvtml) garde votre progression dans son fichier, comme Parley : chaque réponse
+des deux tests note le mot demandé. Une bonne réponse élève son niveau (un mot connu
+du premier coup passe directement au niveau 2, un nouveau monte par une phase de début) ;
+une mauvaise réponse, ou une réponse dévoilée d&apos;abord, le renvoie au début. Un mot est à revoir
+s&apos;il n&apos;a jamais été exercé, ou quand son attente est passée : de 3,5 minutes à 8 heures
+au début, 1, 2, 4, 7, 14, 30 ou 60 jours aux niveaux 1 à 7. Le bouton à côté
+du bouton de départ, ou Ctrl+D, ne demande que les mots à revoir. « Progression… » dans le menu de la liste,
+ou Ctrl+P, montre combien de mots sont à chaque niveau et combien sont à revoir.
+Un mot que KWordQuiz ou Parley a désactivé figure dans la liste et l’éditeur,
+mais aucun test ne le demande, et il n’est jamais à revoir ni compté.
+Après une réponse, la barre d&apos;état indique « non enregistré » : enregistrez le dictionnaire pour garder les niveaux.
+Un dictionnaire .dct, .csv ou .tsv ne garde aucune progression ; enregistré en KVTML, il la garde dès lors.</translation>
     </message>
     <message>
         <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
@@ -1250,6 +1254,10 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Impossible d’enregistrer les options dans %1 ; elles valent jusqu’à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>L’option %1 dans %2 ne vaut ni true ni false ; elle vaut %3 au départ.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>
@@ -1416,6 +1424,10 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Toutes les paires de mots du dictionnaire sont désactivées : aucune n’est demandée.</translation>
     </message>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>

@@ -701,30 +701,6 @@ Ctrl+S записывает файл KVTML 2 из KWordQuiz или Parley обр
 В главном окне Ctrl+O загружает, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет как, Ctrl+Q закрывает.</translation>
     </message>
     <message>
-        <source>11. Remembering what you know
-A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
-of either test grades the word answered. A right answer raises its grade (a word known
-at first sight goes straight to grade 2, a new one climbs through a starting phase);
-a wrong answer, or one peeked at first, sends it back to the start. A word is due
-when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
-while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
-the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
-or Ctrl+P, shows how many words are at each level and how many are due.
-After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
-A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
-        <translation>11. Запоминание того, что вы знаете
-Словарь KVTML (.kvtml) хранит ваш прогресс в своём файле, как Parley: каждый ответ
-в обоих тестах оценивает спрошенное слово. Правильный ответ повышает его уровень (слово, известное
-с первого раза, сразу получает уровень 2, новое поднимается через начальную фазу);
-неправильный ответ или подсмотренный заранее возвращает его в начало. Слово пора повторить,
-если его ни разу не упражняли или если его ожидание прошло: от 3,5 минуты до 8 часов
-в начале, 1, 2, 4, 7, 14, 30 или 60 дней на уровнях 1–7. Кнопка рядом
-с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс…» в меню списка
-или Ctrl+P показывает, сколько слов на каждом уровне и сколько пора повторить.
-После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
-Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>
-    </message>
-    <message>
         <source>10. Answer rules and &quot;I was right&quot;
 The Aá button beside the speaker button, or Ctrl+K, sets what a check of the write test forgives:</source>
         <translation>10. Правила ответа и «Я был прав»
@@ -759,6 +735,34 @@ once one of them is changed; nothing is written before.</source>
     <message>
         <source>go for (to) go, you are for you are (fam)</source>
         <translation>go вместо (to) go, you are вместо you are (fam)</translation>
+    </message>
+    <message>
+        <source>11. Remembering what you know
+A KVTML dictionary (.kvtml) keeps your progress in its file, as Parley does: every answer
+of either test grades the word answered. A right answer raises its grade (a word known
+at first sight goes straight to grade 2, a new one climbs through a starting phase);
+a wrong answer, or one peeked at first, sends it back to the start. A word is due
+when it was never practised, or when its wait has passed: 3.5 minutes to 8 hours
+while starting, 1, 2, 4, 7, 14, 30 or 60 days at grades 1 to 7. The button beside
+the start button, or Ctrl+D, asks only the words due. &quot;Progress…&quot; in the list&apos;s menu,
+or Ctrl+P, shows how many words are at each level and how many are due.
+A word KWordQuiz or Parley marked deactivated shows in the list and the editor,
+but neither test asks it, and it is never due nor counted.
+After an answer the status bar says &quot;not saved&quot;: save the dictionary to keep the grades.
+A .dct, .csv or .tsv dictionary keeps no progress; saved as KVTML, it keeps it from then on.</source>
+        <translation>11. Запоминание того, что вы знаете
+Словарь KVTML (.kvtml) хранит ваш прогресс в своём файле, как Parley: каждый ответ
+в обоих тестах оценивает спрошенное слово. Правильный ответ повышает его уровень (слово, известное
+с первого раза, сразу получает уровень 2, новое поднимается через начальную фазу);
+неправильный ответ или подсмотренный заранее возвращает его в начало. Слово пора повторить,
+если его ни разу не упражняли или если его ожидание прошло: от 3,5 минуты до 8 часов
+в начале, 1, 2, 4, 7, 14, 30 или 60 дней на уровнях 1–7. Кнопка рядом
+с кнопкой старта или Ctrl+D спрашивает только слова, которые пора повторить. «Прогресс…» в меню списка
+или Ctrl+P показывает, сколько слов на каждом уровне и сколько пора повторить.
+Слово, отключённое в KWordQuiz или Parley, видно в списке и редакторе,
+но ни один тест его не спрашивает, оно не бывает к повторению и не считается.
+После ответа строка состояния показывает «не сохранён»: сохраните словарь, чтобы сохранить уровни.
+Словарь .dct, .csv или .tsv не хранит прогресс; сохранённый как KVTML, он хранит его с этого момента.</translation>
     </message>
     <message>
         <source>Save As of a KVTML file as .kvtml writes the whole document under the new name.
@@ -1268,6 +1272,10 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
         <source>The options could not be saved in %1; they hold until the program ends.</source>
         <translation>Не удалось сохранить параметры в %1; они действуют до закрытия программы.</translation>
     </message>
+    <message>
+        <source>The setting %1 in %2 is neither true nor false; it starts as %3.</source>
+        <translation>Параметр %1 в %2 не равен ни true, ни false; он принят как %3.</translation>
+    </message>
 </context>
 <context>
     <name>Speaker</name>
@@ -1437,6 +1445,10 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Every word pair of the dictionary is deactivated, so none is asked.</source>
+        <translation>Все пары слов словаря отключены, поэтому ни одна не спрашивается.</translation>
     </message>
     <message>
         <source>Shows a bar of the letters the answers use that a plain keyboard lacks</source>

@@ -3,6 +3,7 @@
 #include "dictionary/progress.h"
 
 #include <QBitArray>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -137,6 +138,27 @@ void Progress::setAnswerGrade(qsizetype pair, const Grade &grade)
     ++m_store->changes;
 }
 
+void Progress::deactivateLast()
+{
+    Q_ASSERT(m_store && size() > 0);
+    if (m_store->deactivated.isEmpty() || m_store->deactivated.constLast() != size() - 1)
+        m_store->deactivated.append(size() - 1);
+}
+
+bool Progress::isDeactivated(qsizetype pair) const
+{
+    return m_store
+        && std::binary_search(m_store->deactivated.cbegin(), m_store->deactivated.cend(), pair);
+}
+
+QList<qsizetype> Progress::activePairs() const
+{
+    QList<qsizetype> active;
+    active.reserve(size() - (m_store ? m_store->deactivated.size() : 0));
+    forEachAnswer([&](qsizetype pair, const Grade &) { active.append(pair); });
+    return active;
+}
+
 template<typename Change> void Progress::changeDue(qsizetype index, Change change)
 {
     // One word's change in the count, as of the time it was counted at.
@@ -267,6 +289,8 @@ Progress Progress::following(const PairList &before, const PairList &after) cons
         if (match < 0)
             continue;
         taken.setBit(match);
+        if (isDeactivated(match))
+            progress.m_store->deactivated.append(pair);
         for (const qsizetype translation : { 0, 1 }) {
             const qsizetype from = 2 * match + translation;
             const qsizetype to = 2 * pair + translation;
@@ -302,7 +326,12 @@ template<typename Visit> void Progress::forEachAnswer(Visit visit) const
         return;
     const QList<quint64> &packed = m_store->packed;
     const qsizetype count = packed.size() / 2;
+    auto deactivated = m_store->deactivated.cbegin();
     for (qsizetype pair = 0, index = answerTranslation(); pair < count; ++pair, index += 2) {
+        if (deactivated != m_store->deactivated.cend() && *deactivated == pair) {
+            ++deactivated;
+            continue;
+        }
         // Only what decides the level and the due time; the counts are left out.
         const quint64 word = packed.at(index);
         Grade grade = levelsAndDate(word);

@@ -37,6 +37,9 @@ public:
     void append(const Grade &first, const Grade &second);
     // The same, each grade marked as answered since (so that a save writes it) or not.
     void append(const Grade &first, const Grade &second, bool firstAnswered, bool secondAnswered);
+    // Marks the pair appended last deactivated: KDE's programs leave it out of practice, and
+    // here it is shown but never asked, due or counted.
+    void deactivateLast();
     // Gives back the room appending left over, so that the grades keep 16 bytes a pair.
     void squeeze();
 
@@ -52,6 +55,11 @@ public:
     {
         return (column == 1) == m_inverted ? First : Second;
     }
+
+    bool hasDeactivated() const { return m_store && !m_store->deactivated.isEmpty(); }
+    bool isDeactivated(qsizetype pair) const;
+    // The pairs a test over all of them asks, in increasing order: all but the deactivated.
+    QList<qsizetype> activePairs() const;
 
     // The same grades with each pair asking the other way round, shared.
     Progress inverted() const;
@@ -119,6 +127,7 @@ private:
         QList<quint64> packed; // translation t of pair k at 2k + t
         QHash<qsizetype, Grade> wide; // grades too large to pack, by the same index
         quint64 changes = 0;
+        QList<qsizetype> deactivated; // pairs, in increasing order; few or none
         // The last recentDueCount() of each answer translation, kept up with the grades set.
         struct DueCount
         {
@@ -138,7 +147,7 @@ private:
     // Counts a change of index's due moment into the kept due counts.
     template<typename Change> void changeDue(qsizetype index, Change change);
     void replaySession();
-    // Visits the answer grade of every pair with its levels and date only.
+    // Visits the answer grade of every pair not deactivated with its levels and date only.
     template<typename Visit> void forEachAnswer(Visit visit) const;
 
     std::shared_ptr<Store> m_store;

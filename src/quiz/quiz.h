@@ -28,12 +28,12 @@ public:
 
     enum class Test { Write, Choice };
 
-    // Begins a test over the words the selection takes: all of dictPairs as they are now (a
-    // later Load or Inverse leaves the test alone), those due now by progress, or those the
-    // same kind of test missed since it began (over the pairs it began with; progress and
-    // dictPairs are not read then). It resets the counters; every answer then grades its pair
-    // in progress, when it is kept. With no word to ask, or no progress kept for Due, it
-    // returns false and nothing changes.
+    // Begins a test over the words the selection takes: all of dictPairs as they are now but
+    // those progress marks deactivated (a later Load or Inverse leaves the test alone), those
+    // due now by progress, or those the same kind of test missed since it began (over the pairs
+    // it began with; progress and dictPairs are not read then). It resets the counters; every
+    // answer then grades its pair in progress, when it is kept. With no word to ask, or no progress
+    // kept for Due, it returns false and nothing changes.
     bool begin(Test test, const Selection &selection, const PairList &dictPairs = {},
                const Progress &progress = {});
     // The pairs each test got wrong since its Begin or repeat.

@@ -11,7 +11,15 @@ bool Quiz::begin(Test test, const Selection &selection, const PairList &dictPair
     case Selection::All:
         if (dictPairs.isEmpty())
             return false;
-        m_state.start(dictPairs);
+        if (progress.hasDeactivated()) {
+            // Shown in the list, but left out of practice as the file says.
+            const QList<qsizetype> active = progress.activePairs();
+            if (active.isEmpty())
+                return false;
+            m_state.start(dictPairs, active);
+        } else {
+            m_state.start(dictPairs);
+        }
         break;
     case Selection::Due: {
         const QList<qsizetype> due = progress.duePairs(m_clock());

@@ -298,8 +298,12 @@ void TestGrades::gradesFollowUneditedPairs()
     const DictionaryList after
         = DictionaryList::fromText(u"c\n3\na\n1\nb\nzwei\na\n1\nd\n4\n"_s, 10);
     Progress progress = Progress::kept();
-    for (int pair = 0; pair < 4; ++pair)
+    // The second a and c are deactivated, which follows them too.
+    for (int pair = 0; pair < 4; ++pair) {
         progress.append(gradeAt(0, pair + 1), gradeAt(pair + 1, 0));
+        if (pair >= 2)
+            progress.deactivateLast();
+    }
     const Grade wide { 0, 6, 5000, 1, practised, 0 };
     progress.inverted().setAnswerGrade(2, wide);
 
@@ -312,6 +316,7 @@ void TestGrades::gradesFollowUneditedPairs()
     QCOMPARE(moved.grade(3, Progress::First), wide); // the second a, answered
     QVERIFY(moved.wasAnswered(3, Progress::First));
     QCOMPARE(moved.grade(4, Progress::First), Grade()); // d added
+    QCOMPARE(moved.activePairs(), (QList<qsizetype> { 1, 2, 4 }));
     QVERIFY(!Progress().following(buildPairs(before), buildPairs(after)).isKept());
 }
 

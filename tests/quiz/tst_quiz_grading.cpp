@@ -4,6 +4,8 @@
 #include "quizfixtures.h"
 
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,8 @@ private slots:
     void choiceTestGradesTheAnswer();
     void dueTestAsksDuePairs_data();
     void dueTestAsksDuePairs();
+    void deactivatedPairsAreNeverAsked_data();
+    void deactivatedPairsAreNeverAsked();
     void answersMarkTheDictionaryNotSaved();
     void gradesStayWithinBounds_data();
     void gradesStayWithinBounds();
@@ -272,6 +276,65 @@ void TestQuizGrading::dueTestAsksDuePairs()
     now += 3 * day + 1;
     QVERIFY(begin(progress));
     QCOMPARE(quiz.state().unanswered().count(), 8);
+}
+
+void TestQuizGrading::deactivatedPairsAreNeverAsked_data()
+{
+    QTest::addColumn<bool>("choice");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("write, all") << false << false;
+    QTest::newRow("write, due") << false << true;
+    QTest::newRow("multiple choice, all") << true << false;
+    QTest::newRow("multiple choice, due") << true << true;
+}
+
+void TestQuizGrading::deactivatedPairsAreNeverAsked()
+{
+    QFETCH(bool, choice);
+    QFETCH(bool, due);
+
+    qint64 now = start;
+    Quiz quiz = quizAt(&now);
+    const PairList pairs = NumberedPairs(
+        6, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
+    const QList<qsizetype> deactivated { 1, 4 };
+    Progress progress = Progress::kept();
+    for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
+        progress.append(Grade(), Grade());
+        if (deactivated.contains(pair))
+            progress.deactivateLast();
+    }
+    // Never practised, every pair would be due; the deactivated are neither due nor counted.
+    QCOMPARE(progress.duePairs(now), (QList<qsizetype> { 0, 2, 3, 5 }));
+    QCOMPARE(progress.recentDueCount(now), 4);
+    const Progress::Summary summary = progress.summary(now);
+    QCOMPARE(std::accumulate(summary.levels.cbegin(), summary.levels.cend(), qsizetype(0)), 4);
+    QCOMPARE(summary.dueWithinWeek, 4);
+
+    const Quiz::Test test = choice ? Quiz::Test::Choice : Quiz::Test::Write;
+    QVERIFY(quiz.begin(test, due ? Selection::Due : Selection::All, pairs, progress));
+    QList<qsizetype> asked;
+    while (!quiz.state().isFinished() && asked.size() < pairs.size()) {
+        asked.append(quiz.state().currentIndex());
+        if (choice)
+            choose(quiz, true);
+        else
+            write(quiz, true);
+    }
+    QVERIFY(quiz.state().isFinished());
+    std::sort(asked.begin(), asked.end());
+    QCOMPARE(asked, (QList<qsizetype> { 0, 2, 3, 5 }));
+    for (const qsizetype pair : deactivated)
+        QVERIFY(!progress.wasAnswered(pair, Progress::Second));
+
+    // With every pair deactivated, there is nothing to begin.
+    Progress none = Progress::kept();
+    for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
+        none.append(Grade(), Grade());
+        none.deactivateLast();
+    }
+    QVERIFY(!quiz.begin(test, Selection::All, pairs, none));
+    QVERIFY(!quiz.begin(test, Selection::Due, pairs, none));
 }
 
 void TestQuizGrading::answersMarkTheDictionaryNotSaved()

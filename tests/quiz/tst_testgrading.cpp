@@ -16,6 +16,8 @@ private slots:
     void gradesByParleysRules_data();
     void gradesByParleysRules();
     void overruledAnswerIsNoEarlierWrong();
+    void keepsEachAnswerForTheLog_data();
+    void keepsEachAnswerForTheLog();
 };
 
 namespace {
@@ -142,6 +144,62 @@ void TestTestGrading::overruledAnswerIsNoEarlierWrong()
     grading.overrule();
     QCOMPARE(progress.answerGrade(0).grade, 4);
     QCOMPARE(progress.answerGrade(0).count, 3);
+}
+
+void TestTestGrading::keepsEachAnswerForTheLog_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("peeked");
+    QTest::addColumn<bool>("overruled");
+    QTest::addColumn<int>("rating");
+
+    QTest::newRow("right") << true << false << false << int(Fsrs::Good);
+    QTest::newRow("wrong") << false << false << false << int(Fsrs::Again);
+    QTest::newRow("right but peeked") << true << true << false << int(Fsrs::Again);
+    QTest::newRow("wrong, I was right") << false << false << true << int(Fsrs::Good);
+    QTest::newRow("peeked, wrong, I was right") << false << true << true << int(Fsrs::Again);
+}
+
+void TestTestGrading::keepsEachAnswerForTheLog()
+{
+    QFETCH(bool, right);
+    QFETCH(bool, peeked);
+    QFETCH(bool, overruled);
+    QFETCH(int, rating);
+
+    Progress progress = Progress::notPractised(2);
+    // The word was answered right a week before, as the log tells.
+    const auto schedule = std::make_shared<Schedule>();
+    const Fsrs::Card logged = schedule->model.answered({}, start - 7 * day, Fsrs::Good);
+    progress.setMemories({ { 2 * 1 + Progress::Second, logged } }, schedule);
+
+    // Both words are due: one never practised, the other by its memory. The count is kept.
+    QCOMPARE(progress.recentDueCount(start), 2);
+    TestGrading grading(Review::ChoiceTest);
+    grading.begin(progress);
+    grading.questionDrawn();
+    if (peeked)
+        grading.peek(1);
+    grading.answer(1, right, start);
+    if (overruled)
+        grading.overrule();
+
+    const QList<Progress::SessionAnswer> answers = progress.sessionAnswers();
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers[0].translation, 2 * 1 + Progress::Second);
+    QCOMPARE(int(answers[0].review.rating), rating);
+    QCOMPARE(answers[0].review.at, start);
+    QCOMPARE(answers[0].review.test, Review::ChoiceTest);
+    QCOMPARE(answers[0].review.source, Review::Checked);
+    QVERIFY(answers[0].review.answerMs >= 0);
+
+    // The word is due by its memory after the answer, as the rating left it.
+    const Fsrs::Card expected = schedule->model.answered(logged, start, Fsrs::Rating(rating));
+    QCOMPARE(progress.answerMemory(1)->memory, expected.memory);
+    QCOMPARE(progress.answerDueAt(1), schedule->model.dueAt(expected, schedule->retention));
+    QCOMPARE(progress.recentDueCount(start), 1); // the kept count follows the answer
+    QCOMPARE(progress.dueCount(start), 1);
+    QVERIFY(!progress.answerMemory(0));
 }
 
 QTEST_GUILESS_MAIN(TestTestGrading)

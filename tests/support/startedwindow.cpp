@@ -3,6 +3,7 @@
 #include "startedwindow.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QToolButton>
 #include <utility>
@@ -11,6 +12,8 @@ StartedWindow::StartedWindow(const std::optional<QByteArray> &dictionary, quint3
                              const std::optional<QByteArray> &icon)
     : m_ui(std::make_unique<FakeUiServices>())
 {
+    // Each window a fresh data folder, so that no review log of an earlier run or test counts.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     if (dictionary)
         m_folder.writeDictionary(*dictionary);
     if (icon)

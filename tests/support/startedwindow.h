@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
     // Records what the window asked for after start-up.
     FakeUiServices &ui() const { return *m_ui; }
     const WorkingFolder &folder() const { return m_folder; }
+    // The user's data folder for this window alone, where its review log goes.
+    QString dataFolder() const { return m_data.path(); }
     // The error boxes start-up showed, such as the one naming the missing icon.
     const QStringList &startupErrors() const { return m_startupErrors; }
 
@@ -40,6 +43,7 @@ public:
 
 private:
     WorkingFolder m_folder;
+    QTemporaryDir m_data;
     std::unique_ptr<FakeUiServices> m_ui;
     std::unique_ptr<TForm1> m_form;
     QStringList m_startupErrors;

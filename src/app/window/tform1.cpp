@@ -106,6 +106,8 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     });
 
     startUp(startup, startupFiles.get());
+    // Over the dictionary's status, which start-up has just shown.
+    showSettingsProblem();
     renderTests();
 }
 

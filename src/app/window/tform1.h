@@ -134,6 +134,9 @@ private:
     void connectAnswerRules();
     // A rule switched on or off in the rules' menu.
     void answerRulesChanged();
+    // Names in the status bar a settings file that could not be read or written, or a value
+    // that was neither true nor false.
+    void showSettingsProblem();
     void overruleVerdict();
     // The rules' button beside the speaker button, "I was right" beside the repeat button.
     void placeAnswerRules();

@@ -15,7 +15,7 @@ void TForm1::connectAnswerRules()
     for (std::size_t i = 0; i < answerRuleTable.size(); ++i) {
         const AnswerRule &rule = answerRuleTable.at(i);
         auto *action = answerRulesButton->findChild<QAction *>(QLatin1String(rule.actionName));
-        const bool on = m_settings.value(QLatin1String(rule.settingsKey), false).toBool();
+        const bool on = m_settings.flag(QLatin1String(rule.settingsKey), false);
         action->setChecked(on);
         // Only the user's own change is written.
         connect(action, &QAction::triggered, this, [this, i](bool checked) {
@@ -44,6 +44,11 @@ void TForm1::answerRulesChanged()
     for (std::size_t i = 0; i < answerRuleTable.size(); ++i)
         rules.*answerRuleTable.at(i).member = m_ruleActions.at(i)->isChecked();
     m_quiz.setAnswerRules(rules);
+    showSettingsProblem();
+}
+
+void TForm1::showSettingsProblem()
+{
     if (!m_settings.problem().isEmpty())
         statusBar->showMessage(m_settings.problem());
 }

@@ -50,8 +50,12 @@ void TForm1::begin(Quiz::Test test, const Selection &selection)
     const bool begun = startTest([this, test, &selection] {
         return m_quiz.begin(test, selection, m_dictionary.pairs(), m_dictionary.progress());
     });
-    if (!begun && selection.words == Selection::All)
-        m_ui.showMessage(tr("The dictionary has no word pairs."));
+    if (!begun && selection.words == Selection::All) {
+        m_ui.showMessage(m_dictionary.pairs().isEmpty()
+                             ? tr("The dictionary has no word pairs.")
+                             : tr("Every word pair of the dictionary is deactivated, so none "
+                                  "is asked."));
+    }
     renderTests();
     if (test == Quiz::Test::Write)
         focusEntry();

@@ -109,7 +109,7 @@ void WindowSpeech::build()
     setWrappedCaption(m_eachQuestion, tr("Speak each new question"));
     if (m_places.settings) {
         m_eachQuestion->setChecked(
-            m_places.settings->value(QStringLiteral("speech/eachQuestion"), false).toBool());
+            m_places.settings->flag(QStringLiteral("speech/eachQuestion"), false));
     }
     // A click is the user's change; the start's setting above is not.
     connect(m_eachQuestion, &QCheckBox::clicked, this,

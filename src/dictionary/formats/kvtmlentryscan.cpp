@@ -86,6 +86,10 @@ void KvtmlEntryScan::startElement()
     const QStringView name = m_in->name();
     if (m_depth == 2) {
         m_position = -1;
+        if (name == u"deactivated" && !m_sawDeactivated) {
+            m_sawDeactivated = m_inDeactivated = true;
+            m_text.clear();
+        }
         if (name != u"translation")
             return;
         m_position = int(m_translations++);
@@ -148,6 +152,10 @@ void KvtmlEntryScan::endElement()
             *m_gradeField = m_gradeText;
         m_gradeField = nullptr;
     }
+    if (m_depth == 2 && m_inDeactivated) {
+        m_inDeactivated = false;
+        deactivated = m_text == u"true";
+    }
     if (m_depth != 3 || m_position < 0 || m_position >= 2)
         return;
     KvtmlEntryLayout::Translation *translation
@@ -182,7 +190,7 @@ void KvtmlEntryScan::endElement()
 
 void KvtmlEntryScan::characters()
 {
-    if (m_inText) {
+    if (m_inText || m_inDeactivated) {
         m_text += m_in->text();
     } else if (m_inGrade) {
         if (m_gradeField)

@@ -35,6 +35,8 @@ public:
     std::array<std::optional<KvtmlGrade::Fields>, 2> grades;
     // Elements a pair shows nothing of: a third translation, grades and the like.
     bool holdsMore = false;
+    // The entry's first <deactivated> reads "true", as KDE's programs leave it out of practice.
+    bool deactivated = false;
     // Where the parts lie; only when offsets were given and the entry was read to its end.
     std::optional<KvtmlEntryLayout> layout;
 
@@ -59,6 +61,8 @@ private:
     bool m_inText = false; // in a translation's text being kept
     qsizetype m_textElements = 0; // of the translation being read
     bool m_inGrade = false; // in a translation's first grade
+    bool m_inDeactivated = false; // in the entry's first <deactivated>
+    bool m_sawDeactivated = false;
     QString *m_gradeField = nullptr; // the grade's child being read
     QString m_gradeText;
     QString m_text;

@@ -19,6 +19,7 @@ struct MergedPair
     qint32 entry = -1;
     std::array<Grade, 2> grades; // by translation of the file
     std::array<bool, 2> answered {};
+    bool deactivated = false; // as the file on disk now says
 };
 
 // The texts of a read document's entries, by entry and column.
@@ -118,6 +119,7 @@ KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
             continue;
         }
         pair.entry = entry;
+        pair.deactivated = disk.progress.isDeactivated(*there);
         bool conflict = false;
         std::array<QString, 2> theirs;
         for (int column = 0; column < 2; ++column) {
@@ -174,6 +176,8 @@ KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
         text += pair.texts[0] + u'\n' + pair.texts[1] + u'\n';
         merged.entries.append(pair.entry);
         merged.progress.append(pair.grades[0], pair.grades[1], pair.answered[0], pair.answered[1]);
+        if (pair.deactivated)
+            merged.progress.deactivateLast();
     };
     const auto writeAdded = [&](qsizetype after) {
         for (const qsizetype there : addedAfter.value(after)) {
@@ -183,6 +187,7 @@ KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
                 pair.texts[column] = now.text(there, column).toString();
             for (const Progress::Translation translation : { Progress::First, Progress::Second })
                 pair.grades[translation] = disk.progress.grade(there, translation);
+            pair.deactivated = disk.progress.isDeactivated(there);
             write(pair);
         }
     };

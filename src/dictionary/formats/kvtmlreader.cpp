@@ -242,6 +242,7 @@ private:
         m_format->holdsMore = m_format->holdsMore || scan.holdsMore;
         m_question = scan.pairTexts[0];
         m_answer = scan.pairTexts[1];
+        m_deactivated = scan.deactivated;
         for (qsizetype index = 0; index < 2; ++index) {
             if (scan.grades.at(index))
                 m_grades.at(index) = KvtmlGrade::read(*scan.grades.at(index));
@@ -305,6 +306,7 @@ private:
         m_question.clear();
         m_answer.clear();
         m_grades = {};
+        m_deactivated = false;
     }
 
     void entryField(qsizetype index)
@@ -324,8 +326,11 @@ private:
         }
         m_text += m_question + u'\n' + m_answer + u'\n';
         m_lines += 2;
-        if (m_progress.isKept())
+        if (m_progress.isKept()) {
             m_progress.append(m_grades.at(0), m_grades.at(1));
+            if (m_deactivated)
+                m_progress.deactivateLast();
+        }
         if (m_version2)
             m_pairEntries.append(m_entryId);
     }
@@ -351,6 +356,7 @@ private:
     QString m_question;
     QString m_answer;
     std::array<Grade, 2> m_grades; // of the entry's first two translations
+    bool m_deactivated = false; // the entry is left out of practice
     Progress m_progress;
     QString m_text;
     qsizetype m_lines = 0;

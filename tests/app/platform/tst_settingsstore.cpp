@@ -21,6 +21,8 @@ private slots:
     void unreadableFileGivesDefaults();
     void unwritableFileKeepsGoing_data();
     void unwritableFileKeepsGoing();
+    void readsStrictlyAndKeepsWhatItCannotWriteBack_data();
+    void readsStrictlyAndKeepsWhatItCannotWriteBack();
 };
 
 void TestSettingsStore::rememberedAcrossStarts()
@@ -115,6 +117,65 @@ void TestSettingsStore::unwritableFileKeepsGoing()
     store.setValue(u"answerRules/ignoreCase"_s, true);
     QVERIFY(store.problem().contains(QDir::toNativeSeparators(path)));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestSettingsStore::readsStrictlyAndKeepsWhatItCannotWriteBack_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: none
+    QTest::addColumn<bool>("ignoreCase"); // as read, false by default
+    QTest::addColumn<bool>("notedOnReading");
+    QTest::addColumn<bool>("rewritten"); // when another option changes
+    const QByteArray section = "[answerRules]\n";
+    QTest::newRow("no file") << QByteArray() << false << false << true;
+    QTest::newRow("true") << section + "ignoreCase=true\n" << true << false << true;
+    QTest::newRow("false") << section + "ignoreCase=false\n" << false << false << true;
+    QTest::newRow("spaces around the value") << section + "ignoreCase = true\r\n"
+                                             << true << false << true;
+    QTest::newRow("a word") << section + "ignoreCase=banana\n" << false << true << true;
+    QTest::newRow("a capital") << section + "ignoreCase=True\n" << false << true << true;
+    QTest::newRow("a number") << section + "ignoreCase=1\n" << false << true << true;
+    QTest::newRow("an unclosed section")
+        << "[answerRules\nignoreCase=true\n"_ba << false << true << false;
+    QTest::newRow("bytes that are no text")
+        << QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\x00\xff=\xfe\n\x80\x81", 15) << false << false
+        << false;
+    QTest::newRow("a comment, which writing anew drops") << "; mine\n"_ba + section
+            + "ignoreCase=true\n" << true << false << false;
+}
+
+void TestSettingsStore::readsStrictlyAndKeepsWhatItCannotWriteBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, ignoreCase);
+    QFETCH(bool, notedOnReading);
+    QFETCH(bool, rewritten);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"glosso.conf"_s);
+    if (!file.isNull()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file), file.size());
+    }
+    SettingsStore store(path);
+    QCOMPARE(store.flag(u"answerRules/ignoreCase"_s, false), ignoreCase);
+    QCOMPARE(store.flag(u"answerRules/ignoreAccents"_s, false), false);
+    QCOMPARE(!store.problem().isEmpty(), notedOnReading);
+    if (notedOnReading)
+        QVERIFY2(store.problem().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(store.problem()));
+
+    store.setValue(u"answerRules/ignoreAccents"_s, true);
+    // The change holds either way; only a file written back whole is written.
+    QCOMPARE(store.flag(u"answerRules/ignoreAccents"_s, false), true);
+    QCOMPARE(store.problem().isEmpty(), rewritten);
+    QFile in(path);
+    const QByteArray after = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (rewritten) {
+        QVERIFY(after.contains("ignoreAccents=true"));
+        QCOMPARE(SettingsStore(path).flag(u"answerRules/ignoreCase"_s, false), ignoreCase);
+    } else {
+        QCOMPARE(after, file);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -30,6 +30,8 @@ private slots:
 
     void rulesRememberedAcrossStarts();
     void nothingWrittenWhenUntouched();
+    void settingsProblemNamedAtStart_data();
+    void settingsProblemNamedAtStart();
     void iWasRight_data();
     void iWasRight();
     void focusBackToTheEntry_data();
@@ -120,6 +122,39 @@ void TestAnswerRulesWindow::nothingWrittenWhenUntouched()
         window->form().close();
     }
     QVERIFY2(QDir(m_config->path()).isEmpty(), qPrintable(m_config->path()));
+}
+
+void TestAnswerRulesWindow::settingsProblemNamedAtStart_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::newRow("readable") << "[answerRules]\nignoreCase=true\n"_ba << false << true;
+    QTest::newRow("an unclosed section") << "[answerRules\nignoreCase=true\n"_ba << true << false;
+    QTest::newRow("neither true nor false")
+        << "[answerRules]\nignoreCase=banana\n"_ba << true << false;
+}
+
+void TestAnswerRulesWindow::settingsProblemNamedAtStart()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, named);
+    QFETCH(bool, ignoreCase);
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
+    QFile out(settingsPath());
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(file), file.size());
+    out.close();
+    const std::unique_ptr<ActiveWindow> window = start();
+    const QString status = window->control<QStatusBar>(u"StatusBar1"_s)->currentMessage();
+    if (named)
+        QVERIFY2(status.contains(QDir::toNativeSeparators(settingsPath())), qPrintable(status));
+    else
+        QCOMPARE(status, u"Default Dictionary"_s);
+    QCOMPARE(window->control<QAction>(u"ignoreCaseAction"_s)->isChecked(), ignoreCase);
+    // Reading it wrote nothing.
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(out.readAll(), file);
 }
 
 void TestAnswerRulesWindow::iWasRight_data()

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activewindow.h"
+#include "startedwindow.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QEvent>
 #include <QListView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +50,15 @@ private:
     QWidget *m_widget;
     std::function<void()> m_step;
 };
+
+// The name of the window's focus widget: "tabs" for the page tabs.
+QString focusName(const QWidget &window)
+{
+    const QWidget *focus = window.focusWidget();
+    if (!focus)
+        return u"(none)"_s;
+    return qobject_cast<const QTabBar *>(focus) ? u"tabs"_s : focus->objectName();
+}
 
 // The controls a screen reader finds among the accessible children of widget, by objectName.
 QStringList accessibleChildren(QWidget *widget)
@@ -113,14 +121,16 @@ void TestFirstKey::firstKeyReachesTheAdditions()
     QWidget *painted = page == 0 ? window.control<QListView>(u"ListBox1")->viewport()
                                  : window.control(u"Panel2");
     AfterPaint afterPaint(painted, [&] {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        // The window's own focus, whether or not the platform has made it active yet.
+        QWidget *target = form.focusWidget() ? form.focusWidget() : &form;
         QTest::keyClick(target, Qt::Key(key[0].key()), key[0].keyboardModifiers());
-        focusAfterKey = ActiveWindow::focusName();
+        focusAfterKey = focusName(form);
         optionsColumn = accessibleChildren(window.control(u"Panel4"));
     });
     form.show();
     form.activateWindow();
-    QTRY_VERIFY(afterPaint.ran);
+    // Generous: the paint comes as soon as the event loop runs, however busy the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(afterPaint.ran, 30000);
     QCOMPARE(focusAfterKey, focused);
     if (page == 0) {
         for (const QString &name :

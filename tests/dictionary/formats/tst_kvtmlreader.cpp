@@ -17,6 +17,8 @@ private slots:
     void readsKvtml();
     void namesKvtmlLanguages_data();
     void namesKvtmlLanguages();
+    void marksDeactivatedEntries_data();
+    void marksDeactivatedEntries();
 
 private:
     ImportFixture m_files;
@@ -101,6 +103,39 @@ void TestKvtmlReader::namesKvtmlLanguages()
                            read.format.questionLocale, read.format.answerLocale }),
              languages);
     QCOMPARE(read.format.encoding, u"UTF-8"_s);
+}
+
+void TestKvtmlReader::marksDeactivatedEntries_data()
+{
+    QTest::addColumn<QByteArray>("mark"); // before the entry's translations
+    QTest::addColumn<bool>("deactivated");
+    QTest::newRow("none") << QByteArray() << false;
+    QTest::newRow("true") << "<deactivated>true</deactivated>"_ba << true;
+    QTest::newRow("false") << "<deactivated>false</deactivated>"_ba << false;
+    // KDE's reader takes the exact word, and the first mark only.
+    QTest::newRow("another word") << "<deactivated>yes</deactivated>"_ba << false;
+    QTest::newRow("the first of two")
+        << "<deactivated>false</deactivated><deactivated>true</deactivated>"_ba << false;
+}
+
+void TestKvtmlReader::marksDeactivatedEntries()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(bool, deactivated);
+    const QByteArray marked = "<entry id=\"1\">" + mark
+        + "<translation id=\"0\"><text>cat</text></translation>"
+          "<translation id=\"1\"><text>Katze</text></translation></entry>";
+    const DictionaryReadResult read = readDictionaryFile(m_files.write(
+        u"d.kvtml"_s,
+        kvtml2(twoLanguages, entry(0, "dog", "Hund") + marked + entry(2, "owl", "Eule"))));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    // Shown as every other pair.
+    QCOMPARE(read.list.count(), 6);
+    QCOMPARE(read.progress.hasDeactivated(), deactivated);
+    QCOMPARE(read.progress.activePairs(),
+             deactivated ? (QList<qsizetype> { 0, 2 }) : (QList<qsizetype> { 0, 1, 2 }));
+    QCOMPARE(read.progress.isDeactivated(1), deactivated);
+    QVERIFY(!read.progress.isDeactivated(0) && !read.progress.isDeactivated(2));
 }
 
 QTEST_GUILESS_MAIN(TestKvtmlReader)
