@@ -405,6 +405,25 @@ Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.<
     </message>
 </context>
 <context>
+    <name>EntryDetailsView</name>
+    <message>
+        <source>What the dictionary knows about the word</source>
+        <translation>Was das Wörterbuch über das Wort weiß</translation>
+    </message>
+    <message>
+        <source>Pronounced [%1]</source>
+        <translation>Ausgesprochen [%1]</translation>
+    </message>
+    <message>
+        <source>Meaning: %1</source>
+        <translation>Bedeutung: %1</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>

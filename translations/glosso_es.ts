@@ -405,6 +405,25 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>EntryDetailsView</name>
+    <message>
+        <source>What the dictionary knows about the word</source>
+        <translation>Lo que el diccionario sabe de la palabra</translation>
+    </message>
+    <message>
+        <source>Pronounced [%1]</source>
+        <translation>Se pronuncia [%1]</translation>
+    </message>
+    <message>
+        <source>Meaning: %1</source>
+        <translation>Significado: %1</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Ejemplo: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>

@@ -405,6 +405,25 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>EntryDetailsView</name>
+    <message>
+        <source>What the dictionary knows about the word</source>
+        <translation>Ce que le dictionnaire sait du mot</translation>
+    </message>
+    <message>
+        <source>Pronounced [%1]</source>
+        <translation>Prononcé [%1]</translation>
+    </message>
+    <message>
+        <source>Meaning: %1</source>
+        <translation>Sens : %1</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Exemple : %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>

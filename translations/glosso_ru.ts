@@ -408,6 +408,25 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>EntryDetailsView</name>
+    <message>
+        <source>What the dictionary knows about the word</source>
+        <translation>Что словарь знает о слове</translation>
+    </message>
+    <message>
+        <source>Pronounced [%1]</source>
+        <translation>Произносится [%1]</translation>
+    </message>
+    <message>
+        <source>Meaning: %1</source>
+        <translation>Значение: %1</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Пример: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>

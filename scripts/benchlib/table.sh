@@ -119,6 +119,10 @@ import_rows kvtml "100,000 KVTML entries" "$kvtml" 1000
 g="$(figure "$work/kvtmlsave" save_ms)"
 verdict "$g" 1000
 row "Save 100,000 KVTML entries back into their file" "$(fmt "$g" 0 ms)" "" "" "≤ 1000 ms" "$result"
+g="$(figure "$work/kvtmlsave" merge_save_ms)"
+verdict "$g" 1000
+row "Save 100,000 KVTML entries merged with another program's save" "$(fmt "$g" 0 ms)" "" "" \
+    "≤ 1000 ms" "$result"
 g="$(mib_of_kb "$(figure "$work/kvtmlsave" save_growth_kb)")"
 d="$(mib_of_kb "$(figure "$work/kvtmlsave" dictionary_kb)")"
 bounded_row "Save 100,000 KVTML entries, peak memory growth" "$(fmt "$g" 1 MiB)" \

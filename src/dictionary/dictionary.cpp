@@ -32,6 +32,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
         markBlanks();
         setProgress(read.progress);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+        takeDetails(read.details);
         m_isDefault = true;
     }
     return update;
@@ -71,6 +72,7 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     m_path = QFileInfo(confirmedPath).absoluteFilePath();
     m_format = read.format;
     markBlanks();
+    takeDetails(read.details);
     m_isNew = false;
     m_isDefault = false;
     m_unsaved = false;
@@ -125,9 +127,12 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
 {
     DictionaryUpdate update;
     const PairList before = m_pairs;
+    const QList<qint32> entriesBefore = m_format.kvtml.pairEntries;
     update.error = setList(lines);
     if (!update.error.isEmpty())
         return update;
+    if (!startedNew)
+        followDetails(before, entriesBefore, entries);
     if (startedNew) {
         m_path.clear();
         m_format = SourceFormat();
@@ -217,6 +222,40 @@ DictionaryUpdate Dictionary::invertDictionary()
     DictionaryUpdate update;
     update.rowsChanged = true;
     return update;
+}
+
+void Dictionary::takeDetails(const QHash<qsizetype, EntryDetails> &details)
+{
+    if (details.isEmpty())
+        return;
+    // Relative paths start from the file's folder; the default dictionary's path may be
+    // unknown, and then from the working folder.
+    auto kept = std::make_shared<PairDetails>();
+    kept->folder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+    kept->byPair = details;
+    m_pairs.setDetails(std::move(kept));
+}
+
+void Dictionary::followDetails(const PairList &before, const QList<qint32> &entriesBefore,
+                               const QList<qint32> &entriesNow)
+{
+    const std::shared_ptr<const PairDetails> &details = before.allDetails();
+    if (!details || entriesBefore.isEmpty() || entriesNow.isEmpty())
+        return;
+    // By the entries the pairs came from, which an edit keeps.
+    QHash<qint32, EntryDetails> byEntry;
+    for (auto it = details->byPair.cbegin(); it != details->byPair.cend(); ++it) {
+        if (it.key() < entriesBefore.size() && entriesBefore.at(it.key()) >= 0)
+            byEntry.insert(entriesBefore.at(it.key()), it.value());
+    }
+    auto followed = std::make_shared<PairDetails>();
+    followed->folder = details->folder;
+    for (qsizetype pair = 0; pair < entriesNow.size(); ++pair) {
+        const auto found = byEntry.constFind(entriesNow.at(pair));
+        if (entriesNow.at(pair) >= 0 && found != byEntry.cend())
+            followed->byPair.insert(pair, *found);
+    }
+    m_pairs.setDetails(std::move(followed), before.detailsSwapped());
 }
 
 void Dictionary::markBlanks()

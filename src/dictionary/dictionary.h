@@ -102,6 +102,11 @@ private:
     QString setList(const DictionaryList &list);
     // Square brackets mark blanks in a KVTML dictionary only, as in KWordQuiz.
     void markBlanks();
+    // Keeps the details the file gave its pairs with the pairs, after m_path is set.
+    void takeDetails(const QHash<qsizetype, EntryDetails> &details);
+    // After an edit, each pair keeps the details of the entry it came from.
+    void followDetails(const PairList &before, const QList<qint32> &entriesBefore,
+                       const QList<qint32> &entriesNow);
 
     QString statusText() const;
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }

@@ -29,5 +29,24 @@ PairList PairList::inverted() const
     result.m_questions = m_answers;
     result.m_answers = m_questions;
     result.m_marksBlanks = m_marksBlanks;
+    result.m_details = m_details;
+    result.m_detailsSwapped = !m_detailsSwapped;
     return result;
+}
+
+std::optional<PairRiches> PairList::details(qsizetype index) const
+{
+    if (!m_details)
+        return std::nullopt;
+    const auto found = m_details->byPair.constFind(index);
+    if (found == m_details->byPair.cend())
+        return std::nullopt;
+    const int question = m_detailsSwapped ? 1 : 0;
+    return PairRiches { found->at(question), found->at(1 - question), m_details->folder };
+}
+
+void PairList::setDetails(std::shared_ptr<const PairDetails> details, bool swapped)
+{
+    m_details = std::move(details);
+    m_detailsSwapped = swapped;
 }

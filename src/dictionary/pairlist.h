@@ -3,11 +3,13 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
+#include "dictionary/pairdetails.h"
 #include "dictionary/textindex.h"
 #include "dictionary/wordpair.h"
 
 #include <iterator>
 #include <memory>
+#include <optional>
 
 // The pairs of a dictionary list: pair k asks line 2k and expects line 2k+1, and an unpaired
 // last line is left out.
@@ -87,9 +89,20 @@ public:
     bool marksBlanks() const { return m_marksBlanks; }
     void setMarksBlanks(bool marks) { m_marksBlanks = marks; }
 
+    // What the file says about the pair beyond its texts; nothing when it says nothing. A copy
+    // shares the details, and inverting swaps the two sides.
+    std::optional<PairRiches> details(qsizetype index) const;
+    bool hasDetails() const { return m_details && !m_details->byPair.isEmpty(); }
+    const std::shared_ptr<const PairDetails> &allDetails() const { return m_details; }
+    bool detailsSwapped() const { return m_detailsSwapped; }
+    // swapped: the questions are the second translation of each entry's details.
+    void setDetails(std::shared_ptr<const PairDetails> details, bool swapped = false);
+
 private:
     DictionaryList m_list;
     std::shared_ptr<const TextIndex> m_questions;
     std::shared_ptr<const TextIndex> m_answers;
     bool m_marksBlanks = false;
+    std::shared_ptr<const PairDetails> m_details;
+    bool m_detailsSwapped = false; // the questions are the second translation read
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionary/pairdetails.h"
 #include "quiz/answerdifference.h"
 #include "quiz/answerrules.h"
 #include "quiz/framecolour.h"
@@ -30,6 +31,9 @@ struct WritePage
     // its brackets; empty when it asks the answer whole.
     QString blankedAnswer;
     StatisticsLines statistics;
+    // What the file says about the pair checked last (a KVTML comment, example, image …), until
+    // the next check or start; nothing when it says nothing.
+    std::optional<PairRiches> details;
     // The last wrong answer against the right one, while lines 4 and 5 carry its marks.
     std::optional<AnswerDifference> difference;
     FrameColour frame = FrameColour::Plain;
@@ -62,6 +66,8 @@ struct ChoicePage
     // As on the Write Test page: the answer with its blanks, when the buttons offer those.
     QString blankedAnswer;
     StatisticsLines statistics;
+    // What the file says about the pair chosen for last, as on the Write Test page.
+    std::optional<PairRiches> details;
     FrameColour frame = FrameColour::Plain;
     std::array<QString, choiceCount> choiceCaptions {
         QCoreApplication::translate("Quiz", "choice 1"),

@@ -132,6 +132,7 @@ void Quiz::startWriteTest()
     m_writePage.summary.reset();
     m_session.begin(m_clock(), m_state.unanswered().count(), m_writeGrading.progress());
     clearMarks(m_writePage);
+    m_writePage.details.reset();
     m_choicePage.choiceEnabled.fill(false);
     enableAnswering(m_writePage, true);
     m_writePage.nextEnabled = true;
@@ -150,6 +151,7 @@ void Quiz::startChoiceTest()
     m_choicePage.summary.reset();
     m_session.begin(m_clock(), m_state.unanswered().count(), m_choiceGrading.progress());
     clearMarks(m_writePage);
+    m_choicePage.details.reset();
     m_writePage.entryText.clear();
     enableAnswering(m_writePage, false);
     m_writePage.nextEnabled = false;
@@ -171,6 +173,7 @@ void Quiz::checkAnswer()
     const qsizetype asked = m_state.currentIndex();
     const QString shownAnswer = askedAnswer(m_state.pairs(), asked);
     m_checkedAnswer = wholeAnswer(m_state.pairs(), asked);
+    m_writePage.details = m_state.pairs().details(asked);
     const QString typed = typedBlanks(m_state.pairs(), asked, m_writePage.entryText);
     const Verdict verdict = scoreAnswer(m_state, m_writePage.statistics,
                                         m_writePage.questionCaption, typed, m_answerRules);
@@ -288,6 +291,7 @@ void Quiz::chooseAnswer(int slot)
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
     m_checkedAnswer = wholeAnswer(m_state.pairs(), m_state.currentIndex());
+    m_choicePage.details = m_state.pairs().details(m_state.currentIndex());
     // A button is the right one or not: no rule applies.
     const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,
                                    clicked, AnswerRules())

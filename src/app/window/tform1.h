@@ -26,6 +26,7 @@
 class CharacterBar;
 class DictionaryFileWatch;
 class DictionaryModel;
+class EntryDetailsView;
 class ListMenu;
 class PairModel;
 class QAction;
@@ -236,6 +237,12 @@ private:
     CharacterBar *m_characterBar = nullptr; // made when first shown
     bool m_barLettersCounted = false;
     QList<QShortcut *> m_letterKeys; // Alt+1 … Alt+9
+
+    // --- The entry's details beside the statistics (tform1entrydetails.cpp) ---
+    void renderEntryDetails();
+
+    EntryDetailsView *m_writeDetails = nullptr; // "entryDetails" on the Write Test page
+    EntryDetailsView *m_choiceDetails = nullptr; // and on the Multiple Choice Test page
 
     // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
     void connectMemory();

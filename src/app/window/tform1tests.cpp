@@ -95,6 +95,7 @@ void TForm1::renderTests()
     renderWritePage();
     renderCharacterBar();
     renderChoicePage();
+    renderEntryDetails();
     renderJokers();
     renderProgress();
 }

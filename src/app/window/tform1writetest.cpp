@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The write test: its controls, keys and page, and the text an input method composes.
 #include "app/widgets/displaytext.h"
+#include "app/widgets/entrydetailsview.h"
 #include "app/widgets/keyboardmenukey.h"
 #include "app/window/accessibletexts.h"
 #include "app/window/tform1.h"
@@ -125,9 +126,13 @@ void TForm1::renderWritePage()
     renderFrame(writeStatisticsFrame, write.frame);
     m_writeStatistics.render(write.statistics);
     // The focused entry says it too: a change there is what a screen reader reads out.
-    const QString difference = write.difference ? differenceDescription(*write.difference)
-        : !write.verdict.isEmpty()              ? write.verdict + u'.'
-                                                : QString();
+    const QString verdict = write.difference ? differenceDescription(*write.difference)
+        : !write.verdict.isEmpty()           ? write.verdict + u'.'
+                                             : QString();
+    // What the dictionary knows about the word is read out with the verdict.
+    const QString difference = joinedSentences(
+        verdict,
+        QString(EntryDetailsView::description(write.details)).replace(u'\n', QStringLiteral("; ")));
     if (answerEdit->accessibleDescription() != difference)
         answerEdit->setAccessibleDescription(difference);
     writeStatisticsText->setAccessibleDescription(joinedSentences(

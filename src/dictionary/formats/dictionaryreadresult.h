@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
+#include "dictionary/pairdetails.h"
 #include "dictionary/progress.h"
 #include "dictionary/sourceformat.h"
 
@@ -21,4 +22,6 @@ struct DictionaryReadResult
     // The grades of both translations of every pair, kept for KVTML 2 only (1.x has no room
     // for them in the form Parley reads).
     Progress progress;
+    // Comments, examples, images and the like of the pairs that have some (KVTML 2), by pair.
+    QHash<qsizetype, EntryDetails> details;
 };

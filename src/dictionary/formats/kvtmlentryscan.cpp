@@ -123,6 +123,8 @@ void KvtmlEntryScan::startElement()
             }
         } else {
             holdsMore = true;
+            if (kept)
+                startDetail(name);
         }
         return;
     }
@@ -145,8 +147,26 @@ void KvtmlEntryScan::startElement()
     }
 }
 
+// A translation's detail is kept as its first element of that name gives it.
+void KvtmlEntryScan::startDetail(QStringView name)
+{
+    TranslationDetails &translation = details.at(m_position);
+    QString *field = name == u"comment" ? &translation.comment
+        : name == u"example"            ? &translation.example
+        : name == u"paraphrase"         ? &translation.paraphrase
+        : name == u"pronunciation"      ? &translation.pronunciation
+        : name == u"image"              ? &translation.image
+        : name == u"sound"              ? &translation.sound
+                                        : nullptr;
+    m_detailField = field && field->isEmpty() ? field : nullptr;
+}
+
 void KvtmlEntryScan::endElement()
 {
+    if (m_depth == 3 && m_detailField) {
+        *m_detailField = cleanedText(m_detailField->trimmed());
+        m_detailField = nullptr;
+    }
     if (m_depth == 4 && m_inGrade && m_gradeField) {
         if (m_gradeField->isEmpty())
             *m_gradeField = m_gradeText;
@@ -192,6 +212,8 @@ void KvtmlEntryScan::characters()
 {
     if (m_inText || m_inDeactivated) {
         m_text += m_in->text();
+    } else if (m_detailField) {
+        *m_detailField += m_in->text();
     } else if (m_inGrade) {
         if (m_gradeField)
             m_gradeText += m_in->text();

@@ -5,6 +5,7 @@
 #include "dictionary/formats/kvtmlentrylayout.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/utf8offsets.h"
+#include "dictionary/pairdetails.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     std::array<QString, 2> firstTexts;
     // Of each: the texts of its first grade's children.
     std::array<std::optional<KvtmlGrade::Fields>, 2> grades;
+    // Of each: its comment, example, paraphrase, pronunciation, image and sound.
+    EntryDetails details;
     // Elements a pair shows nothing of: a third translation, grades and the like.
     bool holdsMore = false;
     // The entry's first <deactivated> reads "true", as KDE's programs leave it out of practice.
@@ -43,6 +46,7 @@ public:
 private:
     void read();
     void startElement();
+    void startDetail(QStringView name);
     void endElement();
     void characters();
     qint32 byteBefore(qint64 unit) const;
@@ -64,6 +68,7 @@ private:
     bool m_inDeactivated = false; // in the entry's first <deactivated>
     bool m_sawDeactivated = false;
     QString *m_gradeField = nullptr; // the grade's child being read
+    QString *m_detailField = nullptr; // the translation's detail being read, while empty
     QString m_gradeText;
     QString m_text;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/formats/kvtmlmerge.h"
 
+#include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlreader.h"
 
 #include <QHash>
@@ -52,6 +53,52 @@ private:
     QHash<qint32, qsizetype> m_pairOf;
 };
 
+// The texts of the entries of the document as the program last knew it, asked only where the
+// program's and the file's differ: read from each entry's bytes where the layout places them,
+// else from the whole document read once.
+class BaseTexts
+{
+public:
+    explicit BaseTexts(const KvtmlDocument &document)
+        : m_document(document)
+    { }
+
+    std::optional<QString> text(qint32 entry, int column) const
+    {
+        const int position = m_document.swapped ? 1 - column : column;
+        const KvtmlEntriesLayout &layout = m_document.layout;
+        if (!layout.isNull()) {
+            if (m_layoutOf.isEmpty()) {
+                m_layoutOf.reserve(layout.entries.size());
+                for (qsizetype index = 0; index < layout.entries.size(); ++index)
+                    m_layoutOf.insert(layout.entries.at(index).id, index);
+            }
+            const auto found = m_layoutOf.constFind(entry);
+            if (found == m_layoutOf.cend())
+                return std::nullopt;
+            const KvtmlEntryLayout &at = layout.entries.at(*found);
+            const std::optional<KvtmlEntryScan> scan = KvtmlEntryScan::ofBytes(
+                QByteArrayView(m_document.bytes).sliced(at.start, at.length));
+            if (!scan)
+                return std::nullopt;
+            return scan->pairTexts.at(position);
+        }
+        if (!m_read) {
+            m_read = KvtmlReader::read(m_document.bytes);
+            m_texts.emplace(*m_read, false);
+        }
+        const std::optional<qsizetype> pair = m_texts->pairOf(entry);
+        return pair ? std::optional<QString>(m_texts->text(*pair, position).toString())
+                    : std::nullopt;
+    }
+
+private:
+    const KvtmlDocument &m_document;
+    mutable QHash<qint32, qsizetype> m_layoutOf;
+    mutable std::optional<DictionaryReadResult> m_read;
+    mutable std::optional<EntryTexts> m_texts;
+};
+
 // The newer of two grades by their dates, with the larger counts of both: counts never go
 // down, whichever program gave the answers.
 Grade newerGrade(const Grade &ours, const Grade &theirs, bool &theirsNewer)
@@ -73,17 +120,9 @@ KvtmlMerge KvtmlMerge::merge(const KvtmlDocument &base, const PairRows &rows,
     merged.document = disk.format.kvtml;
     merged.document.swapped = swapped;
     const EntryTexts now(disk, swapped);
-    // The file as the program last knew it, read only when a text differs.
-    std::optional<DictionaryReadResult> baseRead;
-    std::optional<EntryTexts> before;
-    const auto baseText = [&](qint32 entry, int column) -> std::optional<QString> {
-        if (!before) {
-            baseRead = KvtmlReader::read(base.bytes);
-            before.emplace(*baseRead, swapped);
-        }
-        const std::optional<qsizetype> pair = before->pairOf(entry);
-        return pair ? std::optional<QString>(before->text(*pair, column).toString()) : std::nullopt;
-    };
+    const BaseTexts before(base);
+    const auto baseText
+        = [&before](qint32 entry, int column) { return before.text(entry, column); };
     const auto wasShown = [&base](qint32 entry) {
         return std::binary_search(base.shownEntries.cbegin(), base.shownEntries.cend(), entry);
     };

@@ -88,6 +88,7 @@ public:
         result.format.leftOut = m_leftOut;
         m_progress.squeeze();
         result.progress = m_progress;
+        result.details = std::move(m_details);
         if (m_version2)
             result.format.kvtml = document();
         else
@@ -242,6 +243,7 @@ private:
         m_format->holdsMore = m_format->holdsMore || scan.holdsMore;
         m_question = scan.pairTexts[0];
         m_answer = scan.pairTexts[1];
+        m_entryDetails = scan.details;
         m_deactivated = scan.deactivated;
         for (qsizetype index = 0; index < 2; ++index) {
             if (scan.grades.at(index))
@@ -306,6 +308,7 @@ private:
         m_question.clear();
         m_answer.clear();
         m_grades = {};
+        m_entryDetails = {};
         m_deactivated = false;
     }
 
@@ -324,6 +327,9 @@ private:
             ++m_leftOut;
             return;
         }
+        // Only the pairs with details take room for them.
+        if (!m_entryDetails[0].isEmpty() || !m_entryDetails[1].isEmpty())
+            m_details.insert(m_lines / 2, m_entryDetails);
         m_text += m_question + u'\n' + m_answer + u'\n';
         m_lines += 2;
         if (m_progress.isKept()) {
@@ -356,6 +362,8 @@ private:
     QString m_question;
     QString m_answer;
     std::array<Grade, 2> m_grades; // of the entry's first two translations
+    EntryDetails m_entryDetails; // of the entry being read
+    QHash<qsizetype, EntryDetails> m_details; // of the pairs that have some
     bool m_deactivated = false; // the entry is left out of practice
     Progress m_progress;
     QString m_text;

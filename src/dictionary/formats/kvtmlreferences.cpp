@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,9 @@ bool KvtmlReferences::copyPruned(QXmlStreamWriter &out)
                 space.writeTo(out);
                 writeRaw(out, bytes);
             }
+        } else if (const std::optional<qint32> moved = movedReference()) {
+            space.writeTo(out);
+            writeReference(out, *moved);
         } else {
             noteLessonEntry();
             space.writeTo(out);
@@ -114,6 +118,7 @@ void KvtmlReferences::copyLessons(QXmlStreamWriter &out)
         m_lessonCount = m_lessonsStarted;
     }
     placeAddedEntries();
+    orderMovedEntries();
     pruned = partDocument(pruned);
     QBuffer input(&pruned);
     input.open(QIODevice::ReadOnly);
@@ -145,6 +150,60 @@ void KvtmlReferences::placeAddedEntries()
     }
 }
 
+void KvtmlReferences::orderMovedEntries()
+{
+    // Where each entry was among the pairs when read (or in the file merged with).
+    QHash<qint32, qsizetype> before;
+    const QList<qint32> &read = m_plan.document.pairEntries;
+    before.reserve(read.size());
+    for (qsizetype pair = 0; pair < read.size(); ++pair)
+        before.insert(read.at(pair), pair);
+    for (auto lesson = m_lessonEntries.cbegin(); lesson != m_lessonEntries.cend(); ++lesson) {
+        QList<qint32> kept;
+        for (const qint32 entry : *lesson) {
+            if (before.contains(entry) && m_plan.rowOf.contains(entry))
+                kept.append(entry);
+        }
+        const auto rankBefore
+            = [&](qint32 a, qint32 b) { return before.value(a) < before.value(b); };
+        const auto rankNow
+            = [&](qint32 a, qint32 b) { return m_plan.rowOf.value(a) < m_plan.rowOf.value(b); };
+        // A lesson of its own order keeps it; one in the order of the pairs follows their moves.
+        if (!std::is_sorted(kept.cbegin(), kept.cend(), rankBefore)
+            || std::is_sorted(kept.cbegin(), kept.cend(), rankNow))
+            continue;
+        std::stable_sort(kept.begin(), kept.end(), rankNow);
+        m_reordered.insert(lesson.key(), kept);
+    }
+}
+
+std::optional<qint32> KvtmlReferences::movedReference()
+{
+    if (!m_adding || m_lesson < 0 || m_in->name() != u"entry")
+        return std::nullopt;
+    const auto order = m_reordered.constFind(m_lesson);
+    const std::optional<qint32> id = entryId(m_in->attributes());
+    if (order == m_reordered.cend() || !id || !order->contains(*id))
+        return std::nullopt;
+    // The lesson's references to entries kept, in the rows' order, each in the place of one.
+    qsizetype &slot = m_slots[m_lesson];
+    return slot < order->size() ? std::optional<qint32>(order->at(slot++)) : std::nullopt;
+}
+
+void KvtmlReferences::writeReference(QXmlStreamWriter &out, qint32 entry)
+{
+    QXmlStreamAttributes attributes;
+    for (const QXmlStreamAttribute &attribute : m_in->attributes()) {
+        if (attribute.qualifiedName() == u"id")
+            attributes.append(u"id"_s, QString::number(entry));
+        else
+            attributes.append(attribute);
+    }
+    out.writeEmptyElement(u"entry"_s);
+    out.writeAttributes(attributes);
+    m_in->skipCurrentElement();
+}
+
 void KvtmlReferences::noteLessonStart()
 {
     if ((!m_noting && !m_adding) || m_in->name() != u"container")
@@ -165,8 +224,10 @@ void KvtmlReferences::noteLessonEntry()
 {
     if (!m_noting || m_in->name() != u"entry" || m_lesson < 0)
         return;
-    if (const std::optional<qint32> id = entryId(m_in->attributes()))
+    if (const std::optional<qint32> id = entryId(m_in->attributes())) {
         m_lessonOf.insert(*id, m_lesson);
+        m_lessonEntries[m_lesson].append(*id);
+    }
 }
 
 void KvtmlReferences::writeLessonAdditions(QXmlStreamWriter &out, const QString &indent)

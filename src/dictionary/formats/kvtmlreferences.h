@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -31,6 +32,13 @@ private:
     // from there with the added entries put into the lesson of the row above them.
     void copyLessons(QXmlStreamWriter &out);
     void placeAddedEntries();
+    // The lessons whose references followed the order of the pairs as read, and whose pairs
+    // moved since: their references to kept entries, in the order of the rows.
+    void orderMovedEntries();
+    // The entry a reference of a reordered lesson stands for now, when it is one.
+    std::optional<qint32> movedReference();
+    // The reference in is at, naming entry instead.
+    void writeReference(QXmlStreamWriter &out, qint32 entry);
     // Lessons are containers, numbered in the order they start; an entry belongs to the one
     // that holds it directly.
     void noteLessonStart();
@@ -48,4 +56,7 @@ private:
     qint32 m_lessonCount = 0;
     QHash<qint32, qint32> m_lessonOf; // the lesson of each entry in one
     QHash<qint32, QList<qint32>> m_added; // the entries added to each lesson
+    QHash<qint32, QList<qint32>> m_lessonEntries; // the entries each lesson refers to, in order
+    QHash<qint32, QList<qint32>> m_reordered; // of the lessons whose pairs moved
+    QHash<qint32, qsizetype> m_slots; // the references of each reordered lesson written
 };

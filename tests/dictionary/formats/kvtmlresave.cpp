@@ -5,7 +5,8 @@
 // down one; or with --answer the first five pairs answered, and the first question of the second
 // answered after Inverse, their grades printed as check-kde-reader expects KDE's reader to see
 // them, one translation a line; --unpaired, with --answer, then adds a last row without an
-// answer, as the editor does, and saves as the window does.
+// answer, as the editor does, and saves as the window does. --edit prints the question the
+// moved pair follows then.
 //
 //   kvtmlresave [--edit | --answer [--unpaired]] IN.kvtml OUT.kvtml
 #include "dictionary/dictionary.h"
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
         model.setText(2, 0, QStringLiteral("added question"));
         model.setText(2, 1, QStringLiteral("added answer"));
         model.movePairs(0, 1, 1);
+        // The question the moved pair now follows, which a lesson holding both lists first.
+        std::printf("%s\n", qPrintable(model.rows().text(0, 0).toString()));
     }
     // The dictionary as the window holds it, whose grades the answers set.
     Dictionary dictionary;

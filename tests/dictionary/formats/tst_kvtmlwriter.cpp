@@ -48,10 +48,32 @@ QStringList entryOrder(const XmlNode &root)
     return ids;
 }
 
+// A lesson's references in the order of their ids, in the places they take: a move reorders
+// them (tst_kvtmllessons), which is no change of what the lesson holds.
+void sortLessonReferences(XmlNode &node)
+{
+    QList<XmlNode> references;
+    for (const XmlNode &child : std::as_const(node.children)) {
+        if (node.name == u"container" && child.name == u"entry")
+            references.append(child);
+    }
+    std::stable_sort(references.begin(), references.end(), [](const XmlNode &a, const XmlNode &b) {
+        return a.attribute(u"id"_s).toInt() < b.attribute(u"id"_s).toInt();
+    });
+    qsizetype next = 0;
+    for (XmlNode &child : node.children) {
+        if (node.name == u"container" && child.name == u"entry")
+            child = references.at(next++);
+        else
+            sortLessonReferences(child);
+    }
+}
+
 // Everything but the entries, without the references to these entries and the pairs that held
-// one.
+// one, the lessons' references in the order of their ids.
 XmlNode withoutEntries(XmlNode root, const QSet<QString> &ids)
 {
+    sortLessonReferences(root);
     if (XmlNode *section = root.child(u"entries"_s))
         section->children.clear();
     const auto refersTo = [&](const XmlNode &node) {
