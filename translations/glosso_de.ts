@@ -796,6 +796,17 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     </message>
 </context>
 <context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Die Lektionen in Übung lassen sich nur in eine Datei in UTF-8 schreiben.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Die Lektionen der Datei sind nicht die gelesenen.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlMerge</name>
     <message numerus="yes">
         <source>%n words added</source>
@@ -1306,6 +1317,81 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>%1 neu, %2 am Anfang, %3 mit Note</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>Lernplan</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Lektionen in Übung:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Fragen → Antworten</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Antworten → Fragen</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>Beide Richtungen, gemischt</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Abfragen:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> Wörter</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Ein Test fragt höchstens so viele Wörter ab: zuerst die fälligen, dann neue, dann die übrigen</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Ein Test fragt &amp;höchstens:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>Davon höchstens so viele noch nie geübte</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>Davon &amp;neu, höchstens:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>Dieses Wörterbuch hat keine Lektionen: Nur KVTML-Dateien, wie KWordQuiz und Parley sie schreiben, ordnen Wörter in Lektionen.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1467,6 +1553,14 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>Lernplan…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Keine Lektion mit Wörtern ist in Übung: Alle Wörter werden abgefragt.</translation>
     </message>
 </context>
 <context>

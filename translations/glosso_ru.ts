@@ -801,6 +801,17 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     </message>
 </context>
 <context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Уроки для практики можно записать только в файл в UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Уроки файла не совпадают с прочитанными.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlMerge</name>
     <message numerus="yes">
         <source>%n words added</source>
@@ -1324,6 +1335,81 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>новых: %1, начатых: %2, с оценкой: %3</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>План занятий</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Уроки для практики:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Уровни</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Вопросы → ответы</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Ответы → вопросы</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>В обе стороны вперемешку</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Спрашивать:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Без ограничения</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> слов</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Тест спрашивает не больше стольких слов: сначала те, что пора повторить, затем новые, затем остальные</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Тест спрашивает &amp;не больше:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>Из них не больше стольких ещё не изученных</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>Из них &amp;новых не больше:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>В этом словаре нет уроков: только файлы KVTML, как их пишут KWordQuiz и Parley, хранят слова по урокам.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(без названия)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1488,6 +1574,14 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Другая программа изменила %1. Загрузить его снова?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>План занятий…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Ни один урок со словами не выбран для практики: спрашиваются все слова.</translation>
     </message>
 </context>
 <context>
