@@ -794,6 +794,20 @@ die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide den
 geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
 ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Wann ein Wort fällig ist
+Beim Speichern eines KVTML-Wörterbuchs kommen seine Antworten auch ins Antwortprotokoll, reviews.sqlite in
+~/.local/share/eGlosso: wann, welches Wort, richtig oder falsch, welcher Test und wie lange es dauerte.
+Ein Wort mit Antworten im Protokoll ist fällig, wenn die Erinnerung, die FSRS-6, ein Modell des Gedächtnisses,
+vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig. Löschen Sie die Datei,
+um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>

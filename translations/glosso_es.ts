@@ -793,6 +793,20 @@ gana la calificación más reciente de una palabra y los contadores nunca bajan;
 el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado nunca se
 sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Cuándo toca una palabra
+Al guardar un diccionario KVTML, sus respuestas se añaden también al registro, reviews.sqlite en
+~/.local/share/eGlosso: cuándo, qué palabra, bien o mal, qué prueba y cuánto tardó.
+Una palabra con respuestas en el registro toca cuando el recuerdo que FSRS-6, un modelo de la memoria,
+prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arriba. Borre el archivo
+para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>

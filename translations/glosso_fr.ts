@@ -794,6 +794,20 @@ la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baisse
 le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
 écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Quand un mot revient
+Enregistrer un dictionnaire KVTML ajoute aussi ses réponses au journal, reviews.sqlite dans
+~/.local/share/eGlosso : quand, quel mot, juste ou faux, quel test et en combien de temps.
+Un mot qui a des réponses dans le journal revient quand le souvenir que FSRS-6, un modèle de la mémoire,
+prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attentes ci-dessus. Supprimez le fichier
+pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>

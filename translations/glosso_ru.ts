@@ -799,6 +799,20 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
 один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
 не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Когда слово пора повторить
+При сохранении словаря KVTML его ответы также записываются в журнал ответов, reviews.sqlite в
+~/.local/share/eGlosso: когда, какое слово, верно или нет, какой тест и сколько времени ушло.
+Слово с ответами в журнале пора повторить, когда вероятность вспомнить, предсказанная FSRS-6, моделью памяти,
+падает до 90 %; слово без ответов — по интервалам выше. Удалите файл,
+чтобы забыть историю. Если его не удаётся прочитать, слова повторяются по их уровням.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
