@@ -19,6 +19,7 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     , m_editSeparator(menu->addSeparator())
     , m_editAction(menu->addAction(QCoreApplication::translate("TForm1", "Edit dictionary…")))
     , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
+    , m_flashcardAction(menu->addAction(QCoreApplication::translate("TForm1", "Flashcards…")))
     , m_studyPlanAction(new QAction(QCoreApplication::translate("TForm1", "Study plan…"), window))
 {
     m_studyPlanAction->setObjectName(QStringLiteral("studyPlanAction"));
@@ -27,10 +28,13 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_flashcardAction->setObjectName(QStringLiteral("flashcardAction"));
+    m_flashcardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     m_progressAction->setObjectName(QStringLiteral("progressAction"));
     m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_progressAction->setEnabled(false);
-    for (QAction *action : { m_progressAction, m_editAction, m_newAction, m_studyPlanAction }) {
+    for (QAction *action :
+         { m_progressAction, m_editAction, m_newAction, m_flashcardAction, m_studyPlanAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
@@ -85,8 +89,9 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 
 void ListMenu::setListEntriesVisible(bool visible)
 {
-    for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
-                             m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+    for (QAction *action :
+         { m_progressAction, m_editSeparator, m_editAction, m_newAction, m_flashcardAction,
+           m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

@@ -60,6 +60,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_listModel(new DictionaryModel(this))
     , m_quiz(generator)
     , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    , m_flashcardSeed(generator.generate())
 {
     failWritesPastFileSizeLimit();
     // Read while the widgets are built, which do not need them. A file named at start is read
@@ -101,6 +102,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectProgress();
     connectMemory();
     connectStudyPlan();
+    connectFlashcards();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

@@ -28,6 +28,7 @@ class CharacterBar;
 class DictionaryFileWatch;
 class DictionaryModel;
 class EntryDetailsView;
+class FlashcardWindow;
 class ListMenu;
 class PairModel;
 class QAction;
@@ -275,4 +276,13 @@ private:
 
     StudyPlan m_studyPlan; // the direction and the limits, as remembered
     QString m_noLessonNoted; // the dictionary the status bar last said it of
+
+    // --- The flashcard test, in a window of its own (tform1flashcards.cpp) ---
+    void connectFlashcards();
+    // Shows the flashcard window, built the first time.
+    void showFlashcards();
+    void beginFlashcards(Selection::Words words);
+
+    quint32 m_flashcardSeed = 0; // seeds the flashcards' draws
+    FlashcardWindow *m_flashcardWindow = nullptr; // built when first asked for
 };

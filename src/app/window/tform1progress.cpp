@@ -3,6 +3,7 @@
 // What the learner knows: the buttons that ask the words due, the picture of the progress and
 // the mark of grades not yet saved.
 #include "app/widgets/progressview.h"
+#include "app/window/flashcardwindow.h"
 #include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 
@@ -65,6 +66,8 @@ void TForm1::renderProgress()
     const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
     renderDueButton(dueWriteButton, { repeatWriteButton }, shownDue);
     renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
+    if (m_flashcardWindow)
+        m_flashcardWindow->renderDue(shownDue);
 }
 
 void TForm1::renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,

@@ -185,21 +185,24 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
-    // The designed entry first; the editor's entries follow after a separator, and speech's
-    // once the window has been painted.
+    // The designed entry first; the editor's entries and the flashcards follow after a
+    // separator, and speech's once the window has been painted. The flashcard window is built
+    // only when first asked for.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->actions().size(), 5);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
     QVERIFY(menu->actions().at(1)->isSeparator());
     QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
     QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
+    QCOMPARE(menu->actions().at(4)->objectName(), u"flashcardAction"_s);
     QVERIFY(!form.findChild<QWidget *>(u"speakQuestionButton2"_s));
+    QVERIFY(!form.findChild<QWidget *>(u"flashcardWindow"_s));
 
     form.show();
-    QTRY_VERIFY(menu->actions().size() == 6);
-    QVERIFY(menu->actions().at(4)->isSeparator());
-    QCOMPARE(menu->actions().at(5)->objectName(), u"speakAction"_s);
+    QTRY_VERIFY(menu->actions().size() == 7);
+    QVERIFY(menu->actions().at(5)->isSeparator());
+    QCOMPARE(menu->actions().at(6)->objectName(), u"speakAction"_s);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
                               "questionLanguage", "answerLanguage" })
         QVERIFY2(!control(form, name)->isHidden(), name);
