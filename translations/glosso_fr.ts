@@ -831,11 +831,11 @@ show beside the statistics.</source>
         <translation>13. Lettres, blancs et ce que sait un fichier KVTML
 « Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
 des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
-ou Alt+1 à Alt+9, en tape une à l'endroit du curseur.
+ou Alt+1 à Alt+9, en tape une à l&apos;endroit du curseur.
 Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
 entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
-Après une réponse, la prononciation, le commentaire, le sens, l'exemple et l'image d'un mot
-s'affichent à côté des statistiques.</translation>
+Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
+s&apos;affichent à côté des statistiques.</translation>
     </message>
 </context>
 <context>
@@ -932,6 +932,10 @@ s'affichent à côté des statistiques.</translation>
     <message>
         <source>Its grades do not fit its pairs.</source>
         <translation>Ses notes ne correspondent pas à ses paires.</translation>
+    </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso ne sait pas écrire son encodage.</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1627,7 @@ s'affichent à côté des statistiques.</translation>
     </message>
     <message>
         <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n'a pas de lecteur de sons (Qt Multimedia).</translation>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n&apos;a pas de lecteur de sons (Qt Multimedia).</translation>
     </message>
 </context>
 <context>
