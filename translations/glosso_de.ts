@@ -794,6 +794,31 @@ die neuere Bewertung eines Wortes gilt, und Zähler sinken nie; nur wo beide den
 geändert haben, fragt Glosso, wessen Text bleibt. Eine geänderte .dct, .csv oder .tsv wird nie
 ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Wann ein Wort fällig ist
+Beim Speichern eines KVTML-Wörterbuchs kommen seine Antworten auch ins Antwortprotokoll, reviews.sqlite in
+~/.local/share/eGlosso: wann, welches Wort, richtig oder falsch, welcher Test und wie lange es dauerte.
+Ein Wort mit Antworten im Protokoll ist fällig, wenn die Erinnerung, die FSRS-6, ein Modell des Gedächtnisses,
+vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig. Löschen Sie die Datei,
+um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Die Lektionen in Übung lassen sich nur in eine Datei in UTF-8 schreiben.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Die Lektionen der Datei sind nicht die gelesenen.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>
@@ -1306,6 +1331,81 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>%1 neu, %2 am Anfang, %3 mit Note</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>Lernplan</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Lektionen in Übung:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Fragen → Antworten</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Antworten → Fragen</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>Beide Richtungen, gemischt</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Abfragen:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> Wörter</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Ein Test fragt höchstens so viele Wörter ab: zuerst die fälligen, dann neue, dann die übrigen</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Ein Test fragt &amp;höchstens:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>Davon höchstens so viele noch nie geübte</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>Davon &amp;neu, höchstens:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>Dieses Wörterbuch hat keine Lektionen: Nur KVTML-Dateien, wie KWordQuiz und Parley sie schreiben, ordnen Wörter in Lektionen.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1467,6 +1567,14 @@ ungefragt überschrieben: Überschreiben, Speichern unter oder Abbrechen.</trans
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Ein anderes Programm hat %1 geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>Lernplan…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Keine Lektion mit Wörtern ist in Übung: Alle Wörter werden abgefragt.</translation>
     </message>
 </context>
 <context>

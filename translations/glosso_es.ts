@@ -793,6 +793,31 @@ gana la calificación más reciente de una palabra y los contadores nunca bajan;
 el mismo texto, Glosso pregunta cuál conservar. Un .dct, .csv o .tsv cambiado nunca se
 sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Cuándo toca una palabra
+Al guardar un diccionario KVTML, sus respuestas se añaden también al registro, reviews.sqlite en
+~/.local/share/eGlosso: cuándo, qué palabra, bien o mal, qué prueba y cuánto tardó.
+Una palabra con respuestas en el registro toca cuando el recuerdo que FSRS-6, un modelo de la memoria,
+prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arriba. Borre el archivo
+para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Las lecciones en práctica solo se pueden escribir en un archivo en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Las lecciones del archivo no son las que se leyeron.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>
@@ -1305,6 +1330,81 @@ sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>%1 nuevas, %2 empezando, %3 con nota</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>Plan de estudio</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Lecciones en práctica:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Preguntas → respuestas</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Respuestas → preguntas</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>En ambos sentidos, mezclados</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Preguntar:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> palabras</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Una prueba pregunta como máximo tantas palabras: primero las pendientes, luego nuevas, luego el resto</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Una prueba pregunta &amp;como máximo:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>De ellas, como máximo tantas nunca practicadas</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>De ellas &amp;nuevas, como máximo:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>Este diccionario no tiene lecciones: solo los archivos KVTML, como los escriben KWordQuiz y Parley, guardan las palabras en lecciones.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1466,6 +1566,14 @@ sobrescribe sin preguntar: Sobrescribir, Guardar como o Cancelar.</translation>
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Otro programa ha cambiado %1. ¿Volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>Plan de estudio…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Ninguna lección con palabras está en práctica: se preguntan todas las palabras.</translation>
     </message>
 </context>
 <context>

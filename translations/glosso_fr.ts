@@ -794,6 +794,31 @@ la note la plus récente d&apos;un mot l&apos;emporte et les compteurs ne baisse
 le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&apos;est jamais
 écrasé sans demander : Écraser, Enregistrer sous ou Annuler.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Quand un mot revient
+Enregistrer un dictionnaire KVTML ajoute aussi ses réponses au journal, reviews.sqlite dans
+~/.local/share/eGlosso : quand, quel mot, juste ou faux, quel test et en combien de temps.
+Un mot qui a des réponses dans le journal revient quand le souvenir que FSRS-6, un modèle de la mémoire,
+prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attentes ci-dessus. Supprimez le fichier
+pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Les leçons en pratique ne s&apos;écrivent que dans un fichier en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Les leçons du fichier ne sont pas celles qui ont été lues.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>
@@ -1306,6 +1331,81 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>%1 nouveaux, %2 en début, %3 avec une note</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>Plan d&apos;étude</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Leçons en pratique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Questions → réponses</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Réponses → questions</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>Dans les deux sens, mélangés</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Demander&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> mots</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Un test demande au plus ce nombre de mots&#xa0;: d&apos;abord ceux à réviser, puis des nouveaux, puis les autres</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Un test demande &amp;au plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>Dont au plus ce nombre jamais pratiqués</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>Dont &amp;nouveaux, au plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>Ce dictionnaire n&apos;a pas de leçons&#xa0;: seuls les fichiers KVTML, tels que KWordQuiz et Parley les écrivent, rangent les mots en leçons.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(sans nom)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1467,6 +1567,14 @@ le même texte, Glosso demande lequel garder. Un .dct, .csv ou .tsv modifié n&a
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Un autre programme a modifié %1. Le recharger ?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>Plan d&apos;étude…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Aucune leçon contenant des mots n&apos;est en pratique&#xa0;: tous les mots sont demandés.</translation>
     </message>
 </context>
 <context>

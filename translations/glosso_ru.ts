@@ -799,6 +799,31 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
 один и тот же текст, Glosso спрашивает, чей оставить. Изменённый .dct, .csv или .tsv никогда
 не перезаписывается без вопроса: Перезаписать, Сохранить как или Отмена.</translation>
     </message>
+    <message>
+        <source>12. When a word is due
+Saving a KVTML dictionary also adds its answers to the review log, reviews.sqlite in
+~/.local/share/eGlosso: when, which word, right or wrong, which test and how long it took.
+A word with answers in the log is due when the recall that FSRS-6, a model of memory,
+predicts for it falls to 90 %; a word without is due by the waits above. Delete the file
+to forget the history. If it cannot be read, the words are due by their grades.</source>
+        <translation>12. Когда слово пора повторить
+При сохранении словаря KVTML его ответы также записываются в журнал ответов, reviews.sqlite в
+~/.local/share/eGlosso: когда, какое слово, верно или нет, какой тест и сколько времени ушло.
+Слово с ответами в журнале пора повторить, когда вероятность вспомнить, предсказанная FSRS-6, моделью памяти,
+падает до 90 %; слово без ответов — по интервалам выше. Удалите файл,
+чтобы забыть историю. Если его не удаётся прочитать, слова повторяются по их уровням.</translation>
+    </message>
+</context>
+<context>
+    <name>KvtmlInPractice</name>
+    <message>
+        <source>The lessons in practice can be written only into a file in UTF-8.</source>
+        <translation>Уроки для практики можно записать только в файл в UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lessons are not the ones read.</source>
+        <translation>Уроки файла не совпадают с прочитанными.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlMerge</name>
@@ -1324,6 +1349,81 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     </message>
 </context>
 <context>
+    <name>StudyPlanDialog</name>
+    <message>
+        <source>%1 new, %2 starting, %3 with a grade</source>
+        <translation>новых: %1, начатых: %2, с оценкой: %3</translation>
+    </message>
+    <message>
+        <source>Study plan</source>
+        <translation>План занятий</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons in practice:</source>
+        <translation>&amp;Уроки для практики:</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Уровни</translation>
+    </message>
+    <message>
+        <source>Questions → answers</source>
+        <translation>Вопросы → ответы</translation>
+    </message>
+    <message>
+        <source>Answers → questions</source>
+        <translation>Ответы → вопросы</translation>
+    </message>
+    <message>
+        <source>Both ways, mixed</source>
+        <translation>В обе стороны вперемешку</translation>
+    </message>
+    <message>
+        <source>&amp;Ask:</source>
+        <translation>&amp;Спрашивать:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Без ограничения</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> слов</translation>
+    </message>
+    <message>
+        <source>A test asks at most this many words: those due first, then new ones, then the rest</source>
+        <translation>Тест спрашивает не больше стольких слов: сначала те, что пора повторить, затем новые, затем остальные</translation>
+    </message>
+    <message>
+        <source>A test asks &amp;at most:</source>
+        <translation>Тест спрашивает &amp;не больше:</translation>
+    </message>
+    <message>
+        <source>Of them at most this many never practised</source>
+        <translation>Из них не больше стольких ещё не изученных</translation>
+    </message>
+    <message>
+        <source>Of them &amp;new, at most:</source>
+        <translation>Из них &amp;новых не больше:</translation>
+    </message>
+    <message>
+        <source>This dictionary has no lessons: only KVTML files, as KWordQuiz and Parley write them, keep words in lessons.</source>
+        <translation>В этом словаре нет уроков: только файлы KVTML, как их пишут KWordQuiz и Parley, хранят слова по урокам.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(без названия)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1, jokers used</source>
@@ -1488,6 +1588,14 @@ Ctrl+S тогда объединяет: ваши правки, новые сло
     <message>
         <source>Another program has changed %1. Load it again?</source>
         <translation>Другая программа изменила %1. Загрузить его снова?</translation>
+    </message>
+    <message>
+        <source>Study plan…</source>
+        <translation>План занятий…</translation>
+    </message>
+    <message>
+        <source>No lesson with words is in practice: every word is asked.</source>
+        <translation>Ни один урок со словами не выбран для практики: спрашиваются все слова.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/formats/filekinds.h"
+#include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/memory/dictionarycards.h"
 #include "dictionary/pairs.h"
 #include "files/replaceablefile.h"
@@ -31,6 +32,7 @@ DictionaryUpdate Dictionary::startWith(const DictionaryReadResult &read, const Q
         m_format = read.format;
         markBlanks();
         setProgress(read.progress);
+        setLessons(read.lessons);
         m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         takeDetails(read.details);
         m_isDefault = true;
@@ -77,6 +79,7 @@ DictionaryUpdate Dictionary::loadDictionary(const QString &confirmedPath,
     m_isDefault = false;
     m_unsaved = false;
     setProgress(read.progress);
+    setLessons(read.lessons);
     update.status = statusText();
     if (const qsizetype leftOut = read.format.leftOut; leftOut > 0) {
         *update.status += u' '
@@ -138,13 +141,21 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
         m_format = SourceFormat();
         m_isNew = true;
         setProgress(Progress());
+        setLessons(Lessons());
         m_isDefault = false;
     } else {
         // Grades follow the pairs whose texts the edit left alone.
         if (m_progress.isKept())
             setProgress(m_progress.following(before, m_pairs));
-        if (!m_format.kvtml.isNull())
+        if (!m_format.kvtml.isNull()) {
+            if (!m_lessons.isEmpty())
+                m_lessons = m_lessons.following(m_format.kvtml.pairEntries, entries);
             m_format.kvtml.pairEntries = entries;
+        } else if (!m_lessons.isEmpty()) {
+            // Lessons of a file that cannot be written back follow no entries: the rows are
+            // taken as they stand, each pair in no lesson.
+            setLessons(Lessons());
+        }
     }
     markBlanks();
     m_unsaved = true;
@@ -159,6 +170,10 @@ DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &
     const QString saved = QFileInfo(path).absoluteFilePath();
     // The default saved where it was read stays the default.
     m_isDefault = m_isDefault && saved == m_path;
+    // Only a file written back into its own KVTML document keeps its lessons.
+    if (format.kind != DictionaryKind::Kvtml || m_format.kvtml.isNull())
+        m_lessons = Lessons();
+    m_savedInPractice = m_lessons.inPractice();
     m_path = saved;
     m_lastConfirmedPath = m_path;
     m_format = format;
@@ -186,6 +201,8 @@ DictionaryUpdate Dictionary::markMerged(const QString &path, const SourceFormat 
     if (!update.error.isEmpty())
         return update;
     m_progress = progress;
+    // The lessons as the merged document holds them, another program's changes included.
+    m_lessons = KvtmlReader::read(format.kvtml.bytes).lessons;
     update = markSaved(path, format);
     update.rowsChanged = true;
     update.status = *update.status + QStringLiteral("  ") + summary;
@@ -205,6 +222,20 @@ DictionaryUpdate Dictionary::progressChanged() const
     DictionaryUpdate update;
     update.status = statusText();
     return update;
+}
+
+DictionaryUpdate Dictionary::setLessonsInPractice(const QList<bool> &inPractice)
+{
+    DictionaryUpdate update;
+    if (m_lessons.setInPractice(inPractice))
+        update.status = statusText();
+    return update;
+}
+
+void Dictionary::setLessons(const Lessons &lessons)
+{
+    m_lessons = lessons;
+    m_savedInPractice = m_lessons.inPractice();
 }
 
 void Dictionary::setProgress(const Progress &progress)

@@ -5,6 +5,7 @@
 #include "dictionary/dictionarylist.h"
 #include "dictionary/effectivity.h"
 #include "dictionary/formats/dictionaryfile.h"
+#include "dictionary/lessons.h"
 #include "dictionary/memory/reviewlog.h"
 #include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
@@ -63,10 +64,20 @@ public:
     // Whether it is the default dictionary, read at start-up (and maybe saved in place since).
     bool isDefault() const { return m_isDefault; }
     // Whether the pairs were edited, or answers graded, since they were read or saved.
-    bool isUnsaved() const { return m_unsaved || progressUnsaved(); }
+    bool isUnsaved() const
+    {
+        return m_unsaved || progressUnsaved() || m_lessons.inPractice() != m_savedInPractice;
+    }
     // The grades of the pairs as they ask now; kept only for a dictionary kept as KVTML 2.
     // A test grades through its copy, which the window then reports with progressChanged().
     const Progress &progress() const { return m_progress; }
+    // The file's lessons and the one of each pair; none for a file that keeps no lessons.
+    const Lessons &lessons() const { return m_lessons; }
+    // Puts lessons in practice or out of it, one value a lesson, as the study plan's OK does;
+    // a change marks the dictionary not saved, and a save writes it into the file.
+    DictionaryUpdate setLessonsInPractice(const QList<bool> &inPractice);
+    // Which lessons the file holds in practice as it was read or last saved.
+    const QList<bool> &savedInPractice() const { return m_savedInPractice; }
     // The status bar's text after answers were graded.
     DictionaryUpdate progressChanged() const;
     // Whether Save may write over the file: it is known, can be replaced, and it is
@@ -111,6 +122,7 @@ private:
     QString statusText() const;
     bool progressUnsaved() const { return m_progress.changes() != m_savedChanges; }
     void setProgress(const Progress &progress);
+    void setLessons(const Lessons &lessons);
 
     PairList m_pairs; // and the lines they are read off
     QString m_lastConfirmedPath;
@@ -121,4 +133,6 @@ private:
     bool m_unsaved = false;
     Progress m_progress;
     quint64 m_savedChanges = 0; // of m_progress when it was read or saved
+    Lessons m_lessons;
+    QList<bool> m_savedInPractice;
 };

@@ -10,7 +10,7 @@ void MissedPairs::clear()
     *this = MissedPairs();
 }
 
-void MissedPairs::add(const PairList &pairs, qsizetype index)
+void MissedPairs::add(const TestPairs &pairs, qsizetype index)
 {
     Q_ASSERT(index >= 0 && index < pairs.size());
     if (m_missed.isEmpty()) {

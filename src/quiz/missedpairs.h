@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/pairlist.h"
+#include "quiz/testpairs.h"
 
 #include <QBitArray>
 #include <QList>
@@ -17,7 +17,7 @@ public:
     void clear();
     // Counts pair index of the test's pairs once, however often it is missed. The pairs are
     // kept from the first miss on, so a test without one keeps no dictionary alive.
-    void add(const PairList &pairs, qsizetype index);
+    void add(const TestPairs &pairs, qsizetype index);
     // Forgets the miss of a pair, as when the learner overrules the verdict; cheapest for the
     // pair missed last.
     void remove(qsizetype index);
@@ -29,11 +29,11 @@ public:
     qsizetype count() const { return m_indexes.size(); }
     bool isEmpty() const { return m_indexes.isEmpty(); }
     // The pairs the test began with, and which of them were missed.
-    const PairList &pairs() const { return m_pairs; }
+    const TestPairs &pairs() const { return m_pairs; }
     const QList<qsizetype> &indexes() const { return m_indexes; }
 
 private:
-    PairList m_pairs;
+    TestPairs m_pairs;
     QList<qsizetype> m_indexes;
     QBitArray m_missed;
 };

@@ -25,7 +25,7 @@ QList<qsizetype> qualifyingPairs(const PairList &pairs, Qualifies qualifies)
 
 } // namespace
 
-qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const TestPairs &pairs,
                             UnansweredPairs &unanswered, QStringView shown)
 {
     const auto asksAnother = [&](qsizetype index) { return pairs.question(index) != shown; };

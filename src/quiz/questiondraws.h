@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/pairlist.h"
+#include "quiz/testpairs.h"
 #include "quiz/unansweredpairs.h"
 
 #include <QList>
@@ -16,7 +17,7 @@
 
 // The write test's next question: an open pair whose question differs from the one on display;
 // when every open pair asks that question, any open pair.
-qsizetype drawOtherQuestion(QRandomGenerator &generator, const PairList &pairs,
+qsizetype drawOtherQuestion(QRandomGenerator &generator, const TestPairs &pairs,
                             UnansweredPairs &unanswered, QStringView shown);
 
 // Up to `wanted` different answers of the pairs, as asked, none equal to the question on display

@@ -69,7 +69,7 @@ void writeAnswerLines(StatisticsLines &lines, const TestState &state, const QStr
 Verdict scoreAnswer(TestState &state, StatisticsLines &lines, const QString &shownQuestion,
                     const QString &given, const AnswerRules &rules)
 {
-    const QString rightAnswer = askedAnswer(state.pairs(), state.currentIndex());
+    const QString rightAnswer = askedAnswer(state.currentSide(), state.currentSidePair());
     const Verdict verdict = judgeAnswer(state, given, rules);
     if (verdict.right)
         state.countRight();
@@ -171,10 +171,11 @@ void Quiz::checkAnswer()
         return;
     // Another translation may be right too, but line 4 shows this one.
     const qsizetype asked = m_state.currentIndex();
-    const QString shownAnswer = askedAnswer(m_state.pairs(), asked);
-    m_checkedAnswer = wholeAnswer(m_state.pairs(), asked);
-    m_writePage.details = m_state.pairs().details(asked);
-    const QString typed = typedBlanks(m_state.pairs(), asked, m_writePage.entryText);
+    const QString shownAnswer = askedAnswer(m_state.currentSide(), m_state.currentSidePair());
+    m_checkedAnswer = wholeAnswer(m_state.currentSide(), m_state.currentSidePair());
+    const QString typed
+        = typedBlanks(m_state.currentSide(), m_state.currentSidePair(), m_writePage.entryText);
+    m_writePage.details = m_state.currentSide().details(m_state.currentSidePair());
     const Verdict verdict = scoreAnswer(m_state, m_writePage.statistics,
                                         m_writePage.questionCaption, typed, m_answerRules);
     m_writeGrading.answer(asked, verdict.right, m_clock());
@@ -253,14 +254,15 @@ void Quiz::setOverrulable(std::optional<WrongAnswer> answer)
 void Quiz::showLengthHint()
 {
     if (m_writePage.lengthHintEnabled)
-        m_writePage.entryText = lengthHint(askedAnswer(m_state.pairs(), m_state.currentIndex()));
+        m_writePage.entryText
+            = lengthHint(askedAnswer(m_state.currentSide(), m_state.currentSidePair()));
 }
 
 void Quiz::showFirstLetterHint()
 {
     if (m_writePage.firstLetterHintEnabled)
         m_writePage.entryText
-            = firstLetterHint(askedAnswer(m_state.pairs(), m_state.currentIndex()));
+            = firstLetterHint(askedAnswer(m_state.currentSide(), m_state.currentSidePair()));
 }
 
 void Quiz::drawWriteQuestion()
@@ -274,7 +276,7 @@ void Quiz::drawWriteQuestion()
 void Quiz::showWriteQuestion()
 {
     m_writePage.questionCaption = m_state.currentPair().question().toString();
-    m_writePage.blankedAnswer = blankedAnswer(m_state.pairs(), m_state.currentIndex());
+    m_writePage.blankedAnswer = blankedAnswer(m_state.currentSide(), m_state.currentSidePair());
 }
 
 void Quiz::endWriteTest()
@@ -290,8 +292,8 @@ void Quiz::chooseAnswer(int slot)
     if (slot < 0 || slot >= ChoicePage::choiceCount || !m_choicePage.choiceEnabled.at(slot))
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
-    m_checkedAnswer = wholeAnswer(m_state.pairs(), m_state.currentIndex());
-    m_choicePage.details = m_state.pairs().details(m_state.currentIndex());
+    m_checkedAnswer = wholeAnswer(m_state.currentSide(), m_state.currentSidePair());
+    m_choicePage.details = m_state.currentSide().details(m_state.currentSidePair());
     // A button is the right one or not: no rule applies.
     const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,
                                    clicked, AnswerRules())
@@ -300,7 +302,7 @@ void Quiz::chooseAnswer(int slot)
     m_session.answered(m_state.currentIndex(), m_choicePage.questionCaption, right);
     m_choicePage.frame = frameColour(right);
     if (!right) {
-        m_choiceMisses.add(m_state.pairs(), m_state.currentIndex());
+        m_choiceMisses.add(m_state.currentSide(), m_state.currentSidePair());
         m_choicePage.wordsToRepeat = m_choiceMisses.count();
     }
     if (m_state.isFinished())
@@ -315,7 +317,7 @@ void Quiz::drawChoiceQuestion()
     // After a wrong answer the same question may come straight back.
     m_state.setCurrentIndex(m_state.unanswered().draw(m_generator));
     m_choicePage.questionCaption = m_state.currentPair().question().toString();
-    m_choicePage.blankedAnswer = blankedAnswer(m_state.pairs(), m_state.currentIndex());
+    m_choicePage.blankedAnswer = blankedAnswer(m_state.currentSide(), m_state.currentSidePair());
     drawChoices();
 }
 
@@ -325,14 +327,15 @@ void Quiz::drawChoices()
     const int rightSlot = int(drawIndex(m_generator, ChoicePage::choiceCount));
     m_state.setRightSlot(rightSlot);
     const WordPair current = m_state.currentPair();
-    const QString rightAnswer = askedAnswer(m_state.pairs(), m_state.currentIndex());
+    const QString rightAnswer = askedAnswer(m_state.currentSide(), m_state.currentSidePair());
     // No other button may hold a translation the dictionary gives the question.
     QStringList translations;
-    m_state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        translations.append(askedAnswer(m_state.pairs(), pair));
-    });
-    const QStringList drawn = drawOtherAnswers(
-        m_generator, m_state.pairs(), m_choicePage.questionCaption, translations, otherCount);
+    // The choices come from the side the right answer is on.
+    const PairList &side = m_state.currentSide();
+    side.forEachPairAsking(current.question(),
+                           [&](qsizetype pair) { translations.append(askedAnswer(side, pair)); });
+    const QStringList drawn = drawOtherAnswers(m_generator, side, m_choicePage.questionCaption,
+                                               translations, otherCount);
     std::array<std::optional<QString>, otherCount> others;
     std::copy(drawn.cbegin(), drawn.cend(), others.begin());
     // Where answers are short, the empty buttons are shuffled too: were they always the last
@@ -361,7 +364,7 @@ std::optional<QString> Quiz::peekAnswer() const
 {
     if (!m_state.hasStarted())
         return std::nullopt;
-    return askedAnswer(m_state.pairs(), m_state.currentIndex());
+    return askedAnswer(m_state.currentSide(), m_state.currentSidePair());
 }
 
 void Quiz::useJoker()

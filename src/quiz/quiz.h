@@ -9,6 +9,7 @@
 #include "quiz/pages.h"
 #include "quiz/selection.h"
 #include "quiz/sessionrecord.h"
+#include "quiz/studyplan.h"
 #include "quiz/testgrading.h"
 #include "quiz/teststate.h"
 

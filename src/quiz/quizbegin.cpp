@@ -1,42 +1,60 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Beginning a test: over all the pairs, over those due, or again over those missed.
+// Beginning a test: over the pairs the study plan chooses, over those due, or again over those
+// missed.
 #include "quiz/quiz.h"
+#include "quiz/sessionchoice.h"
+
+namespace {
+
+SessionRequest sessionRequest(const Selection &selection, const PairList &dictPairs,
+                              const Progress &progress, qint64 now)
+{
+    SessionRequest request;
+    request.pairCount = dictPairs.size();
+    request.inPractice = selection.inPractice;
+    // A deactivated entry is shown in the list but never asked, as the file says.
+    if (progress.hasDeactivated()) {
+        if (request.inPractice.isEmpty())
+            request.inPractice = QBitArray(dictPairs.size(), true);
+        for (qsizetype pair = 0; pair < dictPairs.size(); ++pair) {
+            if (progress.isDeactivated(pair))
+                request.inPractice.clearBit(pair);
+        }
+    }
+    request.plan = selection.plan;
+    request.grades = selection.plan.direction == StudyPlan::Direction::AnswersToQuestions
+        ? progress.inverted()
+        : progress;
+    if (selection.plan.direction == StudyPlan::Direction::Mixed)
+        request.otherGrades = progress.inverted();
+    request.dueOnly = selection.words == Selection::Due;
+    request.now = now;
+    return request;
+}
+
+} // namespace
 
 bool Quiz::begin(Test test, const Selection &selection, const PairList &dictPairs,
                  const Progress &progress)
 {
-    const MissedPairs &misses = test == Test::Write ? m_writeMisses : m_choiceMisses;
-    switch (selection.words) {
-    case Selection::All:
-        if (dictPairs.isEmpty())
-            return false;
-        if (progress.hasDeactivated()) {
-            // Shown in the list, but left out of practice as the file says.
-            const QList<qsizetype> active = progress.activePairs();
-            if (active.isEmpty())
-                return false;
-            m_state.start(dictPairs, active);
-        } else {
-            m_state.start(dictPairs);
-        }
-        break;
-    case Selection::Due: {
-        const QList<qsizetype> due = progress.duePairs(m_clock());
-        if (due.isEmpty())
-            return false;
-        m_state.start(dictPairs, due);
-        break;
-    }
-    case Selection::Missed:
+    if (selection.words == Selection::Missed) {
+        const MissedPairs &misses = test == Test::Write ? m_writeMisses : m_choiceMisses;
         if (misses.isEmpty())
             return false;
+        // A repeat goes on grading with the Begin of its own kind.
         m_state.start(misses.pairs(), misses.indexes());
-        break;
+    } else {
+        if (dictPairs.isEmpty())
+            return false;
+        const SessionChoice choice
+            = chooseSession(sessionRequest(selection, dictPairs, progress, m_clock()), m_generator);
+        if (choice.isEmpty())
+            return false;
+        m_state.start(TestPairs(dictPairs, selection.plan.direction), choice);
+        (test == Test::Write ? m_writeGrading : m_choiceGrading)
+            .begin(progress, selection.plan.direction);
     }
-    // A repeat goes on grading with the Begin of its own kind.
-    if (selection.words != Selection::Missed)
-        (test == Test::Write ? m_writeGrading : m_choiceGrading).begin(progress);
     if (test == Test::Write)
         startWriteTest();
     else

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/testgrading.h"
 
-void TestGrading::begin(const Progress &progress)
+void TestGrading::begin(const Progress &progress, StudyPlan::Direction direction)
 {
     *this = TestGrading(m_test);
-    m_progress = progress;
+    m_progress
+        = direction == StudyPlan::Direction::AnswersToQuestions ? progress.inverted() : progress;
+    const bool bothWays = direction == StudyPlan::Direction::Mixed;
+    if (bothWays)
+        m_otherWay = progress.inverted();
+    m_questionCount = bothWays ? 2 * progress.size() : progress.size();
 }
 
 void TestGrading::peek(qsizetype pair)
@@ -25,19 +30,21 @@ void TestGrading::answer(qsizetype pair, bool right, qint64 now)
         return;
     Answer answer;
     answer.pair = pair;
-    answer.before = m_progress.answerGrade(pair);
+    answer.before = gradesOf(pair).answerGrade(pairOf(pair));
     answer.wrongEarlier = wasWrong(pair);
     answer.peeked = m_peeked == pair;
     answer.at = now;
     // Parley counts a revealed solution as a wrong answer.
     const bool gradedRight = right && !answer.peeked;
-    m_progress.setAnswerGrade(pair, answer.before.answered(gradedRight, answer.wrongEarlier, now));
+    Progress &grades = gradesOf(pair);
+    grades.setAnswerGrade(pairOf(pair),
+                          answer.before.answered(gradedRight, answer.wrongEarlier, now));
     Review review;
     review.at = now;
     review.rating = gradedRight ? Fsrs::Good : Fsrs::Again;
     review.test = m_test;
     review.answerMs = m_shown.isValid() ? qint32(qMin<qint64>(m_shown.elapsed(), INT32_MAX)) : -1;
-    m_progress.recordAnswer(pair, review);
+    grades.recordAnswer(pairOf(pair), review);
     if (!gradedRight)
         markWrong(pair, true);
     m_peeked = -1;
@@ -52,8 +59,10 @@ void TestGrading::overrule()
     m_last.reset();
     if (last.peeked)
         return;
-    m_progress.setAnswerGrade(last.pair, last.before.answered(true, last.wrongEarlier, last.at));
-    m_progress.rerateLastAnswer(Fsrs::Good);
+    Progress &grades = gradesOf(last.pair);
+    grades.setAnswerGrade(pairOf(last.pair),
+                          last.before.answered(true, last.wrongEarlier, last.at));
+    grades.rerateLastAnswer(Fsrs::Good);
     markWrong(last.pair, last.wrongEarlier);
 }
 
@@ -62,6 +71,6 @@ void TestGrading::markWrong(qsizetype pair, bool wrong)
     if (!wrong && m_wrong.isEmpty())
         return;
     if (m_wrong.isEmpty())
-        m_wrong.resize(m_progress.size());
+        m_wrong.resize(m_questionCount);
     m_wrong.setBit(pair, wrong);
 }

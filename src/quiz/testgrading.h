@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/progress.h"
+#include "quiz/studyplan.h"
 
 #include <QBitArray>
 #include <QElapsedTimer>
@@ -21,7 +22,10 @@ public:
 
     // The test begins over pairs graded in progress (a copy sharing the dictionary's grades):
     // no pair has been answered wrong in it yet.
-    void begin(const Progress &progress);
+    // Asked both ways, question n + k asks pair k the other way (see TestPairs), and its answer
+    // grades the other translation.
+    void begin(const Progress &progress,
+               StudyPlan::Direction direction = StudyPlan::Direction::QuestionsToAnswers);
 
     // The answer of pair was shown before it was given: that answer counts as wrong.
     void peek(qsizetype pair);
@@ -54,11 +58,22 @@ private:
         qint64 at = 0;
     };
 
-    void markWrong(qsizetype pair, bool wrong);
+    void markWrong(qsizetype question, bool wrong);
+    // The grades a question's answer goes to, and its pair there.
+    Progress &gradesOf(qsizetype question)
+    {
+        return question < m_progress.size() ? m_progress : m_otherWay;
+    }
+    qsizetype pairOf(qsizetype question) const
+    {
+        return question < m_progress.size() ? question : question - m_progress.size();
+    }
 
     Review::Test m_test;
     QElapsedTimer m_shown; // since the question was drawn
-    Progress m_progress;
+    Progress m_progress; // as the test asks
+    Progress m_otherWay; // asked both ways: the other translations
+    qsizetype m_questionCount = 0;
     QBitArray m_wrong; // sized at the first wrong answer
     qsizetype m_peeked = -1;
     std::optional<Answer> m_last;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-void TestState::start(const PairList &dictPairs)
+void TestState::start(const TestPairs &dictPairs)
 {
     // What may fail to allocate comes first, so that a failure leaves the last test whole.
     UnansweredPairs unanswered;
@@ -12,14 +12,22 @@ void TestState::start(const PairList &dictPairs)
     setPairs(dictPairs, std::move(unanswered));
 }
 
-void TestState::start(const PairList &pairs, const QList<qsizetype> &asked)
+void TestState::start(const TestPairs &pairs, const SessionChoice &choice)
+{
+    if (choice.everyQuestion)
+        start(pairs);
+    else
+        start(pairs, choice.questions);
+}
+
+void TestState::start(const TestPairs &pairs, const QList<qsizetype> &asked)
 {
     UnansweredPairs unanswered;
     unanswered.reset(pairs.size(), asked);
     setPairs(pairs, std::move(unanswered));
 }
 
-void TestState::setPairs(const PairList &pairs, UnansweredPairs &&unanswered)
+void TestState::setPairs(const TestPairs &pairs, UnansweredPairs &&unanswered)
 {
     m_unanswered = std::move(unanswered);
     m_pairs = pairs;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/pairlist.h"
+#include "quiz/sessionchoice.h"
+#include "quiz/testpairs.h"
 #include "quiz/unansweredpairs.h"
 
 // The state both tests share: the pairs the test began with, which of them are still open, the
@@ -12,15 +13,22 @@ class TestState
 public:
     // Takes the pairs (shared, never changed), opens every one and zeroes the counters; the test
     // then draws its first question.
-    void start(const PairList &dictPairs);
+    void start(const TestPairs &dictPairs);
     // The same, but only the given pairs are asked; the others stay for the choices.
-    void start(const PairList &pairs, const QList<qsizetype> &asked);
+    void start(const TestPairs &pairs, const QList<qsizetype> &asked);
+    // The questions chosen for a session.
+    void start(const TestPairs &pairs, const SessionChoice &choice);
 
     bool hasStarted() const { return m_currentIndex >= 0; }
     // Every pair asked has been answered right once.
     bool isFinished() const { return m_unanswered.isEmpty(); }
 
-    const PairList &pairs() const { return m_pairs; }
+    const TestPairs &pairs() const { return m_pairs; }
+    // The pairs as the current question asks them, which its other translations and the
+    // choices come from.
+    const PairList &currentSide() const { return m_pairs.sideOf(m_currentIndex); }
+    // The current question's pair in currentSide().
+    qsizetype currentSidePair() const { return m_pairs.pairOf(m_currentIndex); }
     // The pairs not yet answered right: the one record of right answers.
     UnansweredPairs &unanswered() { return m_unanswered; }
     const UnansweredPairs &unanswered() const { return m_unanswered; }
@@ -47,9 +55,9 @@ public:
     void setRightSlot(int slot) { m_rightSlot = slot; }
 
 private:
-    void setPairs(const PairList &pairs, UnansweredPairs &&unanswered);
+    void setPairs(const TestPairs &pairs, UnansweredPairs &&unanswered);
 
-    PairList m_pairs;
+    TestPairs m_pairs;
     UnansweredPairs m_unanswered;
     qsizetype m_currentIndex = -1;
     int m_rightCount = 0;

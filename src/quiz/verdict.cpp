@@ -14,11 +14,12 @@ namespace {
 template<typename Accepts> bool anyTranslation(const TestState &state, Accepts accepts)
 {
     const WordPair current = state.currentPair();
-    if (accepts(askedAnswer(state.pairs(), state.currentIndex())))
+    if (accepts(askedAnswer(state.currentSide(), state.currentSidePair())))
         return true;
     bool found = false;
-    state.pairs().forEachPairAsking(current.question(), [&](qsizetype pair) {
-        found = found || accepts(askedAnswer(state.pairs(), pair));
+    const PairList &side = state.currentSide();
+    side.forEachPairAsking(current.question(), [&](qsizetype pair) {
+        found = found || accepts(askedAnswer(side, pair));
     });
     return found;
 }

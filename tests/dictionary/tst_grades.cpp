@@ -317,6 +317,11 @@ void TestGrades::gradesFollowUneditedPairs()
     QVERIFY(moved.wasAnswered(3, Progress::First));
     QCOMPARE(moved.grade(4, Progress::First), Grade()); // d added
     QCOMPARE(moved.activePairs(), (QList<qsizetype> { 1, 2, 4 }));
+    // After Inverse, the grades that follow still grade the side the test asks for.
+    const Progress invertedMoved = progress.inverted().following(buildPairs(before).inverted(),
+                                                                 buildPairs(after).inverted());
+    QCOMPARE(invertedMoved.answerTranslation(), Progress::First);
+    QCOMPARE(invertedMoved.answerGrade(0), gradeAt(0, 4)); // c asked the other way round
     QVERIFY(!Progress().following(buildPairs(before), buildPairs(after)).isKept());
 }
 

@@ -141,6 +141,8 @@ void TestAnswerRules::checksUnderTheRules_data()
         brackets);
     row("brackets: square brackets", "brackets", u"Haus [n]"_s, u"Haus"_s, true, brackets);
     row("brackets: full-width brackets", "brackets", u"行く（いく）"_s, u"行く"_s, true, brackets);
+    row("brackets: beside an ideographic space", "brackets", u"行く\u3000（いく）"_s, u"行く"_s,
+        true, brackets);
     row("brackets: nested", "brackets", u"go (a (b) c)"_s, u"go"_s, true, brackets);
     row("brackets: not the words outside", "brackets", u"you are (fam)"_s, u"you"_s, false);
     row("brackets: not a wrong word outside", "brackets", u"(to) go"_s, u"(to) run"_s, false);

@@ -16,6 +16,7 @@ private slots:
     void gradesByParleysRules_data();
     void gradesByParleysRules();
     void overruledAnswerIsNoEarlierWrong();
+    void overruledRepeatedMissStaysAMiss();
     void keepsEachAnswerForTheLog_data();
     void keepsEachAnswerForTheLog();
 };
@@ -102,30 +103,34 @@ void TestTestGrading::gradesByParleysRules()
     QFETCH(int, gradeAfter);
     QFETCH(int, errorsAdded);
 
-    Progress progress = Progress::kept();
-    progress.append(Grade(), Grade());
-    progress.append(Grade(), Grade());
-    TestGrading grading;
-    grading.begin(progress);
-    if (wrongEarlier)
-        grading.answer(1, false, start - 60);
-    const Grade before = gradeOf(preGrade, grade, 5, 2);
-    progress.setAnswerGrade(1, before);
-    if (peeked)
-        grading.peek(1);
-    grading.answer(1, right, start);
-    if (overruled)
-        grading.overrule();
+    // A grade Parley wrote with an interval is kept whole beside the packed ones: the same rules.
+    for (const int interval : { 0, 300 }) {
+        Progress progress = Progress::kept();
+        progress.append(Grade(), Grade());
+        progress.append(Grade(), Grade());
+        TestGrading grading;
+        grading.begin(progress);
+        if (wrongEarlier)
+            grading.answer(1, false, start - 60);
+        Grade before = gradeOf(preGrade, grade, 5, 2);
+        before.interval = interval;
+        progress.setAnswerGrade(1, before);
+        if (peeked)
+            grading.peek(1);
+        grading.answer(1, right, start);
+        if (overruled)
+            grading.overrule();
 
-    const Grade after = progress.answerGrade(1);
-    QCOMPARE(after.preGrade, preGradeAfter);
-    QCOMPARE(after.grade, gradeAfter);
-    QCOMPARE(after.count, before.count + 1);
-    QCOMPARE(after.errorCount, before.errorCount + errorsAdded);
-    QCOMPARE(after.date, start);
-    // The other direction and the other pair are left alone.
-    QCOMPARE(progress.inverted().answerGrade(1), Grade());
-    QCOMPARE(progress.answerGrade(0), Grade());
+        const Grade after = progress.answerGrade(1);
+        QCOMPARE(after.preGrade, preGradeAfter);
+        QCOMPARE(after.grade, gradeAfter);
+        QCOMPARE(after.count, before.count + 1);
+        QCOMPARE(after.errorCount, before.errorCount + errorsAdded);
+        QCOMPARE(after.date, start);
+        // The other direction and the other pair are left alone.
+        QCOMPARE(progress.inverted().answerGrade(1), Grade());
+        QCOMPARE(progress.answerGrade(0), Grade());
+    }
 }
 
 void TestTestGrading::overruledAnswerIsNoEarlierWrong()
@@ -144,6 +149,23 @@ void TestTestGrading::overruledAnswerIsNoEarlierWrong()
     grading.overrule();
     QCOMPARE(progress.answerGrade(0).grade, 4);
     QCOMPARE(progress.answerGrade(0).count, 3);
+}
+
+// "I was right" on a second miss of the same pair forgives that answer, not the first miss: a
+// later right answer in the same test still does not climb.
+void TestTestGrading::overruledRepeatedMissStaysAMiss()
+{
+    Progress progress = Progress::notPractised(1);
+    TestGrading grading;
+    grading.begin(progress);
+    grading.answer(0, false, start);
+    grading.answer(0, false, start + 1);
+    grading.overrule();
+    QVERIFY(grading.wasWrong(0));
+    const Grade overruled = progress.answerGrade(0);
+    grading.answer(0, true, start + 2);
+    QCOMPARE(progress.answerGrade(0).grade, overruled.grade);
+    QCOMPARE(progress.answerGrade(0).preGrade, overruled.preGrade);
 }
 
 void TestTestGrading::keepsEachAnswerForTheLog_data()

@@ -8,9 +8,13 @@
 #include "dictionary/formats/dictionaryfile.h"
 #include "failingallocations.h"
 #include "fakeuiservices.h"
+#include "iconbytes.h"
 #include "windowstate.h"
 #include "workingfolder.h"
 
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -41,6 +45,7 @@ private slots:
     void indexingKeepsTheDictionary();
     void readingRefusesTheFile();
     void beginningKeepsTheRunningTest();
+    void savingKeepsTheFile();
 };
 
 void TestOutOfMemory::indexingKeepsTheDictionary()
@@ -108,6 +113,50 @@ void TestOutOfMemory::beginningKeepsTheRunningTest()
     }
     QCOMPARE(ui.errors, QStringList { u"There is not enough memory to begin the test."_s });
     QCOMPARE(WindowState::of(*form), running);
+}
+
+// The new file is written in memory first: when that fails, the box says why and the file on
+// disk stays as it was, whatever the save had yet to do.
+void TestOutOfMemory::savingKeepsTheFile()
+{
+    QByteArray kvtml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC "
+                       "\"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml "
+                       "version=\"2.0\">\n  <identifiers><identifier id=\"0\"><name>English</name>"
+                       "</identifier><identifier id=\"1\"><name>German</name></identifier>"
+                       "</identifiers>\n  <entries>\n";
+    for (int pair = 0; pair < 20'000; ++pair) {
+        const QByteArray number = QByteArray::number(pair);
+        kvtml += "    <entry id=\"" + number + "\"><translation id=\"0\"><text>word" + number
+            + "</text></translation><translation id=\"1\"><text>Wort" + number
+            + "</text></translation></entry>\n";
+    }
+    kvtml += "  </entries>\n</kvtml>\n";
+    const WorkingFolder folder(QStringList { u"dog"_s, u"Hund"_s }, iconBytes(Qt::darkGreen));
+    const QString path = folder.writeFile(u"big.kvtml"_s, kvtml);
+    FakeUiServices ui;
+    const auto form = std::make_unique<TForm1>(ui, QRandomGenerator(1), folder.startup());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    ui.fileAnswers.append(path);
+    control<QPushButton>(*form, "Button8")->click();
+    QVERIFY2(ui.errors.isEmpty(), qPrintable(ui.errors.join(u'\n')));
+    control<QToolButton>(*form, "SpeedButton1")->click();
+    auto *entry = control<QLineEdit>(*form, "Edit1");
+    QTest::keyClicks(entry, u"wrong"_s);
+    QTest::keyClick(entry, Qt::Key_Return);
+
+    {
+        // The file fits, the new one written beside it in memory does not.
+        const FailingAllocations failing(std::size_t(kvtml.size() + kvtml.size() / 16));
+        control<QAction>(*form, "saveDictionaryAction")->trigger();
+        QVERIFY(failing.failures() > 0);
+    }
+    QCOMPARE(ui.errors.size(), 1);
+    QVERIFY2(ui.errors.constFirst().contains(u"not enough memory"_s),
+             qPrintable(ui.errors.constFirst()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kvtml);
 }
 
 QTEST_MAIN(TestOutOfMemory)

@@ -133,7 +133,7 @@ public:
     {
         if (m_expect.active == Active::None)
             return m_quiz.peekAnswer() ? u"a peek answers before any test"_s : QString();
-        const PairList &pairs = m_quiz.state().pairs();
+        const TestPairs &pairs = m_quiz.state().pairs();
         const qsizetype index = m_quiz.state().currentIndex();
         if (index < 0 || index >= pairs.size())
             return u"current index %1 outside %2 pairs"_s.arg(index).arg(pairs.size());
@@ -199,7 +199,7 @@ private:
     // Right: the answer of any pair asking the current question.
     bool isTranslation(const QString &text) const
     {
-        const PairList &pairs = m_quiz.state().pairs();
+        const TestPairs &pairs = m_quiz.state().pairs();
         const QList<qsizetype> asking = pairsAsking(pairs.question(m_quiz.state().currentIndex()));
         return std::any_of(asking.cbegin(), asking.cend(),
                            [&](qsizetype pair) { return pairs.answer(pair) == text; });

@@ -6,6 +6,7 @@
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/filekinds.h"
+#include "dictionary/formats/kvtmlinpractice.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "files/safesave.h"
 
@@ -128,8 +129,18 @@ bool DictionarySaver::encode(QWidget *parent, const PairRows &rows, SourceFormat
                            tr("The dictionary cannot be written as KVTML. %1").arg(saved.error));
             return false;
         }
-        format.kvtml = saved.document;
-        bytes = saved.document.bytes;
+        KvtmlDocument written = saved.document;
+        if (!format.kvtml.isNull()) {
+            const QString error = KvtmlInPractice::write(
+                written, m_dictionary.lessons().inPractice(), m_dictionary.savedInPractice());
+            if (!error.isEmpty()) {
+                m_ui.showError(parent,
+                               tr("The dictionary cannot be written as KVTML. %1").arg(error));
+                return false;
+            }
+        }
+        format.kvtml = written;
+        bytes = format.kvtml.bytes;
         return true;
     }
     EncodedPairs encoded = encodePairs(rows, format, builtText);

@@ -92,8 +92,14 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     bool saved = false;
     if (m_rewritable) {
         m_settings.setValue(key, value);
-        m_settings.sync();
-        saved = m_settings.status() == QSettings::NoError;
+        // Judged through a QSettings of its own: one keeps its first error for good, and every
+        // write after a failed one would be reported as failed too.
+        QSettings file(m_path, QSettings::IniFormat);
+        const QStringList keys = m_settings.allKeys();
+        for (const QString &held : keys)
+            file.setValue(held, m_settings.value(held));
+        file.sync();
+        saved = file.status() == QSettings::NoError;
     }
     if (saved) {
         m_held.remove(key);

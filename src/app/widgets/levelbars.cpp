@@ -31,6 +31,17 @@ QString LevelBars::shortName(int level)
     return QString::number(level - Grade::Grade1 + 1);
 }
 
+QColor LevelBars::levelColour(int level)
+{
+    // Not practised grey, starting amber, the grades from light to dark green.
+    if (level == Grade::NotPractised)
+        return QColor(0xb0, 0xb0, 0xb0);
+    if (level == Grade::Starting)
+        return QColor(0xe0, 0xa0, 0x30);
+    return QColor::fromHsv(120, 80 + 25 * (level - Grade::Grade1),
+                           200 - 15 * (level - Grade::Grade1));
+}
+
 int LevelBars::columnWidth() const
 {
     int width = fontMetrics().horizontalAdvance(QString::number(
@@ -58,12 +69,7 @@ void LevelBars::paintEvent(QPaintEvent *)
         const qsizetype count = m_summary.levels.at(level);
         const int height = int(qint64(barAreaHeight) * count / most);
         const QRect bar(level * column + gap / 2, baseline - height, column - gap, height);
-        // Not practised grey, starting amber, the grades from light to dark green.
-        const QColor colour = level == Grade::NotPractised ? QColor(0xb0, 0xb0, 0xb0)
-            : level == Grade::Starting                     ? QColor(0xe0, 0xa0, 0x30)
-                                       : QColor::fromHsv(120, 80 + 25 * (level - Grade::Grade1),
-                                                         200 - 15 * (level - Grade::Grade1));
-        painter.fillRect(bar, colour);
+        painter.fillRect(bar, levelColour(level));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRect(level * column, bar.top() - lineHeight, column, lineHeight),
                          Qt::AlignCenter, QString::number(count));

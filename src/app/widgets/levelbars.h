@@ -15,6 +15,9 @@ class LevelBars : public QWidget
 public:
     explicit LevelBars(const Progress::Summary &summary, QWidget *parent = nullptr);
 
+    // A level's colour, here and wherever levels are shown.
+    static QColor levelColour(int level);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -198,6 +198,19 @@ QString helpPageText()
                                     "dictionary to keep the grades.\n"
                                     "A .dct, .csv or .tsv dictionary keeps no progress; saved as "
                                     "KVTML, it keeps it from then on."),
+        QCoreApplication::translate(
+            "HelpText",
+            "12. When a word is due\n"
+            "Saving a KVTML dictionary also adds its answers to the review log, "
+            "reviews.sqlite in\n"
+            "~/.local/share/eGlosso: when, which word, right or wrong, which test and "
+            "how long it took.\n"
+            "A word with answers in the log is due when the recall that FSRS-6, a model "
+            "of memory,\n"
+            "predicts for it falls to 90 %; a word without is due by the waits above. "
+            "Delete the file\n"
+            "to forget the history. If it cannot be read, the words are due by their "
+            "grades."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -19,7 +19,10 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     , m_editSeparator(menu->addSeparator())
     , m_editAction(menu->addAction(QCoreApplication::translate("TForm1", "Edit dictionary…")))
     , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
+    , m_studyPlanAction(new QAction(QCoreApplication::translate("TForm1", "Study plan…"), window))
 {
+    m_studyPlanAction->setObjectName(QStringLiteral("studyPlanAction"));
+    m_studyPlanAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_editAction->setObjectName(QStringLiteral("editDictionaryAction"));
     m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
@@ -27,7 +30,7 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     m_progressAction->setObjectName(QStringLiteral("progressAction"));
     m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_progressAction->setEnabled(false);
-    for (QAction *action : { m_progressAction, m_editAction, m_newAction }) {
+    for (QAction *action : { m_progressAction, m_editAction, m_newAction, m_studyPlanAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
@@ -55,6 +58,18 @@ void ListMenu::setProgressShown(bool shown)
         m_menu->removeAction(m_progressAction);
 }
 
+void ListMenu::setLessonsShown(bool shown)
+{
+    if (shown == m_menu->actions().contains(m_studyPlanAction))
+        return;
+    if (!shown)
+        m_menu->removeAction(m_studyPlanAction);
+    else if (m_speakSeparator)
+        m_menu->insertAction(m_speakSeparator, m_studyPlanAction);
+    else
+        m_menu->addAction(m_studyPlanAction);
+}
+
 void ListMenu::popupForList(const QPoint &globalPos)
 {
     m_ui.popupMenu(m_menu, globalPos);
@@ -71,7 +86,7 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 void ListMenu::setListEntriesVisible(bool visible)
 {
     for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
-                             m_speakSeparator, m_speakAction }) {
+                             m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

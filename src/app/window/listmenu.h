@@ -11,9 +11,9 @@ class QWidget;
 class UiServices;
 
 // PopupMenu1 and every entry in it: the designed Addpair1, "Progress…" for a dictionary that
-// keeps progress, then the editor's two entries and, once speech is ready, Speak. Over the list it
-// shows them all; as the peek it shows the answer alone, as the designed menu did. The areas that
-// act on the entries connect to them here.
+// keeps progress, then the editor's two entries, "Study plan…" for a dictionary with lessons and,
+// once speech is ready, Speak. Over the list it shows them all; as the peek it shows the answer
+// alone, as the designed menu did. The areas that act on the entries connect to them here.
 class ListMenu
 {
 public:
@@ -23,6 +23,10 @@ public:
 
     QAction *editAction() const { return m_editAction; }
     QAction *newAction() const { return m_newAction; }
+    // "Study plan…", also Ctrl+T, which works for every dictionary; in the menu, after the
+    // editor's entries, only while lessonsShown.
+    QAction *studyPlanAction() const { return m_studyPlanAction; }
+    void setLessonsShown(bool shown);
     // "Progress…", also Ctrl+P; in the menu and on its key only while progressShown.
     QAction *progressAction() const { return m_progressAction; }
     void setProgressShown(bool shown);
@@ -44,6 +48,7 @@ private:
     QAction *m_editSeparator; // sets the editor's entries apart from the designed one
     QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
     QAction *m_newAction; // "New dictionary…", also Ctrl+N
+    QAction *m_studyPlanAction; // "Study plan…", after the editor's entries
     QAction *m_speakSeparator = nullptr;
     QAction *m_speakAction = nullptr; // "Speak" the line the menu is about
 };

@@ -100,6 +100,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectRepeats();
     connectProgress();
     connectMemory();
+    connectStudyPlan();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

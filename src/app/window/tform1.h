@@ -15,6 +15,7 @@
 #include "dictionary/pairlist.h"
 #include "quiz/quiz.h"
 
+#include <QBitArray>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -254,4 +255,15 @@ private:
     std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
     QString m_memoryProblemShown;
     bool m_memoryPending = false;
+
+    // --- The study plan: lessons in practice, direction, session size (tform1studyplan.cpp) ---
+    void connectStudyPlan();
+    void showStudyPlan();
+    void applyStudyPlan(const StudyPlan &plan, const QList<bool> &inPractice);
+    // The pairs a Begin may ask: those of lessons in practice; every pair (empty) when no
+    // lesson is, which the status bar says once for the dictionary.
+    QBitArray pairsInPractice();
+
+    StudyPlan m_studyPlan; // the direction and the limits, as remembered
+    QString m_noLessonNoted; // the dictionary the status bar last said it of
 };

@@ -48,6 +48,7 @@ void TForm1::renderProgress()
     const Progress &progress = m_dictionary.progress();
     // In the list's menu after the designed entry, only for a dictionary that keeps progress.
     m_listMenu->setProgressShown(progress.isKept());
+    m_listMenu->setLessonsShown(!m_dictionary.lessons().isEmpty());
     // Through the dictionary's own status, which a verdict shown meanwhile gives way to.
     if (progress.changes() != m_gradesShown && m_dictionary.isUnsaved())
         renderDictionary(m_dictionary.progressChanged());

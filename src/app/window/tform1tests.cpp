@@ -47,8 +47,13 @@ void TForm1::connectTests()
 
 void TForm1::begin(Quiz::Test test, const Selection &selection)
 {
-    const bool begun = startTest([this, test, &selection] {
-        return m_quiz.begin(test, selection, m_dictionary.pairs(), m_dictionary.progress());
+    Selection planned = selection;
+    if (selection.words != Selection::Missed) {
+        planned.inPractice = pairsInPractice();
+        planned.plan = m_studyPlan;
+    }
+    const bool begun = startTest([this, test, &planned] {
+        return m_quiz.begin(test, planned, m_dictionary.pairs(), m_dictionary.progress());
     });
     if (!begun && selection.words == Selection::All) {
         m_ui.showMessage(m_dictionary.pairs().isEmpty()

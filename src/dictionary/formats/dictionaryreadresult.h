@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dictionary/dictionarylist.h"
+#include "dictionary/lessons.h"
 #include "dictionary/pairdetails.h"
 #include "dictionary/progress.h"
 #include "dictionary/sourceformat.h"
@@ -22,6 +23,8 @@ struct DictionaryReadResult
     // The grades of both translations of every pair, kept for KVTML 2 only (1.x has no room
     // for them in the form Parley reads).
     Progress progress;
+    // The lessons and the one of each pair, as KVTML files keep them; else none.
+    Lessons lessons;
     // Comments, examples, images and the like of the pairs that have some (KVTML 2), by pair.
     QHash<qsizetype, EntryDetails> details;
 };

@@ -4,9 +4,11 @@
 
 #include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmllessonscan.h"
 #include "dictionary/formats/kvtmlxml.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -88,6 +90,7 @@ public:
         result.format.leftOut = m_leftOut;
         m_progress.squeeze();
         result.progress = m_progress;
+        result.lessons = pairLessons();
         result.details = std::move(m_details);
         if (m_version2)
             result.format.kvtml = document();
@@ -127,6 +130,25 @@ private:
         if (m_layoutKept && m_layout.contentEnd >= m_layout.contentStart)
             document.layout = std::move(m_layout);
         return document;
+    }
+
+    // Each pair's lesson, by its entry's id (2.0) or its lesson number (1.x).
+    Lessons pairLessons()
+    {
+        QList<qint32> lessonOfPair;
+        if (m_lessons.isEmpty())
+            return m_lessons;
+        if (m_version2) {
+            lessonOfPair.reserve(m_pairEntries.size());
+            for (const qint32 entry : std::as_const(m_pairEntries))
+                lessonOfPair.append(entry < 0 ? -1 : m_lessonOfEntry.value(entry, -1));
+        } else {
+            lessonOfPair.reserve(m_pairLessonNumbers.size());
+            for (const qint32 number : std::as_const(m_pairLessonNumbers))
+                lessonOfPair.append(m_lessonOfNumber.value(number, -1));
+        }
+        m_lessons.setPairLessons(std::move(lessonOfPair));
+        return m_lessons;
     }
 
     bool oneLanguage() const
@@ -205,6 +227,12 @@ private:
         } else if (m_depth >= 3 && m_path.at(1) == u"entries") {
             m_layoutKept = false; // the section holds more than entries
             m_format->holdsMore = m_format->holdsMore || m_depth >= 5;
+        } else if (at({ u"kvtml", u"lessons" }) && m_lessons.isEmpty()) {
+            KvtmlLessonScan scan(m_xml);
+            m_format->holdsMore = m_format->holdsMore || !scan.lessons.isEmpty();
+            m_lessons = std::move(scan.lessons);
+            m_lessonOfEntry = std::move(scan.lessonOfEntry);
+            endElement(); // the reader stands on the section's end tag
         } else if (m_depth >= 3 && m_path.at(1) == u"lessons") {
             m_format->holdsMore = true;
         }
@@ -260,7 +288,11 @@ private:
     {
         if (at({ u"kvtml", u"e" })) {
             startEntry();
-            m_format->holdsMore = m_format->holdsMore || !m_xml.attributes().isEmpty();
+            const QXmlStreamAttributes attributes = m_xml.attributes();
+            m_format->holdsMore = m_format->holdsMore || !attributes.isEmpty();
+            bool numbered = false;
+            const int lesson = attributes.value(u"m"_s).toInt(&numbered);
+            m_entryLessonNumber = numbered ? lesson : -1;
         } else if (at({ u"kvtml", u"e", u"o" })) {
             const QStringView locale = m_xml.attributes().value(u"l"_s);
             if (m_format->questionLocale.isEmpty())
@@ -279,6 +311,15 @@ private:
                 entryField(1);
         } else if (at({ u"kvtml", u"lesson" })) {
             m_format->holdsMore = true;
+        } else if (at({ u"kvtml", u"lesson", u"desc" })) {
+            // 1.x lessons are a flat list, numbered from 1; "query" marks those in practice.
+            const QXmlStreamAttributes attributes = m_xml.attributes();
+            bool numbered = false;
+            const int number = attributes.value(u"no"_s).toInt(&numbered);
+            const bool inPractice = attributes.value(u"query"_s) == u"1";
+            const QString name = cleanedText(readText());
+            if (numbered && !m_lessonOfNumber.contains(number))
+                m_lessonOfNumber.insert(number, m_lessons.addLesson(name, -1, inPractice));
         }
     }
 
@@ -339,6 +380,8 @@ private:
         }
         if (m_version2)
             m_pairEntries.append(m_entryId);
+        else
+            m_pairLessonNumbers.append(m_entryLessonNumber);
     }
 
     QByteArray m_bytes;
@@ -372,6 +415,11 @@ private:
     qint32 m_entryId = -1; // of the entry being read
     QList<qint32> m_entryIds; // of every entry, -1 where it has none
     QList<qint32> m_pairEntries; // of each pair's entry
+    Lessons m_lessons;
+    QHash<qint32, qint32> m_lessonOfEntry; // 2.0: the lesson of each entry in one
+    QHash<int, qint32> m_lessonOfNumber; // 1.x: each lesson's number in the file
+    int m_entryLessonNumber = -1; // 1.x: of the entry being read
+    QList<qint32> m_pairLessonNumbers; // 1.x: of each pair's entry
     QString m_idsObstacle; // why the entries' ids keep the file from being written back
 };
 

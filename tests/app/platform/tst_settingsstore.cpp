@@ -108,15 +108,28 @@ void TestSettingsStore::unwritableFileKeepsGoing()
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
     }
-    const UnprivilegedFileAccess unprivileged;
-    if (!unprivileged.binds())
-        QSKIP("file permissions do not bind here");
     const QString path = glosso + u"/glosso.conf"_s;
     SettingsStore store(path);
-    QVERIFY(store.problem().isEmpty());
-    store.setValue(u"answerRules/ignoreCase"_s, true);
-    QVERIFY(store.problem().contains(QDir::toNativeSeparators(path)));
-    QVERIFY(!QFileInfo::exists(path));
+    {
+        const UnprivilegedFileAccess unprivileged;
+        if (!unprivileged.binds())
+            QSKIP("file permissions do not bind here");
+        QVERIFY(store.problem().isEmpty());
+        store.setValue(u"answerRules/ignoreCase"_s, true);
+        QVERIFY(store.problem().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    // Once the folder takes the file again, the next change is saved and the note goes.
+    if (fileInFolderPlace) {
+        QVERIFY(QFile::remove(glosso));
+        QVERIFY(QDir().mkpath(glosso));
+    } else {
+        QVERIFY(QFile::setPermissions(
+            glosso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    store.setValue(u"answerRules/ignoreCase"_s, false);
+    QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+    QVERIFY(QFileInfo::exists(path));
 }
 
 void TestSettingsStore::readsStrictlyAndKeepsWhatItCannotWriteBack_data()

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void drawsStartPicture();
     void modelServesDictionaryLines();
     void progressBarsKeepTheirLabels();
+    void progressBarsShowTheirCounts();
 };
 
 void TestWidgetParts::cutsOverlongDisplayText_data()
@@ -137,6 +139,30 @@ void TestWidgetParts::progressBarsKeepTheirLabels()
     for (const LevelBars *bar : bars)
         QVERIFY2(bar->height() >= bar->sizeHint().height(),
                  qPrintable(u"%1 < %2"_s.arg(bar->height()).arg(bar->sizeHint().height())));
+}
+
+// Each bar's figure is its count: two summaries whose counts differ by one at one level, bars of
+// the same heights, paint that column's figure alone differently.
+void TestWidgetParts::progressBarsShowTheirCounts()
+{
+    Progress::Summary summary;
+    summary.levels.fill(500);
+    summary.levels.at(0) = 1000;
+    Progress::Summary oneMore = summary;
+    ++oneMore.levels.at(3);
+    const auto painted = [](const Progress::Summary &levels) {
+        LevelBars bars(levels);
+        bars.resize(bars.sizeHint());
+        return bars.grab().toImage();
+    };
+    const QImage before = painted(summary);
+    const QImage after = painted(oneMore);
+    QCOMPARE(after.size(), before.size());
+    const int column = before.width() / Grade::levelCount;
+    for (int level = 0; level < Grade::levelCount; ++level) {
+        const QRect area(level * column, 0, column, before.height());
+        QCOMPARE(before.copy(area) != after.copy(area), level == 3);
+    }
 }
 
 QTEST_MAIN(TestWidgetParts)

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/editing/pairmodel.h"
 #include "dictionary/editing/pairrows.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlreader.h"
@@ -26,6 +27,7 @@ private slots:
     void answeredEntryKeepsItsBytes();
     void newFileGetsPractisedGrades_data();
     void newFileGetsPractisedGrades();
+    void editedAndAnsweredKeepsOneGrade();
     void gradesMustFitTheRows_data();
     void gradesMustFitTheRows();
 };
@@ -148,25 +150,34 @@ void TestGradeSaving::initTestCase()
 void TestGradeSaving::writesAnsweredGrades_data()
 {
     QTest::addColumn<QByteArray>("entries");
-    QTest::newRow("indented") << QByteArray(spacedEntries);
-    QTest::newRow("on one line") << compact(spacedEntries);
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("indented") << QByteArray(spacedEntries) << false;
+    QTest::newRow("on one line") << compact(spacedEntries) << false;
+    QTest::newRow("indented, after Inverse") << QByteArray(spacedEntries) << true;
 }
 
 void TestGradeSaving::writesAnsweredGrades()
 {
     QFETCH(QByteArray, entries);
+    QFETCH(bool, inverted);
 
     const QByteArray original = document(entries);
     const DictionaryReadResult read = KvtmlReader::read(original);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    Progress progress = read.progress;
-    const Grade untouched = progress.answerGrade(2);
-    progress.setAnswerGrade(0, answered);
-    progress.setAnswerGrade(1, answeredToo);
-    progress.inverted().setAnswerGrade(1, answered);
+    // As the dictionary holds them, and the file's two translations seen through them: the
+    // second is the answer as read, the question after Inverse.
+    const Progress progress = inverted ? read.progress.inverted() : read.progress;
+    Progress second = inverted ? progress.inverted() : progress;
+    Progress first = second.inverted();
+    const Grade untouched = second.answerGrade(2);
+    second.setAnswerGrade(0, answered);
+    second.setAnswerGrade(1, answeredToo);
+    first.setAnswerGrade(1, answered);
 
-    const PairRows rows(read.list, read.format.kvtml.pairEntries);
-    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, rows, progress);
+    KvtmlDocument kvtml = read.format.kvtml;
+    kvtml.swapped = inverted;
+    const PairRows rows(inverted ? read.list.inverted() : read.list, kvtml.pairEntries);
+    const KvtmlSaved saved = KvtmlWriter::write(kvtml, rows, progress);
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
     const XmlDocument before = parseXml(original);
     const XmlDocument after = parseXml(saved.document.bytes);
@@ -330,6 +341,24 @@ void TestGradeSaving::newFileGetsPractisedGrades()
             grades += child.name == u"translation" && child.child(u"grade"_s);
     }
     QCOMPARE(grades, 2);
+}
+
+// An entry both edited and answered is rewritten: its new grade stands where the old one did,
+// and only there.
+void TestGradeSaving::editedAndAnsweredKeepsOneGrade()
+{
+    const DictionaryReadResult read = KvtmlReader::read(document(spacedEntries));
+    PairModel model;
+    model.open(read.list, read.format.kvtml.pairEntries);
+    QVERIFY(model.setText(0, 1, u"Rüde"_s));
+    Progress progress = read.progress;
+    progress.setAnswerGrade(0, answered);
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const XmlNode &ruede = translation(*entry(parseXml(saved.document.bytes).root, u"0"_s), 1);
+    QCOMPARE(childNames(ruede), (QStringList { u"text"_s, u"grade"_s, u"comment"_s }));
+    QCOMPARE(ruede.childText(u"text"_s), u"Rüde"_s);
+    checkGradeElement(ruede, answered);
 }
 
 void TestGradeSaving::gradesMustFitTheRows_data()

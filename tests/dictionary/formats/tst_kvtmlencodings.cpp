@@ -84,6 +84,9 @@ void TestKvtmlEncodings::savesWhatOpens_data()
     QStringEncoder withMark(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
     QTest::newRow("UTF-16BE with a byte-order mark")
         << QByteArray(withMark(utf16)) << tuer << u"UTF-16BE"_s;
+    QStringEncoder markOnly(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-16LE with a byte-order mark and no declaration")
+        << QByteArray(markOnly(document({}, tuer, u"Lektion"_s))) << tuer << u"UTF-16LE"_s;
     // An undeclared entity reads as nothing, in an entry edited and in lessons rewritten.
     QTest::newRow("&nbsp; in the entry edited")
         << document(utf8Declaration, u"T&nbsp;ür"_s, u"L"_s).toUtf8() << tuer << u"UTF-8"_s;
@@ -102,29 +105,28 @@ void TestKvtmlEncodings::savesWhatOpens()
     QCOMPARE(read.format.encoding, encoding);
     QVERIFY(!read.format.kvtml.isNull());
 
-    // Both entries edited, one pair added to the lesson, and saved twice, as a session does.
+    // One entry edited, one deleted, one pair added to the lesson, and saved twice, as a
+    // session does.
     PairModel model;
     model.open(read.list, read.format.kvtml.pairEntries);
     model.setText(0, 1, u"Tor"_s);
-    model.setText(1, 0, u"kitten"_s);
-    model.insertPairAbove(2);
-    model.setText(2, 0, u"cow"_s);
-    model.setText(2, 1, u"Kuh"_s);
+    model.deletePairs({ 1 });
+    model.insertPairAbove(1);
+    model.setText(1, 0, u"cow"_s);
+    model.setText(1, 1, u"Kuh"_s);
     const KvtmlSaved first = KvtmlWriter::write(read.format.kvtml, model.rows());
     QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
     // The rows take the entries the save gave them, as the window's do.
     model.open(pairLines(model.rows()), first.document.pairEntries);
-    model.setText(2, 1, u"Kühe"_s);
+    model.setText(1, 1, u"Kühe"_s);
     const KvtmlSaved second = KvtmlWriter::write(first.document, model.rows());
     QVERIFY2(second.error.isEmpty(), qPrintable(second.error));
 
     const DictionaryReadResult again = KvtmlReader::read(second.document.bytes);
     QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
-    QCOMPARE(
-        again.list.lines(),
-        (QStringList { firstQuestion, u"Tor"_s, u"kitten"_s, u"Katze"_s, u"cow"_s, u"Kühe"_s }));
+    QCOMPARE(again.list.lines(), (QStringList { firstQuestion, u"Tor"_s, u"cow"_s, u"Kühe"_s }));
     QVERIFY(second.document.bytes.contains("<container>"));
-    QCOMPARE(again.format.kvtml.pairEntries, (QList<qint32> { 0, 1, 2 }));
+    QCOMPARE(again.format.kvtml.pairEntries, (QList<qint32> { 0, 2 }));
 }
 
 void TestKvtmlEncodings::namesWhyEntriesCannotBeWrittenBack_data()

@@ -154,6 +154,7 @@ private slots:
     void keepsAnUnchangedFile();
     void changesOnlyTheEdits_data();
     void changesOnlyTheEdits();
+    void keepsWhatTheEditsDoNotTouch();
     void keepsTheLineEnds_data();
     void keepsTheLineEnds();
     void writesTheSideShownAfterInverse();
@@ -290,6 +291,64 @@ void TestKvtmlWriter::changesOnlyTheEdits()
             lesson = firstLesson(original.root);
         QCOMPARE(lessonOf(*written.root.child(u"lessons"_s), added), lesson);
     }
+}
+
+// One save that edits, deletes and adds: what it does not touch stays as it was written, and the
+// sections that refer to entries follow.
+void TestKvtmlWriter::keepsWhatTheEditsDoNotTouch()
+{
+    const QByteArray bytes
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+          "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n"
+          "  <identifiers>\n"
+          "    <identifier id=\"0\"><name>English</name></identifier>\n"
+          "    <identifier id=\"1\"><name>German</name></identifier>\n"
+          "  </identifiers>\n"
+          "  <entries>\n"
+          "    <entry id=\"0\">\n"
+          "      <translation id=\"0\"><text><![CDATA[dog]]></text></translation>\n"
+          "      <translation id=\"1\"><text>Hund</text></translation>\n"
+          "    </entry>\n"
+          "    <!-- the false friends follow -->\n"
+          "    <entry id=\"1\">\n"
+          "      <translation id=\"0\"><text>gift</text></translation>\n"
+          "      <translation id=\"1\"><text>Geschenk</text></translation>\n"
+          "    </entry>\n"
+          "    <entry id=\"2\">\n"
+          "      <translation id=\"0\"><text>poison</text></translation>\n"
+          "      <translation id=\"1\"><text>Gift</text></translation>\n"
+          "    </entry>\n"
+          "  </entries>\n"
+          "  <lessons>\n"
+          "    <container><name>First</name><entry id=\"0\"/><entry id=\"1\"/></container>\n"
+          "    <container><name>Second</name><entry id=\"2\"/></container>\n"
+          "  </lessons>\n"
+          "  <falsefriends>\n"
+          "    <pair><entry id=\"1\"/><entry id=\"2\"/></pair>\n"
+          "  </falsefriends>\n"
+          "</kvtml>\n";
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    PairModel model;
+    model.open(read.list, read.format.kvtml.pairEntries);
+    QVERIFY(model.setText(0, 1, u"Rüde"_s)); // dog's answer: its question stays CDATA
+    QVERIFY(model.deletePairs({ 2 })); // poison, with its false friend pair
+    QVERIFY(model.insertPairAbove(0)); // above every other row: in the first lesson
+    QVERIFY(model.setText(0, 0, u"cat"_s));
+    QVERIFY(model.setText(0, 1, u"Katze"_s));
+
+    const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows());
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    const QByteArray &written = saved.document.bytes;
+    QVERIFY2(written.contains("<text><![CDATA[dog]]></text>"), written.constData());
+    QVERIFY2(written.contains("<!-- the false friends follow -->"), written.constData());
+    const XmlDocument xml = parseXml(written);
+    QVERIFY2(xml.error.isEmpty(), qPrintable(xml.error));
+    QCOMPARE(entryOrder(xml.root), (QStringList { u"3"_s, u"0"_s, {}, u"1"_s })); // {}: the comment
+    QCOMPARE(lessonOf(*xml.root.child(u"lessons"_s), u"3"_s), u"First"_s);
+    QVERIFY(xml.root.child(u"falsefriends"_s)->children.isEmpty());
+    QCOMPARE(KvtmlReader::read(written).list.lines(),
+             (QStringList { u"cat"_s, u"Katze"_s, u"dog"_s, u"Rüde"_s, u"gift"_s, u"Geschenk"_s }));
 }
 
 void TestKvtmlWriter::keepsTheLineEnds_data()
