@@ -1576,6 +1576,22 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Keine Lektion mit Wörtern ist in Übung: Alle Wörter werden abgefragt.</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Alle Regeln aus: die Prüfung ist genau.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Ein: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Antwortregeln: was eine Prüfung nachsieht (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1575,6 +1575,22 @@ para olvidar el historial. Si no se puede leer, las palabras tocan según su niv
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Ninguna lección con palabras está en práctica: se preguntan todas las palabras.</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Todas las reglas desactivadas: la comprobación es exacta.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Activadas: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Reglas de respuesta: lo que una comprobación perdona (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1576,6 +1576,22 @@ pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots revienn
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Aucune leçon contenant des mots n&apos;est en pratique&#xa0;: tous les mots sont demandés.</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Toutes les règles sont désactivées : la vérification est exacte.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Activées : %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Règles de réponse : ce qu’une vérification pardonne (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1597,6 +1597,22 @@ to forget the history. If it cannot be read, the words are due by their grades.<
         <source>No lesson with words is in practice: every word is asked.</source>
         <translation>Ни один урок со словами не выбран для практики: спрашиваются все слова.</translation>
     </message>
+    <message>
+        <source>Every rule is off: the check is exact.</source>
+        <translation>Все правила выключены: проверка точная.</translation>
+    </message>
+    <message>
+        <source>On: %1.</source>
+        <translation>Включены: %1.</translation>
+    </message>
+    <message>
+        <source>Answer rules: what a check forgives (%1)</source>
+        <translation>Правила ответа: что прощает проверка (%1)</translation>
+    </message>
+    <message>
+        <source>%1 — %2: %3</source>
+        <translation>%1 — %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -12,6 +12,7 @@ QuestionCaption::QuestionCaption(QLabel *panel, QList<const QWidget *> designed)
     : QObject(panel)
     , m_panel(panel)
     , m_designed(std::move(designed))
+    , m_designedToolTip(panel->toolTip())
     , m_text(panel->text())
 {
     panel->installEventFilter(this);
@@ -45,26 +46,45 @@ bool QuestionCaption::eventFilter(QObject *watched, QEvent *event)
 void QuestionCaption::fit()
 {
     QString shown = m_text;
+    // Centred across the panel as designed, or from this indent on, between the buttons.
+    int indent = -1;
     const int width = m_panel->width();
     if (m_panel->isVisible()) {
-        // The room the buttons leave, the same on both sides, so that the question stays centred.
-        int side = 0;
+        // The room the buttons leave on either side of the panel.
+        int left = 0;
+        int right = 0;
         for (const QWidget *child : m_panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!child->isVisibleTo(m_panel) || m_designed.contains(child))
                 continue;
             const QRect place = child->geometry();
-            side = std::max(
-                side, place.center().x() < width / 2 ? place.right() + 1 : width - place.left());
+            if (place.center().x() < width / 2)
+                left = std::max(left, place.right() + 1);
+            else
+                right = std::max(right, width - place.left());
         }
-        const int room = std::max(0, width - 2 * side);
         const QFontMetrics metrics(m_panel->font());
-        // Where the room holds not even a letter, the question stands as designed.
-        if (side > 0 && metrics.horizontalAdvance(m_text) > room) {
+        const int frame = m_panel->frameWidth();
+        if (metrics.horizontalAdvance(m_text) > width - 2 * std::max(left, right) - 2 * frame) {
+            const int room = std::max(0, width - left - right);
             const QString cut = metrics.elidedText(m_text, Qt::ElideRight, room);
-            if (cut.size() > 1)
+            // Where the room holds not even a letter, the question stands as designed.
+            if (cut.size() > 1 || cut == m_text) {
                 shown = cut;
+                indent = std::max(0, left - frame + (room - metrics.horizontalAdvance(cut)) / 2);
+            }
         }
     }
+    const Qt::Alignment alignment = indent < 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    if (m_panel->alignment() != alignment)
+        m_panel->setAlignment(alignment);
+    if (m_panel->indent() != indent)
+        m_panel->setIndent(indent);
     if (m_panel->text() != shown)
         m_panel->setText(shown);
+    const bool cut = shown != m_text;
+    const QString toolTip = !cut      ? m_designedToolTip
+        : m_designedToolTip.isEmpty() ? m_text
+                                      : m_text + u'\n' + m_designedToolTip;
+    if (m_panel->toolTip() != toolTip)
+        m_panel->setToolTip(toolTip);
 }

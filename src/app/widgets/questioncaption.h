@@ -9,11 +9,12 @@
 class QLabel;
 class QWidget;
 
-// A test page's question in its panel: centred across the panel as designed, and cut with an
-// ellipsis where it would run under a button the panel holds beyond its designed ones (repeat,
-// "I was right", the words due, the answer rules, speech), so that its start stays readable.
-// With none of those shown, the question stands as designed. Measured only while the panel is
-// shown: a hidden page does not load the question's font.
+// A test page's question in its panel, kept clear of the buttons the panel holds beyond its
+// designed ones (repeat, the words due, the answer rules, speech). A question that fits between
+// them stands centred across the panel as designed; one that does not is centred in the room
+// between them instead, and only one too wide for that room is cut with an ellipsis, its
+// tooltip then carrying it whole. Measured only while the panel is shown: a hidden page does not
+// load the question's font.
 class QuestionCaption : public QObject
 {
 public:
@@ -30,5 +31,6 @@ private:
 
     QLabel *m_panel;
     const QList<const QWidget *> m_designed;
+    const QString m_designedToolTip;
     QString m_text;
 };

@@ -5,6 +5,7 @@
 #include "app/widgets/artwork.h"
 #include "app/widgets/designedlook.h"
 #include "app/widgets/dictionarylistview.h"
+#include "app/widgets/stayopenmenu.h"
 #include "app/window/helptext.h"
 #include "dictionary/dictionary.h"
 #include "quiz/answerrules.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,7 +128,10 @@ QToolButton *answerRulesButton(QWidget *parent)
     button->setAccessibleName(Form1Controls::tr("Answer rules"));
     button->setToolTip(Form1Controls::tr("Answer rules: what a check forgives (%1)")
                            .arg(answerRulesKey().toString(QKeySequence::NativeText)));
-    auto *menu = new QMenu(button);
+    // Checked while any rule is on.
+    button->setCheckable(true);
+    // Several rules are set in one visit.
+    auto *menu = new StayOpenMenu(button);
     menu->setObjectName(QStringLiteral("answerRulesMenu"));
     for (const AnswerRule &rule : answerRuleTable) {
         QAction *action = menu->addAction(QCoreApplication::translate("AnswerRules", rule.caption));
@@ -194,6 +199,30 @@ QGroupBox *statisticsFrame(const char *frameName, const char *memoName, QPlainTe
     return frame;
 }
 
+// Under a test's statistics, and shown only while there is something to say about the last
+// answer or the test just ended: a line of plain text, readable in a frame that takes no input.
+QWidget *noteRow(const char *rowName, const char *noteName, QGroupBox *frame, QLabel *&note)
+{
+    auto *row = named(new QWidget, rowName);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 2, 4, 2);
+    note = named(new QLabel(row), noteName);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setFont(designedFont(16));
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette palette = note->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    for (const QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        palette.setColor(group, QPalette::WindowText, text);
+    note->setPalette(palette);
+    layout->addWidget(note, 1);
+    static_cast<QVBoxLayout *>(frame->layout())->addWidget(row);
+    row->hide();
+    return row;
+}
+
 QWidget *optionsPage(Form1Controls &c, const QWidget *form)
 {
     c.optionsTab = named(new QWidget, "TabSheet1");
@@ -244,12 +273,12 @@ QWidget *writePage(Form1Controls &c)
     c.repeatWriteButton = repeatButton("repeatWriteButton", c.writeQuestionPanel);
     c.dueWriteButton = dueButton("dueWriteButton", c.writeQuestionPanel);
     c.answerRulesButton = answerRulesButton(c.writeQuestionPanel);
-    c.iWasRightButton = speedButton("iWasRightButton", Form1Controls::tr("I was right"),
-                                    c.writeQuestionPanel, QRect(135, 4, 80, 25));
+    c.iWasRightButton = speedButton("iWasRightButton", Form1Controls::tr("I was right"), nullptr,
+                                    QRect(0, 0, 80, 25));
     c.iWasRightButton->setToolTip(Form1Controls::tr("Count the last answer as right (%1)")
                                       .arg(iWasRightKey().toString(QKeySequence::NativeText)));
     // Wide enough for its caption in every language.
-    c.iWasRightButton->resize(
+    c.iWasRightButton->setFixedSize(
         std::max(c.iWasRightButton->width(), c.iWasRightButton->sizeHint().width()),
         c.iWasRightButton->height());
     c.iWasRightButton->setEnabled(false);
@@ -278,6 +307,10 @@ QWidget *writePage(Form1Controls &c)
 
     c.writeStatisticsFrame = statisticsFrame("GroupBox2", "Memo1", c.writeStatisticsText);
     c.writeStatisticsText->setAccessibleName(Form1Controls::tr("Statistics of the write test"));
+    // "I was right" beside the verdict it overrules, out of the question's way.
+    c.writeNoteRow = noteRow("writeNoteRow", "writeNote", c.writeStatisticsFrame, c.writeNote);
+    c.writeNoteRow->layout()->addWidget(c.iWasRightButton);
+    c.writeNoteRow->layout()->setAlignment(c.iWasRightButton, Qt::AlignTop);
 
     c.writeAnswerSplitter
         = splitter("Splitter2", Qt::Vertical, 8, c.answerRow, 40, c.writeStatisticsFrame);
@@ -327,6 +360,7 @@ QWidget *choicePage(Form1Controls &c)
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     c.choiceStatisticsText->setPalette(palette);
     c.choiceStatisticsFrame->setEnabled(false);
+    c.choiceNoteRow = noteRow("choiceNoteRow", "choiceNote", c.choiceStatisticsFrame, c.choiceNote);
 
     c.choiceRowSplitter
         = splitter("Splitter4", Qt::Vertical, 7, c.choiceRow, 40, c.choiceStatisticsFrame);

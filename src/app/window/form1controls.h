@@ -75,6 +75,8 @@ struct Form1Controls
     QPushButton *nextButton = nullptr; // "Next": skips the question
     QGroupBox *writeStatisticsFrame = nullptr; // frame "Statistics" of the write test
     QPlainTextEdit *writeStatisticsText = nullptr; // the write test's statistics lines
+    QWidget *writeNoteRow = nullptr; // under the statistics: the note and "I was right"
+    QLabel *writeNote = nullptr; // what the last answer or the test came to
 
     QWidget *choiceTab = nullptr; // page "Multiple Choice Test"
     QSplitter *choiceQuestionSplitter
@@ -92,6 +94,8 @@ struct Form1Controls
     QPushButton *choiceButton4 = nullptr; // "choice 4"
     QGroupBox *choiceStatisticsFrame = nullptr; // frame "Statistics" of the multiple-choice test
     QPlainTextEdit *choiceStatisticsText = nullptr; // the multiple-choice test's statistics lines
+    QWidget *choiceNoteRow = nullptr; // under the statistics: the note
+    QLabel *choiceNote = nullptr; // what the test came to
 
     QWidget *helpTab = nullptr; // page "Help"
     QPlainTextEdit *helpTextView = nullptr; // the Help text

@@ -110,6 +110,10 @@ private:
     void renderTests();
     void renderJokers();
     static void renderFrame(QGroupBox *frame, FrameColour colour);
+    // The note under a page's statistics: shown with lines, or when keepRow asks for its row.
+    static void renderNote(QWidget *row, QLabel *note, const QStringList &lines, bool keepRow);
+    // "Only capitals differ — Ctrl+K: Ignore capitals".
+    static QString nearMissText(const NearMiss &miss);
 
     Quiz m_quiz; // the shared test state and both tests
 
@@ -136,6 +140,8 @@ private:
     void connectAnswerRules();
     // A rule switched on or off in the rules' menu.
     void answerRulesChanged();
+    // The rules' button checked while any rule is on, its tooltip naming them.
+    void renderAnswerRules();
     // Names in the status bar a settings file that could not be read or written, or a value
     // that was neither true nor false.
     void showSettingsProblem();

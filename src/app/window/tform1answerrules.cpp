@@ -27,9 +27,10 @@ void TForm1::connectAnswerRules()
     // The menu opens from the keyboard too; the button takes no focus, like the speed buttons.
     auto *rulesShortcut = new QShortcut(answerRulesKey(), writeTab);
     connect(rulesShortcut, &QShortcut::activated, answerRulesButton, &QToolButton::showMenu);
-    answerRulesButton->setAccessibleDescription(
-        tr("Chooses what a check forgives (%1).")
-            .arg(answerRulesKey().toString(QKeySequence::NativeText)));
+    // A press opens the menu and would toggle the checked look, which is the rules' own.
+    connect(answerRulesButton->menu(), &QMenu::aboutToHide, this, &TForm1::renderAnswerRules);
+    connect(answerRulesButton, &QToolButton::toggled, this, &TForm1::renderAnswerRules,
+            Qt::QueuedConnection);
 
     // A key of its own, far from Enter, so that no answer is overruled by a slip.
     giveKey(iWasRightButton, iWasRightKey(), tr("Counts the last answer as right"));
@@ -44,6 +45,7 @@ void TForm1::answerRulesChanged()
     for (std::size_t i = 0; i < answerRuleTable.size(); ++i)
         rules.*answerRuleTable.at(i).member = m_ruleActions.at(i)->isChecked();
     m_quiz.setAnswerRules(rules);
+    renderAnswerRules();
     showSettingsProblem();
 }
 
@@ -51,6 +53,23 @@ void TForm1::showSettingsProblem()
 {
     if (!m_settings.problem().isEmpty())
         statusBar->showMessage(m_settings.problem());
+}
+
+void TForm1::renderAnswerRules()
+{
+    QStringList on;
+    for (std::size_t i = 0; i < answerRuleTable.size(); ++i) {
+        if (m_ruleActions.at(i)->isChecked())
+            on.append(QCoreApplication::translate("AnswerRules", answerRuleTable.at(i).caption));
+    }
+    answerRulesButton->setChecked(!on.isEmpty());
+    const QString key = answerRulesKey().toString(QKeySequence::NativeText);
+    const QString state = on.isEmpty() ? tr("Every rule is off: the check is exact.")
+                                       : tr("On: %1.").arg(on.join(QStringLiteral(", ")));
+    answerRulesButton->setToolTip(tr("Answer rules: what a check forgives (%1)").arg(key) + u'\n'
+                                  + state);
+    answerRulesButton->setAccessibleDescription(tr("Chooses what a check forgives (%1).").arg(key)
+                                                + u' ' + state);
 }
 
 void TForm1::overruleVerdict()
@@ -68,8 +87,6 @@ void TForm1::placeAnswerRules()
     answerRulesButton->move(writeJokersButton->x() - panelButtonGap - speakerButtonWidth
                                 - panelButtonGap - answerRulesButton->width(),
                             answerRulesButton->y());
-    const QRect repeat = repeatWriteButton->geometry();
-    iWasRightButton->move(repeat.right() + 1 + afterRepeatGap, repeat.top());
 }
 
 void TForm1::showVerdict()

@@ -109,6 +109,8 @@ void TForm1::renderChoicePage()
     renderChoiceCaptions();
     renderFrame(choiceStatisticsFrame, choice.frame);
     m_choiceStatistics.render(choice.statistics);
+    renderNote(choiceNoteRow, choiceNote, choice.summary ? choice.summary->lines() : QStringList(),
+               false);
     choiceStatisticsText->setAccessibleDescription(
         statisticsSummary(choice.statistics, choice.frame, StatisticsLines::counterLines));
 }

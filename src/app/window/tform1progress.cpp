@@ -63,7 +63,7 @@ void TForm1::renderProgress()
             m_dueCountTimer.stop();
     }
     const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
-    renderDueButton(dueWriteButton, { repeatWriteButton, iWasRightButton }, shownDue);
+    renderDueButton(dueWriteButton, { repeatWriteButton }, shownDue);
     renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
 }
 

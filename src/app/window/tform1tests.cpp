@@ -112,6 +112,23 @@ void TForm1::renderJokers()
             tr("Shows the jokers message: %1 (%2).").arg(m_quiz.jokersMessage(), keyText(button)));
 }
 
+void TForm1::renderNote(QWidget *row, QLabel *note, const QStringList &lines, bool keepRow)
+{
+    const QString text = displayText(lines.join(u'\n'));
+    if (note->text() != text)
+        note->setText(text);
+    // Read out as it changes, where a screen reader looks.
+    note->setAccessibleName(lines.join(u' '));
+    row->setVisible(keepRow || !lines.isEmpty());
+}
+
+QString TForm1::nearMissText(const NearMiss &miss)
+{
+    return tr("%1 — %2: %3")
+        .arg(miss.difference, answerRulesKey().toString(QKeySequence::NativeText),
+             rulesToSwitchOn(miss.rulesOff));
+}
+
 void TForm1::renderFrame(QGroupBox *frame, FrameColour colour)
 {
     fillBackground(frame, frameBackground(colour));

@@ -125,13 +125,22 @@ void TForm1::renderWritePage()
     iWasRightButton->setEnabled(write.overruleEnabled);
     renderFrame(writeStatisticsFrame, write.frame);
     m_writeStatistics.render(write.statistics);
-    // The focused entry says it too: a change there is what a screen reader reads out.
-    const QString verdict = write.difference ? differenceDescription(*write.difference)
-        : !write.verdict.isEmpty()           ? write.verdict + u'.'
-                                             : QString();
+    // Under the statistics, whose lines stay as they are: what the answer was, and the end.
+    const QString verdict = write.nearMiss ? nearMissText(*write.nearMiss) : write.verdict;
+    QStringList note;
+    if (!verdict.isEmpty())
+        note.append(verdict);
+    if (write.summary)
+        note.append(write.summary->lines());
+    renderNote(writeNoteRow, writeNote, note, write.overruleEnabled);
+    // The focused entry says it too: a change there is what a screen reader reads out. Its
+    // description of the difference already says what a near miss's note says.
+    const QString said = write.difference ? differenceDescription(*write.difference)
+        : !write.verdict.isEmpty()        ? write.verdict + u'.'
+                                          : QString();
     // What the dictionary knows about the word is read out with the verdict.
     const QString difference = joinedSentences(
-        verdict,
+        said,
         QString(EntryDetailsView::description(write.details)).replace(u'\n', QStringLiteral("; ")));
     if (answerEdit->accessibleDescription() != difference)
         answerEdit->setAccessibleDescription(difference);

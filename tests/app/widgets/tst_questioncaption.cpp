@@ -11,11 +11,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString longText = u"the quick brown fox jumps over the lazy dog near the river bank"_s;
+const QString mediumText = u"the quick brown"_s;
 const QString shortText = u"dog"_s;
 
 } // namespace
 
-// When the question is cut: only for a button beyond the designed ones, shown, and then again
+// Where the question stands: centred as designed, unless a button beyond the designed ones is
+// in its way; then beside that button, and cut only where the room there is too small. Again
 // each time those buttons come and go.
 class TestQuestionCaption : public QObject
 {
@@ -31,17 +33,18 @@ void TestQuestionCaption::cutsOnlyForButtonsOfItsOwn_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("extraShown");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("long, only the designed buttons") << longText << false << false;
-    QTest::newRow("long, a button of its own") << longText << true << true;
-    QTest::newRow("short, a button of its own") << shortText << true << false;
+    QTest::addColumn<QString>("placed"); // centred, beside the button, or cut beside it
+    QTest::newRow("long, only the designed buttons") << longText << false << u"centred"_s;
+    QTest::newRow("long, a button of its own") << longText << true << u"cut"_s;
+    QTest::newRow("medium, a button of its own") << mediumText << true << u"beside"_s;
+    QTest::newRow("short, a button of its own") << shortText << true << u"centred"_s;
 }
 
 void TestQuestionCaption::cutsOnlyForButtonsOfItsOwn()
 {
     QFETCH(QString, text);
     QFETCH(bool, extraShown);
-    QFETCH(bool, cut);
+    QFETCH(QString, placed);
 
     QLabel panel;
     panel.setAlignment(Qt::AlignCenter);
@@ -54,13 +57,22 @@ void TestQuestionCaption::cutsOnlyForButtonsOfItsOwn()
     QuestionCaption caption(&panel, { start });
     panel.show();
     caption.setText(text);
-    if (!cut) {
+    if (placed == u"centred"_s) {
+        QCOMPARE(panel.text(), text);
+        QCOMPARE(panel.alignment(), Qt::AlignCenter);
+        return;
+    }
+    // Right of the button, in the room it leaves.
+    QCOMPARE(panel.alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QVERIFY2(panel.indent() >= 169, qPrintable(QString::number(panel.indent())));
+    QVERIFY(panel.indent() + panel.fontMetrics().horizontalAdvance(panel.text()) <= 400);
+    if (placed == u"beside"_s) {
         QCOMPARE(panel.text(), text);
         return;
     }
     QVERIFY2(panel.text().endsWith(u'…'), qPrintable(panel.text()));
     QVERIFY(text.startsWith(panel.text().chopped(1)));
-    QVERIFY(panel.fontMetrics().horizontalAdvance(panel.text()) <= 400 - 2 * 169);
+    QCOMPARE(panel.toolTip(), text);
 }
 
 void TestQuestionCaption::followsTheButtons()

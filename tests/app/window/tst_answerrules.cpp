@@ -8,12 +8,14 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,9 @@ private slots:
     void longChoicesAreCut();
     void composedTextIsCommittedFirst_data();
     void composedTextIsCommittedFirst();
+    void nearMissSaysWhatDiffers_data();
+    void nearMissSaysWhatDiffers();
+    void rulesMenuStaysOpen();
 
 private:
     std::unique_ptr<ActiveWindow> start(const QByteArray &dictionary = "dog\ncaf\xC3\xA9\n"_ba);
@@ -60,6 +65,17 @@ void typeAndCheck(const StartedWindow &window, const QString &text)
     auto *edit = window.control<QLineEdit>(u"Edit1"_s);
     edit->selectAll();
     QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Letters no key has, as an input method types them.
+void composeAndCheck(const StartedWindow &window, const QString &text)
+{
+    auto *edit = window.control<QLineEdit>(u"Edit1"_s);
+    edit->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &typing);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
@@ -301,6 +317,101 @@ void TestAnswerRulesWindow::composedTextIsCommittedFirst()
     }
     QCOMPARE(memoLine(*window, 0), u"Right: 1"_s);
     QCOMPARE(memoLine(*window, 4), u"Right Translation: \u732B"_s);
+}
+
+void TestAnswerRulesWindow::nearMissSaysWhatDiffers_data()
+{
+    QTest::addColumn<QString>("ruleOn"); // empty: every rule off
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("accents, every rule off")
+        << QString() << u"cafe"_s << false << u"Only accents differ — Ctrl+K: Ignore accents"_s;
+    QTest::newRow("a space at the end, every rule off")
+        << QString() << u"caf\u00E9 "_s << false
+        << u"A space at the end — Ctrl+K: Ignore punctuation and spacing"_s;
+    QTest::newRow("capitals on, accents still off")
+        << u"ignoreCaseAction"_s << u"CAFE"_s << false
+        << u"Only accents differ — Ctrl+K: Ignore accents"_s;
+    QTest::newRow("forgiven") << u"ignoreAccentsAction"_s << u"cafe"_s << true
+                              << u"Right, ignoring accents"_s;
+    QTest::newRow("far off") << QString() << u"tea"_s << false << QString();
+}
+
+// Under the statistics, whose lines stay as described, a wrong answer that a rule now off would
+// have forgiven says what differed and which key and rule forgive it; it still counts wrong.
+void TestAnswerRulesWindow::nearMissSaysWhatDiffers()
+{
+    QFETCH(QString, ruleOn);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QFETCH(QString, note);
+    const std::unique_ptr<ActiveWindow> window = start();
+    if (!ruleOn.isEmpty())
+        window->control<QAction>(ruleOn)->trigger();
+    auto *row = window->control(u"writeNoteRow"_s);
+    window->begin(1);
+    QVERIFY(!row->isVisible());
+    composeAndCheck(*window, typed);
+
+    QCOMPARE(memoLine(*window, 0), right ? u"Right: 1"_s : u"Right: 0"_s);
+    QCOMPARE(memoLine(*window, 1), right ? u"Wrong: 0"_s : u"Wrong: 1"_s);
+    if (!right)
+        QCOMPARE(memoLine(*window, 5), u"Wrong Translation: "_s + typed);
+    auto *label = window->control<QLabel>(u"writeNote"_s);
+    // The dictionary has one pair: a right answer ends the test, and its summary follows.
+    QCOMPARE(label->text().section(u'\n', 0, 0), note);
+    // After a wrong answer the row holds "I was right", one key away.
+    QCOMPARE(row->isVisible(), !right || !note.isEmpty());
+    QCOMPARE(window->control(u"iWasRightButton"_s)->isVisible(), !right);
+
+    if (right)
+        return;
+    // A right answer as typed has nothing to explain; the test's summary is all the note says,
+    // until the next start.
+    composeAndCheck(*window, u"caf\u00E9"_s);
+    QVERIFY2(label->text().startsWith(u"One word in "_s), qPrintable(label->text()));
+    QVERIFY(label->text().contains(u"0 % right at the first try."_s));
+    QVERIFY(!label->text().contains(u"differ"_s) && !label->text().contains(u"A space"_s));
+    QVERIFY(row->isVisible());
+    window->begin(1);
+    QVERIFY(!row->isVisible());
+}
+
+// The rules' menu stays open while rules are switched, and the button shows that some are on.
+void TestAnswerRulesWindow::rulesMenuStaysOpen()
+{
+    const std::unique_ptr<ActiveWindow> window = start();
+    window->showPage(1);
+    auto *button = window->control<QToolButton>(u"answerRulesButton"_s);
+    auto *menu = window->control<QMenu>(u"answerRulesMenu"_s);
+    QVERIFY(!button->isChecked());
+    QVERIFY2(button->toolTip().contains(u"Every rule is off"_s), qPrintable(button->toolTip()));
+    bool stayedOpen = false;
+    QTimer::singleShot(0, menu, [&] {
+        [&] {
+            QTRY_VERIFY(menu->isVisible());
+            for (const char *name : { "ignoreCaseAction", "ignoreAccentsAction" }) {
+                auto *action = window->control<QAction>(QLatin1String(name));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                QVERIFY(action->isChecked());
+                QVERIFY(menu->isVisible());
+            }
+            // The keyboard toggles too, and Esc closes.
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Space);
+            stayedOpen = menu->isVisible();
+        }();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(window->control(u"Edit1"_s), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(stayedOpen);
+    // Space took capitals off again, the entry above accents.
+    QVERIFY(!window->control<QAction>(u"ignoreCaseAction"_s)->isChecked());
+    QVERIFY(window->control<QAction>(u"ignoreAccentsAction"_s)->isChecked());
+    QTRY_VERIFY(button->isChecked());
+    QVERIFY2(button->toolTip().contains(u"On: Ignore accents."_s), qPrintable(button->toolTip()));
 }
 
 QTEST_MAIN(TestAnswerRulesWindow)

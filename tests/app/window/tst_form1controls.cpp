@@ -188,9 +188,10 @@ void TestForm1Controls::windowAddsOnlyBehaviour()
     buildForm1Controls(&bare);
 
     // The window's own additions, by control and property: its class, the login name, the
-    // width its resize rule needs, and the editor's entries in the list's menu.
-    QStringList behaviour { u"Form1 class"_s, u"Panel3 minimum"_s, u"SpeedButton3 caption"_s,
-                            u"SpeedButton6 caption"_s, u"PopupMenu1 caption"_s };
+    // width its resize rule needs, the editor's entries in the list's menu, and the rules on.
+    QStringList behaviour { u"Form1 class"_s,          u"Panel3 minimum"_s,
+                            u"SpeedButton3 caption"_s, u"SpeedButton6 caption"_s,
+                            u"PopupMenu1 caption"_s,   u"answerRulesButton tool tip"_s };
     const auto leaf = [](const QString &key) { return key.section(u'/', -1); };
 
     const QList<std::pair<QString, QString>> shown = describe(form);

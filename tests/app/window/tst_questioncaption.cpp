@@ -84,11 +84,15 @@ void TestQuestionCaption::longQuestionsStayReadable()
     const QString question = panel->accessibleName();
     QVERIFY2(questions.contains(question), qPrintable(question));
     const QString shown = panel->text();
-    QVERIFY2(shown.endsWith(u'…') && shown.size() > 1, qPrintable(shown));
-    QVERIFY2(question.startsWith(shown.chopped(1)), qPrintable(shown));
-    // Centred on the panel, the text shown passes under none of the program's own buttons.
+    // Whole where the room beside the buttons holds it, else cut there.
+    QVERIFY2(shown == question || (shown.endsWith(u'…') && question.startsWith(shown.chopped(1))),
+             qPrintable(shown));
+    // Where the label puts it, the text shown passes under none of the program's own buttons.
     const int advance = panel->fontMetrics().horizontalAdvance(shown);
-    const int left = (panel->width() - advance) / 2;
+    const QRect room = panel->contentsRect();
+    const int left = panel->alignment() & Qt::AlignLeft
+        ? room.left() + panel->indent()
+        : room.left() + (room.width() - advance) / 2;
     const QList<const QWidget *> designed {
         window.control(write ? "SpeedButton1" : "SpeedButton2"),
         window.control(write ? "SpeedButton3" : "SpeedButton6"),
