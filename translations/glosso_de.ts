@@ -808,6 +808,24 @@ Ein Wort mit Antworten im Protokoll ist fällig, wenn die Erinnerung, die FSRS-6
 vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig. Löschen Sie die Datei,
 um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
     </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Buchstaben, Lücken und was eine KVTML-Datei weiß
+„Buchstaben, die der Tastatur fehlen“ im Aá-Menü, oder Strg+Umschalt+L, zeigt eine Leiste der Buchstaben,
+die die Antworten verwenden und einer einfachen Tastatur fehlen (é, ç, ß, ñ, ¿ …), neben „Statistik“. Ein Klick
+oder Alt+1 bis Alt+9 tippt einen davon an der Schreibmarke ein.
+In einer KVTML-Datei fragt eine Antwort wie „der Rechtsanwalt liest [die Zeitung]“ nur die Wörter
+in eckigen Klammern ab: Tippen Sie sie ein, mehrere durch „;“ getrennt. Auch die Auswahl bietet sie an.
+Nach einer Antwort stehen Aussprache, Kommentar, Bedeutung, Beispiel und Bild eines Wortes
+neben der Statistik.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1591,6 +1609,10 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Diese Ausgabe von Glosso hat keinen Klangspieler (Qt Multimedia).</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,24 @@ Una palabra con respuestas en el registro toca cuando el recuerdo que FSRS-6, un
 prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arriba. Borre el archivo
 para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
     </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Letras, huecos y lo que sabe un archivo KVTML
+«Letras que faltan en el teclado» en el menú Aá, o Ctrl+Mayús+L, muestra una barra con las letras
+de las respuestas que faltan en un teclado corriente (é, ç, ß, ñ, ¿ …), junto a «Estadísticas». Un clic,
+o Alt+1 a Alt+9, escribe una donde está el cursor.
+En un archivo KVTML, una respuesta como «der Rechtsanwalt liest [die Zeitung]» pregunta solo las palabras
+entre corchetes: escríbalas, varias separadas por «;». Las opciones también las ofrecen.
+Tras una respuesta, la pronunciación, el comentario, el significado, el ejemplo y la imagen de una palabra
+aparecen junto a las estadísticas.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1590,6 +1608,10 @@ para olvidar el historial. Si no se puede leer, las palabras tocan según su niv
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Los sonidos de este diccionario no se reproducen: esta versión de Glosso no tiene reproductor de sonido (Qt Multimedia).</translation>
     </message>
 </context>
 <context>
