@@ -551,6 +551,17 @@ Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.<
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>Zum Anpassen braucht es mindestens %1 Antworten im Antwortprotokoll; es enthält %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Die Antworten im Antwortprotokoll stammen alle von etwa einem Tag; zum Anpassen braucht es Antworten im Abstand von Tagen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>

@@ -551,6 +551,17 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>L&apos;ajustement demande au moins %1 réponses dans le journal ; il en contient %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Les réponses du journal datent toutes d&apos;un jour environ ; l&apos;ajustement demande des réponses espacées de plusieurs jours.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>

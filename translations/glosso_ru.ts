@@ -554,6 +554,17 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>Для подгонки нужно не меньше %1 ответов в журнале; в нём %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Все ответы в журнале даны примерно за один день; для подгонки нужны ответы с промежутками в несколько дней.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
