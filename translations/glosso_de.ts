@@ -979,6 +979,10 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
         <source>Level</source>
         <translation>Stufe</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished">Lektion</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -978,6 +978,10 @@ para olvidar el historial. Si no se puede leer, las palabras tocan según su niv
         <source>Level</source>
         <translation>Nivel</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished">Lección</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

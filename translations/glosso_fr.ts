@@ -979,6 +979,10 @@ pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots revienn
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished">Leçon</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

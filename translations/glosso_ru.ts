@@ -988,6 +988,10 @@ to forget the history. If it cannot be read, the words are due by their grades.<
         <source>Level</source>
         <translation>Уровень</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished">Урок</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
