@@ -813,6 +813,24 @@ to forget the history. If it cannot be read, the words are due by their grades.<
 падает до 90 %; слово без ответов — по интервалам выше. Удалите файл,
 чтобы забыть историю. Если его не удаётся прочитать, слова повторяются по их уровням.</translation>
     </message>
+    <message>
+        <source>13. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>13. План занятий
+Ctrl+T или «План занятий…» в меню списка словаря с уроками определяет, что спрашивают оба теста.
+Уроки: уроки файла KVTML, у каждого флажок; спрашиваются только слова отмеченных уроков,
+а слова вне уроков — всегда. Сохраните словарь, чтобы выбор остался в файле, как у Parley.
+Спрашивать: вопросы → ответы, ответы → вопросы или в обе стороны вперемешку, каждое слово по разу в каждую сторону.
+Тест спрашивает не больше стольких слов, из них не больше стольких новых (0 — без ограничения): сначала те, что пора повторить,
+самые просроченные первыми, затем новые, затем, после START, остальные.
+Направление и ограничения хранятся в glosso/glosso.conf после первого изменения.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -990,7 +1008,7 @@ to forget the history. If it cannot be read, the words are due by their grades.<
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished">Урок</translation>
+        <translation>Урок</translation>
     </message>
 </context>
 <context>

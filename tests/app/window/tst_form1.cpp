@@ -343,9 +343,10 @@ void TestForm1::helpTextIsExact()
                             u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
                             u"9. Saving KVTML files, and the file keys"_s,
                             u"10. Answer rules and \"I was right\""_s,
-                            u"11. Remembering what you know"_s, u"12. When a word is due"_s }));
+                            u"11. Remembering what you know"_s, u"12. When a word is due"_s,
+                            u"13. The study plan"_s }));
     QCOMPARE(shown.constLast(),
-             u"to forget the history. If it cannot be read, the words are due by their grades."_s);
+             u"The direction and the limits are kept in glosso/glosso.conf once changed."_s);
 }
 
 QTEST_MAIN(TestForm1)
