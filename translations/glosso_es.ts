@@ -551,6 +551,17 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>El ajuste necesita al menos %1 respuestas en el registro; contiene %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Las respuestas del registro son todas de un solo día o poco más; el ajuste necesita respuestas separadas por días.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -808,7 +819,25 @@ prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arr
 para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
     </message>
     <message>
-        <source>13. The study plan
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Letras, huecos y lo que sabe un archivo KVTML
+«Letras que faltan en el teclado» en el menú Aá, o Ctrl+Mayús+L, muestra una barra con las letras
+de las respuestas que faltan en un teclado corriente (é, ç, ß, ñ, ¿ …), junto a «Estadísticas». Un clic,
+o Alt+1 a Alt+9, escribe una donde está el cursor.
+En un archivo KVTML, una respuesta como «der Rechtsanwalt liest [die Zeitung]» pregunta solo las palabras
+entre corchetes: escríbalas, varias separadas por «;». Las opciones también las ofrecen.
+Tras una respuesta, la pronunciación, el comentario, el significado, el ejemplo y la imagen de una palabra
+aparecen junto a las estadísticas.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
 Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
 Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
 and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
@@ -816,7 +845,7 @@ Ask: questions → answers, answers → questions, or both ways mixed, each word
 A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
 the most overdue first, then new ones, then, after START, the rest.
 The direction and the limits are kept in glosso/glosso.conf once changed.</source>
-        <translation>13. El plan de estudio
+        <translation>14. El plan de estudio
 Ctrl+T, o «Plan de estudio…» en el menú de la lista de un diccionario con lecciones, decide qué preguntan ambas pruebas.
 Lecciones: las lecciones de un archivo KVTML, cada una con una casilla; solo se preguntan las palabras de las lecciones marcadas,
 y las palabras sin lección siempre. Guarde el diccionario para conservar la elección en el archivo, como Parley.
@@ -1612,6 +1641,10 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Los sonidos de este diccionario no se reproducen: esta versión de Glosso no tiene reproductor de sonido (Qt Multimedia).</translation>
     </message>
 </context>
 <context>

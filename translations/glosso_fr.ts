@@ -551,6 +551,17 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>L&apos;ajustement demande au moins %1 réponses dans le journal ; il en contient %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Les réponses du journal datent toutes d&apos;un jour environ ; l&apos;ajustement demande des réponses espacées de plusieurs jours.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -809,7 +820,25 @@ prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attente
 pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
     </message>
     <message>
-        <source>13. The study plan
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Lettres, blancs et ce que sait un fichier KVTML
+« Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
+des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
+ou Alt+1 à Alt+9, en tape une à l&apos;endroit du curseur.
+Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
+entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
+Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
+s&apos;affichent à côté des statistiques.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
 Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
 Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
 and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
@@ -817,7 +846,7 @@ Ask: questions → answers, answers → questions, or both ways mixed, each word
 A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
 the most overdue first, then new ones, then, after START, the rest.
 The direction and the limits are kept in glosso/glosso.conf once changed.</source>
-        <translation>13. Le plan d&apos;étude
+        <translation>14. Le plan d&apos;étude
 Ctrl+T, ou « Plan d&apos;étude… » dans le menu de la liste d&apos;un dictionnaire à leçons, règle ce que demandent les deux tests.
 Leçons : les leçons d&apos;un fichier KVTML, chacune avec une case ; seuls les mots des leçons cochées sont demandés,
 et les mots sans leçon le sont toujours. Enregistrez le dictionnaire pour garder ce choix dans le fichier, comme Parley.
@@ -1613,6 +1642,10 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2 : %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n&apos;a pas de lecteur de sons (Qt Multimedia).</translation>
     </message>
 </context>
 <context>
