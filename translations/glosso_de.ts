@@ -1592,6 +1592,14 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Benutzte Joker</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1591,6 +1591,14 @@ para olvidar el historial. Si no se puede leer, las palabras tocan según su niv
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Comodines usados</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1592,6 +1592,14 @@ pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots revienn
         <source>%1 — %2: %3</source>
         <translation>%1 — %2 : %3</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Jokers utilisés</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1613,6 +1613,14 @@ to forget the history. If it cannot be read, the words are due by their grades.<
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Использованные подсказки</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>
