@@ -551,6 +551,17 @@ Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.<
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>Zum Anpassen braucht es mindestens %1 Antworten im Antwortprotokoll; es enthält %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Die Antworten im Antwortprotokoll stammen alle von etwa einem Tag; zum Anpassen braucht es Antworten im Abstand von Tagen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -807,6 +818,24 @@ Beim Speichern eines KVTML-Wörterbuchs kommen seine Antworten auch ins Antwortp
 Ein Wort mit Antworten im Protokoll ist fällig, wenn die Erinnerung, die FSRS-6, ein Modell des Gedächtnisses,
 vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig. Löschen Sie die Datei,
 um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Buchstaben, Lücken und was eine KVTML-Datei weiß
+„Buchstaben, die der Tastatur fehlen“ im Aá-Menü, oder Strg+Umschalt+L, zeigt eine Leiste der Buchstaben,
+die die Antworten verwenden und einer einfachen Tastatur fehlen (é, ç, ß, ñ, ¿ …), neben „Statistik“. Ein Klick
+oder Alt+1 bis Alt+9 tippt einen davon an der Schreibmarke ein.
+In einer KVTML-Datei fragt eine Antwort wie „der Rechtsanwalt liest [die Zeitung]“ nur die Wörter
+in eckigen Klammern ab: Tippen Sie sie ein, mehrere durch „;“ getrennt. Auch die Auswahl bietet sie an.
+Nach einer Antwort stehen Aussprache, Kommentar, Bedeutung, Beispiel und Bild eines Wortes
+neben der Statistik.</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1620,10 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Diese Ausgabe von Glosso hat keinen Klangspieler (Qt Multimedia).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

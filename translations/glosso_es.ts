@@ -551,6 +551,17 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>El ajuste necesita al menos %1 respuestas en el registro; contiene %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Las respuestas del registro son todas de un solo día o poco más; el ajuste necesita respuestas separadas por días.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -806,6 +817,24 @@ Al guardar un diccionario KVTML, sus respuestas se añaden también al registro,
 Una palabra con respuestas en el registro toca cuando el recuerdo que FSRS-6, un modelo de la memoria,
 prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arriba. Borre el archivo
 para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Letras, huecos y lo que sabe un archivo KVTML
+«Letras que faltan en el teclado» en el menú Aá, o Ctrl+Mayús+L, muestra una barra con las letras
+de las respuestas que faltan en un teclado corriente (é, ç, ß, ñ, ¿ …), junto a «Estadísticas». Un clic,
+o Alt+1 a Alt+9, escribe una donde está el cursor.
+En un archivo KVTML, una respuesta como «der Rechtsanwalt liest [die Zeitung]» pregunta solo las palabras
+entre corchetes: escríbalas, varias separadas por «;». Las opciones también las ofrecen.
+Tras una respuesta, la pronunciación, el comentario, el significado, el ejemplo y la imagen de una palabra
+aparecen junto a las estadísticas.</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1619,10 @@ para olvidar el historial. Si no se puede leer, las palabras tocan según su niv
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Los sonidos de este diccionario no se reproducen: esta versión de Glosso no tiene reproductor de sonido (Qt Multimedia).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -551,6 +551,17 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>L&apos;ajustement demande au moins %1 réponses dans le journal ; il en contient %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Les réponses du journal datent toutes d&apos;un jour environ ; l&apos;ajustement demande des réponses espacées de plusieurs jours.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -807,6 +818,24 @@ Enregistrer un dictionnaire KVTML ajoute aussi ses réponses au journal, reviews
 Un mot qui a des réponses dans le journal revient quand le souvenir que FSRS-6, un modèle de la mémoire,
 prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attentes ci-dessus. Supprimez le fichier
 pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Lettres, blancs et ce que sait un fichier KVTML
+« Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
+des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
+ou Alt+1 à Alt+9, en tape une à l&apos;endroit du curseur.
+Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
+entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
+Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
+s&apos;affichent à côté des statistiques.</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1620,10 @@ pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots revienn
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2 : %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n&apos;a pas de lecteur de sons (Qt Multimedia).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

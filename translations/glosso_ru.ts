@@ -554,6 +554,17 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>Для подгонки нужно не меньше %1 ответов в журнале; в нём %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Все ответы в журнале даны примерно за один день; для подгонки нужны ответы с промежутками в несколько дней.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -812,6 +823,24 @@ to forget the history. If it cannot be read, the words are due by their grades.<
 Слово с ответами в журнале пора повторить, когда вероятность вспомнить, предсказанная FSRS-6, моделью памяти,
 падает до 90 %; слово без ответов — по интервалам выше. Удалите файл,
 чтобы забыть историю. Если его не удаётся прочитать, слова повторяются по их уровням.</translation>
+    </message>
+    <message>
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Буквы, пропуски и что знает файл KVTML
+«Буквы, которых нет на клавиатуре» в меню Aá или Ctrl+Shift+L показывает панель букв,
+которые есть в ответах, но нет на обычной клавиатуре (é, ç, ß, ñ, ¿ …), рядом со «Статистикой». Щелчок
+или Alt+1 … Alt+9 вводит букву там, где стоит курсор.
+В файле KVTML ответ вида «der Rechtsanwalt liest [die Zeitung]» спрашивает только слова
+в квадратных скобках: введите их, несколько — через «;». Варианты ответа тоже предлагают их.
+После ответа рядом со статистикой видны произношение, комментарий, значение, пример и картинка
+слова.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1641,10 @@ to forget the history. If it cannot be read, the words are due by their grades.<
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
+        <translation>Звуки этого словаря не воспроизводятся: в этой сборке Glosso нет проигрывателя звука (Qt Multimedia).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

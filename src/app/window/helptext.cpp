@@ -211,6 +211,21 @@ QString helpPageText()
             "Delete the file\n"
             "to forget the history. If it cannot be read, the words are due by their "
             "grades."),
+        QCoreApplication::translate(
+            "HelpText",
+            "13. Letters, blanks and what a KVTML file knows\n"
+            "\"Letters the keyboard lacks\" in the Aá menu, or "
+            "Ctrl+Shift+L, shows a bar of the letters\n"
+            "the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), "
+            "beside \"Statistics\". A click,\n"
+            "or Alt+1 to Alt+9, types one where the cursor is.\n"
+            "In a KVTML file, an answer such as \"der Rechtsanwalt liest "
+            "[die Zeitung]\" asks only the words\n"
+            "in square brackets: type them, several separated by \";\". "
+            "The choices offer them too.\n"
+            "After an answer, a word's pronunciation, comment, meaning, "
+            "example and picture\n"
+            "show beside the statistics."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

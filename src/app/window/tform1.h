@@ -253,9 +253,12 @@ private:
 
     // --- The entry's details beside the statistics (tform1entrydetails.cpp) ---
     void renderEntryDetails();
+    // The first dictionary with sounds says once in the status bar that they are not played.
+    void noteUnplayedSounds();
 
     EntryDetailsView *m_writeDetails = nullptr; // "entryDetails" on the Write Test page
     EntryDetailsView *m_choiceDetails = nullptr; // and on the Multiple Choice Test page
+    bool m_soundsNoted = false;
 
     // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
     void connectMemory();

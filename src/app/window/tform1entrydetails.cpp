@@ -5,6 +5,7 @@
 #include "app/window/tform1.h"
 
 #include <QPlainTextEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -27,4 +28,22 @@ void TForm1::renderEntryDetails()
 {
     renderDetails(m_writeDetails, writeStatisticsText, m_quiz.writePage().details);
     renderDetails(m_choiceDetails, choiceStatisticsText, m_quiz.choicePage().details);
+}
+
+void TForm1::noteUnplayedSounds()
+{
+    if (m_soundsNoted)
+        return;
+    const std::shared_ptr<const PairDetails> &details = m_dictionary.pairs().allDetails();
+    if (!details)
+        return;
+    for (const EntryDetails &entry : details->byPair) {
+        if (!entry[0].sound.isEmpty() || !entry[1].sound.isEmpty()) {
+            // Once a run: the speaker buttons go on speaking the words.
+            m_soundsNoted = true;
+            statusBar->showMessage(tr("This dictionary's sounds are not played: this build of "
+                                      "Glosso has no sound player (Qt Multimedia)."));
+            return;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -103,6 +104,8 @@ private slots:
     void shownAfterTheCheck();
     void shownAfterAChoice();
     void nothingForADct();
+    void unplayedSoundsAreSaid_data();
+    void unplayedSoundsAreSaid();
 };
 
 void TestEntryDetails::shownAfterTheCheck_data()
@@ -202,6 +205,25 @@ void TestEntryDetails::nothingForADct()
     QTest::keyClicks(edit, u"tree"_s);
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!window.form().findChild<EntryDetailsView *>());
+}
+
+void TestEntryDetails::unplayedSoundsAreSaid_data()
+{
+    QTest::addColumn<QByteArray>("treeDetails");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("a sound") << "<sound>tree.ogg</sound>"_ba << true;
+    QTest::newRow("none") << "<comment>a plant</comment>"_ba << false;
+}
+
+void TestEntryDetails::unplayedSoundsAreSaid()
+{
+    QFETCH(QByteArray, treeDetails);
+    QFETCH(bool, said);
+
+    KvtmlWindow window(dictionary(treeDetails));
+    QVERIFY(QTest::qWaitForWindowActive(&window.form()));
+    const QString message = window.control<QStatusBar>(u"StatusBar1"_s)->currentMessage();
+    QCOMPARE(message.contains(u"sounds are not played"_s), said);
 }
 
 QTEST_MAIN(TestEntryDetails)

@@ -351,9 +351,9 @@ void TestForm1::helpTextIsExact()
                             u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
                             u"9. Saving KVTML files, and the file keys"_s,
                             u"10. Answer rules and \"I was right\""_s,
-                            u"11. Remembering what you know"_s, u"12. When a word is due"_s }));
-    QCOMPARE(shown.constLast(),
-             u"to forget the history. If it cannot be read, the words are due by their grades."_s);
+                            u"11. Remembering what you know"_s, u"12. When a word is due"_s,
+                            u"13. Letters, blanks and what a KVTML file knows"_s }));
+    QCOMPARE(shown.constLast(), u"show beside the statistics."_s);
 }
 
 QTEST_MAIN(TestForm1)

@@ -6,13 +6,15 @@
 // answered after Inverse, their grades printed as check-kde-reader expects KDE's reader to see
 // them, one translation a line; --unpaired, with --answer, then adds a last row without an
 // answer, as the editor does, and saves as the window does. --edit prints the question the
-// moved pair follows then.
+// moved pair follows then. --lessons puts every lesson in practice or out of it, the other way
+// from the file.
 //
-//   kvtmlresave [--edit | --answer [--unpaired]] IN.kvtml OUT.kvtml
+//   kvtmlresave [--edit | --answer [--unpaired] | --lessons] IN.kvtml OUT.kvtml
 #include "dictionary/dictionary.h"
 #include "dictionary/editing/pairmodel.h"
 #include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmlinpractice.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
 
@@ -27,9 +29,11 @@ int main(int argc, char *argv[])
     const bool edit = arguments.removeAll(QStringLiteral("--edit")) > 0;
     const bool answer = arguments.removeAll(QStringLiteral("--answer")) > 0;
     const bool unpaired = arguments.removeAll(QStringLiteral("--unpaired")) > 0;
+    const bool lessons = arguments.removeAll(QStringLiteral("--lessons")) > 0;
     if (arguments.size() != 2) {
         std::fprintf(stderr,
-                     "usage: kvtmlresave [--edit | --answer [--unpaired]] IN.kvtml OUT.kvtml\n");
+                     "usage: kvtmlresave [--edit | --answer [--unpaired] | --lessons] IN.kvtml "
+                     "OUT.kvtml\n");
         return 2;
     }
     QFile in(arguments.at(0));
@@ -84,6 +88,12 @@ int main(int argc, char *argv[])
                                    dictionary.progress());
     } else {
         saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
+    }
+    if (lessons && saved.error.isEmpty()) {
+        QList<bool> flipped = read.lessons.inPractice();
+        for (bool &inPractice : flipped)
+            inPractice = !inPractice;
+        saved.error = KvtmlInPractice::write(saved.document, flipped, read.lessons.inPractice());
     }
     QFile out(arguments.at(1));
     if (!saved.error.isEmpty() || !out.open(QIODevice::WriteOnly)
