@@ -820,11 +820,11 @@ show beside the statistics.</source>
         <translation>13. Lettres, blancs et ce que sait un fichier KVTML
 « Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
 des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
-ou Alt+1 à Alt+9, en tape une à l'endroit du curseur.
+ou Alt+1 à Alt+9, en tape une à l&apos;endroit du curseur.
 Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
 entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
-Après une réponse, la prononciation, le commentaire, le sens, l'exemple et l'image d'un mot
-s'affichent à côté des statistiques.</translation>
+Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
+s&apos;affichent à côté des statistiques.</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1322,13 @@ s'affichent à côté des statistiques.</translation>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : le lecteur de sons (Qt Multimedia, paquet libqt6multimedia6) est absent.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1611,8 +1618,8 @@ s'affichent à côté des statistiques.</translation>
         <translation>%1 — %2 : %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n'a pas de lecteur de sons (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Le son %1 ne peut pas être joué.</translation>
     </message>
 </context>
 <context>
