@@ -831,11 +831,29 @@ show beside the statistics.</source>
         <translation>13. Lettres, blancs et ce que sait un fichier KVTML
 « Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
 des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
-ou Alt+1 à Alt+9, en tape une à l'endroit du curseur.
+ou Alt+1 à Alt+9, en tape une à l&apos;endroit du curseur.
 Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
 entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
-Après une réponse, la prononciation, le commentaire, le sens, l'exemple et l'image d'un mot
-s'affichent à côté des statistiques.</translation>
+Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
+s&apos;affichent à côté des statistiques.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. Le plan d&apos;étude
+Ctrl+T, ou « Plan d&apos;étude… » dans le menu de la liste d&apos;un dictionnaire à leçons, règle ce que demandent les deux tests.
+Leçons : les leçons d&apos;un fichier KVTML, chacune avec une case ; seuls les mots des leçons cochées sont demandés,
+et les mots sans leçon le sont toujours. Enregistrez le dictionnaire pour garder ce choix dans le fichier, comme Parley.
+Demander : questions → réponses, réponses → questions, ou les deux sens mélangés, chaque mot une fois dans chaque sens.
+Un test demande au plus tant de mots, dont au plus tant de nouveaux (0 : sans limite) : d&apos;abord ceux à réviser,
+les plus en retard d&apos;abord, puis des nouveaux, puis, après START, les autres.
+Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils changent.</translation>
     </message>
 </context>
 <context>
@@ -933,6 +951,10 @@ s'affichent à côté des statistiques.</translation>
         <source>Its grades do not fit its pairs.</source>
         <translation>Ses notes ne correspondent pas à ses paires.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso ne sait pas écrire son encodage.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -1007,6 +1029,10 @@ s'affichent à côté des statistiques.</translation>
     <message>
         <source>Level</source>
         <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1359,13 @@ s'affichent à côté des statistiques.</translation>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : le lecteur de sons (Qt Multimedia, paquet libqt6multimedia6) est absent.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1622,8 +1655,16 @@ s'affichent à côté des statistiques.</translation>
         <translation>%1 — %2 : %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n'a pas de lecteur de sons (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Le son %1 ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Jokers utilisés</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,24 @@ show beside the statistics.</source>
 После ответа рядом со статистикой видны произношение, комментарий, значение, пример и картинка
 слова.</translation>
     </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. План занятий
+Ctrl+T или «План занятий…» в меню списка словаря с уроками определяет, что спрашивают оба теста.
+Уроки: уроки файла KVTML, у каждого флажок; спрашиваются только слова отмеченных уроков,
+а слова вне уроков — всегда. Сохраните словарь, чтобы выбор остался в файле, как у Parley.
+Спрашивать: вопросы → ответы, ответы → вопросы или в обе стороны вперемешку, каждое слово по разу в каждую сторону.
+Тест спрашивает не больше стольких слов, из них не больше стольких новых (0 — без ограничения): сначала те, что пора повторить,
+самые просроченные первыми, затем новые, затем, после START, остальные.
+Направление и ограничения хранятся в glosso/glosso.conf после первого изменения.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -942,6 +960,10 @@ show beside the statistics.</source>
         <source>Its grades do not fit its pairs.</source>
         <translation>Его оценки не соответствуют его парам.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso не может записать его кодировку.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -1016,6 +1038,10 @@ show beside the statistics.</source>
     <message>
         <source>Level</source>
         <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1377,13 @@ show beside the statistics.</source>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Звуки этого словаря не воспроизводятся: нет проигрывателя звука (Qt Multimedia, пакет libqt6multimedia6).</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1643,8 +1676,16 @@ show beside the statistics.</source>
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Звуки этого словаря не воспроизводятся: в этой сборке Glosso нет проигрывателя звука (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Звук %1 нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Использованные подсказки</translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,8 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     , m_editSeparator(menu->addSeparator())
     , m_editAction(menu->addAction(QCoreApplication::translate("TForm1", "Edit dictionary…")))
     , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
-    , m_flashcardAction(menu->addAction(QCoreApplication::translate("TForm1", "Flashcards…")))
     , m_studyPlanAction(new QAction(QCoreApplication::translate("TForm1", "Study plan…"), window))
+    , m_flashcardAction(new QAction(QCoreApplication::translate("TForm1", "Flashcards…"), window))
 {
     m_studyPlanAction->setObjectName(QStringLiteral("studyPlanAction"));
     m_studyPlanAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -39,6 +39,19 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }
+}
+
+void ListMenu::addFileActions(QAction *save, QAction *saveAs)
+{
+    m_saveAction = save;
+    m_saveAsAction = saveAs;
+    m_menu->addAction(save);
+    m_menu->addAction(saveAs);
+}
+
+void ListMenu::addFlashcardAction()
+{
+    m_menu->addAction(m_flashcardAction);
 }
 
 QAction *ListMenu::addSpeakAction()
@@ -89,9 +102,9 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 
 void ListMenu::setListEntriesVisible(bool visible)
 {
-    for (QAction *action :
-         { m_progressAction, m_editSeparator, m_editAction, m_newAction, m_flashcardAction,
-           m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+    for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
+                             m_saveAction, m_saveAsAction, m_flashcardAction, m_studyPlanAction,
+                             m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

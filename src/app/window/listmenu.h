@@ -11,10 +11,10 @@ class QWidget;
 class UiServices;
 
 // PopupMenu1 and every entry in it: the designed Addpair1, "Progress…" for a dictionary that
-// keeps progress, then the editor's two entries, "Flashcards…", "Study plan…" for a dictionary with
-// lessons and, once speech is ready, Speak. Over the list it shows them all; as the peek it shows
-// the answer alone, as the designed menu did. The areas that act on the entries connect to them
-// here.
+// keeps progress, then the editor's two entries, Save, Save As…, "Flashcards…", "Study plan…" for a
+// dictionary with lessons and, once speech is ready, Speak. Over the list it shows them all; as the
+// peek it shows the answer alone, as the designed menu did. The areas that act on the entries
+// connect to them here.
 class ListMenu
 {
 public:
@@ -28,11 +28,14 @@ public:
     // editor's entries, only while lessonsShown.
     QAction *studyPlanAction() const { return m_studyPlanAction; }
     void setLessonsShown(bool shown);
-    // "Flashcards…", also Ctrl+Shift+F, after the editor's entries.
+    // "Flashcards…", also Ctrl+Shift+F; in the menu once added, after Save As….
     QAction *flashcardAction() const { return m_flashcardAction; }
+    void addFlashcardAction();
     // "Progress…", also Ctrl+P; in the menu and on its key only while progressShown.
     QAction *progressAction() const { return m_progressAction; }
     void setProgressShown(bool shown);
+    // Adds the window's Save and Save As… after the editor's entries, their keys shown.
+    void addFileActions(QAction *save, QAction *saveAs);
     // Adds "Speak" after a separator of its own.
     QAction *addSpeakAction();
 
@@ -51,8 +54,10 @@ private:
     QAction *m_editSeparator; // sets the editor's entries apart from the designed one
     QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
     QAction *m_newAction; // "New dictionary…", also Ctrl+N
-    QAction *m_flashcardAction; // "Flashcards…", after the editor's entries
-    QAction *m_studyPlanAction; // "Study plan…", after the flashcards
+    QAction *m_studyPlanAction; // "Study plan…", after the editor's entries
+    QAction *m_saveAction = nullptr; // the window's "Save", also Ctrl+S
+    QAction *m_saveAsAction = nullptr; // the window's "Save As…", also Ctrl+Shift+S
+    QAction *m_flashcardAction; // "Flashcards…", after Save As…
     QAction *m_speakSeparator = nullptr;
     QAction *m_speakAction = nullptr; // "Speak" the line the menu is about
 };

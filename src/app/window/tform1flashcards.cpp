@@ -11,6 +11,7 @@
 
 void TForm1::connectFlashcards()
 {
+    m_listMenu->addFlashcardAction();
     connect(m_listMenu->flashcardAction(), &QAction::triggered, this, &TForm1::showFlashcards);
 }
 

@@ -190,8 +190,8 @@ void TestSpeech::speaksListRow()
     QTRY_COMPARE(spoken(), QStringList { expected });
     // The list's menu ends with "Speak", after a separator.
     QCOMPARE(m_window->ui().popups.constLast().captions,
-             (QStringList { u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s, u"Flashcards…"_s,
-                            QString(), u"Speak"_s }));
+             (QStringList { u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
+                            u"Save"_s, u"Save As…"_s, u"Flashcards…"_s, QString(), u"Speak"_s }));
 }
 
 void TestSpeech::speaksEachNewQuestionWhenAsked_data()
