@@ -241,6 +241,22 @@ QString helpPageText()
             "words due first,\n"
             "the most overdue first, then new ones, then, after START, the rest.\n"
             "The direction and the limits are kept in glosso/glosso.conf once changed."),
+        QCoreApplication::translate(
+            "HelpText",
+            "15. Flashcards\n"
+            "\"Flashcards…\" in the list's menu, or Ctrl+Shift+F, opens a window of its own. "
+            "Start, or Ctrl+B,\n"
+            "shows a card with a question; Space, a click on the card or Turn shows its "
+            "answer. Then\n"
+            "\"I know\" (Enter) or \"I don't know\" (Backspace) counts it and shows the next "
+            "card: a card known\n"
+            "is not asked again, one not known comes back later. The statistics, the study "
+            "plan, the words\n"
+            "due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as "
+            "in the other tests.\n"
+            "In a KVTML dictionary your verdict grades the word as a right or a wrong answer "
+            "would; the review\n"
+            "log marks it as your own."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

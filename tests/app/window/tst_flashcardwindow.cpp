@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../startup/sourcelanguages.h"
 #include "app/startup/translations.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/memory/reviewlog.h"
 #include "progresswindow.h"
+#include "sourcelanguages.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -356,9 +356,8 @@ void TestForm1::helpTextIsExact()
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s, u"12. When a word is due"_s,
                             u"13. Letters, blanks and what a KVTML file knows"_s,
-                            u"14. The study plan"_s }));
-    QCOMPARE(shown.constLast(),
-             u"The direction and the limits are kept in glosso/glosso.conf once changed."_s);
+                            u"14. The study plan"_s, u"15. Flashcards"_s }));
+    QCOMPARE(shown.constLast(), u"log marks it as your own."_s);
 }
 
 QTEST_MAIN(TestForm1)
