@@ -23,6 +23,8 @@ public:
 
     QAction *editAction() const { return m_editAction; }
     QAction *newAction() const { return m_newAction; }
+    // "Print…", also Ctrl+Shift+P, after the editor's entries.
+    QAction *printAction() const { return m_printAction; }
     // "Study plan…", also Ctrl+T, which works for every dictionary; in the menu, after the
     // editor's entries, only while lessonsShown.
     QAction *studyPlanAction() const { return m_studyPlanAction; }
@@ -48,6 +50,7 @@ private:
     QAction *m_editSeparator; // sets the editor's entries apart from the designed one
     QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
     QAction *m_newAction; // "New dictionary…", also Ctrl+N
+    QAction *m_printAction; // "Print…", also Ctrl+Shift+P
     QAction *m_studyPlanAction; // "Study plan…", after the editor's entries
     QAction *m_speakSeparator = nullptr;
     QAction *m_speakAction = nullptr; // "Speak" the line the menu is about
