@@ -808,6 +808,20 @@ Ein Wort mit Antworten im Protokoll ist fällig, wenn die Erinnerung, die FSRS-6
 vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig. Löschen Sie die Datei,
 um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
     </message>
+    <message>
+        <source>13. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>13. Drucken
+„Drucken…“ im Menü der Liste, oder Strg+Umschalt+P, zeigt die Seiten, bevor sie gedruckt werden.
+Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in zwei Spalten, einen Test
+mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten
+auf der Rückseite jedes Blatts (beidseitig drucken). Drucken Sie in eine Datei, um ein PDF zu speichern.
+Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -978,6 +992,25 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
     <message>
         <source>Level</source>
         <translation>Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1624,46 @@ um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nac
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Karteikarten</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>Die Wortliste, ein Test mit leeren Antworten oder Karteikarten zum Ausschneiden (beidseitig drucken)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Die Seiten werden gesetzt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,7 @@ qreal padding(const QPainter &painter)
 // Word wrap, or, for a word longer than the width, wrap anywhere: a text is never cut.
 int wrapFlags(QPainter &painter, qreal width, const QString &text)
 {
-    const QRectF needed
-        = painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+    const QRectF needed = painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
     return needed.width() <= width + 0.5 ? Qt::TextWordWrap : Qt::TextWrapAnywhere;
 }
 
@@ -76,7 +75,8 @@ QList<std::pair<qreal, qreal>> PairPrinter::columns(const QRectF &body) const
     if (m_layout == Exam) {
         const qreal score = body.width() * 0.12;
         const qreal side = (body.width() - score) / 2;
-        return { { body.left(), side }, { body.left() + side, side },
+        return { { body.left(), side },
+                 { body.left() + side, side },
                  { body.left() + 2 * side, score } };
     }
     const qreal side = body.width() / 2;
@@ -88,16 +88,16 @@ qreal PairPrinter::rowHeight(QPainter &painter, const QRectF &body, qsizetype pa
     const auto columnsOf = columns(body);
     const qreal pad = padding(painter);
     const auto &[question, answer] = m_printed.pairs.at(pair);
-    qreal height = textHeight(painter, m_printed.questionFont, columnsOf[0].second - 2 * pad,
-                              question);
+    qreal height
+        = textHeight(painter, m_printed.questionFont, columnsOf[0].second - 2 * pad, question);
     if (m_layout == Exam) {
         // Room to write the answer in by hand.
         painter.setFont(m_printed.answerFont);
         height = qMax(height, 2.0 * painter.fontMetrics().height());
     } else {
-        height = qMax(height,
-                      textHeight(painter, m_printed.answerFont, columnsOf[1].second - 2 * pad,
-                                 answer));
+        height = qMax(
+            height,
+            textHeight(painter, m_printed.answerFont, columnsOf[1].second - 2 * pad, answer));
     }
     return height + 2 * pad;
 }
@@ -171,9 +171,9 @@ void PairPrinter::paintListPage(QPainter &painter, const QRectF &body, const Pag
         const QRectF cell(columnsOf[column].first + pad, top, columnsOf[column].second - 2 * pad,
                           heading);
         painter.setFont(bold);
-        painter.drawText(cell, Qt::AlignVCenter | alignmentOf(headings[column]) | Qt::TextSingleLine,
-                         painter.fontMetrics().elidedText(headings[column], Qt::ElideRight,
-                                                          int(cell.width())));
+        painter.drawText(
+            cell, Qt::AlignVCenter | alignmentOf(headings[column]) | Qt::TextSingleLine,
+            painter.fontMetrics().elidedText(headings[column], Qt::ElideRight, int(cell.width())));
     }
     top += heading;
     painter.drawLine(QLineF(body.left(), top, body.right(), top));
@@ -187,8 +187,8 @@ void PairPrinter::paintListPage(QPainter &painter, const QRectF &body, const Pag
                     question);
         if (m_layout == WordList) {
             drawWrapped(painter, m_printed.answerFont,
-                        QRectF(columnsOf[1].first + pad, top + pad,
-                               columnsOf[1].second - 2 * pad, height - 2 * pad),
+                        QRectF(columnsOf[1].first + pad, top + pad, columnsOf[1].second - 2 * pad,
+                               height - 2 * pad),
                         answer);
         }
         top += height;
@@ -215,8 +215,8 @@ void PairPrinter::paintCardPage(QPainter &painter, const QRectF &body, qsizetype
                 break;
             // The back of a card stands where the front's is once the sheet is turned over.
             const int shownColumn = answers ? cardColumns - 1 - column : column;
-            const QRectF card(body.left() + shownColumn * width, body.top() + row * height,
-                              width, height);
+            const QRectF card(body.left() + shownColumn * width, body.top() + row * height, width,
+                              height);
             const QString &text
                 = answers ? m_printed.pairs.at(pair).second : m_printed.pairs.at(pair).first;
             const QFont &font = answers ? m_printed.answerFont : m_printed.questionFont;
@@ -227,8 +227,8 @@ void PairPrinter::paintCardPage(QPainter &painter, const QRectF &body, qsizetype
                        > inside.height())
                 points -= 1;
             painter.setFont(withPoints(font, points));
-            painter.drawText(inside,
-                             wrapFlags(painter, inside.width(), text) | Qt::AlignCenter, text);
+            painter.drawText(inside, wrapFlags(painter, inside.width(), text) | Qt::AlignCenter,
+                             text);
         }
     }
     // Cutting lines between the cards and round them.
@@ -261,7 +261,8 @@ bool PairPrinter::print(QPagedPaintDevice &device,
     const qsizetype total = m_printed.pairs.size();
 
     const int perSheet = cardColumns * cardRows;
-    const QList<PageRows> rows = m_layout == Flashcards ? QList<PageRows>() : paginate(painter, body);
+    const QList<PageRows> rows
+        = m_layout == Flashcards ? QList<PageRows>() : paginate(painter, body);
     const int count = m_layout == Flashcards
         ? int(2 * qMax<qsizetype>(1, (total + perSheet - 1) / perSheet))
         : int(rows.size());

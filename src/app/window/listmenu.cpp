@@ -90,7 +90,7 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 void ListMenu::setListEntriesVisible(bool visible)
 {
     for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
-                             m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+                             m_printAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

@@ -11,7 +11,8 @@ class QWidget;
 class UiServices;
 
 // PopupMenu1 and every entry in it: the designed Addpair1, "Progress…" for a dictionary that
-// keeps progress, then the editor's two entries, "Study plan…" for a dictionary with lessons and,
+// keeps progress, then the editor's two entries, "Print…", "Study plan…" for a dictionary with
+// lessons and,
 // once speech is ready, Speak. Over the list it shows them all; as the peek it shows the answer
 // alone, as the designed menu did. The areas that act on the entries connect to them here.
 class ListMenu

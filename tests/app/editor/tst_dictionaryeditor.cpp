@@ -88,7 +88,7 @@ void TestDictionaryEditor::opensEachWay()
         QTest::keyClick(m_session->window().control(u"ListBox1"), Qt::Key_F10, Qt::ShiftModifier);
         QCOMPARE(m_session->ui().popups.constLast().captions,
                  QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s,
-                               u"New dictionary…"_s, QString(), u"Speak"_s }));
+                               u"New dictionary…"_s, u"Print…"_s, QString(), u"Speak"_s }));
     }
     QCOMPARE(name, u"dictionaryEditor"_s);
     QVERIFY(modal);

@@ -142,10 +142,8 @@ void TestPairPrinter::printsEveryPair_data()
         QString question;
         QString answer;
     } scripts[] = {
-        { "German", u"dog"_s, u"Hündin"_s },
-        { "Cyrillic", u"dog"_s, u"собака"_s },
-        { "Greek", u"σκύλος"_s, u"dog"_s },
-        { "Arabic, right to left", u"dog"_s, u"كلب"_s },
+        { "German", u"dog"_s, u"Hündin"_s }, { "Cyrillic", u"dog"_s, u"собака"_s },
+        { "Greek", u"σκύλος"_s, u"dog"_s },  { "Arabic, right to left", u"dog"_s, u"كلب"_s },
         { "Chinese", u"狗"_s, u"dog"_s },
     };
     const struct
@@ -169,7 +167,8 @@ void TestPairPrinter::printsEveryPair()
     QFETCH(QString, question);
     QFETCH(QString, answer);
     const PrintedPairs printed = numbered(question, answer, 90);
-    const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_s);
+    const QString path
+        = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_s);
     QVERIFY(printPdf(printed, PairPrinter::Layout(layout), path));
     qreal pageWidth = 0;
     const QList<Word> words = wordsOf(path, &pageWidth);
@@ -232,8 +231,9 @@ void TestPairPrinter::wrapsLongTexts()
     for (int k = 0; k < 80; ++k)
         words.append(u"long%1"_s.arg(k));
     printed.pairs[1].second = words.join(u' ');
-    printed.pairs[2] = { u"Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen"_s.repeated(3),
-                         QString() };
+    printed.pairs[2]
+        = { u"Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen"_s.repeated(3),
+            QString() };
     for (const PairPrinter::Layout layout : { PairPrinter::WordList, PairPrinter::Flashcards }) {
         const QString path = m_folder.filePath(u"long%1.pdf"_s.arg(int(layout)));
         QVERIFY(printPdf(printed, layout, path));

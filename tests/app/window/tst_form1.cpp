@@ -188,18 +188,19 @@ void TestForm1::windowStartsAsDesigned()
     // The designed entry first; the editor's entries follow after a separator, and speech's
     // once the window has been painted.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->actions().size(), 5);
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
     QVERIFY(menu->actions().at(1)->isSeparator());
     QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
     QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
+    QCOMPARE(menu->actions().at(4)->objectName(), u"printAction"_s);
     QVERIFY(!form.findChild<QWidget *>(u"speakQuestionButton2"_s));
 
     form.show();
-    QTRY_VERIFY(menu->actions().size() == 6);
-    QVERIFY(menu->actions().at(4)->isSeparator());
-    QCOMPARE(menu->actions().at(5)->objectName(), u"speakAction"_s);
+    QTRY_VERIFY(menu->actions().size() == 7);
+    QVERIFY(menu->actions().at(5)->isSeparator());
+    QCOMPARE(menu->actions().at(6)->objectName(), u"speakAction"_s);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
                               "questionLanguage", "answerLanguage" })
         QVERIFY2(!control(form, name)->isHidden(), name);
@@ -343,9 +344,10 @@ void TestForm1::helpTextIsExact()
                             u"7. Repeating the words answered wrong"_s, u"8. Hearing the words"_s,
                             u"9. Saving KVTML files, and the file keys"_s,
                             u"10. Answer rules and \"I was right\""_s,
-                            u"11. Remembering what you know"_s, u"12. When a word is due"_s }));
+                            u"11. Remembering what you know"_s, u"12. When a word is due"_s,
+                            u"13. Printing"_s }));
     QCOMPARE(shown.constLast(),
-             u"to forget the history. If it cannot be read, the words are due by their grades."_s);
+             u"out of practice in the study plan, only the pairs of the others are printed."_s);
 }
 
 QTEST_MAIN(TestForm1)
