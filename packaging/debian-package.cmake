@@ -28,7 +28,8 @@ and a multiple choice test with four buttons. Both count right and wrong
 answers and never ask a word again once it was answered right.
 .
 Dictionaries may be UTF-8, UTF-16 or an older single-byte code page. The
-program writes no files and keeps no settings. It comes with short themed word
+program writes a file only when you save a dictionary or change an option.
+It comes with short themed word
 lists from English into German, French, Spanish and Russian, and its window
 speaks these languages too.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -551,6 +551,17 @@ Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.<
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>Zum Anpassen braucht es mindestens %1 Antworten im Antwortprotokoll; es enthält %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Die Antworten im Antwortprotokoll stammen alle von etwa einem Tag; zum Anpassen braucht es Antworten im Abstand von Tagen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -809,18 +820,54 @@ vorhersagt, auf 90 % fällt; ein Wort ohne ist nach den Wartezeiten oben fällig
 um den Verlauf zu vergessen. Kann sie nicht gelesen werden, sind die Wörter nach ihren Stufen fällig.</translation>
     </message>
     <message>
-        <source>13. Printing
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Buchstaben, Lücken und was eine KVTML-Datei weiß
+„Buchstaben, die der Tastatur fehlen“ im Aá-Menü, oder Strg+Umschalt+L, zeigt eine Leiste der Buchstaben,
+die die Antworten verwenden und einer einfachen Tastatur fehlen (é, ç, ß, ñ, ¿ …), neben „Statistik“. Ein Klick
+oder Alt+1 bis Alt+9 tippt einen davon an der Schreibmarke ein.
+In einer KVTML-Datei fragt eine Antwort wie „der Rechtsanwalt liest [die Zeitung]“ nur die Wörter
+in eckigen Klammern ab: Tippen Sie sie ein, mehrere durch „;“ getrennt. Auch die Auswahl bietet sie an.
+Nach einer Antwort stehen Aussprache, Kommentar, Bedeutung, Beispiel und Bild eines Wortes
+neben der Statistik.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. Der Lernplan
+Strg+T oder „Lernplan…“ im Menü der Liste eines Wörterbuchs mit Lektionen bestimmt, was beide Tests abfragen.
+Lektionen: die Lektionen einer KVTML-Datei, jede mit einem Kästchen; nur Wörter der angekreuzten Lektionen
+werden abgefragt, Wörter ohne Lektion immer. Speichern Sie das Wörterbuch, um die Wahl wie Parley in der Datei zu behalten.
+Abfragen: Fragen → Antworten, Antworten → Fragen oder beide Richtungen gemischt, jedes Wort einmal in jede Richtung.
+Ein Test fragt höchstens so viele Wörter ab, davon höchstens so viele neue (0: keine Grenze): zuerst die fälligen,
+die am längsten überfälligen zuerst, dann neue, dann, nach START, die übrigen.
+Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</translation>
+    </message>
+    <message>
+        <source>15. Printing
 &quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
 Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation>13. Drucken
+        <translation type="unfinished">13. Drucken
 „Drucken…“ im Menü der Liste, oder Strg+Umschalt+P, zeigt die Seiten, bevor sie gedruckt werden.
 Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in zwei Spalten, einen Test
 mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten
 auf der Rückseite jedes Blatts (beidseitig drucken). Drucken Sie in eine Datei, um ein PDF zu speichern.
-Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt.</translation>
+Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt. {15.?}</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1039,10 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     <message>
         <source>Level</source>
         <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1388,13 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Der Klangspieler (Qt Multimedia, Paket libqt6multimedia6) fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1664,6 +1722,10 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,17 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>El ajuste necesita al menos %1 respuestas en el registro; contiene %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Las respuestas del registro son todas de un solo día o poco más; el ajuste necesita respuestas separadas por días.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -808,18 +819,54 @@ prevé para ella baja al 90 %; una sin respuestas toca según las esperas de arr
 para olvidar el historial. Si no se puede leer, las palabras tocan según su nivel.</translation>
     </message>
     <message>
-        <source>13. Printing
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Letras, huecos y lo que sabe un archivo KVTML
+«Letras que faltan en el teclado» en el menú Aá, o Ctrl+Mayús+L, muestra una barra con las letras
+de las respuestas que faltan en un teclado corriente (é, ç, ß, ñ, ¿ …), junto a «Estadísticas». Un clic,
+o Alt+1 a Alt+9, escribe una donde está el cursor.
+En un archivo KVTML, una respuesta como «der Rechtsanwalt liest [die Zeitung]» pregunta solo las palabras
+entre corchetes: escríbalas, varias separadas por «;». Las opciones también las ofrecen.
+Tras una respuesta, la pronunciación, el comentario, el significado, el ejemplo y la imagen de una palabra
+aparecen junto a las estadísticas.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. El plan de estudio
+Ctrl+T, o «Plan de estudio…» en el menú de la lista de un diccionario con lecciones, decide qué preguntan ambas pruebas.
+Lecciones: las lecciones de un archivo KVTML, cada una con una casilla; solo se preguntan las palabras de las lecciones marcadas,
+y las palabras sin lección siempre. Guarde el diccionario para conservar la elección en el archivo, como Parley.
+Preguntar: preguntas → respuestas, respuestas → preguntas o ambos sentidos mezclados, cada palabra una vez en cada sentido.
+Una prueba pregunta como máximo tantas palabras, de ellas como máximo tantas nuevas (0: sin límite): primero las pendientes,
+las más atrasadas primero, luego nuevas y luego, tras START, el resto.
+El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</translation>
+    </message>
+    <message>
+        <source>15. Printing
 &quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
 Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation>13. Imprimir
+        <translation type="unfinished">13. Imprimir
 «Imprimir…» en el menú de la lista, o Ctrl+Mayús+P, muestra las páginas antes de imprimirlas.
 Elija el diseño en la barra de la vista previa: la lista de palabras en dos columnas, un examen con las
 respuestas en blanco y una columna para los puntos, o tarjetas para recortar, con las respuestas al dorso
 de cada hoja (imprimir a doble cara). Imprima en un archivo para guardarlo como PDF. Si el plan de
-estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás.</translation>
+estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás. {15.?}</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1038,10 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     <message>
         <source>Level</source>
         <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1387,13 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Los sonidos de este diccionario no se reproducen: falta el reproductor de sonido (Qt Multimedia, paquete libqt6multimedia6).</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1663,6 +1721,10 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The sound %1 cannot be played.</source>
+        <translation>El sonido %1 no se puede reproducir.</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,17 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>L&apos;ajustement demande au moins %1 réponses dans le journal ; il en contient %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Les réponses du journal datent toutes d&apos;un jour environ ; l&apos;ajustement demande des réponses espacées de plusieurs jours.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -809,18 +820,54 @@ prévoit pour lui tombe à 90 % ; un mot sans réponse revient selon les attente
 pour oublier l&apos;historique. S&apos;il ne peut pas être lu, les mots reviennent selon leur niveau.</translation>
     </message>
     <message>
-        <source>13. Printing
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Lettres, blancs et ce que sait un fichier KVTML
+« Lettres absentes du clavier » dans le menu Aá, ou Ctrl+Maj+L, affiche une barre des lettres
+des réponses qui manquent à un clavier ordinaire (é, ç, ß, ñ, ¿ …), à côté de « Statistiques ». Un clic,
+ou Alt+1 à Alt+9, en tape une à l&apos;endroit du curseur.
+Dans un fichier KVTML, une réponse comme « der Rechtsanwalt liest [die Zeitung] » ne demande que les mots
+entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les proposent aussi.
+Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
+s&apos;affichent à côté des statistiques.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. Le plan d&apos;étude
+Ctrl+T, ou « Plan d&apos;étude… » dans le menu de la liste d&apos;un dictionnaire à leçons, règle ce que demandent les deux tests.
+Leçons : les leçons d&apos;un fichier KVTML, chacune avec une case ; seuls les mots des leçons cochées sont demandés,
+et les mots sans leçon le sont toujours. Enregistrez le dictionnaire pour garder ce choix dans le fichier, comme Parley.
+Demander : questions → réponses, réponses → questions, ou les deux sens mélangés, chaque mot une fois dans chaque sens.
+Un test demande au plus tant de mots, dont au plus tant de nouveaux (0 : sans limite) : d&apos;abord ceux à réviser,
+les plus en retard d&apos;abord, puis des nouveaux, puis, après START, les autres.
+Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils changent.</translation>
+    </message>
+    <message>
+        <source>15. Printing
 &quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
 Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation>13. Impression
+        <translation type="unfinished">13. Impression
 « Imprimer… » dans le menu de la liste, ou Ctrl+Maj+P, montre les pages avant de les imprimer.
-Choisissez la mise en page dans la barre d'outils de l'aperçu : la liste de mots en deux colonnes, un
+Choisissez la mise en page dans la barre d&apos;outils de l&apos;aperçu : la liste de mots en deux colonnes, un
 contrôle aux réponses laissées en blanc avec une colonne pour les points, ou des cartes à découper, les
 réponses au dos de chaque feuille (imprimer recto verso). Imprimez dans un fichier pour obtenir un PDF.
-Si des leçons du plan d'étude ne sont pas en pratique, seules les paires des autres sont imprimées.</translation>
+Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires des autres sont imprimées. {15.?}</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1039,10 @@ Si des leçons du plan d'étude ne sont pas en pratique, seules les paires des a
     <message>
         <source>Level</source>
         <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1388,13 @@ Si des leçons du plan d'étude ne sont pas en pratique, seules les paires des a
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : le lecteur de sons (Qt Multimedia, paquet libqt6multimedia6) est absent.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1664,6 +1722,10 @@ Si des leçons du plan d'étude ne sont pas en pratique, seules les paires des a
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Le son %1 ne peut pas être joué.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,17 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FsrsFit</name>
+    <message>
+        <source>Fitting needs at least %1 answers in the review log; it holds %2.</source>
+        <translation>Для подгонки нужно не меньше %1 ответов в журнале; в нём %2.</translation>
+    </message>
+    <message>
+        <source>The answers in the review log are all from one day or so; fitting needs answers given days apart.</source>
+        <translation>Все ответы в журнале даны примерно за один день; для подгонки нужны ответы с промежутками в несколько дней.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>This is a free software that will help you to learn words and their translations.</source>
@@ -814,18 +825,54 @@ to forget the history. If it cannot be read, the words are due by their grades.<
 чтобы забыть историю. Если его не удаётся прочитать, слова повторяются по их уровням.</translation>
     </message>
     <message>
-        <source>13. Printing
+        <source>13. Letters, blanks and what a KVTML file knows
+&quot;Letters the keyboard lacks&quot; in the Aá menu, or Ctrl+Shift+L, shows a bar of the letters
+the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), beside &quot;Statistics&quot;. A click,
+or Alt+1 to Alt+9, types one where the cursor is.
+In a KVTML file, an answer such as &quot;der Rechtsanwalt liest [die Zeitung]&quot; asks only the words
+in square brackets: type them, several separated by &quot;;&quot;. The choices offer them too.
+After an answer, a word&apos;s pronunciation, comment, meaning, example and picture
+show beside the statistics.</source>
+        <translation>13. Буквы, пропуски и что знает файл KVTML
+«Буквы, которых нет на клавиатуре» в меню Aá или Ctrl+Shift+L показывает панель букв,
+которые есть в ответах, но нет на обычной клавиатуре (é, ç, ß, ñ, ¿ …), рядом со «Статистикой». Щелчок
+или Alt+1 … Alt+9 вводит букву там, где стоит курсор.
+В файле KVTML ответ вида «der Rechtsanwalt liest [die Zeitung]» спрашивает только слова
+в квадратных скобках: введите их, несколько — через «;». Варианты ответа тоже предлагают их.
+После ответа рядом со статистикой видны произношение, комментарий, значение, пример и картинка
+слова.</translation>
+    </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. План занятий
+Ctrl+T или «План занятий…» в меню списка словаря с уроками определяет, что спрашивают оба теста.
+Уроки: уроки файла KVTML, у каждого флажок; спрашиваются только слова отмеченных уроков,
+а слова вне уроков — всегда. Сохраните словарь, чтобы выбор остался в файле, как у Parley.
+Спрашивать: вопросы → ответы, ответы → вопросы или в обе стороны вперемешку, каждое слово по разу в каждую сторону.
+Тест спрашивает не больше стольких слов, из них не больше стольких новых (0 — без ограничения): сначала те, что пора повторить,
+самые просроченные первыми, затем новые, затем, после START, остальные.
+Направление и ограничения хранятся в glosso/glosso.conf после первого изменения.</translation>
+    </message>
+    <message>
+        <source>15. Printing
 &quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
 Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation>13. Печать
+        <translation type="unfinished">13. Печать
 «Печать…» в меню списка или Ctrl+Shift+P показывает страницы перед печатью.
 Макет выбирается на панели предпросмотра: список слов в две колонки, контрольная с пустыми ответами и
 колонкой для баллов или карточки для вырезания с ответами на обороте каждого листа (печатать с двух
 сторон). Печать в файл сохраняет PDF. Если в учебном плане уроки исключены из практики, печатаются
-только пары остальных.</translation>
+только пары остальных. {15.?}</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1048,10 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     <message>
         <source>Level</source>
         <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1406,13 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Звуки этого словаря не воспроизводятся: нет проигрывателя звука (Qt Multimedia, пакет libqt6multimedia6).</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1685,6 +1743,10 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Звук %1 нельзя воспроизвести.</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,14 @@ done
 row "100,000 choice questions on 1,000,000 pairs" \
     "$(fmt "$(ms_of_ns "$(core_ns BM_ChoiceQuestions/1000000)")" 1 ms)" "" "" "" ""
 
+g="$(ms_of_ns "$(core_ns BM_SpecialLetters/1000000)")"
+verdict "$g" 100
+row "Character bar's letters, 1,000,000 pairs" "$(fmt "$g" 1 ms)" "" "" "≤ 100 ms" "$result"
+g="$(sed -n 's/.*details_ms=\([^ ]*\).*/\1/p' "$work/details")"
+verdict "${g:-nan}" 16
+row "Entry's details after an answer, 4,000 × 3,000 photo" "$(fmt "${g:-nan}" 1 ms)" "" "" \
+    "≤ 16 ms" "$result"
+
 g="$(ms_of_ns "$(core_ns BM_CompareAnswers/0)")"
 verdict "$g" 1
 row "Answer comparison at its bound, 200 letters each" "$(fmt "$g" 3 ms)" "" "" "≤ 1 ms" "$result"

@@ -19,6 +19,7 @@ private slots:
     void asksAndGradesEachWay();
     void choicesComeFromTheAnswersSide();
     void randomPlansAskOnlyThePlan();
+    void limitedSessionEndsWithItsSummary();
 };
 
 namespace {
@@ -187,6 +188,35 @@ void TestQuizStudyPlan::randomPlansAskOnlyThePlan()
         if (plan.sessionSize > 0)
             QVERIFY2(words.size() <= plan.sessionSize, qPrintable(context));
     }
+}
+
+void TestQuizStudyPlan::limitedSessionEndsWithItsSummary()
+{
+    const PairList pairs = NumberedPairs(
+        40, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
+    Quiz quiz(QRandomGenerator(5), [] { return now; });
+    Selection selection;
+    selection.plan.sessionSize = 3;
+    QVERIFY(quiz.begin(Quiz::Test::Write, selection, pairs, notPractised(pairs.size())));
+    const QString missed = quiz.writePage().questionCaption;
+    quiz.setEntryText(u"wrong"_s);
+    quiz.checkAnswer();
+    QVERIFY(!quiz.writePage().summary);
+    QSet<QString> asked { missed };
+    for (int step = 0; step < 20 && !quiz.state().isFinished(); ++step) {
+        asked.insert(quiz.writePage().questionCaption);
+        quiz.setEntryText(CurrentPair(quiz).answer().toString());
+        quiz.checkAnswer();
+    }
+    QVERIFY(quiz.state().isFinished());
+    QCOMPARE(quiz.writePage().questionCaption, u"Start over!"_s);
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(quiz.writePage().summary);
+    const SessionSummary &summary = *quiz.writePage().summary;
+    QCOMPARE(summary.words, 3);
+    QCOMPARE(summary.rightAtFirstTry, 2);
+    QCOMPARE(summary.missed, (QList<SessionSummary::Miss> { { missed, 1 } }));
+    QVERIFY(summary.progressKept);
 }
 
 QTEST_APPLESS_MAIN(TestQuizStudyPlan)

@@ -213,7 +213,37 @@ QString helpPageText()
             "grades."),
         QCoreApplication::translate(
             "HelpText",
-            "13. Printing\n"
+            "13. Letters, blanks and what a KVTML file knows\n"
+            "\"Letters the keyboard lacks\" in the Aá menu, or "
+            "Ctrl+Shift+L, shows a bar of the letters\n"
+            "the answers use that a plain keyboard lacks (é, ç, ß, ñ, ¿ …), "
+            "beside \"Statistics\". A click,\n"
+            "or Alt+1 to Alt+9, types one where the cursor is.\n"
+            "In a KVTML file, an answer such as \"der Rechtsanwalt liest "
+            "[die Zeitung]\" asks only the words\n"
+            "in square brackets: type them, several separated by \";\". "
+            "The choices offer them too.\n"
+            "After an answer, a word's pronunciation, comment, meaning, "
+            "example and picture\n"
+            "show beside the statistics."),
+        QCoreApplication::translate(
+            "HelpText",
+            "14. The study plan\n"
+            "Ctrl+T, or \"Study plan…\" in the list's menu of a dictionary with lessons, "
+            "shapes what both tests ask.\n"
+            "Lessons: a KVTML file's lessons, each with a box; only the words of the lessons "
+            "checked are asked,\n"
+            "and words in no lesson always are. Save the dictionary to keep the choice in the "
+            "file, as Parley does.\n"
+            "Ask: questions → answers, answers → questions, or both ways mixed, each word once "
+            "each way.\n"
+            "A test asks at most so many words, of them at most so many new (0: no limit): the "
+            "words due first,\n"
+            "the most overdue first, then new ones, then, after START, the rest.\n"
+            "The direction and the limits are kept in glosso/glosso.conf once changed."),
+        QCoreApplication::translate(
+            "HelpText",
+            "15. Printing\n"
             "\"Print…\" in the list's menu, or Ctrl+Shift+P, shows the pages before they are "
             "printed.\n"
             "Choose the layout in the preview's toolbar: the word list in two columns, an exam "

@@ -107,7 +107,9 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
     }
     // The status just shown says whether the grades are saved.
     m_gradesShown = m_dictionary.progress().changes();
-    if (update.rowsChanged)
+    if (update.rowsChanged) {
         renderProgress();
+        noteUnplayedSounds();
+    }
     renderMemoryLater();
 }

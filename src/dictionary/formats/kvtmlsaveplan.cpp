@@ -21,6 +21,17 @@ KvtmlSavePlan::KvtmlSavePlan(const KvtmlDocument &document, const PairRows &rows
             rowOf.insert(entry, row);
         rowEntries.append(keeps ? entry : nextEntry++);
         kept.append(keeps);
+        changesReferences = changesReferences || !keeps;
+    }
+    // Deleted: a pair shown when read that no row keeps. Moved: the kept ones in another order.
+    qsizetype next = 0;
+    for (const qint32 entry : document.pairEntries) {
+        const auto row = rowOf.constFind(entry);
+        if (row == rowOf.cend() || *row != next) {
+            changesReferences = true;
+            break;
+        }
+        ++next;
     }
 }
 

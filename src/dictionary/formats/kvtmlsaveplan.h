@@ -29,4 +29,7 @@ struct KvtmlSavePlan
     QList<bool> kept; // whether a row's entry is one of the document's
     qint32 nextEntry = 0; // above every id given
     QString lineEnd; // the document's, for every line Glosso writes into it
+    // Whether an entry was added, deleted or moved, which the sections referring to entries
+    // (lessons and the like) follow; else they stay as they are.
+    bool changesReferences = false;
 };

@@ -6,6 +6,7 @@
 #include "dictionary/formats/kvtmlreferences.h"
 #include "dictionary/formats/kvtmlsaveplan.h"
 #include "dictionary/formats/kvtmlxml.h"
+#include "dictionary/formats/utf8offsets.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
@@ -36,6 +37,8 @@ public:
         m_output.setBuffer(&m_outBytes);
         m_output.open(QIODevice::WriteOnly);
         m_out.setDevice(&m_output);
+        // A UTF-8 document is copied as its bytes but for what the save changes.
+        m_bytesKept = isUtf8Document(document.bytes);
     }
 
     KvtmlSaved run()
@@ -78,6 +81,10 @@ private:
 
     void copyDocument()
     {
+        if (m_bytesKept) {
+            copyBytes();
+            return;
+        }
         qsizetype depth = 0;
         while (!m_in.atEnd() && !m_in.hasError() && !m_out.hasError()) {
             const QXmlStreamReader::TokenType token = m_in.readNext();
@@ -111,6 +118,46 @@ private:
         }
     }
 
+    static bool refersToEntries(QStringView section)
+    {
+        return section == u"lessons" || section == u"wordtypes" || section == u"leitnerboxes"
+            || section == u"synonym" || section == u"antonym" || section == u"falsefriends";
+    }
+
+    // The document's bytes as they are, but for the entries and, where entries were added,
+    // deleted or moved, the sections that refer to them, which go through the writer.
+    void copyBytes()
+    {
+        const QByteArray &read = m_input.data();
+        Utf8Offsets offsets(read);
+        qsizetype copied = 0; // the bytes of read written so far
+        qsizetype depth = 0;
+        while (!m_in.atEnd() && !m_in.hasError() && !m_out.hasError()) {
+            const qint64 before = m_in.characterOffset();
+            const QXmlStreamReader::TokenType token = m_in.readNext();
+            if (token == QXmlStreamReader::Invalid)
+                return;
+            if (token == QXmlStreamReader::EndElement)
+                --depth;
+            if (token != QXmlStreamReader::StartElement || ++depth != 2)
+                continue;
+            const QStringView name = m_in.name();
+            const bool entries = name == u"entries";
+            if (!entries && !(refersToEntries(name) && m_plan.changesReferences))
+                continue;
+            const qsizetype start = offsets.tagAt(before);
+            m_output.write(read.constData() + copied, start - copied);
+            if (entries)
+                m_entries.copy(m_in, m_out);
+            else
+                m_references.copy(m_in, m_out);
+            copied = offsets.byteAt(m_in.characterOffset());
+            --depth;
+        }
+        if (!m_in.hasError())
+            m_output.write(read.constData() + copied, read.size() - copied);
+    }
+
     KvtmlSavePlan m_plan;
     KvtmlEntries m_entries;
     KvtmlReferences m_references;
@@ -119,6 +166,7 @@ private:
     QByteArray m_outBytes;
     QBuffer m_output;
     QXmlStreamWriter m_out;
+    bool m_bytesKept = false;
 };
 
 QByteArray blankDocument(const KvtmlLanguages &languages)

@@ -82,7 +82,9 @@ qint64 localOffsetForWallClock(const QDate &date, const QTime &time, qint64 wall
     const Span span = spanAt(wall - offset);
     const Span alone { wall, wall + 1, int(offset), int(offset), int(offset) };
     known = alone;
-    if (span.offset != offset || span.until - span.from < 2)
+    // An unbounded end is no short span, and its difference would overflow.
+    const bool brief = span.from != always && span.until != never && span.until - span.from < 2;
+    if (span.offset != offset || brief)
         return offset;
     // Where the clocks went back at either end, the times shown twice are left out, and so are
     // the times they skipped.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -103,6 +104,8 @@ private slots:
     void shownAfterTheCheck();
     void shownAfterAChoice();
     void nothingForADct();
+    void soundPlayerLoadedOnlyForSounds_data();
+    void soundPlayerLoadedOnlyForSounds();
 };
 
 void TestEntryDetails::shownAfterTheCheck_data()
@@ -202,6 +205,34 @@ void TestEntryDetails::nothingForADct()
     QTest::keyClicks(edit, u"tree"_s);
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!window.form().findChild<EntryDetailsView *>());
+}
+
+void TestEntryDetails::soundPlayerLoadedOnlyForSounds_data()
+{
+    QTest::addColumn<QByteArray>("treeDetails");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("none") << "<comment>a plant</comment>"_ba << false;
+    QTest::newRow("a sound") << "<sound>tree.ogg</sound>"_ba << true;
+}
+
+// Qt Multimedia comes in with the first dictionary that has sounds, never at start-up; the build
+// has its player, so nothing is said. Nothing is played here: a test reaches no sound server.
+void TestEntryDetails::soundPlayerLoadedOnlyForSounds()
+{
+    QFETCH(QByteArray, treeDetails);
+    QFETCH(bool, loaded);
+
+    const auto multimediaLoaded = [] {
+        QFile maps(u"/proc/self/maps"_s);
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    };
+    if (multimediaLoaded())
+        QSKIP("Qt Multimedia was loaded into this process before");
+    KvtmlWindow window(dictionary(treeDetails));
+    QVERIFY(QTest::qWaitForWindowActive(&window.form()));
+    QCOMPARE(multimediaLoaded(), loaded);
+    const QString message = window.control<QStatusBar>(u"StatusBar1"_s)->currentMessage();
+    QVERIFY2(!message.contains(u"sounds are not played"_s), qPrintable(message));
 }
 
 QTEST_MAIN(TestEntryDetails)

@@ -345,7 +345,8 @@ void TestForm1::helpTextIsExact()
                             u"9. Saving KVTML files, and the file keys"_s,
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s, u"12. When a word is due"_s,
-                            u"13. Printing"_s }));
+                            u"13. Letters, blanks and what a KVTML file knows"_s,
+                            u"14. The study plan"_s, u"15. Printing"_s }));
     QCOMPARE(shown.constLast(),
              u"out of practice in the study plan, only the pairs of the others are printed."_s);
 }

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -31,6 +32,8 @@ private slots:
     void progressViewGivesTheFigures();
     void editorShowsTheLevels();
     void lineDictionaryKeepsNoProgress();
+    void deactivatedWordsAreShownButNeverAsked_data();
+    void deactivatedWordsAreShownButNeverAsked();
 
 private:
     QToolButton *dueButton(int page) const
@@ -207,6 +210,63 @@ void TestProgress::lineDictionaryKeepsNoProgress()
     QVERIFY(!listMenuEntries().contains(u"progressAction"_s));
     QVERIFY(m_window->form().close());
     QCOMPARE(m_window->ui().unsavedQuestions, 0);
+}
+
+void TestProgress::deactivatedWordsAreShownButNeverAsked_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("write test") << 1;
+    QTest::newRow("choice test") << 2;
+}
+
+void TestProgress::deactivatedWordsAreShownButNeverAsked()
+{
+    QFETCH(int, page);
+    const auto kvtml = [this](const QString &name, const QList<bool> &deactivated) {
+        QByteArray entries;
+        const QList<std::pair<QByteArray, QByteArray>> words {
+            { "dog", "Hund" }, { "cat", "Katze" }, { "mouse", "Maus" }, { "bird", "Vogel" }
+        };
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            entries += "<entry id=\"" + QByteArray::number(i) + "\">"
+                + (deactivated.at(i) ? "<deactivated>true</deactivated>" : "")
+                + "<translation id=\"0\"><text>" + words.at(i).first
+                + "</text></translation><translation id=\"1\"><text>" + words.at(i).second
+                + "</text></translation></entry>\n";
+        }
+        const QString path = m_window->folder().writeFile(
+            name,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+            "<identifier id=\"0\"><name>English</name></identifier><identifier id=\"1\">"
+            "<name>German</name></identifier></identifiers><entries>\n"
+                + entries + "</entries></kvtml>\n");
+        m_window->ui().fileAnswers.append(path);
+        m_window->control<QPushButton>(u"Button8")->click();
+        QVERIFY2(m_window->ui().errors.isEmpty(), qPrintable(m_window->ui().errors.join(u'\n')));
+    };
+
+    kvtml(u"some.kvtml"_s, { false, true, false, true });
+    // Shown as any other word.
+    QCOMPARE(m_window->control<QListView>(u"ListBox1")->model()->rowCount(), 8);
+    m_window->begin(page);
+    QStringList asked;
+    for (int step = 0; m_window->panel(page)->text() != u"Start over!"_s; ++step) {
+        QVERIFY(step < 4);
+        asked.append(m_window->panel(page)->text());
+        m_window->answer(page, true);
+    }
+    asked.sort();
+    QCOMPARE(asked, (QStringList { u"dog"_s, u"mouse"_s }));
+    // Never practised, only the two asked were due; now none is.
+    QVERIFY(!dueButton(page)->isVisible());
+
+    m_window->ui().unsavedAnswers.append(UnsavedAnswer::Discard); // the grades just given
+    kvtml(u"none.kvtml"_s, { true, true, true, true });
+    QVERIFY(m_window->status().endsWith(u"none.kvtml"_s));
+    m_window->begin(page);
+    QCOMPARE(
+        m_window->ui().messages,
+        QStringList { u"Every word pair of the dictionary is deactivated, so none is asked."_s });
 }
 
 QTEST_MAIN(TestProgress)

@@ -159,6 +159,12 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
         << u"move 2 -1"_s << ours
         << QStringList { u"dog|Hund@2+0"_s, u"cow|Rind"_s, u"cat|Katze"_s } << u"1 texts changed"_s
         << 0;
+    QString deactivatedCat = catEntry;
+    deactivatedCat.replace(u"<entry id=\"1\">"_s,
+                           u"<entry id=\"1\"><deactivated>true</deactivated>"_s);
+    QTest::newRow("deactivated there")
+        << document(dogEntry + deactivatedCat + cowEntry, lesson) << u"answer 0 3 1"_s << ours
+        << QStringList { u"dog|Hund@3+1"_s, u"cat|Katze"_s, u"cow|Kuh"_s } << QString() << 0;
     const QString mieze = document(dogEntry + entryXml(1, u"cat"_s, u"Mieze"_s) + cowEntry, lesson);
     QTest::newRow("both edit one text, ours kept")
         << mieze << u"edit 1 1 Kater"_s << ours
@@ -207,6 +213,7 @@ void TestKvtmlMerge::keepsBothSidesChanges()
                  qPrintable(QString::number(entry)));
     // The program's view after the save is the file's.
     QCOMPARE(merged.lines.lines(), again.list.lines());
+    QCOMPARE(merged.progress.activePairs(), again.progress.activePairs());
 }
 
 QTEST_GUILESS_MAIN(TestKvtmlMerge)

@@ -152,6 +152,8 @@ class TestKvtmlWriter : public QObject
 private slots:
     void keepsAnUnchangedFile_data();
     void keepsAnUnchangedFile();
+    void answerChangesOnlyGradeLines_data();
+    void answerChangesOnlyGradeLines();
     void changesOnlyTheEdits_data();
     void changesOnlyTheEdits();
     void keepsWhatTheEditsDoNotTouch();
@@ -174,11 +176,10 @@ void TestKvtmlWriter::addFiles()
     // Entries that stay are copied as bytes, found from where the reader counts.
     QTest::newRow("CR LF line ends") << data + u"/threelanguages.kvtml#crlf"_s;
     QTest::newRow("byte-order mark") << data + u"/feature_test_document.kvtml#bom"_s;
-    // KWordQuiz's examples, where its package is installed.
+    // KWordQuiz's examples.
     for (const char *name :
          { "example", "fill_in_the_blank", "french_verbs", "us_states_and_capitals" })
-        QTest::newRow(name) << u"/usr/share/kwordquiz/examples/%1.kvtml"_s.arg(
-            QLatin1StringView(name));
+        QTest::newRow(name) << data + u"/%1.kvtml"_s.arg(QLatin1StringView(name));
 }
 
 void TestKvtmlWriter::keepsAnUnchangedFile_data()
@@ -204,12 +205,41 @@ void TestKvtmlWriter::keepsAnUnchangedFile()
     QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
     QCOMPARE(written.doctype, original.doctype);
     QCOMPARE(written.root.dump(), original.root.dump());
-    // What KDE's reader looks for on the first two lines.
-    const QList<QByteArray> lines = saved.document.bytes.split('\n');
-    QVERIFY(lines.size() > 2);
-    QVERIFY(lines.at(0).startsWith("<?xml"));
-    QVERIFY(lines.at(1).startsWith("<!DOCTYPE kvtml"));
+    // Byte for byte: its byte-order mark, line ends and the spaces in its tags.
+    QCOMPARE(saved.document.bytes, bytes);
     QCOMPARE(saved.document.pairEntries, read.format.kvtml.pairEntries);
+}
+
+void TestKvtmlWriter::answerChangesOnlyGradeLines_data()
+{
+    addFiles();
+}
+
+void TestKvtmlWriter::answerChangesOnlyGradeLines()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = fileBytes(path);
+    const DictionaryReadResult read = KvtmlReader::read(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    Progress progress = read.progress;
+    progress.setAnswerGrade(1, progress.answerGrade(1).answered(true, false, 1700000000));
+    const KvtmlSaved saved = KvtmlWriter::write(
+        read.format.kvtml, PairRows(read.list, read.format.kvtml.pairEntries), progress);
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    QVERIFY(saved.document.bytes != bytes);
+    // Every line outside a grade's is the file's, byte for byte, in its order.
+    const auto withoutGrades = [](const QByteArray &file) {
+        QList<QByteArray> kept;
+        bool inGrade = false;
+        for (const QByteArray &line : file.split('\n')) {
+            inGrade = inGrade || line.contains("<grade>");
+            if (!inGrade)
+                kept.append(line);
+            inGrade = inGrade && !line.contains("</grade>");
+        }
+        return kept;
+    };
+    QCOMPARE(withoutGrades(saved.document.bytes), withoutGrades(bytes));
 }
 
 void TestKvtmlWriter::changesOnlyTheEdits_data()
