@@ -862,7 +862,7 @@ Choose the layout in the preview&apos;s toolbar: the word list in two columns, a
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation type="unfinished">13. Drucken
+        <translation>15. Drucken
 „Drucken…“ im Menü der Liste, oder Strg+Umschalt+P, zeigt die Seiten, bevor sie gedruckt werden.
 Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in zwei Spalten, einen Test
 mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten

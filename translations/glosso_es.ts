@@ -861,7 +861,7 @@ Choose the layout in the preview&apos;s toolbar: the word list in two columns, a
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation type="unfinished">13. Imprimir
+        <translation>15. Imprimir
 «Imprimir…» en el menú de la lista, o Ctrl+Mayús+P, muestra las páginas antes de imprimirlas.
 Elija el diseño en la barra de la vista previa: la lista de palabras en dos columnas, un examen con las
 respuestas en blanco y una columna para los puntos, o tarjetas para recortar, con las respuestas al dorso

@@ -862,7 +862,7 @@ Choose the layout in the preview&apos;s toolbar: the word list in two columns, a
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation type="unfinished">13. Impression
+        <translation>15. Impression
 « Imprimer… » dans le menu de la liste, ou Ctrl+Maj+P, montre les pages avant de les imprimer.
 Choisissez la mise en page dans la barre d&apos;outils de l&apos;aperçu : la liste de mots en deux colonnes, un
 contrôle aux réponses laissées en blanc avec une colonne pour les points, ou des cartes à découper, les

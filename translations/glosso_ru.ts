@@ -867,7 +867,7 @@ Choose the layout in the preview&apos;s toolbar: the word list in two columns, a
 answers left blank and a column for the score, or flashcards to cut out, the answers on the
 back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
 out of practice in the study plan, only the pairs of the others are printed.</source>
-        <translation type="unfinished">13. Печать
+        <translation>15. Печать
 «Печать…» в меню списка или Ctrl+Shift+P показывает страницы перед печатью.
 Макет выбирается на панели предпросмотра: список слов в две колонки, контрольная с пустыми ответами и
 колонкой для баллов или карточки для вырезания с ответами на обороте каждого листа (печатать с двух
