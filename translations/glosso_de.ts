@@ -1727,6 +1727,14 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
         <source>The sound %1 cannot be played.</source>
         <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Benutzte Joker</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

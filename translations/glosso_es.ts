@@ -1726,6 +1726,14 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
         <source>The sound %1 cannot be played.</source>
         <translation>El sonido %1 no se puede reproducir.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Comodines usados</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

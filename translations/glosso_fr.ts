@@ -1727,6 +1727,14 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
         <source>The sound %1 cannot be played.</source>
         <translation>Le son %1 ne peut pas être joué.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Jokers utilisés</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

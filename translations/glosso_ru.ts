@@ -1748,6 +1748,14 @@ out of practice in the study plan, only the pairs of the others are printed.</so
         <source>The sound %1 cannot be played.</source>
         <translation>Звук %1 нельзя воспроизвести.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Использованные подсказки</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

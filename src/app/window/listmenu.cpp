@@ -41,6 +41,14 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     }
 }
 
+void ListMenu::addFileActions(QAction *save, QAction *saveAs)
+{
+    m_saveAction = save;
+    m_saveAsAction = saveAs;
+    m_menu->insertAction(m_printAction, save);
+    m_menu->insertAction(m_printAction, saveAs);
+}
+
 QAction *ListMenu::addSpeakAction()
 {
     m_speakSeparator = m_menu->addSeparator();
@@ -89,8 +97,9 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 
 void ListMenu::setListEntriesVisible(bool visible)
 {
-    for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
-                             m_printAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+    for (QAction *action :
+         { m_progressAction, m_editSeparator, m_editAction, m_newAction, m_saveAction,
+           m_saveAsAction, m_printAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }
