@@ -965,6 +965,10 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
         <source>Its grades do not fit its pairs.</source>
         <translation>Sein Lernstand passt nicht zu seinen Paaren.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Seine Kodierung kann Glosso nicht schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

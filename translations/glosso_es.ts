@@ -964,6 +964,10 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
         <source>Its grades do not fit its pairs.</source>
         <translation>Sus notas no corresponden a sus pares.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso no puede escribir su codificación.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

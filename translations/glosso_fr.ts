@@ -965,6 +965,10 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
         <source>Its grades do not fit its pairs.</source>
         <translation>Ses notes ne correspondent pas à ses paires.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso ne sait pas écrire son encodage.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

@@ -974,6 +974,10 @@ out of practice in the study plan, only the pairs of the others are printed.</so
         <source>Its grades do not fit its pairs.</source>
         <translation>Его оценки не соответствуют его парам.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso не может записать его кодировку.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
