@@ -951,6 +951,10 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
         <source>Its grades do not fit its pairs.</source>
         <translation>Sein Lernstand passt nicht zu seinen Paaren.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Seine Kodierung kann Glosso nicht schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -1653,6 +1657,14 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
     <message>
         <source>The sound %1 cannot be played.</source>
         <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Benutzte Joker</translation>
     </message>
 </context>
 <context>

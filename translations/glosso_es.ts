@@ -950,6 +950,10 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
         <source>Its grades do not fit its pairs.</source>
         <translation>Sus notas no corresponden a sus pares.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso no puede escribir su codificación.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -1652,6 +1656,14 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
     <message>
         <source>The sound %1 cannot be played.</source>
         <translation>El sonido %1 no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Comodines usados</translation>
     </message>
 </context>
 <context>

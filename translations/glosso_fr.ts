@@ -951,6 +951,10 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
         <source>Its grades do not fit its pairs.</source>
         <translation>Ses notes ne correspondent pas à ses paires.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso ne sait pas écrire son encodage.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -1653,6 +1657,14 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
     <message>
         <source>The sound %1 cannot be played.</source>
         <translation>Le son %1 ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Jokers utilisés</translation>
     </message>
 </context>
 <context>

@@ -960,6 +960,10 @@ Ctrl+T или «План занятий…» в меню списка слова
         <source>Its grades do not fit its pairs.</source>
         <translation>Его оценки не соответствуют его парам.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso не может записать его кодировку.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>
@@ -1674,6 +1678,14 @@ Ctrl+T или «План занятий…» в меню списка слова
     <message>
         <source>The sound %1 cannot be played.</source>
         <translation>Звук %1 нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Использованные подсказки</translation>
     </message>
 </context>
 <context>
