@@ -83,6 +83,7 @@ private:
     static void giveKey(QToolButton *button, const QKeySequence &key, const QString &description);
 
     UiServices &m_ui;
+    Clock m_clock; // the time words fall due by
     QString m_workingFolder; // where Load's dialog opens its Res folder
     bool m_shownBefore = false;
 
@@ -219,13 +220,17 @@ private:
     void connectProgress();
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
+    // Sets the timer to the next moment a word falls due, after now.
+    void scheduleDueCount(qint64 now);
     // Shows the count of words due on button, placed after the buttons before it that show.
     void renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
                          qsizetype due);
     void showProgress();
 
     quint64 m_gradesShown = 0; // the dictionary's grade changes the status bar has shown
-    QTimer m_dueCountTimer; // counts the words due again as time passes
+    // Counts the words due again at the next moment one falls due, and not before.
+    QTimer m_dueCountTimer;
+    quint64 m_dueScheduledAt = ~quint64(0); // the grade changes the timer was set for
 
     // --- Speech: what the speaker controls speak (tform1speech.cpp) ---
     void connectSpeech();
