@@ -923,7 +923,21 @@ die am längsten überfälligen zuerst, dann neue, dann, nach START, die übrige
 Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</translation>
     </message>
     <message>
-        <source>15. Flashcards
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Drucken
+„Drucken…“ im Menü der Liste, oder Strg+Umschalt+P, zeigt die Seiten, bevor sie gedruckt werden.
+Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in zwei Spalten, einen Test
+mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten
+auf der Rückseite jedes Blatts (beidseitig drucken). Drucken Sie in eine Datei, um ein PDF zu speichern.
+Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
 &quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
 shows a card with a question; Space, a click on the card or Turn shows its answer. Then
 &quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
@@ -931,7 +945,7 @@ is not asked again, one not known comes back later. The statistics, the study pl
 due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
 In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
 log marks it as your own.</source>
-        <translation>15. Karteikarten
+        <translation>16. Karteikarten
 „Karteikarten…“ im Menü der Liste oder Strg+Umschalt+F öffnet ein eigenes Fenster. Start oder Strg+B
 zeigt eine Karte mit einer Frage; die Leertaste, ein Klick auf die Karte oder Umdrehen zeigt ihre Antwort.
 Dann zählt „Gewusst“ (Eingabe) oder „Nicht gewusst“ (Rücktaste) sie und zeigt die nächste Karte: Eine
@@ -1118,6 +1132,25 @@ Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
     <message>
         <source>Lesson</source>
         <translation>Lektion</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1771,46 @@ Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Karteikarten</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>Die Wortliste, ein Test mit leeren Antworten oder Karteikarten zum Ausschneiden (beidseitig drucken)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Die Seiten werden gesetzt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -922,7 +922,21 @@ las más atrasadas primero, luego nuevas y luego, tras START, el resto.
 El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</translation>
     </message>
     <message>
-        <source>15. Flashcards
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Imprimir
+«Imprimir…» en el menú de la lista, o Ctrl+Mayús+P, muestra las páginas antes de imprimirlas.
+Elija el diseño en la barra de la vista previa: la lista de palabras en dos columnas, un examen con las
+respuestas en blanco y una columna para los puntos, o tarjetas para recortar, con las respuestas al dorso
+de cada hoja (imprimir a doble cara). Imprima en un archivo para guardarlo como PDF. Si el plan de
+estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
 &quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
 shows a card with a question; Space, a click on the card or Turn shows its answer. Then
 &quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
@@ -930,7 +944,7 @@ is not asked again, one not known comes back later. The statistics, the study pl
 due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
 In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
 log marks it as your own.</source>
-        <translation>15. Tarjetas
+        <translation>16. Tarjetas
 «Tarjetas…» en el menú de la lista, o Ctrl+Mayús+F, abre una ventana propia. Empezar, o Ctrl+B,
 muestra una tarjeta con una pregunta; Espacio, un clic en la tarjeta o Girar muestra su respuesta. Luego
 «Lo sé» (Intro) o «No lo sé» (Retroceso) la cuenta y muestra la siguiente: una tarjeta sabida no se
@@ -1117,6 +1131,25 @@ registro de repasos lo marca como suyo.</translation>
     <message>
         <source>Lesson</source>
         <translation>Lección</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1770,46 @@ registro de repasos lo marca como suyo.</translation>
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>La lista de palabras, un examen con las respuestas en blanco o tarjetas para recortar (imprimir a doble cara)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Componiendo las páginas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -923,7 +923,21 @@ les plus en retard d&apos;abord, puis des nouveaux, puis, après START, les autr
 Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils changent.</translation>
     </message>
     <message>
-        <source>15. Flashcards
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Impression
+« Imprimer… » dans le menu de la liste, ou Ctrl+Maj+P, montre les pages avant de les imprimer.
+Choisissez la mise en page dans la barre d&apos;outils de l&apos;aperçu : la liste de mots en deux colonnes, un
+contrôle aux réponses laissées en blanc avec une colonne pour les points, ou des cartes à découper, les
+réponses au dos de chaque feuille (imprimer recto verso). Imprimez dans un fichier pour obtenir un PDF.
+Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires des autres sont imprimées. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
 &quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
 shows a card with a question; Space, a click on the card or Turn shows its answer. Then
 &quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
@@ -931,7 +945,7 @@ is not asked again, one not known comes back later. The statistics, the study pl
 due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
 In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
 log marks it as your own.</source>
-        <translation>15. Cartes mémoire
+        <translation>16. Cartes mémoire
 « Cartes mémoire… » dans le menu de la liste, ou Ctrl+Maj+F, ouvre une fenêtre à part. Démarrer, ou Ctrl+B,
 montre une carte avec une question ; Espace, un clic sur la carte ou Retourner montre sa réponse. Puis
 « Je sais » (Entrée) ou « Je ne sais pas » (Retour arrière) la compte et montre la carte suivante : une carte
@@ -1118,6 +1132,25 @@ des révisions le marque comme le vôtre.</translation>
     <message>
         <source>Lesson</source>
         <translation>Leçon</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1771,46 @@ des révisions le marque comme le vôtre.</translation>
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>La liste de mots, un contrôle aux réponses laissées en blanc, ou des cartes à découper (imprimer recto verso)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Mise en page…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -928,7 +928,21 @@ Ctrl+T или «План занятий…» в меню списка слова
 Направление и ограничения хранятся в glosso/glosso.conf после первого изменения.</translation>
     </message>
     <message>
-        <source>15. Flashcards
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Печать
+«Печать…» в меню списка или Ctrl+Shift+P показывает страницы перед печатью.
+Макет выбирается на панели предпросмотра: список слов в две колонки, контрольная с пустыми ответами и
+колонкой для баллов или карточки для вырезания с ответами на обороте каждого листа (печатать с двух
+сторон). Печать в файл сохраняет PDF. Если в учебном плане уроки исключены из практики, печатаются
+только пары остальных. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
 &quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
 shows a card with a question; Space, a click on the card or Turn shows its answer. Then
 &quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
@@ -936,7 +950,7 @@ is not asked again, one not known comes back later. The statistics, the study pl
 due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
 In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
 log marks it as your own.</source>
-        <translation>15. Карточки
+        <translation>16. Карточки
 «Карточки…» в меню списка или Ctrl+Shift+F открывает отдельное окно. «Начать» или Ctrl+B
 показывает карточку с вопросом; пробел, щелчок по карточке или «Перевернуть» показывает ответ. Затем
 «Знаю» (Enter) или «Не знаю» (Backspace) засчитывает её и показывает следующую: известная карточка
@@ -1127,6 +1141,25 @@ log marks it as your own.</source>
     <message>
         <source>Lesson</source>
         <translation>Урок</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Баллы</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1792,46 @@ log marks it as your own.</source>
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Список слов</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Контрольная</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Макет</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>Список слов, контрольная с пустыми ответами или карточки для вырезания (печатать с двух сторон)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Вёрстка страниц…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -65,9 +65,9 @@ template<typename T> T *named(T *widget, const char *name)
 
 } // namespace
 
-FlashcardWindow::FlashcardWindow(QRandomGenerator generator, QWidget *parent)
+FlashcardWindow::FlashcardWindow(QRandomGenerator generator, Clock clock, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_cards(generator)
+    , m_cards(generator, std::move(clock))
 {
     setObjectName(QStringLiteral("flashcardWindow"));
     setWindowTitle(tr("Flashcards"));

@@ -22,7 +22,7 @@ class FlashcardWindow : public QWidget
     Q_OBJECT
 
 public:
-    FlashcardWindow(QRandomGenerator generator, QWidget *parent);
+    FlashcardWindow(QRandomGenerator generator, Clock clock, QWidget *parent);
 
     Flashcards &cards() { return m_cards; }
     // Shows the cards' state, and after a Begin puts the focus on the card.

@@ -243,7 +243,19 @@ QString helpPageText()
             "The direction and the limits are kept in glosso/glosso.conf once changed."),
         QCoreApplication::translate(
             "HelpText",
-            "15. Flashcards\n"
+            "15. Printing\n"
+            "\"Print…\" in the list's menu, or Ctrl+Shift+P, shows the pages before they are "
+            "printed.\n"
+            "Choose the layout in the preview's toolbar: the word list in two columns, an exam "
+            "with the\n"
+            "answers left blank and a column for the score, or flashcards to cut out, the "
+            "answers on the\n"
+            "back of each sheet (print on both sides). Print to a file to save it as PDF. With "
+            "lessons\n"
+            "out of practice in the study plan, only the pairs of the others are printed."),
+        QCoreApplication::translate(
+            "HelpText",
+            "16. Flashcards\n"
             "\"Flashcards…\" in the list's menu, or Ctrl+Shift+F, opens a window of its own. "
             "Start, or Ctrl+B,\n"
             "shows a card with a question; Space, a click on the card or Turn shows its "

@@ -18,7 +18,7 @@ void TForm1::connectFlashcards()
 void TForm1::showFlashcards()
 {
     if (!m_flashcardWindow) {
-        m_flashcardWindow = new FlashcardWindow(QRandomGenerator(m_flashcardSeed), this);
+        m_flashcardWindow = new FlashcardWindow(QRandomGenerator(m_flashcardSeed), m_clock, this);
         // Closing the main window ends the program, this one open or not.
         m_flashcardWindow->setAttribute(Qt::WA_QuitOnClose, false);
         connect(m_flashcardWindow, &FlashcardWindow::beginRequested, this,
