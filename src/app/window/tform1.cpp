@@ -103,6 +103,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectProgress();
     connectMemory();
     connectStudyPlan();
+    connectPrinting();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

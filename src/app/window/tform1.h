@@ -5,6 +5,7 @@
 #include "app/editor/dictionarysaver.h"
 #include "app/platform/settingsstore.h"
 #include "app/platform/uiservices.h"
+#include "app/print/pairprinter.h"
 #include "app/speech/soundplayer.h"
 #include "app/startup/startuprequest.h"
 #include "app/widgets/questioncaption.h"
@@ -294,4 +295,10 @@ private:
 
     StudyPlan m_studyPlan; // the direction and the limits, as remembered
     QString m_noLessonNoted; // the dictionary the status bar last said it of
+
+    // --- Printing the pairs: the preview and its layouts (tform1print.cpp) ---
+    void connectPrinting();
+    void printDictionary();
+    // The pairs the study plan asks, in the list's order, with the names and fonts they show in.
+    PrintedPairs printedPairs();
 };

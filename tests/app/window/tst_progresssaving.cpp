@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +91,13 @@ void TestProgressSaving::verdictsKeepTheMark()
     entry->selectAll();
     QTest::keyClicks(entry, m_window->answers().value(m_window->panel(1)->text()).toUpper());
     QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(m_window->status(), u"Right, ignoring capitals"_s);
+    // Time passing counts the words due again, and leaves the verdict where it is.
+    auto *dueCount = m_window->form().findChild<QTimer *>(u"dueCountTimer"_s);
+    QVERIFY(dueCount);
+    QSignalSpy counted(dueCount, &QTimer::timeout);
+    dueCount->start(0);
+    QVERIFY(counted.wait(10'000));
     QCOMPARE(m_window->status(), u"Right, ignoring capitals"_s);
     m_window->answer(1, false);
     QCOMPARE(m_window->status(), path + u" (not saved)"_s);
