@@ -1355,6 +1355,13 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Der Klangspieler (Qt Multimedia, Paket libqt6multimedia6) fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1644,8 +1651,16 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Diese Ausgabe von Glosso hat keinen Klangspieler (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Benutzte Joker</translation>
     </message>
 </context>
 <context>

@@ -1355,6 +1355,13 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : le lecteur de sons (Qt Multimedia, paquet libqt6multimedia6) est absent.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1644,8 +1651,16 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
         <translation>%1 — %2 : %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n&apos;a pas de lecteur de sons (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Le son %1 ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Jokers utilisés</translation>
     </message>
 </context>
 <context>

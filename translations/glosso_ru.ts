@@ -1373,6 +1373,13 @@ Ctrl+T или «План занятий…» в меню списка слова
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Звуки этого словаря не воспроизводятся: нет проигрывателя звука (Qt Multimedia, пакет libqt6multimedia6).</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1665,8 +1672,16 @@ Ctrl+T или «План занятий…» в меню списка слова
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Звуки этого словаря не воспроизводятся: в этой сборке Glosso нет проигрывателя звука (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Звук %1 нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Использованные подсказки</translation>
     </message>
 </context>
 <context>
