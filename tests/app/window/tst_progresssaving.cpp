@@ -71,6 +71,8 @@ void TestProgressSaving::answersMarkTheDictionary()
     m_window->ui().unsavedAnswers = { UnsavedAnswer::Cancel };
     QVERIFY(!m_window->form().close());
     QCOMPARE(m_window->ui().unsavedQuestions, 1);
+    // It says what is not saved: the answers, not edits that were never made.
+    QCOMPARE(m_window->ui().unsavedTexts.constLast(), u"Your 2 answers are not saved."_s);
     // So does Load.
     m_window->control<QPushButton>(u"Button8")->click();
     QCOMPARE(m_window->ui().unsavedQuestions, 2);
