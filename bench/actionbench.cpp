@@ -9,6 +9,7 @@
 // due, a graded check, a hint and the progress view (to its first paint) are timed.
 
 #include "app/window/tform1.h"
+#include "scripteduiservices.h"
 #include "windowprobe.h"
 
 #include <QAbstractItemModel>
@@ -46,39 +47,19 @@ constexpr int paintTimeoutMilliseconds = 5000;
 enum Page { optionsPage = 0, writePage = 1, choicePage = 2 };
 
 // Nothing may block: the file dialog confirms the given path, boxes and menus are only noted.
-class ScriptedUiServices final : public UiServices
+// Notes a peek's answer and the paint of a dialog besides.
+class BenchUiServices final : public ScriptedUiServices
 {
 public:
-    explicit ScriptedUiServices(QString path)
-        : m_path(std::move(path))
-    { }
+    using ScriptedUiServices::ScriptedUiServices;
 
-    QStringList boxes; // every error or message box the window asked for
     QString peeked; // the entry of the menu popped up last: the answer, when it was a peek
 
-    void showError(QWidget *, const QString &text) override { boxes.append(text); }
-    void showMessage(const QString &text) override { boxes.append(text); }
     void popupMenu(QMenu *menu, const QPoint &) override
     {
         const QList<QAction *> actions = menu->actions();
         peeked = actions.isEmpty() ? QString() : actions.first()->text();
     }
-    std::optional<QString> getOpenFileName(QWidget *, const OpenFileRequest &) override
-    {
-        return m_path;
-    }
-
-    std::optional<SaveFileChoice> getSaveFileName(QWidget *, const SaveFileRequest &) override
-    {
-        return std::nullopt;
-    }
-    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
-    // No other program writes the benchmark's files.
-    ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
-    {
-        return ChangedFileAnswer::Cancel;
-    }
-    bool askYesNo(QWidget *, const QString &) override { return false; }
     // Set before an action that opens a dialog: the dialog is shown until its first paint, the
     // time from then to that paint noted, and closed.
     std::optional<ProbeClock::time_point> dialogStart;
@@ -98,9 +79,6 @@ public:
         loop.exec();
         dialog->close();
     }
-
-private:
-    QString m_path;
 };
 
 // Counts the paints of the widget that shows an action's change, so that a timed repaint is
@@ -136,14 +114,6 @@ struct Sample
     double handlerMs = 0;
     double handlerCpuMs = 0;
 };
-
-template<typename T> T *control(QWidget &form, const char *name)
-{
-    auto *found = form.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("the window has no %s", name);
-    return found;
-}
 
 void settle()
 {
@@ -258,7 +228,7 @@ int main(int argc, char *argv[])
     }
     const int repeats = repeatsArgument();
 
-    ScriptedUiServices ui(loadPath);
+    BenchUiServices ui(loadPath);
     // Started in the current folder, as main starts it.
     StartupRequest startup;
     startup.workingFolder = QDir::currentPath();

@@ -7,6 +7,7 @@
 //   glosso_editorbench --load DICTIONARY
 
 #include "app/window/tform1.h"
+#include "scripteduiservices.h"
 #include "windowprobe.h"
 
 #include <QAbstractItemModel>
@@ -32,52 +33,21 @@ constexpr int settleMilliseconds = 30;
 constexpr int paintTimeoutMilliseconds = 10000;
 
 // Nothing may block: the file dialog confirms the given path, the editor runs the script.
-class ScriptedUiServices final : public UiServices
+// Works in the editor once it opens, then closes it.
+class BenchUiServices final : public ScriptedUiServices
 {
 public:
-    explicit ScriptedUiServices(QString path)
-        : m_path(std::move(path))
-    { }
+    using ScriptedUiServices::ScriptedUiServices;
 
-    QStringList boxes;
     std::function<void(QDialog *)> inEditor;
 
-    void showError(QWidget *, const QString &text) override { boxes.append(text); }
-    void showMessage(const QString &text) override { boxes.append(text); }
-    void popupMenu(QMenu *, const QPoint &) override { }
-    std::optional<QString> getOpenFileName(QWidget *, const OpenFileRequest &) override
-    {
-        return m_path;
-    }
-    std::optional<SaveFileChoice> getSaveFileName(QWidget *, const SaveFileRequest &) override
-    {
-        return std::nullopt;
-    }
-    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
-    // No other program writes the benchmark's files.
-    ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
-    {
-        return ChangedFileAnswer::Cancel;
-    }
-    bool askYesNo(QWidget *, const QString &) override { return false; }
     void runDialog(QDialog *dialog) override
     {
         if (inEditor)
             inEditor(dialog);
         dialog->reject();
     }
-
-private:
-    QString m_path;
 };
-
-template<typename T> T *control(QObject &parent, const char *name)
-{
-    auto *found = parent.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
 
 void settle()
 {
@@ -126,7 +96,7 @@ int main(int argc, char *argv[])
     if (!QFile::copy(source, path))
         qFatal("cannot copy %s", qPrintable(source));
 
-    ScriptedUiServices ui(path);
+    BenchUiServices ui(path);
     // Started in the current folder, as main starts it.
     StartupRequest startup;
     startup.workingFolder = QDir::currentPath();

@@ -6,6 +6,7 @@
 #include "app/platform/qtuiservices.h"
 #include "app/startup/translations.h"
 #include "app/window/tform1.h"
+#include "scripteduiservices.h"
 #include "windowprobe.h"
 
 #include <QApplication>
@@ -24,12 +25,12 @@ constexpr quint32 seed = 1234;
 constexpr int settleMilliseconds = 200;
 
 // The real services, except that the file dialog confirms a given path at once and notes when.
-class ScriptedUiServices final : public UiServices
+// Notes when Load's dialog confirmed, ends the run at any error box, and shows the real
+// message boxes and menus.
+class BenchUiServices final : public ScriptedUiServices
 {
 public:
-    explicit ScriptedUiServices(QString path)
-        : m_path(std::move(path))
-    { }
+    using ScriptedUiServices::ScriptedUiServices;
 
     ProbeClock::time_point confirmedAt;
     double confirmedCpu = 0;
@@ -52,22 +53,8 @@ public:
         return m_path;
     }
 
-    std::optional<SaveFileChoice> getSaveFileName(QWidget *, const SaveFileRequest &) override
-    {
-        return std::nullopt;
-    }
-    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
-    // No other program writes the benchmark's files.
-    ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
-    {
-        return ChangedFileAnswer::Cancel;
-    }
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    void runDialog(QDialog *) override { }
-
 private:
     QtUiServices m_real;
-    QString m_path;
 };
 
 } // namespace
@@ -85,7 +72,7 @@ int main(int argc, char *argv[])
 
     const QString loadPath = LoadPathArgument();
 
-    ScriptedUiServices ui(loadPath);
+    BenchUiServices ui(loadPath);
     // Started in the current folder, as main starts it.
     StartupRequest startup;
     startup.workingFolder = QDir::currentPath();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLatin1String>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -48,3 +49,12 @@ private:
 
 // One "key=value" line per figure on stdout, the form scripts/bench reads.
 void PrintFigure(const char *key, double value);
+
+// The parent's child of the type and objectName, at any depth; the run ends without it.
+template<typename T> T *control(QObject &parent, const char *name)
+{
+    auto *found = parent.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}

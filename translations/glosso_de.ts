@@ -837,6 +837,24 @@ in eckigen Klammern ab: Tippen Sie sie ein, mehrere durch „;“ getrennt. Auch
 Nach einer Antwort stehen Aussprache, Kommentar, Bedeutung, Beispiel und Bild eines Wortes
 neben der Statistik.</translation>
     </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. Der Lernplan
+Strg+T oder „Lernplan…“ im Menü der Liste eines Wörterbuchs mit Lektionen bestimmt, was beide Tests abfragen.
+Lektionen: die Lektionen einer KVTML-Datei, jede mit einem Kästchen; nur Wörter der angekreuzten Lektionen
+werden abgefragt, Wörter ohne Lektion immer. Speichern Sie das Wörterbuch, um die Wahl wie Parley in der Datei zu behalten.
+Abfragen: Fragen → Antworten, Antworten → Fragen oder beide Richtungen gemischt, jedes Wort einmal in jede Richtung.
+Ein Test fragt höchstens so viele Wörter ab, davon höchstens so viele neue (0: keine Grenze): zuerst die fälligen,
+die am längsten überfälligen zuerst, dann neue, dann, nach START, die übrigen.
+Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1122,6 +1140,10 @@ neben der Statistik.</translation>
     <message>
         <source>Level</source>
         <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
     </message>
 </context>
 <context>

@@ -836,6 +836,24 @@ entre corchetes: escríbalas, varias separadas por «;». Las opciones también 
 Tras una respuesta, la pronunciación, el comentario, el significado, el ejemplo y la imagen de una palabra
 aparecen junto a las estadísticas.</translation>
     </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. El plan de estudio
+Ctrl+T, o «Plan de estudio…» en el menú de la lista de un diccionario con lecciones, decide qué preguntan ambas pruebas.
+Lecciones: las lecciones de un archivo KVTML, cada una con una casilla; solo se preguntan las palabras de las lecciones marcadas,
+y las palabras sin lección siempre. Guarde el diccionario para conservar la elección en el archivo, como Parley.
+Preguntar: preguntas → respuestas, respuestas → preguntas o ambos sentidos mezclados, cada palabra una vez en cada sentido.
+Una prueba pregunta como máximo tantas palabras, de ellas como máximo tantas nuevas (0: sin límite): primero las pendientes,
+las más atrasadas primero, luego nuevas y luego, tras START, el resto.
+El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1121,6 +1139,10 @@ aparecen junto a las estadísticas.</translation>
     <message>
         <source>Level</source>
         <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
     </message>
 </context>
 <context>

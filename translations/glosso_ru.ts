@@ -842,6 +842,24 @@ show beside the statistics.</source>
 После ответа рядом со статистикой видны произношение, комментарий, значение, пример и картинка
 слова.</translation>
     </message>
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. План занятий
+Ctrl+T или «План занятий…» в меню списка словаря с уроками определяет, что спрашивают оба теста.
+Уроки: уроки файла KVTML, у каждого флажок; спрашиваются только слова отмеченных уроков,
+а слова вне уроков — всегда. Сохраните словарь, чтобы выбор остался в файле, как у Parley.
+Спрашивать: вопросы → ответы, ответы → вопросы или в обе стороны вперемешку, каждое слово по разу в каждую сторону.
+Тест спрашивает не больше стольких слов, из них не больше стольких новых (0 — без ограничения): сначала те, что пора повторить,
+самые просроченные первыми, затем новые, затем, после START, остальные.
+Направление и ограничения хранятся в glosso/glosso.conf после первого изменения.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1134,6 +1152,10 @@ show beside the statistics.</source>
     <message>
         <source>Level</source>
         <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
     </message>
 </context>
 <context>

@@ -104,16 +104,18 @@ start_phase_table_print() { # callgrind files: the program's window, the bare on
     echo "| --- | ---: | ---: | ---: | ---: |"
     start_phase_rows "$1" "$2" "$3"
     echo
-    echo "The calls of the program's window's constructor and the paint events of either window that"
-    echo "cost most (millions; a new step shows here under its own name):"
+    echo "The calls of the program's window's constructor from 0.02 million up, and the dearest"
+    echo "paint events of either window (millions; a new step shows here under its own name):"
     echo
     echo "| Call | Program's window | Bare window |"
     echo "| --- | ---: | ---: |"
+    awk -F'\t' '$1 ~ /<TForm1::TForm1$/ && $2 >= 20000 { print $2 "\t" $1 }' "$work/phases.glosso" |
+        sort -t$'\t' -k1,1nr |
+        awk -F'\t' '{ name = $2; sub(/<TForm1::TForm1$/, "", name)
+                       printf "| TForm1::TForm1 calls %s | %.2f |  |\n", name, $1 / 1e6 }'
     awk -F'\t' -v bfile="$work/phases.bare" '
         BEGIN { while ((getline line < bfile) > 0) { split(line, f, "\t"); bare[f[1]] = f[2] } }
-        $1 ~ /<TForm1::TForm1$/ || ($1 ~ /::paintEvent$/ && $1 !~ /</) { print $2 "\t" $1 "\t" bare[$1] + 0 }
-    ' "$work/phases.glosso" | sort -t$'\t' -k1,1nr | head -n 12 |
-        awk -F'\t' '{ called = $2 ~ /</; name = $2; sub(/<TForm1::TForm1$/, "", name)
-                       printf "| %s%s | %.2f | %s |\n", called ? "TForm1::TForm1 calls " : "", name,
-                           $1 / 1e6, called ? "" : sprintf("%.2f", $3 / 1e6) }'
+        $1 ~ /::paintEvent$/ && $1 !~ /</ { print $2 "\t" $1 "\t" bare[$1] + 0 }
+    ' "$work/phases.glosso" | sort -t$'\t' -k1,1nr | head -n 10 |
+        awk -F'\t' '{ printf "| %s | %.2f | %.2f |\n", $2, $1 / 1e6, $3 / 1e6 }'
 }

@@ -60,6 +60,13 @@ void DictionaryEditor::showLevels(std::function<QString(qsizetype pair)> level)
     pairTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 }
 
+void DictionaryEditor::showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson)
+{
+    m_pairs->showLessons(std::move(lesson));
+    pairTable->horizontalHeader()->setSectionResizeMode(m_pairs->columnCount() - 1,
+                                                        QHeaderView::ResizeToContents);
+}
+
 QAction *DictionaryEditor::addCommand(const QString &text, const QList<QKeySequence> &keys,
                                       const QString &description, void (DictionaryEditor::*run)())
 {

@@ -41,6 +41,8 @@ public:
     void setDocumentName(const QString &name, bool unsaved);
     // A read-only column with the level of each pair's answer, as PairModel::showLevels.
     void showLevels(std::function<QString(qsizetype pair)> level);
+    // A read-only column with the lesson of each pair, as PairModel::showLessons.
+    void showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

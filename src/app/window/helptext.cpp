@@ -226,6 +226,21 @@ QString helpPageText()
             "After an answer, a word's pronunciation, comment, meaning, "
             "example and picture\n"
             "show beside the statistics."),
+        QCoreApplication::translate(
+            "HelpText",
+            "14. The study plan\n"
+            "Ctrl+T, or \"Study plan…\" in the list's menu of a dictionary with lessons, "
+            "shapes what both tests ask.\n"
+            "Lessons: a KVTML file's lessons, each with a box; only the words of the lessons "
+            "checked are asked,\n"
+            "and words in no lesson always are. Save the dictionary to keep the choice in the "
+            "file, as Parley does.\n"
+            "Ask: questions → answers, answers → questions, or both ways mixed, each word once "
+            "each way.\n"
+            "A test asks at most so many words, of them at most so many new (0: no limit): the "
+            "words due first,\n"
+            "the most overdue first, then new ones, then, after START, the rest.\n"
+            "The direction and the limits are kept in glosso/glosso.conf once changed."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
+#include <memory>
 
 void TForm1::connectEditing()
 {
@@ -63,6 +65,26 @@ void TForm1::editDictionary(bool startNew)
             const bool graded = pair >= 0 && pair < progress.size();
             return ProgressView::levelName(graded ? progress.answerGrade(pair).level()
                                                   : Grade::NotPractised);
+        });
+    }
+    if (!startNew && !m_dictionary.lessons().isEmpty()) {
+        // A row's entry leads to its lesson; the entries are looked up only for an edited row.
+        std::shared_ptr<QHash<qint32, qint32>> lessonOfEntry;
+        editor.showLessons([this, lessonOfEntry](qsizetype pair, qint32 entry) mutable {
+            const Lessons &lessons = m_dictionary.lessons();
+            const QList<qint32> &entries = m_dictionary.pairEntries();
+            qint32 lesson = -1;
+            if (pair >= 0 && pair < entries.size() && entries.at(pair) == entry) {
+                lesson = lessons.lessonOf(pair);
+            } else if (entry >= 0) {
+                if (!lessonOfEntry) {
+                    lessonOfEntry = std::make_shared<QHash<qint32, qint32>>();
+                    for (qsizetype known = 0; known < entries.size(); ++known)
+                        lessonOfEntry->insert(entries.at(known), lessons.lessonOf(known));
+                }
+                lesson = lessonOfEntry->value(entry, -1);
+            }
+            return lesson < 0 ? QString() : lessons.lesson(lesson).name;
         });
     }
     if (startNew)

@@ -43,22 +43,45 @@ void PairModel::showLevels(std::function<QString(qsizetype pair)> level)
         endInsertColumns();
 }
 
+void PairModel::showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson)
+{
+    const bool added = !m_lesson;
+    const int column = m_level ? 3 : 2;
+    if (added)
+        beginInsertColumns({}, column, column);
+    m_lesson = std::move(lesson);
+    if (added)
+        endInsertColumns();
+}
+
+qsizetype PairModel::unchangedPair(const PairRows::Row &row)
+{
+    // A row still holding both lines of the pair it was opened or saved with is that pair; an
+    // edited or added one is none yet.
+    const bool unchanged
+        = row.question >= 0 && row.question % 2 == 0 && row.answer == row.question + 1;
+    return unchanged ? row.question / 2 : -1;
+}
+
 int PairModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : (m_level ? 3 : 2);
+    return parent.isValid() ? 0 : 2 + (m_level ? 1 : 0) + (m_lesson ? 1 : 0);
 }
 
 QVariant PairModel::data(const QModelIndex &index, int role) const
 {
+    if (index.isValid() && index.column() == lessonColumn()) {
+        if (role != Qt::DisplayRole || index.row() >= m_rows.count())
+            return {};
+        const PairRows::Row row = m_rows.row(index.row());
+        return m_lesson(unchangedPair(row), row.entry);
+    }
     if (index.isValid() && index.column() == 2) {
         if (role != Qt::DisplayRole || index.row() >= m_rows.count())
             return {};
         // A row still holding both lines of the pair it was opened or saved with has that
         // pair's grade; an edited or added one has none yet.
-        const PairRows::Row row = m_rows.row(index.row());
-        const bool unchanged
-            = row.question >= 0 && row.question % 2 == 0 && row.answer == row.question + 1;
-        return m_level(unchanged ? row.question / 2 : -1);
+        return m_level(unchangedPair(m_rows.row(index.row())));
     }
     if (!index.isValid() || index.row() >= m_rows.count())
         return (role == Qt::DisplayRole || role == Qt::EditRole) ? QVariant(QString()) : QVariant();
@@ -89,7 +112,7 @@ Qt::ItemFlags PairModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.column() == 2)
+    if (index.column() >= 2)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
@@ -100,6 +123,8 @@ QVariant PairModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (orientation == Qt::Vertical)
         return section < m_rows.count() ? QVariant(section + 1) : QVariant(QStringLiteral("*"));
+    if (section == lessonColumn())
+        return tr("Lesson");
     if (section == 2)
         return tr("Level");
     if (section == 0)

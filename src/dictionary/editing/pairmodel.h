@@ -35,6 +35,10 @@ public:
     // Adds a third column, read-only: level(pair) names the level of the answer of the
     // dictionary's pair a row still holds unchanged, level(-1) that of any other row.
     void showLevels(std::function<QString(qsizetype pair)> level);
+    // Adds a last column, read-only: lesson(pair, entry) names the lesson of a row, given the
+    // dictionary's pair it still holds unchanged (else -1) and the KVTML entry it came from
+    // (-1: a row added since).
+    void showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson);
 
     const PairRows &rows() const { return m_rows; }
     qsizetype pairCount() const { return m_rows.count(); }
@@ -97,4 +101,8 @@ private:
     // The history's depth at the last save; -1 once that state can no longer be reached.
     qsizetype m_savedDepth = 0;
     std::function<QString(qsizetype)> m_level; // of the third column, when there is one
+    std::function<QString(qsizetype, qint32)> m_lesson; // of the last column, when there is one
+    static qsizetype unchangedPair(const PairRows::Row &row);
+    // The column the lessons are in; -1 without.
+    int lessonColumn() const { return m_lesson ? (m_level ? 3 : 2) : -1; }
 };

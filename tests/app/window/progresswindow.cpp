@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progresswindow.h"
 
+#include "answering.h"
+
 #include <QDateTime>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -68,23 +69,7 @@ QString ProgressWindow::loadKvtml()
 
 void ProgressWindow::answer(int page, bool right)
 {
-    const QString expected = m_answers.value(panel(page)->text());
-    QVERIFY2(!expected.isEmpty(), qPrintable(panel(page)->text()));
-    if (page == 1) {
-        auto *entry = control<QLineEdit>(u"Edit1");
-        entry->selectAll();
-        QTest::keyClicks(entry, right ? expected : expected + u"x"_s);
-        QTest::keyClick(entry, Qt::Key_Return);
-        return;
-    }
-    for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
-        auto *button = control<QPushButton>(QLatin1String(name));
-        if (button->isEnabled() && (button->text() == expected) == right) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("no button to click");
+    answerShownQuestion(*this, page, m_answers, right);
 }
 
 QLabel *ProgressWindow::panel(int page) const

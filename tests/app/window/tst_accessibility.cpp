@@ -4,6 +4,7 @@
 #include "app/window/accessibletexts.h"
 #include "quiz/statisticslines.h"
 #include "systemloginname.h"
+#include "windowtest.h"
 #include "workingfolder.h"
 
 #include <QAccessible>
@@ -34,7 +35,7 @@ Q_DECLARE_METATYPE(FrameColour)
 
 // What a screen reader gets from the window: a shown, active window on a dictionary of four
 // pairs, with every box and popup recorded.
-class TestAccessibility : public QObject
+class TestAccessibility : public QObject, private WindowTest<AccessibleWindow>
 {
     Q_OBJECT
 
@@ -52,10 +53,6 @@ private slots:
     void readsOutTheRating();
 
 private:
-    template<typename T = QWidget> T *control(QAnyStringView name) const
-    {
-        return m_window->control<T>(name);
-    }
     void begin(int page) { m_window->begin(page); }
     void answerInEntry(const QString &text);
     // What a choice button tells a screen reader, written out here.
@@ -63,8 +60,6 @@ private:
     {
         return u"Choice %1 of 4 for \"%2\"; key %1 chooses it."_s.arg(slot + 1).arg(question);
     }
-
-    std::unique_ptr<AccessibleWindow> m_window;
 };
 
 void TestAccessibility::init()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
 #include "windowstate.h"
+#include "windowtest.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>
@@ -49,7 +50,7 @@ const QString label = u"Right Translation: "_s;
 
 // A wrong typed answer, marked on the write test's statistics: a shown, active window on a
 // dictionary of two pairs.
-class TestAnswerMarks : public QObject
+class TestAnswerMarks : public QObject, private WindowTest<ActiveWindow>
 {
     Q_OBJECT
 
@@ -62,17 +63,11 @@ private slots:
 
 private:
     void startWindow(const QByteArray &dictionary);
-    template<typename T = QWidget> T *control(QAnyStringView name) const
-    {
-        return m_window->control<T>(name);
-    }
     QStringList statistics() const { return WindowState::of(m_window->form()).writeStatistics; }
     QString question() const { return control<QLabel>("Panel2")->text(); }
     void answer(const QString &text);
     // Answers the question on display until the given one is asked.
     void skipTo(const QString &question);
-
-    std::unique_ptr<ActiveWindow> m_window;
 };
 
 void TestAnswerMarks::init()

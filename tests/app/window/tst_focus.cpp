@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
 #include "app/window/tform1.h"
+#include "windowtest.h"
 #include "workingfolder.h"
 
 #include <QAccessible>
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 // Where the keyboard is when a test begins or its page comes back: a shown, active window on a
 // dictionary of four pairs, with every box recorded.
-class TestFocus : public QObject
+class TestFocus : public QObject, private WindowTest<ActiveWindow>
 {
     Q_OBJECT
 
@@ -29,16 +30,10 @@ private slots:
     void choiceKeysWorkAtOnce();
 
 private:
-    template<typename T = QWidget> T *control(QAnyStringView name) const
-    {
-        return m_window->control<T>(name);
-    }
     void showPage(int index) { m_window->showPage(index); }
     void begin(int page) { m_window->begin(page); }
     static QString focusName() { return ActiveWindow::focusName(); }
     QString descriptionOf(QWidget *widget) const;
-
-    std::unique_ptr<ActiveWindow> m_window;
 };
 
 void TestFocus::init()

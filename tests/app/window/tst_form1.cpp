@@ -344,8 +344,10 @@ void TestForm1::helpTextIsExact()
                             u"9. Saving KVTML files, and the file keys"_s,
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s, u"12. When a word is due"_s,
-                            u"13. Letters, blanks and what a KVTML file knows"_s }));
-    QCOMPARE(shown.constLast(), u"show beside the statistics."_s);
+                            u"13. Letters, blanks and what a KVTML file knows"_s,
+                            u"14. The study plan"_s }));
+    QCOMPARE(shown.constLast(),
+             u"The direction and the limits are kept in glosso/glosso.conf once changed."_s);
 }
 
 QTEST_MAIN(TestForm1)

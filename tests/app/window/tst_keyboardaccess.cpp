@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessiblewindow.h"
 #include "windowstate.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,7 +24,7 @@ Q_DECLARE_METATYPE(MenuTrigger)
 
 // What a keyboard-only user gets from the window: the reading order, the focus shown, the menus
 // and every action within reach of a key.
-class TestKeyboardAccess : public QObject
+class TestKeyboardAccess : public QObject, private WindowTest<AccessibleWindow>
 {
     Q_OBJECT
 
@@ -41,16 +42,10 @@ private slots:
     void keysReachEveryAction();
 
 private:
-    template<typename T = QWidget> T *control(QAnyStringView name) const
-    {
-        return m_window->control<T>(name);
-    }
     void showPage(int index) { m_window->showPage(index); }
     void begin(int page) { m_window->begin(page); }
     static QString focusName() { return ActiveWindow::focusName(); }
     QVariant probe(const QString &what) const;
-
-    std::unique_ptr<AccessibleWindow> m_window;
 };
 
 void TestKeyboardAccess::init()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
+#include "answering.h"
 #include "windowstate.h"
 
 #include <QApplication>
@@ -41,7 +42,6 @@ private:
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : &m_window->form(), Qt::Key_R, Qt::ControlModifier | more);
     }
-    QString answerTo(const QString &question) const { return m_answers.value(question); }
     QLabel *panel(int page) const
     {
         return m_window->control<QLabel>(page == 1 ? u"Panel2" : u"Panel6");
@@ -74,24 +74,7 @@ void TestRepeat::cleanup()
 
 void TestRepeat::answer(int page, bool right)
 {
-    const QString question = panel(page)->text();
-    const QString expected = answerTo(question);
-    QVERIFY2(!expected.isEmpty(), qPrintable(question));
-    if (page == 1) {
-        auto *entry = m_window->control<QLineEdit>(u"Edit1");
-        entry->selectAll();
-        QTest::keyClicks(entry, right ? expected : expected + u"x"_s);
-        QTest::keyClick(entry, Qt::Key_Return);
-        return;
-    }
-    for (const char *name : { "Button4", "Button5", "Button6", "Button7" }) {
-        auto *button = m_window->control<QPushButton>(QLatin1String(name));
-        if (button->isEnabled() && (button->text() == expected) == right) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("no button to click");
+    answerShownQuestion(*m_window, page, m_answers, right);
 }
 
 void TestRepeat::finish(int page, const QStringList &misses)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -37,6 +38,7 @@ private slots:
     void directionAsksTheAnswers();
     void lessonsAllOutAskEveryWord();
     void fileWithoutLessons();
+    void editorShowsTheLessons();
 
 private:
     QString loadLessons(const QByteArray &lessons);
@@ -335,6 +337,31 @@ void TestStudyPlan::fileWithoutLessons()
         QVERIFY(!tree->toolTip().isEmpty());
         QVERIFY(okButton(dialog)->isEnabled());
     });
+}
+
+void TestStudyPlan::editorShowsTheLessons()
+{
+    loadLessons(lessonTree);
+    QStringList header;
+    QStringList lessons;
+    m_window->ui().duringDialog = [&](QDialog *dialog) {
+        QAbstractItemModel *model = dialog->findChild<QTableView *>(u"pairTable"_s)->model();
+        const int last = model->columnCount() - 1;
+        header.append(model->headerData(last, Qt::Horizontal).toString());
+        // An edited row keeps its lesson, as a save keeps its entry in it.
+        model->setData(model->index(2, 0), u"bread roll"_s);
+        for (int row = 0; row + 1 < model->rowCount(); ++row) {
+            QVERIFY(!(model->flags(model->index(row, last)) & Qt::ItemIsEditable));
+            lessons.append(model->index(row, 0).data().toString() + u'='
+                           + model->index(row, last).data().toString());
+        }
+    };
+    QTest::keyClick(&m_window->form(), Qt::Key_E, Qt::ControlModifier);
+    m_window->ui().duringDialog = {};
+    QCOMPARE(header, QStringList { u"Lesson"_s });
+    QCOMPARE(lessons,
+             (QStringList { u"dog=Animals"_s, u"cat=Animals"_s, u"bread roll=Food"_s,
+                            u"milk=Drinks"_s, u"tea="_s }));
 }
 
 QTEST_MAIN(TestStudyPlan)

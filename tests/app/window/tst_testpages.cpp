@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
 #include "windowstate.h"
+#include "windowtest.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ const QColor wrongRed(255, 0, 0);
 
 // The two test pages wired to the quiz: a shown, active window on a dictionary of dog, Hund,
 // cat, Katze, with every box and popup recorded.
-class TestTestPages : public QObject
+class TestTestPages : public QObject, private WindowTest<ActiveWindow>
 {
     Q_OBJECT
 
@@ -47,10 +48,6 @@ private slots:
 
 private:
     void startWindow(const std::optional<QByteArray> &dictionary);
-    template<typename T = QWidget> T *control(QAnyStringView name) const
-    {
-        return m_window->control<T>(name);
-    }
     WindowState state() const { return WindowState::of(m_window->form()); }
     QColor background(const char *name) const
     {
@@ -61,7 +58,6 @@ private:
     void rightClick(const char *name);
     QString answerTo(const QString &question) const { return m_answers.value(question); }
 
-    std::unique_ptr<ActiveWindow> m_window;
     QHash<QString, QString> m_answers; // question to answer
 };
 

@@ -6,8 +6,9 @@
 // answered after Inverse, their grades printed as check-kde-reader expects KDE's reader to see
 // them, one translation a line; --unpaired, with --answer, then adds a last row without an
 // answer, as the editor does, and saves as the window does. --edit prints the question the
-// moved pair follows then. --lessons puts every lesson in practice or out of it, the other way
-// from the file.
+// moved pair follows then and the answer of the pair deleted; --merge-onto THEIRS, with --edit,
+// merges the edits onto THEIRS, the file as another program saved it meanwhile. --lessons puts
+// every lesson in practice or out of it, the other way from the file.
 //
 //   kvtmlresave [--edit | --answer [--unpaired] | --lessons] IN.kvtml OUT.kvtml
 #include "dictionary/dictionary.h"
@@ -15,6 +16,7 @@
 #include "dictionary/formats/dictionaryencoding.h"
 #include "dictionary/formats/kvtmlgrade.h"
 #include "dictionary/formats/kvtmlinpractice.h"
+#include "dictionary/formats/kvtmlmerge.h"
 #include "dictionary/formats/kvtmlreader.h"
 #include "dictionary/formats/kvtmlwriter.h"
 
@@ -30,6 +32,13 @@ int main(int argc, char *argv[])
     const bool answer = arguments.removeAll(QStringLiteral("--answer")) > 0;
     const bool unpaired = arguments.removeAll(QStringLiteral("--unpaired")) > 0;
     const bool lessons = arguments.removeAll(QStringLiteral("--lessons")) > 0;
+    // The file another program saved meanwhile, which the rows are merged onto.
+    QString theirs;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--merge-onto"));
+        at >= 0 && at + 1 < arguments.size()) {
+        theirs = arguments.at(at + 1);
+        arguments.remove(at, 2);
+    }
     if (arguments.size() != 2) {
         std::fprintf(stderr,
                      "usage: kvtmlresave [--edit | --answer [--unpaired] | --lessons] IN.kvtml "
@@ -53,8 +62,10 @@ int main(int argc, char *argv[])
         model.setText(2, 0, QStringLiteral("added question"));
         model.setText(2, 1, QStringLiteral("added answer"));
         model.movePairs(0, 1, 1);
-        // The question the moved pair now follows, which a lesson holding both lists first.
-        std::printf("%s\n", qPrintable(model.rows().text(0, 0).toString()));
+        // The question the moved pair now follows, which a lesson holding both lists first,
+        // and the answer of the pair deleted.
+        std::printf("%s\n%s\n", qPrintable(model.rows().text(0, 0).toString()),
+                    qPrintable(read.list.lineText(7)));
     }
     // The dictionary as the window holds it, whose grades the answers set.
     Dictionary dictionary;
@@ -80,7 +91,15 @@ int main(int argc, char *argv[])
         grade(progress.inverted(), 1, 5, read.list.line(2));
     }
     KvtmlSaved saved;
-    if (unpaired) {
+    if (!theirs.isEmpty()) {
+        QFile other(theirs);
+        if (!other.open(QIODevice::ReadOnly))
+            return 1;
+        const KvtmlMerge merged = KvtmlMerge::merge(read.format.kvtml, model.rows(), {},
+                                                    KvtmlReader::read(other.readAll()));
+        saved = KvtmlWriter::write(merged.document, PairRows(merged.lines, merged.entries),
+                                   merged.progress);
+    } else if (unpaired) {
         model.setText(model.pairCount(), 0, QStringLiteral("unpaired"));
         dictionary.adoptEdited(pairLines(model.rows()), false, model.rows().entries());
         saved = KvtmlWriter::write(dictionary.format().kvtml,

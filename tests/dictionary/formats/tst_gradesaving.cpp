@@ -355,7 +355,9 @@ void TestGradeSaving::editedAndAnsweredKeepsOneGrade()
     progress.setAnswerGrade(0, answered);
     const KvtmlSaved saved = KvtmlWriter::write(read.format.kvtml, model.rows(), progress);
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
-    const XmlNode &ruede = translation(*entry(parseXml(saved.document.bytes).root, u"0"_s), 1);
+    // Kept whole while its nodes are looked at.
+    const XmlDocument xml = parseXml(saved.document.bytes);
+    const XmlNode &ruede = translation(*entry(xml.root, u"0"_s), 1);
     QCOMPARE(childNames(ruede), (QStringList { u"text"_s, u"grade"_s, u"comment"_s }));
     QCOMPARE(ruede.childText(u"text"_s), u"Rüde"_s);
     checkGradeElement(ruede, answered);
