@@ -837,7 +837,24 @@ entre crochets : tapez-les, plusieurs séparés par « ; ». Les choix les propo
 Après une réponse, la prononciation, le commentaire, le sens, l&apos;exemple et l&apos;image d&apos;un mot
 s&apos;affichent à côté des statistiques.</translation>
     </message>
-<<<<<<< HEAD
+    <message>
+        <source>14. The study plan
+Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
+Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
+and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
+Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
+A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
+the most overdue first, then new ones, then, after START, the rest.
+The direction and the limits are kept in glosso/glosso.conf once changed.</source>
+        <translation>14. Le plan d&apos;étude
+Ctrl+T, ou « Plan d&apos;étude… » dans le menu de la liste d&apos;un dictionnaire à leçons, règle ce que demandent les deux tests.
+Leçons : les leçons d&apos;un fichier KVTML, chacune avec une case ; seuls les mots des leçons cochées sont demandés,
+et les mots sans leçon le sont toujours. Enregistrez le dictionnaire pour garder ce choix dans le fichier, comme Parley.
+Demander : questions → réponses, réponses → questions, ou les deux sens mélangés, chaque mot une fois dans chaque sens.
+Un test demande au plus tant de mots, dont au plus tant de nouveaux (0 : sans limite) : d&apos;abord ceux à réviser,
+les plus en retard d&apos;abord, puis des nouveaux, puis, après START, les autres.
+Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils changent.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -952,25 +969,6 @@ s&apos;affichent à côté des statistiques.</translation>
     <message>
         <source>The defaults predict better, and stay.</source>
         <translation>Les valeurs par défaut prédisent mieux et restent.</translation>
-=======
-    <message>
-        <source>14. The study plan
-Ctrl+T, or &quot;Study plan…&quot; in the list&apos;s menu of a dictionary with lessons, shapes what both tests ask.
-Lessons: a KVTML file&apos;s lessons, each with a box; only the words of the lessons checked are asked,
-and words in no lesson always are. Save the dictionary to keep the choice in the file, as Parley does.
-Ask: questions → answers, answers → questions, or both ways mixed, each word once each way.
-A test asks at most so many words, of them at most so many new (0: no limit): the words due first,
-the most overdue first, then new ones, then, after START, the rest.
-The direction and the limits are kept in glosso/glosso.conf once changed.</source>
-        <translation>14. Le plan d&apos;étude
-Ctrl+T, ou « Plan d&apos;étude… » dans le menu de la liste d&apos;un dictionnaire à leçons, règle ce que demandent les deux tests.
-Leçons : les leçons d&apos;un fichier KVTML, chacune avec une case ; seuls les mots des leçons cochées sont demandés,
-et les mots sans leçon le sont toujours. Enregistrez le dictionnaire pour garder ce choix dans le fichier, comme Parley.
-Demander : questions → réponses, réponses → questions, ou les deux sens mélangés, chaque mot une fois dans chaque sens.
-Un test demande au plus tant de mots, dont au plus tant de nouveaux (0 : sans limite) : d&apos;abord ceux à réviser,
-les plus en retard d&apos;abord, puis des nouveaux, puis, après START, les autres.
-Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils changent.</translation>
->>>>>>> main
     </message>
 </context>
 <context>
