@@ -1474,6 +1474,13 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Der Klangspieler (Qt Multimedia, Paket libqt6multimedia6) fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1763,8 +1770,8 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Die Klänge dieses Wörterbuchs werden nicht abgespielt: Diese Ausgabe von Glosso hat keinen Klangspieler (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>

@@ -1473,6 +1473,13 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Los sonidos de este diccionario no se reproducen: falta el reproductor de sonido (Qt Multimedia, paquete libqt6multimedia6).</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1762,8 +1769,8 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Los sonidos de este diccionario no se reproducen: esta versión de Glosso no tiene reproductor de sonido (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>El sonido %1 no se puede reproducir.</translation>
     </message>
 </context>
 <context>

@@ -1474,6 +1474,13 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Les sons de ce dictionnaire ne sont pas joués : le lecteur de sons (Qt Multimedia, paquet libqt6multimedia6) est absent.</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1763,8 +1770,8 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
         <translation>%1 — %2 : %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Les sons de ce dictionnaire ne sont pas joués : cette version de Glosso n&apos;a pas de lecteur de sons (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Le son %1 ne peut pas être joué.</translation>
     </message>
 </context>
 <context>

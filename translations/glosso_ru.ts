@@ -1495,6 +1495,13 @@ Ctrl+T или «План занятий…» в меню списка слова
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This dictionary&apos;s sounds are not played: the sound player (Qt Multimedia, package libqt6multimedia6) is missing.</source>
+        <translation>Звуки этого словаря не воспроизводятся: нет проигрывателя звука (Qt Multimedia, пакет libqt6multimedia6).</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Speaking failed: %1</source>
@@ -1787,8 +1794,8 @@ Ctrl+T или «План занятий…» в меню списка слова
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <source>This dictionary&apos;s sounds are not played: this build of Glosso has no sound player (Qt Multimedia).</source>
-        <translation>Звуки этого словаря не воспроизводятся: в этой сборке Glosso нет проигрывателя звука (Qt Multimedia).</translation>
+        <source>The sound %1 cannot be played.</source>
+        <translation>Звук %1 нельзя воспроизвести.</translation>
     </message>
 </context>
 <context>

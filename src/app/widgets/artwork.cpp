@@ -3,7 +3,6 @@
 #include "app/widgets/artwork.h"
 
 #include "app/widgets/designedlook.h"
-#include "app/widgets/startpictureengine.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -64,11 +63,6 @@ void paintStartPicture(QPainter &painter, const QRectF &rect)
 QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize)
 {
     return drawn(logicalSize, devicePixelRatio, paintStartPicture);
-}
-
-QIcon startIcon()
-{
-    return QIcon(new StartPictureEngine);
 }
 
 QIcon builtInIcon()

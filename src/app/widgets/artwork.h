@@ -22,9 +22,5 @@ void paintStartPicture(QPainter &painter, const QRectF &rect);
 // given device pixel ratio.
 QPixmap startPicture(qreal devicePixelRatio, QSize logicalSize = designedStartSize);
 
-// The start picture as an icon that is drawn afresh at whatever size and pixel ratio it is
-// shown: a style that fits it inside a button's frame never resamples it.
-QIcon startIcon();
-
 // The window icon used when "Glosso.ico" cannot be read.
 QIcon builtInIcon();

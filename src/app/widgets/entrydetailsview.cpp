@@ -54,7 +54,7 @@ QString EntryDetailsView::description(const std::optional<PairRiches> &details)
     return lines.join(u'\n');
 }
 
-QString EntryDetailsView::picturePath(const QString &given, const QString &folder)
+QString EntryDetailsView::localFilePath(const QString &given, const QString &folder)
 {
     if (given.isEmpty())
         return {};
@@ -119,7 +119,7 @@ void EntryDetailsView::loadPictures()
     const std::array<QString, 2> given { m_details->answer.image, m_details->question.image };
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         Picture &picture = m_pictures.at(i);
-        const QString path = picturePath(given.at(i), m_details->folder);
+        const QString path = localFilePath(given.at(i), m_details->folder);
         if (picture.path == path && picture.box == box)
             continue; // read once for this size
         picture.path = path;

@@ -30,9 +30,9 @@ public:
 
     // The texts as a sentence each, for a screen reader; empty without details.
     static QString description(const std::optional<PairRiches> &details);
-    // The picture's file, resolved against the dictionary's folder; empty for one that is not
-    // a local file.
-    static QString picturePath(const QString &given, const QString &folder);
+    // A picture's or a sound's file, resolved against the dictionary's folder; empty for one
+    // that is not a local file.
+    static QString localFilePath(const QString &given, const QString &folder);
     // The picture at path scaled to fit box, read at that size; null when it cannot be read.
     static QImage readPicture(const QString &path, const QSize &box);
 

@@ -38,3 +38,8 @@ QString StartPictureEngine::key() const
 {
     return QStringLiteral("StartPictureEngine");
 }
+
+QIcon startIcon()
+{
+    return QIcon(new StartPictureEngine);
+}

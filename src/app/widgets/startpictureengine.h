@@ -18,3 +18,7 @@ public:
     QIconEngine *clone() const override;
     QString key() const override;
 };
+
+// The start picture as an icon that is drawn afresh at whatever size and pixel ratio it is
+// shown: a style that fits it inside a button's frame never resamples it.
+QIcon startIcon();

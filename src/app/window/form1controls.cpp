@@ -5,6 +5,7 @@
 #include "app/widgets/artwork.h"
 #include "app/widgets/designedlook.h"
 #include "app/widgets/dictionarylistview.h"
+#include "app/widgets/startpictureengine.h"
 #include "app/widgets/stayopenmenu.h"
 #include "app/window/helptext.h"
 #include "dictionary/dictionary.h"

@@ -5,6 +5,7 @@
 #include "app/editor/dictionarysaver.h"
 #include "app/platform/settingsstore.h"
 #include "app/platform/uiservices.h"
+#include "app/speech/soundplayer.h"
 #include "app/startup/startuprequest.h"
 #include "app/widgets/questioncaption.h"
 #include "app/window/form1controls.h"
@@ -247,12 +248,19 @@ private:
 
     // --- The entry's details beside the statistics (tform1entrydetails.cpp) ---
     void renderEntryDetails();
-    // The first dictionary with sounds says once in the status bar that they are not played.
+    // A dictionary with sounds loads the sound player; when it cannot, the status bar says so
+    // once.
     void noteUnplayedSounds();
+    // The file of the question's sound while it is asked, or of the checked answer's; empty
+    // when it has none.
+    QString soundOnDisplay(bool question) const;
+    // Plays it in place of speech; false, said in the status bar, when it cannot be.
+    bool playSound(const QString &path);
 
     EntryDetailsView *m_writeDetails = nullptr; // "entryDetails" on the Write Test page
     EntryDetailsView *m_choiceDetails = nullptr; // and on the Multiple Choice Test page
     bool m_soundsNoted = false;
+    SoundPlayer m_sound; // loaded with the first dictionary that has sounds
 
     // --- Memory: the review log and the schedule it feeds (tform1memory.cpp) ---
     void connectMemory();

@@ -39,11 +39,40 @@ void TForm1::noteUnplayedSounds()
         return;
     for (const EntryDetails &entry : details->byPair) {
         if (!entry[0].sound.isEmpty() || !entry[1].sound.isEmpty()) {
-            // Once a run: the speaker buttons go on speaking the words.
-            m_soundsNoted = true;
-            statusBar->showMessage(tr("This dictionary's sounds are not played: this build of "
-                                      "Glosso has no sound player (Qt Multimedia)."));
+            // The player is loaded now, for a dictionary that has sounds, and only then.
+            if (!m_sound.load()) {
+                m_soundsNoted = true; // once a run; the speaker buttons go on speaking
+                statusBar->showMessage(m_sound.problem());
+            }
             return;
         }
     }
+}
+
+QString TForm1::soundOnDisplay(bool question) const
+{
+    const QWidget *page = pageTabs->currentWidget();
+    std::optional<PairRiches> details;
+    if (question && questionOnDisplay())
+        details = m_quiz.state().currentSide().details(m_quiz.state().currentSidePair());
+    else if (!question && page == writeTab)
+        details = m_quiz.writePage().details;
+    else if (!question && page == choiceTab)
+        details = m_quiz.choicePage().details;
+    if (!details)
+        return {};
+    const TranslationDetails &side = question ? details->question : details->answer;
+    return EntryDetailsView::localFilePath(side.sound, details->folder);
+}
+
+bool TForm1::playSound(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (m_sound.play(path))
+        return true;
+    statusBar->showMessage(m_sound.problem().isEmpty()
+                               ? tr("The sound %1 cannot be played.").arg(path)
+                               : m_sound.problem());
+    return false;
 }

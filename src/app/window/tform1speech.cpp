@@ -30,11 +30,16 @@ void TForm1::connectSpeech()
                 else
                     peekAnswer(globalPos);
             });
+    // A word's own sound, where the dictionary has one, plays in place of speech.
     connect(m_speech, &WindowSpeech::questionRequested, this, [this] {
+        if (playSound(soundOnDisplay(true)))
+            return;
         if (const std::optional<QString> question = questionOnDisplay())
             m_speech->speakQuestion(*question);
     });
     connect(m_speech, &WindowSpeech::answerRequested, this, [this] {
+        if (playSound(soundOnDisplay(false)))
+            return;
         if (!m_quiz.checkedAnswer().isEmpty())
             m_speech->speakAnswer(m_quiz.checkedAnswer());
     });

@@ -104,8 +104,8 @@ private slots:
     void shownAfterTheCheck();
     void shownAfterAChoice();
     void nothingForADct();
-    void unplayedSoundsAreSaid_data();
-    void unplayedSoundsAreSaid();
+    void soundPlayerLoadedOnlyForSounds_data();
+    void soundPlayerLoadedOnlyForSounds();
 };
 
 void TestEntryDetails::shownAfterTheCheck_data()
@@ -207,23 +207,32 @@ void TestEntryDetails::nothingForADct()
     QVERIFY(!window.form().findChild<EntryDetailsView *>());
 }
 
-void TestEntryDetails::unplayedSoundsAreSaid_data()
+void TestEntryDetails::soundPlayerLoadedOnlyForSounds_data()
 {
     QTest::addColumn<QByteArray>("treeDetails");
-    QTest::addColumn<bool>("said");
-    QTest::newRow("a sound") << "<sound>tree.ogg</sound>"_ba << true;
+    QTest::addColumn<bool>("loaded");
     QTest::newRow("none") << "<comment>a plant</comment>"_ba << false;
+    QTest::newRow("a sound") << "<sound>tree.ogg</sound>"_ba << true;
 }
 
-void TestEntryDetails::unplayedSoundsAreSaid()
+// Qt Multimedia comes in with the first dictionary that has sounds, never at start-up; the build
+// has its player, so nothing is said. Nothing is played here: a test reaches no sound server.
+void TestEntryDetails::soundPlayerLoadedOnlyForSounds()
 {
     QFETCH(QByteArray, treeDetails);
-    QFETCH(bool, said);
+    QFETCH(bool, loaded);
 
+    const auto multimediaLoaded = [] {
+        QFile maps(u"/proc/self/maps"_s);
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    };
+    if (multimediaLoaded())
+        QSKIP("Qt Multimedia was loaded into this process before");
     KvtmlWindow window(dictionary(treeDetails));
     QVERIFY(QTest::qWaitForWindowActive(&window.form()));
+    QCOMPARE(multimediaLoaded(), loaded);
     const QString message = window.control<QStatusBar>(u"StatusBar1"_s)->currentMessage();
-    QCOMPARE(message.contains(u"sounds are not played"_s), said);
+    QVERIFY2(!message.contains(u"sounds are not played"_s), qPrintable(message));
 }
 
 QTEST_MAIN(TestEntryDetails)
