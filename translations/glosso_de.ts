@@ -1773,6 +1773,14 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
         <source>The sound %1 cannot be played.</source>
         <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Benutzte Joker</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1772,6 +1772,14 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
         <source>The sound %1 cannot be played.</source>
         <translation>El sonido %1 no se puede reproducir.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Comodines usados</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1773,6 +1773,14 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
         <source>The sound %1 cannot be played.</source>
         <translation>Le son %1 ne peut pas être joué.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Jokers utilisés</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -1797,6 +1797,14 @@ Ctrl+T или «План занятий…» в меню списка слова
         <source>The sound %1 cannot be played.</source>
         <translation>Звук %1 нельзя воспроизвести.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Jokers used</source>
+        <translation>Использованные подсказки</translation>
+    </message>
 </context>
 <context>
     <name>WindowIcon</name>

@@ -37,6 +37,14 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     }
 }
 
+void ListMenu::addFileActions(QAction *save, QAction *saveAs)
+{
+    m_saveAction = save;
+    m_saveAsAction = saveAs;
+    m_menu->addAction(save);
+    m_menu->addAction(saveAs);
+}
+
 QAction *ListMenu::addSpeakAction()
 {
     m_speakSeparator = m_menu->addSeparator();
@@ -85,8 +93,9 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 
 void ListMenu::setListEntriesVisible(bool visible)
 {
-    for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
-                             m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+    for (QAction *action :
+         { m_progressAction, m_editSeparator, m_editAction, m_newAction, m_saveAction,
+           m_saveAsAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

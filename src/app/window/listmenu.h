@@ -30,6 +30,8 @@ public:
     // "Progress…", also Ctrl+P; in the menu and on its key only while progressShown.
     QAction *progressAction() const { return m_progressAction; }
     void setProgressShown(bool shown);
+    // Adds the window's Save and Save As… after the editor's entries, their keys shown.
+    void addFileActions(QAction *save, QAction *saveAs);
     // Adds "Speak" after a separator of its own.
     QAction *addSpeakAction();
 
@@ -49,6 +51,8 @@ private:
     QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
     QAction *m_newAction; // "New dictionary…", also Ctrl+N
     QAction *m_studyPlanAction; // "Study plan…", after the editor's entries
+    QAction *m_saveAction = nullptr; // the window's "Save", also Ctrl+S
+    QAction *m_saveAsAction = nullptr; // the window's "Save As…", also Ctrl+Shift+S
     QAction *m_speakSeparator = nullptr;
     QAction *m_speakAction = nullptr; // "Speak" the line the menu is about
 };

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -138,6 +139,7 @@ void TForm1::startUp(const StartupRequest &startup, const StartupFiles &files)
         // After the caption, which replaces a button's key with its own mnemonic.
         button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
         button->setAccessibleName(tr("%1, jokers used").arg(loginName));
+        button->setToolTip(tr("%1 (%2)").arg(tr("Jokers used"), keyText(button)));
     }
 
     // The built-in icon is drawn only when it is needed.
@@ -218,6 +220,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
                                      : QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(focused ? 2 : 1);
     }
+    // The window's keys work from the answer field too, where a line edit would take some of
+    // them for its own (Ctrl+K deletes to the end of the line on some desktops): not passing
+    // the override on leaves them to the window, and nothing is typed.
+    if (watched == answerEdit && event->type() == QEvent::ShortcutOverride
+        && isWindowKey(*static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == answerEdit && event->type() == QEvent::InputMethod)
         trackComposition(*static_cast<QInputMethodEvent *>(event));
     // Enter checks with any modifier held; the key still reaches the entry. An Enter that
@@ -245,6 +253,34 @@ void TForm1::addWindowAction(QAction *action)
     addAction(action);
 }
 
+void TForm1::clickFromAnyPage(const QKeySequence &key, QToolButton *write, QToolButton *choice)
+{
+    auto *shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, [this, write, choice] {
+        const QWidget *page = pageTabs->currentWidget();
+        QToolButton *button = page == choiceTab      ? choice
+            : page == writeTab                       ? write
+            : write->isVisibleTo(writeQuestionPanel) ? write
+                                                     : choice;
+        if (!button->isVisibleTo(button->parentWidget()))
+            return;
+        pageTabs->setCurrentWidget(button == write ? writeTab : choiceTab);
+        button->click();
+    });
+}
+
+bool TForm1::isWindowKey(const QKeyEvent &event)
+{
+    // Ctrl with a letter the window gives a command, Shift too for Save As and saving the
+    // missed words; the entry keeps Ctrl+A, C, V, X, Y and Z for its text.
+    static const QString letters = QStringLiteral("BDEFGIJKLNOPQRST");
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z
+        && letters.contains(QChar(u'A' + (event.key() - Qt::Key_A)));
+}
+
 QString TForm1::keyText(const QAbstractButton *button)
 {
     return button->shortcut().toString(QKeySequence::NativeText);
@@ -252,7 +288,11 @@ QString TForm1::keyText(const QAbstractButton *button)
 
 void TForm1::giveKey(QToolButton *button, const QKeySequence &key, const QString &description)
 {
-    // Speed buttons take no focus, so a key reaches them instead; a screen reader reads it out.
+    // Speed buttons take no focus, so a key reaches them instead; a screen reader reads it out,
+    // and the tooltip shows it.
     button->setShortcut(key);
     button->setAccessibleDescription(tr("%1 (%2).").arg(description, keyText(button)));
+    if (!button->toolTip().contains(keyText(button)))
+        button->setToolTip(tr("%1 (%2)").arg(
+            button->toolTip().isEmpty() ? description : button->toolTip(), keyText(button)));
 }

@@ -35,6 +35,7 @@ class QAction;
 class QAbstractButton;
 class QGroupBox;
 class QInputMethodEvent;
+class QKeyEvent;
 class QModelIndex;
 class QShortcut;
 class WindowSpeech;
@@ -70,6 +71,11 @@ private:
     ArrangeInput arrangeInput() const;
     // An action whose key works anywhere in the window.
     void addWindowAction(QAction *action);
+    // A test's button by its key from any page: on a test page that page's button, elsewhere
+    // the write test's if it is shown, else the choice test's; the button's page is shown.
+    void clickFromAnyPage(const QKeySequence &key, QToolButton *write, QToolButton *choice);
+    // A key of the window's own commands, which the answer field leaves to the window.
+    static bool isWindowKey(const QKeyEvent &event);
     // A button's key as a screen reader reads it out.
     static QString keyText(const QAbstractButton *button);
     // Gives a speed button its key and says both in its accessible description.

@@ -25,8 +25,12 @@ void TForm1::connectAnswerRules()
         m_ruleActions.at(i) = action;
     }
     // The menu opens from the keyboard too; the button takes no focus, like the speed buttons.
-    auto *rulesShortcut = new QShortcut(answerRulesKey(), writeTab);
-    connect(rulesShortcut, &QShortcut::activated, answerRulesButton, &QToolButton::showMenu);
+    // From any page: the rules belong to the write test, whose page then shows.
+    auto *rulesShortcut = new QShortcut(answerRulesKey(), this);
+    connect(rulesShortcut, &QShortcut::activated, this, [this] {
+        pageTabs->setCurrentWidget(writeTab);
+        answerRulesButton->showMenu();
+    });
     // A press opens the menu and would toggle the checked look, which is the rules' own.
     connect(answerRulesButton->menu(), &QMenu::aboutToHide, this, &TForm1::renderAnswerRules);
     connect(answerRulesButton, &QToolButton::toggled, this, &TForm1::renderAnswerRules,

@@ -26,6 +26,8 @@ void TForm1::connectEditing()
     m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     for (QAction *action : { m_saveAction, m_saveAsAction })
         addWindowAction(action);
+    // The window's only menu offers them too, so that Save is found without its key.
+    m_listMenu->addFileActions(m_saveAction, m_saveAsAction);
     connect(m_listMenu->editAction(), &QAction::triggered, this, [this] { editDictionary(false); });
     connect(m_listMenu->newAction(), &QAction::triggered, this, [this] { editDictionary(true); });
     connect(m_saveAction, &QAction::triggered, this, [this] { saveDictionary(false); });

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 void TForm1::connectOptions()
@@ -29,6 +31,14 @@ void TForm1::connectOptions()
     connect(inverseButton, &QToolButton::clicked, this, &TForm1::invertLanguages);
     giveKey(inverseButton, QKeySequence(Qt::CTRL | Qt::Key_I),
             tr("Swaps the two languages of the list"));
+    // From the other pages too: a key of the window's while the button is not shown, so that
+    // the two never compete for the key.
+    auto *inverseKey = new QShortcut(inverseButton->shortcut(), this);
+    inverseKey->setEnabled(false);
+    connect(inverseKey, &QShortcut::activated, inverseButton, &QToolButton::click);
+    connect(pageTabs, &QTabWidget::currentChanged, inverseKey, [this, inverseKey] {
+        inverseKey->setEnabled(pageTabs->currentWidget() != optionsTab);
+    });
     listView->setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll area reports the position in its viewport.
     connect(listView, &QListView::customContextMenuRequested, this,

@@ -29,10 +29,7 @@ QString sideName(const QString &language, int translation)
 
 void TForm1::connectProgress()
 {
-    for (QToolButton *button : { dueWriteButton, dueChoiceButton }) {
-        auto *due = new QShortcut(dueKey, button);
-        connect(due, &QShortcut::activated, button, &QToolButton::click);
-    }
+    clickFromAnyPage(dueKey, dueWriteButton, dueChoiceButton);
     connect(dueWriteButton, &QToolButton::clicked, this,
             [this] { begin(Quiz::Test::Write, Selection::Due); });
     connect(dueChoiceButton, &QToolButton::clicked, this,

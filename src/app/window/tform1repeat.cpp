@@ -36,11 +36,11 @@ QString TForm1::repeatKeyText()
 
 void TForm1::connectRepeats()
 {
-    // Each page's button has the keys. A shortcut fires only while its button is shown, and
-    // clicks at once, where a button's own key would first show it pressed for a while.
+    // One key from any page for both buttons; a shortcut clicks at once, where a button's own
+    // key would first show it pressed for a while. Saving the missed words goes with the
+    // button shown.
+    clickFromAnyPage(repeatKey, repeatWriteButton, repeatChoiceButton);
     for (QToolButton *button : { repeatWriteButton, repeatChoiceButton }) {
-        auto *repeat = new QShortcut(repeatKey, button);
-        connect(repeat, &QShortcut::activated, button, &QToolButton::click);
         auto *save = new QShortcut(saveMissesKey, button);
         connect(save, &QShortcut::activated, this, [this, button] { saveMisses(button); });
     }

@@ -75,6 +75,7 @@ void TestForm1::controlsStartAsDesigned_data()
                             << caption << toolTip << enabled << geometry << pixelSize << bold;
     };
     const QRect layout;
+    // The speed buttons, which take no focus, name their keys in their tooltips.
     row("Panel1", "QWidget", QString(), QString(), true, layout, 11);
     row("PageControl1", "QTabWidget", QString(), QString(), true, layout, 16);
     row("StatusBar1", "QStatusBar", QString(), QString(), true, layout, 11);
@@ -83,30 +84,35 @@ void TestForm1::controlsStartAsDesigned_data()
     row("Button8", "QPushButton", u"Load"_s, QString(), true, { 8, 8, 137, 25 }, 16);
     row("Label1", "QLabel", u"Effectivity"_s, QString(), true, { 8, 40, 137, 21 }, 16);
     row("ProgressBar1", "QProgressBar", QString(), QString(), true, { 8, 64, 137, 17 }, 16);
-    row("SpeedButton7", "QToolButton", u"Inverse"_s, QString(), true, { 16, 88, 113, 33 }, 16);
+    row("SpeedButton7", "QToolButton", u"Inverse"_s,
+        u"Swaps the two languages of the list (Ctrl+I)"_s, true, { 16, 88, 113, 33 }, 16);
     row("Splitter5", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel5", "QFrame", QString(), QString(), true, layout, 16);
     row("ListBox1", "DictionaryListView", QString(), QString(), true, layout, 11);
     row("Panel2", "QLabel", u"unknown word"_s, u"Source word"_s, true, layout, 19, true);
-    row("SpeedButton1", "QToolButton", QString(), u"Begin test"_s, true, { 4, 4, 61, 25 }, 19,
-        true);
-    row("SpeedButton3", "QToolButton", escapeMnemonic(systemLoginName()), QString(), true,
-        { 552, 4, 61, 25 }, 16, true);
+    row("SpeedButton1", "QToolButton", QString(), u"Begin test (Ctrl+B)"_s, true, { 4, 4, 61, 25 },
+        19, true);
+    row("SpeedButton3", "QToolButton", escapeMnemonic(systemLoginName()), u"Jokers used (Ctrl+J)"_s,
+        true, { 552, 4, 61, 25 }, 16, true);
     row("Splitter1", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel3", "QFrame", QString(), QString(), true, layout, 16);
     row("Edit1", "QLineEdit", u"type your translation here"_s, u"Type your translation here"_s,
         false, { 8, 5, 169, 27 }, 16);
     row("Button3", "QPushButton", u"check"_s, u"Check the answer"_s, false, { 184, 8, 49, 25 }, 16);
-    row("SpeedButton4", "QToolButton", u"Length"_s, QString(), false, { 240, 8, 49, 25 }, 16);
-    row("SpeedButton5", "QToolButton", u"First L"_s, QString(), false, { 304, 8, 49, 25 }, 16);
+    row("SpeedButton4", "QToolButton", u"Length"_s,
+        u"Shows the length of the answer as a row of stars (Ctrl+L)"_s, false, { 240, 8, 49, 25 },
+        16);
+    row("SpeedButton5", "QToolButton", u"First L"_s,
+        u"Shows the first letter of the answer (Ctrl+F)"_s, false, { 304, 8, 49, 25 }, 16);
     row("Button1", "QPushButton", u"Next"_s, u"Next question"_s, false, { 368, 8, 49, 25 }, 16);
     row("Splitter2", "QSplitter", QString(), QString(), true, layout, 16);
     row("GroupBox2", "QGroupBox", u"Statistics"_s, QString(), true, layout, 16);
     row("Memo1", "QPlainTextEdit", QString(), QString(), true, layout, 19);
     row("Panel6", "QLabel", u"unknown word"_s, QString(), true, layout, 19, true);
-    row("SpeedButton2", "QToolButton", QString(), QString(), true, { 4, 4, 61, 25 }, 19, true);
-    row("SpeedButton6", "QToolButton", escapeMnemonic(systemLoginName()), QString(), true,
-        { 592, 4, 61, 25 }, 16, true);
+    row("SpeedButton2", "QToolButton", QString(), u"Starts the multiple choice test (Ctrl+B)"_s,
+        true, { 4, 4, 61, 25 }, 19, true);
+    row("SpeedButton6", "QToolButton", escapeMnemonic(systemLoginName()), u"Jokers used (Ctrl+J)"_s,
+        true, { 592, 4, 61, 25 }, 16, true);
     row("Splitter3", "QSplitter", QString(), QString(), true, layout, 16);
     row("Panel8", "QFrame", QString(), QString(), true, layout, 16);
     row("Button4", "QPushButton", u"choice 1"_s, u"Key 1 chooses this answer"_s, false,
@@ -185,10 +191,12 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
-    // The designed entry first; the editor's entries follow after a separator, and speech's
-    // once the window has been painted.
+    // The designed entry first; the editor's entries and Save, Save As follow after a
+    // separator, and speech's once the window has been painted.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->actions().size(), 6);
+    QCOMPARE(menu->actions().at(4)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(menu->actions().at(5)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
     QCOMPARE(menu->actions().constFirst()->text(), u"Add pair"_s);
     QVERIFY(menu->actions().at(1)->isSeparator());
@@ -197,9 +205,9 @@ void TestForm1::windowStartsAsDesigned()
     QVERIFY(!form.findChild<QWidget *>(u"speakQuestionButton2"_s));
 
     form.show();
-    QTRY_VERIFY(menu->actions().size() == 6);
-    QVERIFY(menu->actions().at(4)->isSeparator());
-    QCOMPARE(menu->actions().at(5)->objectName(), u"speakAction"_s);
+    QTRY_VERIFY(menu->actions().size() == 8);
+    QVERIFY(menu->actions().at(6)->isSeparator());
+    QCOMPARE(menu->actions().at(7)->objectName(), u"speakAction"_s);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
                               "questionLanguage", "answerLanguage" })
         QVERIFY2(!control(form, name)->isHidden(), name);

@@ -192,6 +192,10 @@ void TestForm1Controls::windowAddsOnlyBehaviour()
     QStringList behaviour { u"Form1 class"_s,          u"Panel3 minimum"_s,
                             u"SpeedButton3 caption"_s, u"SpeedButton6 caption"_s,
                             u"PopupMenu1 caption"_s,   u"answerRulesButton tool tip"_s };
+    // The speed buttons' tooltips name the keys the window gives them.
+    for (const char *button : { "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+                                "SpeedButton5", "SpeedButton6", "SpeedButton7" })
+        behaviour.append(QLatin1String(button) + u" tool tip"_s);
     const auto leaf = [](const QString &key) { return key.section(u'/', -1); };
 
     const QList<std::pair<QString, QString>> shown = describe(form);
