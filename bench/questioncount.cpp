@@ -6,7 +6,10 @@
 // questions only; everything before them runs uninstrumented.
 //
 //   valgrind --tool=callgrind --instr-atstart=no --cache-sim=yes
-//            glosso_questioncount write|choice PAIRS QUESTIONS
+//            glosso_questioncount write|choice|planned PAIRS QUESTIONS
+//
+// planned: the write test under a study plan, both ways mixed, over every other pair (the
+// lessons in practice).
 //
 // With several sizes (comma-separated), natively: CPU time per question for each size, from
 // blocks of questions that take turns between the tests, so that a busy machine slows every
@@ -61,13 +64,21 @@ struct Test
     std::vector<double> blockNanoseconds;
 };
 
-std::unique_ptr<Test> StartTest(bool write, int pairCount)
+std::unique_ptr<Test> StartTest(bool write, bool planned, int pairCount)
 {
     auto test = std::make_unique<Test>();
     test->pairCount = pairCount;
     test->pairs = buildPairs(parseDictionaryBytes(MakeDictionaryBytes(2 * pairCount)));
     test->quiz = std::make_unique<Quiz>(QRandomGenerator(seed));
-    if (write) {
+    if (planned) {
+        Selection selection;
+        selection.plan.direction = StudyPlan::Direction::Mixed;
+        selection.inPractice = QBitArray(pairCount);
+        for (int pair = 0; pair < pairCount; pair += 2)
+            selection.inPractice.setBit(pair);
+        test->quiz->begin(Quiz::Test::Write, selection, test->pairs);
+        test->quiz->setEntryText(QStringLiteral("?"));
+    } else if (write) {
         test->quiz->begin(Quiz::Test::Write, Selection::All, test->pairs);
         test->quiz->setEntryText(QStringLiteral("?"));
     } else {
@@ -93,15 +104,19 @@ double Median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4 || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "choice") != 0)) {
-        std::fprintf(stderr, "usage: %s write|choice PAIRS[,PAIRS...] QUESTIONS\n", argv[0]);
+    const bool planned = argc == 4 && std::strcmp(argv[1], "planned") == 0;
+    if (argc != 4
+        || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "choice") != 0
+            && !planned)) {
+        std::fprintf(stderr, "usage: %s write|choice|planned PAIRS[,PAIRS...] QUESTIONS\n",
+                     argv[0]);
         return 2;
     }
-    const bool write = std::strcmp(argv[1], "write") == 0;
+    const bool write = std::strcmp(argv[1], "write") == 0 || planned;
     const int questions = std::atoi(argv[3]);
     std::vector<std::unique_ptr<Test>> tests;
     for (char *size = std::strtok(argv[2], ","); size; size = std::strtok(nullptr, ","))
-        tests.push_back(StartTest(write, std::atoi(size)));
+        tests.push_back(StartTest(write, planned, std::atoi(size)));
 
     if (tests.size() == 1) {
         Quiz &quiz = *tests.front()->quiz;

@@ -213,6 +213,20 @@ verdict "${g:-nan}" 16
 row "Entry's details after an answer, 4,000 × 3,000 photo" "$(fmt "${g:-nan}" 1 ms)" "" "" \
     "≤ 16 ms" "$result"
 
+plan_figure() { sed -n "s/.*$1=\([^ ]*\).*/\1/p" "$work/studyplan"; }
+g="$(plan_figure studyplan_dialog_ms)"
+verdict "${g:-nan}" 300
+row "Study plan dialog opened, 1,000,000 pairs in 1,000 lessons" "$(fmt "${g:-nan}" 1 ms)" "" "" \
+    "≤ 300 ms" "$result"
+g="$(plan_figure studyplan_begin_ms)"
+verdict "${g:-nan}" 50
+row "Begin with lessons, both ways, 20 words of which 5 new (core)" "$(fmt "${g:-nan}" 1 ms)" \
+    "" "" "≤ 50 ms" "$result"
+g="$(plan_figure studyplan_bytes_per_pair)"
+verdict "${g:-nan}" 8
+row "Study plan's memory beside the dictionary" "$(fmt "${g:-nan}" 2 "B a pair")" "" "" \
+    "≤ 8 B a pair" "$result"
+
 g="$(ms_of_ns "$(core_ns BM_CompareAnswers/0)")"
 verdict "$g" 1
 row "Answer comparison at its bound, 200 letters each" "$(fmt "$g" 3 ms)" "" "" "≤ 1 ms" "$result"
@@ -249,13 +263,16 @@ row "Write 100,000 graded KVTML entries, every grade answered" "$(fmt "$g" 0 ms)
 row "Read 100,000 KVTML entries with a grade each (core)" \
     "$(fmt "$(ms_of_ns "$(core_ns BM_ReadGradedKvtml/100000)")" 0 ms)" "" "" "" ""
 
-for mode in write choice; do
+for mode in write choice planned; do
     name="${mode^} question"
+    [ "$mode" = planned ] && name="Write question, study plan (lessons, both ways)"
     if [ "$mode" = write ]; then bm="BM_WriteQuestion" suffix="/0"; else bm="BM_ChoiceQuestion" suffix=""; fi
-    g="$(core_ns "$bm/1000000$suffix")"
-    b="$(core_ns "$bm/1000$suffix")"
-    row "$name, time at 1,000,000 pairs vs 1,000" "$(fmt "$g" 0 ns)" "$(fmt "$b" 0 ns)" \
-        "$(times "$(ratio "$g" "$b")")" "" ""
+    if [ "$mode" != planned ]; then
+        g="$(core_ns "$bm/1000000$suffix")"
+        b="$(core_ns "$bm/1000$suffix")"
+        row "$name, time at 1,000,000 pairs vs 1,000" "$(fmt "$g" 0 ns)" "$(fmt "$b" 0 ns)" \
+            "$(times "$(ratio "$g" "$b")")" "" ""
+    fi
     g="$(per_question "$mode" 1000000 Ir)"
     b="$(per_question "$mode" 1000 Ir)"
     bounded_row "$name, instructions at 1,000,000 pairs vs 1,000" "$(fmt "$g" 0)" "$(fmt "$b" 0)" \

@@ -4,14 +4,17 @@
 #include "app/startup/translations.h"
 #include "app/widgets/artwork.h"
 #include "app/widgets/dictionarylistview.h"
+#include "app/widgets/studyplandialog.h"
 #include "app/window/form1controls.h"
 #include "app/window/listmenu.h"
 #include "app/window/windowspeech.h"
 #include "dictionary/effectivity.h"
+#include "dictionary/progress.h"
 #include "fakeuiservices.h"
 #include "sourcelanguages.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,6 +129,8 @@ class TestCaptionsFit : public QObject
 private slots:
     void captionsFit_data();
     void captionsFit();
+    void studyPlanFits_data() { captionsFit_data(); }
+    void studyPlanFits();
 };
 
 void TestCaptionsFit::captionsFit_data()
@@ -183,6 +188,43 @@ void TestCaptionsFit::captionsFit()
     if (pages->tabBar()->sizeHint().width() > pages->width())
         cut.append(u"the four tabs need %1 px, have %2"_s.arg(pages->tabBar()->sizeHint().width())
                        .arg(pages->width()));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
+}
+
+// The study plan's dialog, with lessons, at its size within the designed window's.
+void TestCaptionsFit::studyPlanFits()
+{
+    QFETCH(QString, language);
+    Translations translations(language);
+    translations.install(*QCoreApplication::instance());
+    QWidget form;
+    buildForm1Controls(&form);
+    Lessons lessons;
+    lessons.addLesson(u"Unit 1"_s, -1, true);
+    lessons.addLesson(u"Food and drinks"_s, 0, false);
+    lessons.setPairLessons({ 0, 1, 1 });
+    StudyPlanDialog dialog(lessons, lessons.figures(Progress()), StudyPlan());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize need = dialog.sizeHint();
+    QVERIFY2(need.width() <= form.width() && need.height() <= form.height(),
+             qPrintable(u"the dialog needs %1 × %2 px, the window is %3 × %4"_s.arg(need.width())
+                            .arg(need.height())
+                            .arg(form.width())
+                            .arg(form.height())));
+    // Every label and choice shows whole at that size.
+    dialog.resize(need);
+    QStringList cut;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->sizeHint().width() > label->width())
+            cut.append(label->text());
+    }
+    for (const QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        for (int item = 0; item < box->count(); ++item) {
+            if (box->fontMetrics().horizontalAdvance(box->itemText(item)) > box->width())
+                cut.append(box->itemText(item));
+        }
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
 }
 
