@@ -7,9 +7,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QTimer>
 #include <functional>
 
+class LanguageBox;
 class PairFilter;
 class PairModel;
 class PairRows;
@@ -44,6 +46,20 @@ public:
     // A read-only column with the lesson of each pair, as PairModel::showLessons.
     void showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson);
 
+    // The languages the boxes above the columns offer, asked for as one opens; every language
+    // known when none is given or it gives none.
+    void offerLanguages(std::function<QList<QLocale::Language>()> languages)
+    {
+        m_offeredLanguages = std::move(languages);
+    }
+    // The sides' languages as chosen (QLocale::AnyLanguage: none), the questions' first.
+    QLocale::Language questionLanguage() const { return m_questionLanguage; }
+    QLocale::Language answerLanguage() const { return m_answerLanguage; }
+    // Whether the user chose another language for a side since the editor opened.
+    bool languagesChanged() const { return m_languagesChanged; }
+    // The language a file's name and locale for a side stand for.
+    static QLocale::Language languageNamed(const QString &name, const QString &locale);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,6 +86,9 @@ private:
     void saveAs();
     void saveWith(bool asNew);
     void applyFind();
+    void fillLanguages(LanguageBox *box, QLocale::Language current);
+    void chooseLanguage(QLocale::Language *side, QLocale::Language language);
+    void renderLanguages();
     void renderCounts();
     void renderModified();
 
@@ -85,4 +104,11 @@ private:
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     QList<QAction *> m_commands; // in the order of their buttons
+    LanguageBox *questionLanguageBox = nullptr; // above the questions' column
+    LanguageBox *answerLanguageBox = nullptr; // above the answers' column
+    std::function<QList<QLocale::Language>()> m_offeredLanguages;
+    QLocale::Language m_questionLanguage = QLocale::AnyLanguage;
+    QLocale::Language m_answerLanguage = QLocale::AnyLanguage;
+    bool m_languagesChanged = false;
+    bool m_languagesUnsaved = false; // chosen since opened or saved
 };

@@ -54,12 +54,13 @@ void TForm1::editDictionary(bool startNew)
         startNew ? DictionaryList() : m_dictionary.list(),
         startNew ? SourceFormat() : m_dictionary.format(),
         [this, startNew, &editor](bool saveAs) {
-            const bool saved = saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
+            const bool saved = saveEdited(editor, saveAs, startNew && !editor.savedAny());
             if (saved)
                 editor.setDocumentName(dictionaryName(), false);
             return saved;
         },
         this);
+    editor.offerLanguages([this] { return m_speech->voiceLanguages(); });
     // The grades as the dictionary holds them now, saved edits included.
     if (!startNew && m_dictionary.progress().isKept()) {
         editor.showLevels([this](qsizetype pair) {
@@ -105,14 +106,32 @@ void TForm1::editDictionary(bool startNew)
         if (!update.error.isEmpty())
             m_ui.showError(this, update.error);
     }
+    nameEditedLanguages(editor);
     // Edited pairs keep the languages they had, which the user may have chosen; a new
     // dictionary's are guessed from its letters once it is taken.
     if (startNew && (editor.savedAny() || m_dictionary.isNew()))
         updateSpokenLanguages();
 }
 
-bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
+void TForm1::nameEditedLanguages(const DictionaryEditor &editor)
 {
+    if (!editor.languagesChanged())
+        return;
+    const auto name = [](QLocale::Language language) {
+        return language == QLocale::AnyLanguage ? QString() : QLocale::languageToString(language);
+    };
+    const auto locale = [](QLocale::Language language) {
+        return language == QLocale::AnyLanguage ? QString() : QLocale::languageToCode(language);
+    };
+    const QLocale::Language question = editor.questionLanguage();
+    const QLocale::Language answer = editor.answerLanguage();
+    m_dictionary.nameLanguages(name(question), locale(question), name(answer), locale(answer));
+    updateSpokenLanguages();
+}
+
+bool TForm1::saveEdited(DictionaryEditor &editor, bool saveAs, bool startedNew)
+{
+    PairModel &pairs = editor.pairs();
     // The text built for the program's dictionary is the one written.
     const DictionaryList lines = pairLines(pairs.rows());
     const DictionaryUpdate taken
@@ -126,6 +145,7 @@ bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
     // shown before it: a KVTML file is written with them.
     if (startedNew)
         updateSpokenLanguages();
+    nameEditedLanguages(editor);
     const std::optional<DictionaryUpdate> saved
         = m_saver.save(this, pairs.rows(), saveAs, lines.text());
     if (saved)

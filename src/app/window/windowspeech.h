@@ -56,6 +56,10 @@ public:
     // The languages of the questions and of the answers, as guessed or chosen on the Options page.
     const SideLanguages &languages() const { return m_languages; }
 
+    // The languages the speech boxes offer: those of the engine's voices, which it is asked
+    // for by this; empty until it has come.
+    QList<QLocale::Language> voiceLanguages();
+
     void speakQuestion(const QString &question);
     void speakAnswer(const QString &answer);
     // A question has just appeared: spoken when the user asked for every new one.
