@@ -4,7 +4,6 @@
 
 #include "app/editor/pairdelegate.h"
 #include "app/editor/pairfilter.h"
-#include "app/widgets/languagebox.h"
 #include "dictionary/editing/pairmodel.h"
 
 #include <QAction>
@@ -40,10 +39,6 @@ DictionaryEditor::DictionaryEditor(const DictionaryList &lines, const SourceForm
     setModal(true);
     m_pairs->open(lines, format.kvtml.pairEntries);
     // A KVTML file names its translations, which Inverse swapped on the columns.
-    const QLocale::Language first = languageNamed(format.questionLanguage, format.questionLocale);
-    const QLocale::Language second = languageNamed(format.answerLanguage, format.answerLocale);
-    m_questionLanguage = format.kvtml.swapped ? second : first;
-    m_answerLanguage = format.kvtml.swapped ? first : second;
     if (format.kvtml.swapped)
         m_pairs->setLanguages(format.answerLanguage, format.questionLanguage);
     else
@@ -161,26 +156,6 @@ void DictionaryEditor::buildControls()
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    // A box above each column names its side's language.
-    questionLanguageBox = new LanguageBox;
-    questionLanguageBox->setObjectName(QStringLiteral("questionLanguageBox"));
-    questionLanguageBox->setAccessibleName(tr("Language of the questions"));
-    answerLanguageBox = new LanguageBox;
-    answerLanguageBox->setObjectName(QStringLiteral("answerLanguageBox"));
-    answerLanguageBox->setAccessibleName(tr("Language of the answers"));
-    for (LanguageBox *box : { questionLanguageBox, answerLanguageBox }) {
-        QLocale::Language *side
-            = box == questionLanguageBox ? &m_questionLanguage : &m_answerLanguage;
-        box->setLanguages({}, *side);
-        connect(box, &LanguageBox::opening, this, [this, box, side] { fillLanguages(box, *side); });
-        connect(box, &LanguageBox::languageChosen, this,
-                [this, side](QLocale::Language language) { chooseLanguage(side, language); });
-    }
-    renderLanguages();
-    auto *languageRow = new QHBoxLayout;
-    languageRow->addWidget(questionLanguageBox, 1);
-    languageRow->addWidget(answerLanguageBox, 1);
-
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(findLabel);
     findRow->addWidget(findEdit);
@@ -188,9 +163,9 @@ void DictionaryEditor::buildControls()
     bottom->addWidget(countsLabel, 1);
     bottom->addWidget(close);
     auto *layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->addLayout(commands);
     layout->addLayout(findRow);
-    layout->addLayout(languageRow);
     layout->addWidget(pairTable, 1);
     layout->addLayout(bottom);
     pairTable->setFocus();
@@ -356,64 +331,18 @@ void DictionaryEditor::renderModified()
     setWindowModified(m_openedUnsaved || m_languagesUnsaved || m_pairs->isModified());
 }
 
-QLocale::Language DictionaryEditor::languageNamed(const QString &name, const QString &locale)
+void DictionaryEditor::setLanguageRow(QWidget *row)
 {
-    if (!locale.isEmpty()) {
-        const QLocale::Language language
-            = QLocale::codeToLanguage(locale.section(u'_', 0, 0).section(u'-', 0, 0));
-        if (LanguageBox::isLanguage(language))
-            return language;
-    }
-    // Files of other programs name a language by its English name alone.
-    for (int code = QLocale::AnyLanguage + 1; code <= QLocale::LastLanguage; ++code) {
-        const auto language = static_cast<QLocale::Language>(code);
-        if (!name.isEmpty()
-            && QLocale::languageToString(language).compare(name, Qt::CaseInsensitive) == 0)
-            return language;
-    }
-    return QLocale::AnyLanguage;
+    // Right above the table, below the find field.
+    m_layout->insertWidget(m_layout->indexOf(pairTable), row);
 }
 
-void DictionaryEditor::fillLanguages(LanguageBox *box, QLocale::Language current)
+void DictionaryEditor::languagesChosen(const QString &question, const QString &answer)
 {
-    QList<QLocale::Language> languages;
-    if (m_offeredLanguages)
-        languages = m_offeredLanguages();
-    // Without voices a side can still be named: every language there is.
-    if (languages.isEmpty()) {
-        for (int code = QLocale::AnyLanguage + 1; code <= QLocale::LastLanguage; ++code) {
-            const auto language = static_cast<QLocale::Language>(code);
-            if (LanguageBox::isLanguage(language) && !QLocale::languageToCode(language).isEmpty())
-                languages.append(language);
-        }
-    }
-    box->setLanguages(languages, current);
-}
-
-void DictionaryEditor::chooseLanguage(QLocale::Language *side, QLocale::Language language)
-{
-    if (*side == language)
-        return;
-    *side = language;
+    m_pairs->setLanguages(question, answer);
     m_languagesChanged = true;
     m_languagesUnsaved = true;
-    renderLanguages();
     renderModified();
-}
-
-void DictionaryEditor::renderLanguages()
-{
-    const auto header = [](QLocale::Language language) {
-        return language == QLocale::AnyLanguage ? QString()
-                                                : LanguageBox::shortLanguageName(language);
-    };
-    // A side the file names in a way no language matches keeps its name in the header.
-    if (m_languagesChanged)
-        m_pairs->setLanguages(header(m_questionLanguage), header(m_answerLanguage));
-    questionLanguageBox->setToolTip(tr("The language of the questions") + u'\n'
-                                    + LanguageBox::languageName(m_questionLanguage));
-    answerLanguageBox->setToolTip(tr("The language of the answers") + u'\n'
-                                  + LanguageBox::languageName(m_answerLanguage));
 }
 
 void DictionaryEditor::applyFind()

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <functional>
 
-class LanguageBox;
 class PairFilter;
 class PairModel;
 class PairRows;
@@ -19,6 +18,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QVBoxLayout;
 
 // The modal editor of a dictionary's pairs: a table of questions and answers, a find field,
 // the commands on them and the line of counts. What the rows become once it closes, and how
@@ -46,19 +46,12 @@ public:
     // A read-only column with the lesson of each pair, as PairModel::showLessons.
     void showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson);
 
-    // The languages the boxes above the columns offer, asked for as one opens; every language
-    // known when none is given or it gives none.
-    void offerLanguages(std::function<QList<QLocale::Language>()> languages)
-    {
-        m_offeredLanguages = std::move(languages);
-    }
-    // The sides' languages as chosen (QLocale::AnyLanguage: none), the questions' first.
-    QLocale::Language questionLanguage() const { return m_questionLanguage; }
-    QLocale::Language answerLanguage() const { return m_answerLanguage; }
+    // Puts row, the choice of the sides' languages, above the columns.
+    void setLanguageRow(QWidget *row);
+    // The user chose other languages for the sides, which the headers now name: a change.
+    void languagesChosen(const QString &question, const QString &answer);
     // Whether the user chose another language for a side since the editor opened.
     bool languagesChanged() const { return m_languagesChanged; }
-    // The language a file's name and locale for a side stand for.
-    static QLocale::Language languageNamed(const QString &name, const QString &locale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,9 +79,6 @@ private:
     void saveAs();
     void saveWith(bool asNew);
     void applyFind();
-    void fillLanguages(LanguageBox *box, QLocale::Language current);
-    void chooseLanguage(QLocale::Language *side, QLocale::Language language);
-    void renderLanguages();
     void renderCounts();
     void renderModified();
 
@@ -104,11 +94,7 @@ private:
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     QList<QAction *> m_commands; // in the order of their buttons
-    LanguageBox *questionLanguageBox = nullptr; // above the questions' column
-    LanguageBox *answerLanguageBox = nullptr; // above the answers' column
-    std::function<QList<QLocale::Language>()> m_offeredLanguages;
-    QLocale::Language m_questionLanguage = QLocale::AnyLanguage;
-    QLocale::Language m_answerLanguage = QLocale::AnyLanguage;
+    QVBoxLayout *m_layout = nullptr;
     bool m_languagesChanged = false;
     bool m_languagesUnsaved = false; // chosen since opened or saved
 };
