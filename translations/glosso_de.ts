@@ -951,6 +951,10 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
         <source>Its grades do not fit its pairs.</source>
         <translation>Sein Lernstand passt nicht zu seinen Paaren.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Seine Kodierung kann Glosso nicht schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

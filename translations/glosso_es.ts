@@ -950,6 +950,10 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
         <source>Its grades do not fit its pairs.</source>
         <translation>Sus notas no corresponden a sus pares.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso no puede escribir su codificación.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

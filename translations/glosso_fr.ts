@@ -951,6 +951,10 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
         <source>Its grades do not fit its pairs.</source>
         <translation>Ses notes ne correspondent pas à ses paires.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso ne sait pas écrire son encodage.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

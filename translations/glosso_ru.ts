@@ -960,6 +960,10 @@ Ctrl+T или «План занятий…» в меню списка слова
         <source>Its grades do not fit its pairs.</source>
         <translation>Его оценки не соответствуют его парам.</translation>
     </message>
+    <message>
+        <source>Its encoding is none Glosso can write.</source>
+        <translation>Glosso не может записать его кодировку.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageBox</name>

@@ -83,7 +83,8 @@ QList<const FileKind *> saveAsKinds()
 const FileKind *saveAsKindOf(QStringView suffix)
 {
     for (const FileKind &kind : table) {
-        if (kind.saveAsSuffix && suffix == QLatin1String(kind.saveAsSuffix))
+        if (kind.saveAsFilter && !suffix.isEmpty()
+            && QString::fromLatin1(kind.suffixes).split(u' ').contains(suffix))
             return &kind;
     }
     return nullptr;

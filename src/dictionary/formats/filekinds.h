@@ -53,5 +53,6 @@ const FileKind &fileKind(DictionaryKind kind);
 QStringList loadFilters();
 // The kinds Save As writes, in the order it lists them.
 QList<const FileKind *> saveAsKinds();
-// The kind whose Save As extension this is, or nothing.
+// The kind Save As writes under this extension: the one Load reads it as (a .tab is
+// tab-separated), or nothing.
 const FileKind *saveAsKindOf(QStringView suffix);

@@ -31,7 +31,7 @@ bool KvtmlEntries::failed() const
 
 KvtmlEntriesLayout KvtmlEntries::written() const
 {
-    return m_writtenKnown && m_copyBytes ? m_written : KvtmlEntriesLayout();
+    return m_writtenKnown ? m_written : KvtmlEntriesLayout();
 }
 
 void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
@@ -45,7 +45,6 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     m_written.contentStart = m_out->device()->pos();
     const KvtmlEntriesLayout &layout = m_plan.document.layout;
     if (!layout.isNull()) {
-        m_copyBytes = true;
         if (!layout.entries.isEmpty())
             m_entryIndent = layout.firstIndent.isEmpty()
                 ? m_plan.lineEnd + u"    "_s
@@ -63,8 +62,7 @@ void KvtmlEntries::copy(QXmlStreamReader &in, QXmlStreamWriter &out)
     }
     // An entry that stays as it was is copied as the bytes it was read from, in a fraction
     // of the time writing it token by token takes. The reader's offsets count the text's
-    // UTF-16 units, which map onto the bytes of valid UTF-8.
-    m_copyBytes = isUtf8Document(m_plan.document.bytes);
+    // UTF-16 units, which map onto the bytes of the UTF-8 document.
     QString lastSpace;
     while (!failed()) {
         const qint64 tokenStart = m_in->characterOffset();
@@ -114,24 +112,9 @@ void KvtmlEntries::finish(QString lastSpace)
 
 void KvtmlEntries::readEntry(qint64 start)
 {
-    if (m_copyBytes) {
-        const KvtmlEntryScan scan(*m_in, start, &m_offsets, m_plan.document.bytes);
-        if (scan.layout) // else the reader has met an error
-            copyEntry(*scan.layout, &scan);
-        return;
-    }
-    // Not UTF-8: every entry is written token by token.
-    m_writtenKnown = false;
-    const std::optional<qint32> id = entryId(m_in->attributes());
-    const auto found = id ? m_plan.rowOf.constFind(*id) : m_plan.rowOf.cend();
-    if (found != m_plan.rowOf.cend()) {
-        place(*found, rewritten(*m_in, *found));
-    } else if (id && m_plan.isDeleted(*id)) {
-        m_in->skipCurrentElement();
-    } else {
-        m_out->writeCharacters(m_entryIndent); // left out on reading: copied as it stands
-        copyElement(*m_in, *m_out, m_plan.lineEnd);
-    }
+    const KvtmlEntryScan scan(*m_in, start, &m_offsets, m_plan.document.bytes);
+    if (scan.layout) // else the reader has met an error
+        copyEntry(*scan.layout, &scan);
 }
 
 void KvtmlEntries::copyEntry(const KvtmlEntryLayout &layout, const KvtmlEntryScan *scan)
@@ -251,7 +234,7 @@ template<typename Write> KvtmlEntries::Written KvtmlEntries::made(Write write)
         write(out);
     }
     // Read once more, on its own, for the layout the next save copies it by.
-    if (m_copyBytes && m_writtenKnown) {
+    if (m_writtenKnown) {
         if (const std::optional<KvtmlEntryScan> scan = KvtmlEntryScan::ofBytes(entry.made))
             entry.layout = scan->layout;
     }

@@ -92,7 +92,6 @@ private:
     qsizetype m_nextRow = 0; // the first row whose entry is not written yet
     QHash<qsizetype, Written> m_waiting; // entries met before their row, by row
     QString m_entryIndent; // what stands before the first entry
-    bool m_copyBytes = false; // entries that stay are copied as the bytes they were read from
     Utf8Offsets m_offsets;
     KvtmlEntriesLayout m_written;
     bool m_writtenKnown = true;

@@ -427,5 +427,14 @@ private:
 
 DictionaryReadResult KvtmlReader::read(const QByteArray &bytes)
 {
+    // Any other encoding is read, and kept to be written back, as UTF-8; the file's own is
+    // named all the same.
+    if (!isUtf8Document(bytes)) {
+        if (const QByteArray utf8 = utf8Document(bytes); !utf8.isNull()) {
+            DictionaryReadResult result = KvtmlParse(utf8).run();
+            result.format.encoding = documentEncoding(bytes);
+            return result;
+        }
+    }
     return KvtmlParse(bytes).run();
 }

@@ -37,8 +37,6 @@ public:
         m_output.setBuffer(&m_outBytes);
         m_output.open(QIODevice::WriteOnly);
         m_out.setDevice(&m_output);
-        // A UTF-8 document is copied as its bytes but for what the save changes.
-        m_bytesKept = isUtf8Document(document.bytes);
     }
 
     KvtmlSaved run()
@@ -79,45 +77,6 @@ private:
         return rest;
     }
 
-    void copyDocument()
-    {
-        if (m_bytesKept) {
-            copyBytes();
-            return;
-        }
-        qsizetype depth = 0;
-        while (!m_in.atEnd() && !m_in.hasError() && !m_out.hasError()) {
-            const QXmlStreamReader::TokenType token = m_in.readNext();
-            if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
-                break;
-            if (depth == 0 && token == QXmlStreamReader::Characters)
-                continue; // the prolog's line breaks are written below, one after each part
-            if (token == QXmlStreamReader::StartElement && depth == 1) {
-                const QStringView name = m_in.name();
-                if (name == u"entries") {
-                    m_entries.copy(m_in, m_out);
-                    continue;
-                }
-                if (name == u"lessons" || name == u"wordtypes" || name == u"leitnerboxes"
-                    || name == u"synonym" || name == u"antonym" || name == u"falsefriends") {
-                    m_references.copy(m_in, m_out);
-                    continue;
-                }
-            }
-            if (token == QXmlStreamReader::StartElement)
-                ++depth;
-            else if (token == QXmlStreamReader::EndElement)
-                --depth;
-            if (token == QXmlStreamReader::DTD)
-                m_out.writeDTD(m_in.text().trimmed().toString()); // with no line break before
-            else
-                copyToken(m_in, m_out, m_plan.lineEnd);
-            // KDE's reader wants the DOCTYPE on the second line.
-            if (depth == 0 && token != QXmlStreamReader::StartElement)
-                m_out.writeCharacters(m_plan.lineEnd);
-        }
-    }
-
     static bool refersToEntries(QStringView section)
     {
         return section == u"lessons" || section == u"wordtypes" || section == u"leitnerboxes"
@@ -126,7 +85,7 @@ private:
 
     // The document's bytes as they are, but for the entries and, where entries were added,
     // deleted or moved, the sections that refer to them, which go through the writer.
-    void copyBytes()
+    void copyDocument()
     {
         const QByteArray &read = m_input.data();
         Utf8Offsets offsets(read);
@@ -166,7 +125,6 @@ private:
     QByteArray m_outBytes;
     QBuffer m_output;
     QXmlStreamWriter m_out;
-    bool m_bytesKept = false;
 };
 
 QByteArray blankDocument(const KvtmlLanguages &languages)
@@ -215,6 +173,18 @@ KvtmlSaved KvtmlWriter::write(const KvtmlDocument &document, const PairRows &row
         return saved;
     }
     try {
+        // The reader keeps every document as UTF-8; one made elsewhere is put in UTF-8 first.
+        if (!isUtf8Document(document.bytes)) {
+            KvtmlDocument utf8 = document;
+            utf8.bytes = utf8Document(document.bytes);
+            utf8.layout = {};
+            if (utf8.bytes.isNull()) {
+                KvtmlSaved saved;
+                saved.error = tr("Its encoding is none Glosso can write.");
+                return saved;
+            }
+            return KvtmlRewrite(utf8, rows, progress).run();
+        }
         return KvtmlRewrite(document, rows, progress).run();
     } catch (const std::bad_alloc &) {
         KvtmlSaved saved;

@@ -31,10 +31,12 @@ struct KvtmlLanguages
 //
 // Written back over the file they came from, only what the rows changed is rewritten: the text
 // of the first two translations of an edited entry, entries added, deleted and moved, and the
-// references to deleted ones. The original document is streamed through a reader and a writer
-// rather than parsed into a tree: every element Glosso does not know (grades, conjugations,
-// images, ones no version of KDE's library knew) passes through as it stands, and saving takes
-// about the memory of one more copy of the file, not a tree many times its size. An entry that
+// references to deleted ones. The original document, which the reader keeps in UTF-8, is
+// streamed through a reader rather than parsed into a tree, and its bytes are copied as they
+// stand but for the entries section and, where entries were added, deleted or moved, the
+// sections that refer to them, which go through a writer: every element Glosso does not know
+// (grades, conjugations, images, ones no version of KDE's library knew) and every byte of the
+// header stays, and saving takes about the memory of one more copy of the file. An entry that
 // stays is copied as its bytes; an edited one is rewritten token by token, which is where a
 // later change (a grade) replaces an element of its own. Entries are written in the rows'
 // order as they come; only one met before its turn (a moved one) waits until its row is reached.

@@ -5,6 +5,8 @@
 #include "dictionary/formats/importedfield.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -82,6 +84,22 @@ bool isUtf8Document(QByteArrayView bytes)
     const QString encoding = documentEncoding(bytes);
     return (encoding == u"UTF-8" || encoding == u"UTF8") && !bytes.contains('\0')
         && bytes.isValidUtf8();
+}
+
+QByteArray utf8Document(QByteArrayView bytes)
+{
+    QStringDecoder decoder(documentEncoding(bytes).toLatin1().constData());
+    if (!decoder.isValid())
+        return {};
+    QString text = decoder(bytes);
+    if (text.startsWith(u"<?xml")) {
+        const qsizetype end = text.indexOf(u"?>");
+        static const QRegularExpression declared(uR"(encoding\s*=\s*(["'])[^"']*\1)"_s);
+        QString declaration = text.first(qMax<qsizetype>(end, 0));
+        declaration.replace(declared, u"encoding=\"UTF-8\""_s);
+        text.replace(0, qMax<qsizetype>(end, 0), declaration);
+    }
+    return text.toUtf8();
 }
 
 QByteArray partDocument(QByteArrayView part)

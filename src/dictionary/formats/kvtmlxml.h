@@ -30,6 +30,10 @@ QString documentEncoding(QByteArrayView bytes);
 // Whether a document is UTF-8 through and through, so that the reader's offsets map onto its
 // bytes.
 bool isUtf8Document(QByteArrayView bytes);
+// A document that is not UTF-8 through and through, in UTF-8, its declaration saying so; null
+// when its encoding is none Qt knows (no reader opens it then). Every document is read and
+// written as UTF-8, so that a save has one way of copying the bytes that stay.
+QByteArray utf8Document(QByteArrayView bytes);
 // A part cut from a document (an entry, the lessons) to be read on its own: put behind a
 // DOCTYPE naming an outside DTD, as KVTML documents do, so that an entity the document uses
 // without declaring it (&nbsp;, which KDE's reader takes) reads as a reference there too.

@@ -26,6 +26,8 @@ private slots:
     void fileDialogOpensAsAsked();
     void fileDialogReturnsConfirmedNameOrNothing_data();
     void fileDialogReturnsConfirmedNameOrNothing();
+    void saveDialogWritesTheKindItsNameSays_data();
+    void saveDialogWritesTheKindItsNameSays();
 
 private:
     // Runs inspect once on the modal window once it is as a user meets it: shown, active and
@@ -183,6 +185,52 @@ void TestQtUiServices::fileDialogReturnsConfirmedNameOrNothing()
     QCOMPARE(chosen.has_value(), !expectedName.isEmpty());
     if (chosen)
         QCOMPARE(*chosen, dir.filePath(expectedName));
+}
+
+void TestQtUiServices::saveDialogWritesTheKindItsNameSays_data()
+{
+    QTest::addColumn<int>("offered"); // the kind the dialog opens with
+    QTest::addColumn<QString>("typed"); // the name typed, then Enter
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<int>("expectedKind");
+    QTest::newRow("the offered kind's suffix is added")
+        << int(DictionaryKind::Kvtml) << u"words"_s << u"words.kvtml"_s
+        << int(DictionaryKind::Kvtml);
+    QTest::newRow("a suffix typed decides over the filter")
+        << int(DictionaryKind::LinePairs) << u"words.csv"_s << u"words.csv"_s
+        << int(DictionaryKind::Csv);
+    // Load reads a .tab as tab-separated, so it is written so.
+    QTest::newRow("a .tab is tab-separated") << int(DictionaryKind::LinePairs) << u"words.tab"_s
+                                             << u"words.tab"_s << int(DictionaryKind::TabSeparated);
+}
+
+void TestQtUiServices::saveDialogWritesTheKindItsNameSays()
+{
+    QFETCH(int, offered);
+    QFETCH(QString, typed);
+    QFETCH(QString, expectedName);
+    QFETCH(int, expectedKind);
+    QTemporaryDir dir;
+    SaveFileRequest request;
+    request.directory = dir.path();
+    request.kind = DictionaryKind(offered);
+
+    const WhenModalShows shown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto *nameField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(nameField);
+        QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nameField, typed);
+        QTest::keyClick(nameField, Qt::Key_Return);
+    });
+    QtUiServices ui;
+    const std::optional<SaveFileChoice> chosen = ui.getSaveFileName(nullptr, request);
+    QVERIFY(shown.ran());
+    QVERIFY(chosen);
+    QCOMPARE(chosen->path, dir.filePath(expectedName));
+    QCOMPARE(int(chosen->kind), expectedKind);
 }
 
 QTEST_MAIN(TestQtUiServices)

@@ -49,21 +49,25 @@ private slots:
 void TestFileKinds::saveAsWritesWhatOpensAsItsKind_data()
 {
     QTest::addColumn<int>("kind");
-    for (const FileKind *kind : saveAsKinds())
-        QTest::newRow(kind->saveAsSuffix) << int(kind->kind);
+    QTest::addColumn<QString>("suffix"); // typed in Save As
+    for (const FileKind *kind : saveAsKinds()) {
+        for (const QString &suffix : QString::fromLatin1(kind->suffixes).split(u' '))
+            QTest::newRow(qPrintable(suffix)) << int(kind->kind) << suffix;
+    }
 }
 
 void TestFileKinds::saveAsWritesWhatOpensAsItsKind()
 {
     QFETCH(int, kind);
+    QFETCH(QString, suffix);
     const FileKind &row = fileKind(DictionaryKind(kind));
     // Texts that could pass for another kind's: a comma, a tab's place, markup.
     const PairRows rows(DictionaryList::fromText(u"Haus, Hof\nhouse\n<?xml kvtml\n\"quoted\"\n"_s));
     const QByteArray bytes = written(row, rows);
     QVERIFY(!bytes.isEmpty());
-    const QString path = u"/nowhere/saved."_s + QLatin1String(row.saveAsSuffix);
-    QCOMPARE(int(DictionaryImport::kindOf(path, bytes)), kind);
-    QCOMPARE(saveAsKindOf(QString::fromLatin1(row.saveAsSuffix)), &row);
+    // The name typed decides the kind written, which Load then reads it as.
+    QCOMPARE(saveAsKindOf(suffix), &row);
+    QCOMPARE(int(DictionaryImport::kindOf(u"/nowhere/saved."_s + suffix, bytes)), kind);
     // Save As offers this kind first for a dictionary read from it.
     QCOMPARE(int(row.savedAs), kind);
 }
