@@ -855,6 +855,20 @@ Ein Test fragt höchstens so viele Wörter ab, davon höchstens so viele neue (0
 die am längsten überfälligen zuerst, dann neue, dann, nach START, die übrigen.
 Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</translation>
     </message>
+    <message>
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Drucken
+„Drucken…“ im Menü der Liste, oder Strg+Umschalt+P, zeigt die Seiten, bevor sie gedruckt werden.
+Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in zwei Spalten, einen Test
+mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten
+auf der Rückseite jedes Blatts (beidseitig drucken). Drucken Sie in eine Datei, um ein PDF zu speichern.
+Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt. {15.?}</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1033,6 +1047,25 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
     <message>
         <source>Lesson</source>
         <translation>Lektion</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1686,46 @@ Richtung und Grenzen stehen nach der ersten Änderung in glosso/glosso.conf.</tr
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Karteikarten</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>Die Wortliste, ein Test mit leeren Antworten oder Karteikarten zum Ausschneiden (beidseitig drucken)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Die Seiten werden gesetzt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

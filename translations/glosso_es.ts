@@ -854,6 +854,20 @@ Una prueba pregunta como máximo tantas palabras, de ellas como máximo tantas n
 las más atrasadas primero, luego nuevas y luego, tras START, el resto.
 El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</translation>
     </message>
+    <message>
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Imprimir
+«Imprimir…» en el menú de la lista, o Ctrl+Mayús+P, muestra las páginas antes de imprimirlas.
+Elija el diseño en la barra de la vista previa: la lista de palabras en dos columnas, un examen con las
+respuestas en blanco y una columna para los puntos, o tarjetas para recortar, con las respuestas al dorso
+de cada hoja (imprimir a doble cara). Imprima en un archivo para guardarlo como PDF. Si el plan de
+estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás. {15.?}</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1032,6 +1046,25 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
     <message>
         <source>Lesson</source>
         <translation>Lección</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1685,46 @@ El sentido y los límites se guardan en glosso/glosso.conf en cuanto cambian.</t
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>La lista de palabras, un examen con las respuestas en blanco o tarjetas para recortar (imprimir a doble cara)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Componiendo las páginas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -855,6 +855,20 @@ Un test demande au plus tant de mots, dont au plus tant de nouveaux (0 : sans li
 les plus en retard d&apos;abord, puis des nouveaux, puis, après START, les autres.
 Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils changent.</translation>
     </message>
+    <message>
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Impression
+« Imprimer… » dans le menu de la liste, ou Ctrl+Maj+P, montre les pages avant de les imprimer.
+Choisissez la mise en page dans la barre d&apos;outils de l&apos;aperçu : la liste de mots en deux colonnes, un
+contrôle aux réponses laissées en blanc avec une colonne pour les points, ou des cartes à découper, les
+réponses au dos de chaque feuille (imprimer recto verso). Imprimez dans un fichier pour obtenir un PDF.
+Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires des autres sont imprimées. {15.?}</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1033,6 +1047,25 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
     <message>
         <source>Lesson</source>
         <translation>Leçon</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1686,46 @@ Le sens et les limites sont gardés dans glosso/glosso.conf dès qu&apos;ils cha
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>La liste de mots, un contrôle aux réponses laissées en blanc, ou des cartes à découper (imprimer recto verso)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Mise en page…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -860,6 +860,20 @@ Ctrl+T или «План занятий…» в меню списка слова
 самые просроченные первыми, затем новые, затем, после START, остальные.
 Направление и ограничения хранятся в glosso/glosso.conf после первого изменения.</translation>
     </message>
+    <message>
+        <source>15. Printing
+&quot;Print…&quot; in the list&apos;s menu, or Ctrl+Shift+P, shows the pages before they are printed.
+Choose the layout in the preview&apos;s toolbar: the word list in two columns, an exam with the
+answers left blank and a column for the score, or flashcards to cut out, the answers on the
+back of each sheet (print on both sides). Print to a file to save it as PDF. With lessons
+out of practice in the study plan, only the pairs of the others are printed.</source>
+        <translation>15. Печать
+«Печать…» в меню списка или Ctrl+Shift+P показывает страницы перед печатью.
+Макет выбирается на панели предпросмотра: список слов в две колонки, контрольная с пустыми ответами и
+колонкой для баллов или карточки для вырезания с ответами на обороте каждого листа (печатать с двух
+сторон). Печать в файл сохраняет PDF. Если в учебном плане уроки исключены из практики, печатаются
+только пары остальных. {15.?}</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlInPractice</name>
@@ -1042,6 +1056,25 @@ Ctrl+T или «План занятий…» в меню списка слова
     <message>
         <source>Lesson</source>
         <translation>Урок</translation>
+    </message>
+</context>
+<context>
+    <name>PairPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Баллы</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1707,46 @@ Ctrl+T или «План занятий…» в меню списка слова
     <message>
         <source>%1 — %2: %3</source>
         <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Список слов</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Контрольная</translation>
+    </message>
+    <message>
+        <source>Flashcards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Макет</translation>
+    </message>
+    <message>
+        <source>The word list, an exam with the answers left blank, or flashcards to cut out (print on both sides)</source>
+        <translation>Список слов, контрольная с пустыми ответами или карточки для вырезания (печатать с двух сторон)</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Вёрстка страниц…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The sound %1 cannot be played.</source>

@@ -128,6 +128,15 @@ d="$(mib_of_kb "$(figure "$work/kvtmlsave" dictionary_kb)")"
 bounded_row "Save 100,000 KVTML entries, peak memory growth" "$(fmt "$g" 1 MiB)" \
     "$(fmt "$d" 1 MiB) dictionary" "$(ratio "$g" "$d")" 2
 
+for layout in list exam cards; do
+    g="$(figure "$work/print" "preview_${layout}_ms")"
+    verdict "$g" 1000
+    row "Print preview of 1,000 pairs, $layout" "$(fmt "$g" 0 ms)" "" "" "≤ 1000 ms" "$result"
+    g="$(figure "$work/print" "pdf_${layout}_ms")"
+    verdict "$g" 10000
+    row "PDF of 100,000 pairs, $layout" "$(fmt "$g" 0 ms)" "" "" "≤ 10000 ms" "$result"
+done
+
 # Judged by wall time from the event to the repaint; the handler is the part before the paint.
 action_rows() {
     local wall handler cpu handler_cpu

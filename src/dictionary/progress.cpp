@@ -362,6 +362,12 @@ qsizetype Progress::dueCount(qint64 now) const
     return count;
 }
 
+void Progress::forgetDueCount() const
+{
+    if (m_store)
+        m_store->due[answerTranslation()].valid = false;
+}
+
 std::optional<qint64> Progress::nextDueAt(qint64 now) const
 {
     std::optional<qint64> next;

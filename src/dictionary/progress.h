@@ -80,6 +80,8 @@ public:
     // dueCountLag seconds, when it is counted again.
     qsizetype recentDueCount(qint64 now) const;
     static constexpr qint64 dueCountLag = 60;
+    // The next recentDueCount() counts afresh, as when time has made a word due.
+    void forgetDueCount() const;
 
     // What the progress view shows for one direction.
     struct Summary

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/clock.h"
+
 #include <QString>
 
 // What the window starts with. Only the working folder set, it starts as it always did: the
@@ -13,4 +15,5 @@ struct StartupRequest
     QString workingFolder;
     QString dictionaryFile; // read instead of the default dictionary; empty: none named
     QString dataFolder; // where the fixed files are found when the working folder lacks them
+    Clock clock = systemClock; // the time answers are graded at and words fall due by
 };

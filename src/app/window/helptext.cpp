@@ -241,6 +241,18 @@ QString helpPageText()
             "words due first,\n"
             "the most overdue first, then new ones, then, after START, the rest.\n"
             "The direction and the limits are kept in glosso/glosso.conf once changed."),
+        QCoreApplication::translate(
+            "HelpText",
+            "15. Printing\n"
+            "\"Print…\" in the list's menu, or Ctrl+Shift+P, shows the pages before they are "
+            "printed.\n"
+            "Choose the layout in the preview's toolbar: the word list in two columns, an exam "
+            "with the\n"
+            "answers left blank and a column for the score, or flashcards to cut out, the "
+            "answers on the\n"
+            "back of each sheet (print on both sides). Print to a file to save it as PDF. With "
+            "lessons\n"
+            "out of practice in the study plan, only the pairs of the others are printed."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -19,6 +19,7 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     , m_editSeparator(menu->addSeparator())
     , m_editAction(menu->addAction(QCoreApplication::translate("TForm1", "Edit dictionary…")))
     , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
+    , m_printAction(menu->addAction(QCoreApplication::translate("TForm1", "Print…")))
     , m_studyPlanAction(new QAction(QCoreApplication::translate("TForm1", "Study plan…"), window))
 {
     m_studyPlanAction->setObjectName(QStringLiteral("studyPlanAction"));
@@ -27,10 +28,13 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_printAction->setObjectName(QStringLiteral("printAction"));
+    m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     m_progressAction->setObjectName(QStringLiteral("progressAction"));
     m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_progressAction->setEnabled(false);
-    for (QAction *action : { m_progressAction, m_editAction, m_newAction, m_studyPlanAction }) {
+    for (QAction *action :
+         { m_progressAction, m_editAction, m_newAction, m_printAction, m_studyPlanAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
@@ -41,8 +45,8 @@ void ListMenu::addFileActions(QAction *save, QAction *saveAs)
 {
     m_saveAction = save;
     m_saveAsAction = saveAs;
-    m_menu->addAction(save);
-    m_menu->addAction(saveAs);
+    m_menu->insertAction(m_printAction, save);
+    m_menu->insertAction(m_printAction, saveAs);
 }
 
 QAction *ListMenu::addSpeakAction()
@@ -95,7 +99,7 @@ void ListMenu::setListEntriesVisible(bool visible)
 {
     for (QAction *action :
          { m_progressAction, m_editSeparator, m_editAction, m_newAction, m_saveAction,
-           m_saveAsAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+           m_saveAsAction, m_printAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

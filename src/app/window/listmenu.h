@@ -11,7 +11,8 @@ class QWidget;
 class UiServices;
 
 // PopupMenu1 and every entry in it: the designed Addpair1, "Progress…" for a dictionary that
-// keeps progress, then the editor's two entries, "Study plan…" for a dictionary with lessons and,
+// keeps progress, then the editor's two entries, "Print…", "Study plan…" for a dictionary with
+// lessons and,
 // once speech is ready, Speak. Over the list it shows them all; as the peek it shows the answer
 // alone, as the designed menu did. The areas that act on the entries connect to them here.
 class ListMenu
@@ -23,6 +24,8 @@ public:
 
     QAction *editAction() const { return m_editAction; }
     QAction *newAction() const { return m_newAction; }
+    // "Print…", also Ctrl+Shift+P, after the editor's entries.
+    QAction *printAction() const { return m_printAction; }
     // "Study plan…", also Ctrl+T, which works for every dictionary; in the menu, after the
     // editor's entries, only while lessonsShown.
     QAction *studyPlanAction() const { return m_studyPlanAction; }
@@ -30,7 +33,8 @@ public:
     // "Progress…", also Ctrl+P; in the menu and on its key only while progressShown.
     QAction *progressAction() const { return m_progressAction; }
     void setProgressShown(bool shown);
-    // Adds the window's Save and Save As… after the editor's entries, their keys shown.
+    // Adds the window's Save and Save As… after the editor's entries, before "Print…",
+    // their keys shown.
     void addFileActions(QAction *save, QAction *saveAs);
     // Adds "Speak" after a separator of its own.
     QAction *addSpeakAction();
@@ -50,6 +54,7 @@ private:
     QAction *m_editSeparator; // sets the editor's entries apart from the designed one
     QAction *m_editAction; // "Edit dictionary…", also Ctrl+E
     QAction *m_newAction; // "New dictionary…", also Ctrl+N
+    QAction *m_printAction; // "Print…", also Ctrl+Shift+P
     QAction *m_studyPlanAction; // "Study plan…", after the editor's entries
     QAction *m_saveAction = nullptr; // the window's "Save", also Ctrl+S
     QAction *m_saveAsAction = nullptr; // the window's "Save As…", also Ctrl+Shift+S

@@ -59,7 +59,8 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_ui(ui)
     , m_workingFolder(startup.workingFolder)
     , m_listModel(new DictionaryModel(this))
-    , m_quiz(generator)
+    , m_clock(startup.clock)
+    , m_quiz(generator, startup.clock)
     , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     failWritesPastFileSizeLimit();
@@ -102,6 +103,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectProgress();
     connectMemory();
     connectStudyPlan();
+    connectPrinting();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

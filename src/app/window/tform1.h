@@ -5,6 +5,7 @@
 #include "app/editor/dictionarysaver.h"
 #include "app/platform/settingsstore.h"
 #include "app/platform/uiservices.h"
+#include "app/print/pairprinter.h"
 #include "app/speech/soundplayer.h"
 #include "app/startup/startuprequest.h"
 #include "app/widgets/questioncaption.h"
@@ -82,6 +83,7 @@ private:
     static void giveKey(QToolButton *button, const QKeySequence &key, const QString &description);
 
     UiServices &m_ui;
+    Clock m_clock; // the time words fall due by
     QString m_workingFolder; // where Load's dialog opens its Res folder
     bool m_shownBefore = false;
 
@@ -218,13 +220,17 @@ private:
     void connectProgress();
     // The due buttons and the mark of grades not saved, after an answer or a new dictionary.
     void renderProgress();
+    // Sets the timer to the next moment a word falls due, after now.
+    void scheduleDueCount(qint64 now);
     // Shows the count of words due on button, placed after the buttons before it that show.
     void renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
                          qsizetype due);
     void showProgress();
 
     quint64 m_gradesShown = 0; // the dictionary's grade changes the status bar has shown
-    QTimer m_dueCountTimer; // counts the words due again as time passes
+    // Counts the words due again at the next moment one falls due, and not before.
+    QTimer m_dueCountTimer;
+    quint64 m_dueScheduledAt = ~quint64(0); // the grade changes the timer was set for
 
     // --- Speech: what the speaker controls speak (tform1speech.cpp) ---
     void connectSpeech();
@@ -289,4 +295,10 @@ private:
 
     StudyPlan m_studyPlan; // the direction and the limits, as remembered
     QString m_noLessonNoted; // the dictionary the status bar last said it of
+
+    // --- Printing the pairs: the preview and its layouts (tform1print.cpp) ---
+    void connectPrinting();
+    void printDictionary();
+    // The pairs the study plan asks, in the list's order, with the names and fonts they show in.
+    PrintedPairs printedPairs();
 };

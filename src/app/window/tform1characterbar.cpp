@@ -43,16 +43,6 @@ void TForm1::connectCharacterBar()
             statusBar->showMessage(m_settings.problem());
         renderCharacterBar();
     });
-    for (int index = 0; index < letterKeyCount; ++index) {
-        auto *key = new QShortcut(letterKey(index), writeTab);
-        key->setContext(Qt::WidgetWithChildrenShortcut);
-        key->setEnabled(false);
-        connect(key, &QShortcut::activated, this, [this, index] {
-            if (m_characterBar)
-                typeLetter(m_characterBar->shownLetter(index));
-        });
-        m_letterKeys.append(key);
-    }
     // The letters are counted when the page is first seen with the bar on, never before.
     connect(pageTabs, &QTabWidget::currentChanged, this, [this] { renderCharacterBar(); });
 }
@@ -70,6 +60,15 @@ void TForm1::renderCharacterBar()
         if (!m_characterBar) {
             m_characterBar = new CharacterBar(writeStatisticsFrame);
             connect(m_characterBar, &CharacterBar::letterChosen, this, &TForm1::typeLetter);
+            // Made with the bar, so that a window that never shows it has none of them.
+            for (int index = 0; index < letterKeyCount; ++index) {
+                auto *key = new QShortcut(letterKey(index), writeTab);
+                key->setContext(Qt::WidgetWithChildrenShortcut);
+                key->setEnabled(false);
+                connect(key, &QShortcut::activated, this,
+                        [this, index] { typeLetter(m_characterBar->shownLetter(index)); });
+                m_letterKeys.append(key);
+            }
         }
         m_characterBar->setLetters(specialLetters(m_dictionary.pairs()));
         m_barLettersCounted = true;

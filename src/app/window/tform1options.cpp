@@ -103,6 +103,8 @@ void TForm1::renderDictionary(const DictionaryUpdate &update)
         // Shift+F9 speaks no answer of the pairs just replaced, nor in the languages swapped.
         m_quiz.forgetCheckedAnswer();
         forgetCharacterBarLetters();
+        // Other words, or the other way round: their next due moment is not the last one's.
+        m_dueScheduledAt = ~quint64(0);
     }
     if (update.status) {
         watchDictionaryFile();

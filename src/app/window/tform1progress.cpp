@@ -34,9 +34,17 @@ void TForm1::connectProgress()
             [this] { begin(Quiz::Test::Write, Selection::Due); });
     connect(dueChoiceButton, &QToolButton::clicked, this,
             [this] { begin(Quiz::Test::Choice, Selection::Due); });
-    m_dueCountTimer.setTimerType(Qt::PreciseTimer); // never early: the count is old enough then
-    m_dueCountTimer.setInterval(std::chrono::seconds(Progress::dueCountLag));
-    connect(&m_dueCountTimer, &QTimer::timeout, this, &TForm1::renderProgress);
+    // A child, so that it can be found; as a member it leaves its parent before the parent ends.
+    m_dueCountTimer.setParent(this);
+    m_dueCountTimer.setObjectName(QStringLiteral("dueCountTimer"));
+    m_dueCountTimer.setSingleShot(true);
+    m_dueCountTimer.setTimerType(Qt::PreciseTimer); // never early: the word is due by then
+    connect(&m_dueCountTimer, &QTimer::timeout, this, [this] {
+        // Counted afresh: the time passing is what changed.
+        m_dictionary.progress().forgetDueCount();
+        m_dueScheduledAt = ~quint64(0);
+        renderProgress();
+    });
     connect(m_listMenu->progressAction(), &QAction::triggered, this, &TForm1::showProgress);
 }
 
@@ -52,16 +60,34 @@ void TForm1::renderProgress()
     // When every pair is due, Begin asks the same pairs. The count follows every answer at
     // once; the time passing is counted at the latest a minute on, by the timer, so that no
     // answer or hint waits for a count of the whole dictionary.
-    const qsizetype due = progress.recentDueCount(QDateTime::currentSecsSinceEpoch());
-    if (progress.isKept() != m_dueCountTimer.isActive()) {
-        if (progress.isKept())
-            m_dueCountTimer.start();
-        else
-            m_dueCountTimer.stop();
-    }
+    const qint64 now = m_clock();
+    const qsizetype due = progress.recentDueCount(now);
+    scheduleDueCount(now);
     const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
     renderDueButton(dueWriteButton, { repeatWriteButton }, shownDue);
     renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
+}
+
+void TForm1::scheduleDueCount(qint64 now)
+{
+    const Progress &progress = m_dictionary.progress();
+    if (!progress.isKept()) {
+        m_dueCountTimer.stop();
+        m_dueScheduledAt = ~quint64(0);
+        return;
+    }
+    // Only a new grade or a new dictionary can bring the next moment nearer.
+    if (m_dueCountTimer.isActive() && m_dueScheduledAt == progress.changes())
+        return;
+    m_dueScheduledAt = progress.changes();
+    const std::optional<qint64> next = progress.nextDueAt(now);
+    if (!next) {
+        m_dueCountTimer.stop();
+        return;
+    }
+    // A timer waits at most some 24 days; a word due later is counted then, the timer set again.
+    constexpr qint64 longestWait = std::numeric_limits<int>::max() / 1000;
+    m_dueCountTimer.start(std::chrono::seconds(std::min(*next - now, longestWait)));
 }
 
 void TForm1::renderDueButton(QToolButton *button, const QList<const QToolButton *> &before,
@@ -93,7 +119,7 @@ void TForm1::showProgress()
     const Progress &progress = m_dictionary.progress();
     if (!progress.isKept())
         return;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = m_clock();
     const QString names[] = { sideName(m_dictionary.format().questionLanguage, 0),
                               sideName(m_dictionary.format().answerLanguage, 1) };
     // The direction asked now first: the answer's grades are the ones shown.

@@ -89,7 +89,7 @@ void TestDictionaryEditor::opensEachWay()
         QCOMPARE(
             m_session->ui().popups.constLast().captions,
             QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
-                          u"Save"_s, u"Save As…"_s, QString(), u"Speak"_s }));
+                          u"Save"_s, u"Save As…"_s, u"Print…"_s, QString(), u"Speak"_s }));
     }
     QCOMPARE(name, u"dictionaryEditor"_s);
     QVERIFY(modal);

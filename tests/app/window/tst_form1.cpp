@@ -194,7 +194,7 @@ void TestForm1::windowStartsAsDesigned()
     // The designed entry first; the editor's entries and Save, Save As follow after a
     // separator, and speech's once the window has been painted.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 6);
+    QCOMPARE(menu->actions().size(), 7);
     QCOMPARE(menu->actions().at(4)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(menu->actions().at(5)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
@@ -202,12 +202,13 @@ void TestForm1::windowStartsAsDesigned()
     QVERIFY(menu->actions().at(1)->isSeparator());
     QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
     QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
+    QCOMPARE(menu->actions().at(6)->objectName(), u"printAction"_s);
     QVERIFY(!form.findChild<QWidget *>(u"speakQuestionButton2"_s));
 
     form.show();
-    QTRY_VERIFY(menu->actions().size() == 8);
-    QVERIFY(menu->actions().at(6)->isSeparator());
-    QCOMPARE(menu->actions().at(7)->objectName(), u"speakAction"_s);
+    QTRY_VERIFY(menu->actions().size() == 9);
+    QVERIFY(menu->actions().at(7)->isSeparator());
+    QCOMPARE(menu->actions().at(8)->objectName(), u"speakAction"_s);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
                               "questionLanguage", "answerLanguage" })
         QVERIFY2(!control(form, name)->isHidden(), name);
@@ -353,9 +354,9 @@ void TestForm1::helpTextIsExact()
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s, u"12. When a word is due"_s,
                             u"13. Letters, blanks and what a KVTML file knows"_s,
-                            u"14. The study plan"_s }));
+                            u"14. The study plan"_s, u"15. Printing"_s }));
     QCOMPARE(shown.constLast(),
-             u"The direction and the limits are kept in glosso/glosso.conf once changed."_s);
+             u"out of practice in the study plan, only the pairs of the others are printed."_s);
 }
 
 QTEST_MAIN(TestForm1)
