@@ -70,7 +70,7 @@ std::optional<DictionaryUpdate> DictionarySaver::save(QWidget *parent, const Pai
     }
     // The answers go to the log with the grades they made, once the file holds those; a file
     // of another kind keeps no grades, and its answers are dropped with them.
-    if (m_reviewLog && format.kind == DictionaryKind::Kvtml)
+    if (m_reviewLog && fileKind(format.kind).keepsProgress)
         m_reviewLog->append(m_dictionary.unsavedReviews());
     format.file = FileStamp::ofWritten(path, bytes);
     if (merged)

@@ -3,6 +3,7 @@
 #include "app/speech/soundplayer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -49,7 +50,8 @@ bool SoundPlayer::load()
 
 bool SoundPlayer::play(const QString &path)
 {
-    if (!load() || path.isEmpty())
+    // A missing file would only fail later, inside the player, where nobody hears of it.
+    if (!load() || path.isEmpty() || !QFileInfo(path).isReadable())
         return false;
     return m_play(reinterpret_cast<const char16_t *>(path.utf16()), path.size());
 }

@@ -20,7 +20,7 @@ public:
 
     // Loads the player if it is not yet; false, with the reason in problem(), when it cannot be.
     bool load();
-    // Plays the file; false when the player or the file cannot be had.
+    // Plays the file; false when the player cannot be had or the file cannot be read.
     bool play(const QString &path);
     // Why sounds cannot be played, for the status bar; empty while they can.
     const QString &problem() const { return m_problem; }
