@@ -83,7 +83,7 @@
     <name>AnswerRules</name>
     <message>
         <source>capitals</source>
-        <translation>Großschreibung</translation>
+        <translation>Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>accents</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>punctuation and spacing</source>
-        <translation>Satzzeichen und Leerraum</translation>
+        <translation>Satzzeichen/Leerraum</translation>
     </message>
     <message>
         <source>the parts in brackets</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Ignore capitals</source>
-        <translation>Großschreibung ignorieren</translation>
+        <translation>Groß-/Kleinschreibung ignorieren</translation>
     </message>
     <message>
         <source>Ignore accents</source>
@@ -391,6 +391,21 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
         <translation>Glosso und ein anderes Programm haben beide diese Wörter geändert:
 %1
 Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.</translation>
+    </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>Das Wörterbuch hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Your last answer is not saved.</source>
+        <translation>Ihre letzte Antwort ist nicht gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n answers are not saved.</source>
+        <translation>
+            <numerusform>Ihre %n Antwort ist nicht gespeichert.</numerusform>
+            <numerusform>Ihre %n Antworten sind nicht gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1112,10 +1127,6 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     <message>
         <source>Comma-separated values (*.csv)</source>
         <translation>Kommagetrennte Werte (*.csv)</translation>
-    </message>
-    <message>
-        <source>The dictionary has changes that are not saved.</source>
-        <translation>Das Wörterbuch hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>

@@ -392,6 +392,21 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
 %1
 ¿Conservar los textos como los tiene Glosso? No conserva los del otro programa.</translation>
     </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>El diccionario tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Your last answer is not saved.</source>
+        <translation>Su última respuesta no está guardada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n answers are not saved.</source>
+        <translation>
+            <numerusform>Su %n respuesta no está guardada.</numerusform>
+            <numerusform>Sus %n respuestas no están guardadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -1111,10 +1126,6 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     <message>
         <source>Comma-separated values (*.csv)</source>
         <translation>Valores separados por comas (*.csv)</translation>
-    </message>
-    <message>
-        <source>The dictionary has changes that are not saved.</source>
-        <translation>El diccionario tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>

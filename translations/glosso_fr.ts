@@ -392,6 +392,21 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
 %1
 Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre programme.</translation>
     </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>Le dictionnaire a des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Your last answer is not saved.</source>
+        <translation>Votre dernière réponse n’est pas enregistrée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n answers are not saved.</source>
+        <translation>
+            <numerusform>Votre %n réponse n’est pas enregistrée.</numerusform>
+            <numerusform>Vos %n réponses ne sont pas enregistrées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -1114,10 +1129,6 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
         <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
-        <source>The dictionary has changes that are not saved.</source>
-        <translation>Le dictionnaire a des modifications non enregistrées.</translation>
-    </message>
-    <message>
         <source>Do you want to save them?</source>
         <translation>Voulez-vous les enregistrer ?</translation>
     </message>
@@ -1185,11 +1196,11 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
     </message>
     <message>
         <source>Right Translation: </source>
-        <translation>Bonne traduction&#xa0;: </translation>
+        <translation>Bonne traduction: </translation>
     </message>
     <message>
         <source>Wrong Translation: </source>
-        <translation>Mauvaise traduction&#xa0;: </translation>
+        <translation>Mauvaise traduction: </translation>
     </message>
     <message>
         <source>Right</source>
@@ -1205,7 +1216,7 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
     </message>
     <message>
         <source>Word: </source>
-        <translation>Mot&#xa0;: </translation>
+        <translation>Mot: </translation>
     </message>
     <message>
         <source>Jokers used:</source>

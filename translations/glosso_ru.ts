@@ -395,6 +395,22 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
 %1
 Оставить тексты, как в Glosso? «Нет» оставляет тексты другой программы.</translation>
     </message>
+    <message>
+        <source>The dictionary has changes that are not saved.</source>
+        <translation>В словаре есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Your last answer is not saved.</source>
+        <translation>Ваш последний ответ не сохранён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n answers are not saved.</source>
+        <translation>
+            <numerusform>Ваш %n ответ не сохранён.</numerusform>
+            <numerusform>Ваши %n ответа не сохранены.</numerusform>
+            <numerusform>Ваши %n ответов не сохранены.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Effectivity</name>
@@ -1121,10 +1137,6 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     <message>
         <source>Comma-separated values (*.csv)</source>
         <translation>Значения, разделённые запятыми (*.csv)</translation>
-    </message>
-    <message>
-        <source>The dictionary has changes that are not saved.</source>
-        <translation>В словаре есть несохранённые изменения.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>

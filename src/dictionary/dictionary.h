@@ -64,10 +64,11 @@ public:
     // Whether it is the default dictionary, read at start-up (and maybe saved in place since).
     bool isDefault() const { return m_isDefault; }
     // Whether the pairs were edited, or answers graded, since they were read or saved.
-    bool isUnsaved() const
-    {
-        return m_unsaved || progressUnsaved() || m_lessons.inPractice() != m_savedInPractice;
-    }
+    bool isUnsaved() const { return pairsUnsaved() || progressUnsaved(); }
+    // Whether the pairs or the lessons in practice changed since they were read or saved.
+    bool pairsUnsaved() const { return m_unsaved || m_lessons.inPractice() != m_savedInPractice; }
+    // The answers graded since the file was read or saved.
+    quint64 unsavedAnswers() const { return m_progress.changes() - m_savedChanges; }
     // The grades of the pairs as they ask now; kept only for a dictionary kept as KVTML 2.
     // A test grades through its copy, which the window then reports with progressChanged().
     const Progress &progress() const { return m_progress; }

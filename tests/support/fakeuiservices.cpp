@@ -48,9 +48,10 @@ std::optional<SaveFileChoice> FakeUiServices::getSaveFileName(QWidget *,
     return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
 }
 
-UnsavedAnswer FakeUiServices::askUnsavedChanges(QWidget *)
+UnsavedAnswer FakeUiServices::askUnsavedChanges(QWidget *, const QString &unsaved)
 {
     ++unsavedQuestions;
+    unsavedTexts.append(unsaved);
     return unsavedAnswers.isEmpty() ? UnsavedAnswer::Cancel : unsavedAnswers.takeFirst();
 }
 

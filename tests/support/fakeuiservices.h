@@ -33,6 +33,7 @@ public:
     QList<std::optional<SaveFileChoice>> saveAnswers; // taken in order; cancel once none are left
     QList<UnsavedAnswer> unsavedAnswers; // taken in order; Cancel once none are left
     int unsavedQuestions = 0;
+    QStringList unsavedTexts; // what each question said was not saved
     QList<ChangedFileAnswer> changedFileAnswers; // taken in order; Cancel once none are left
     QStringList changedFiles; // the paths asked about
     QStringList questions;
@@ -51,7 +52,7 @@ public:
                                            const OpenFileRequest &request) override;
     std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
                                                   const SaveFileRequest &request) override;
-    UnsavedAnswer askUnsavedChanges(QWidget *parent) override;
+    UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &unsaved) override;
     ChangedFileAnswer askChangedFile(QWidget *parent, const QString &path) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     void runDialog(QDialog *dialog) override;

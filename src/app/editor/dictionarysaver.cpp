@@ -224,7 +224,16 @@ bool DictionarySaver::maybeSave(QWidget *parent,
 {
     if (!m_dictionary.isUnsaved())
         return true;
-    switch (m_ui.askUnsavedChanges(parent)) {
+    // What is at stake: the edits, the answers, or both.
+    QStringList unsaved;
+    if (m_dictionary.pairsUnsaved())
+        unsaved.append(tr("The dictionary has changes that are not saved."));
+    if (const quint64 answers = m_dictionary.unsavedAnswers(); answers > 0) {
+        unsaved.append(answers == 1 ? tr("Your last answer is not saved.")
+                                    : tr("Your %n answers are not saved.", nullptr,
+                                         int(qMin<quint64>(answers, INT_MAX))));
+    }
+    switch (m_ui.askUnsavedChanges(parent, unsaved.join(u' '))) {
     case UnsavedAnswer::Save: {
         const std::optional<DictionaryUpdate> saved
             = save(parent, PairRows(m_dictionary.list(), m_dictionary.pairEntries()), false);

@@ -103,12 +103,11 @@ std::optional<SaveFileChoice> QtUiServices::getSaveFileName(QWidget *parent,
     return choice;
 }
 
-UnsavedAnswer QtUiServices::askUnsavedChanges(QWidget *parent)
+UnsavedAnswer QtUiServices::askUnsavedChanges(QWidget *parent, const QString &unsaved)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle(),
-                    QCoreApplication::translate("QtUiServices",
-                                                "The dictionary has changes that are not saved."),
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), unsaved,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(
         QCoreApplication::translate("QtUiServices", "Do you want to save them?"));
     box.setDefaultButton(QMessageBox::Save);

@@ -15,7 +15,7 @@ public:
                                            const OpenFileRequest &request) override;
     std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
                                                   const SaveFileRequest &request) override;
-    UnsavedAnswer askUnsavedChanges(QWidget *parent) override;
+    UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &unsaved) override;
     ChangedFileAnswer askChangedFile(QWidget *parent, const QString &path) override;
     bool askYesNo(QWidget *parent, const QString &text) override;
     void runDialog(QDialog *dialog) override;

@@ -71,8 +71,8 @@ public:
     virtual std::optional<SaveFileChoice> getSaveFileName(QWidget *parent,
                                                           const SaveFileRequest &request)
         = 0;
-    // Save, Discard or Cancel for edits not yet saved.
-    virtual UnsavedAnswer askUnsavedChanges(QWidget *parent) = 0;
+    // Save, Discard or Cancel for edits not yet saved; unsaved says what they are.
+    virtual UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &unsaved) = 0;
     // Overwrite, Save As or Cancel for a save over a file another program changed meanwhile.
     virtual ChangedFileAnswer askChangedFile(QWidget *parent, const QString &path) = 0;
     // A yes-or-no question captioned with the application title; true for yes.

@@ -50,6 +50,14 @@ QString usersLocale()
 
 } // namespace
 
+QString LanguageBox::shortLanguageName(QLocale::Language language)
+{
+    if (language == QLocale::AnyLanguage)
+        return tr("(not known)");
+    const QString users = nameIn(language, usersLocale());
+    return users.isEmpty() ? QLocale::languageToString(language) : users;
+}
+
 QString LanguageBox::languageName(QLocale::Language language)
 {
     if (language == QLocale::AnyLanguage)
@@ -90,11 +98,11 @@ void LanguageBox::setLanguages(const QList<QLocale::Language> &languages, QLocal
     shown.reserve(languages.size() + 1);
     for (const QLocale::Language language : languages) {
         if (isLanguage(language))
-            shown.append({ languageName(language), language });
+            shown.append({ shortLanguageName(language), language });
     }
     const auto isCurrent = [current](const auto &named) { return named.second == current; };
     if (std::none_of(shown.cbegin(), shown.cend(), isCurrent))
-        shown.append({ languageName(current), current });
+        shown.append({ shortLanguageName(current), current });
     std::sort(shown.begin(), shown.end(),
               [](const auto &a, const auto &b) { return a.first.localeAwareCompare(b.first) < 0; });
     // Unknown stays first, so that it is never mistaken for a choice.
@@ -104,8 +112,12 @@ void LanguageBox::setLanguages(const QList<QLocale::Language> &languages, QLocal
     }
     const QSignalBlocker blocker(this);
     clear();
-    for (const auto &[name, language] : std::as_const(shown))
+    // The box is narrow: its entries name the language in the user's language only, and their
+    // tooltips give its own name too.
+    for (const auto &[name, language] : std::as_const(shown)) {
         addItem(name, int(language));
+        setItemData(count() - 1, languageName(language), Qt::ToolTipRole);
+    }
     setCurrentIndex(int(std::find_if(shown.cbegin(), shown.cend(), isCurrent) - shown.cbegin()));
     // Sized anew for the languages that came while it was open.
     if (view()->isVisible())

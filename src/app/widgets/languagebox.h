@@ -20,6 +20,9 @@ public:
     void setLanguages(const QList<QLocale::Language> &languages, QLocale::Language current);
     // A language's name as the lists show it: in the user's language, its own name beside.
     static QString languageName(QLocale::Language language);
+    // The name alone in the user's language, as the box itself shows it; the whole name is in
+    // the tooltip of its entry.
+    static QString shortLanguageName(QLocale::Language language);
     // Whether the lists offer it: not "C" nor the unknown language.
     static bool isLanguage(QLocale::Language language);
 

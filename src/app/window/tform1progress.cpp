@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the learner knows: the buttons that ask the words due, the picture of the progress and
 // the mark of grades not yet saved.
+#include "app/widgets/languagebox.h"
 #include "app/widgets/progressview.h"
 #include "app/window/listmenu.h"
 #include "app/window/tform1.h"
+#include "app/window/windowspeech.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -120,8 +122,16 @@ void TForm1::showProgress()
     if (!progress.isKept())
         return;
     const qint64 now = m_clock();
-    const QString names[] = { sideName(m_dictionary.format().questionLanguage, 0),
-                              sideName(m_dictionary.format().answerLanguage, 1) };
+    // In the user's language, as the Options page names them, where the language is known;
+    // in the file's order, which Inverse turns the spoken sides from.
+    const bool inverted = progress.answerTranslation() == Progress::First;
+    const SideLanguages spoken = inverted ? m_speech->languages().swapped() : m_speech->languages();
+    const auto named = [](QLocale::Language language, const QString &fileName, int side) {
+        return LanguageBox::isLanguage(language) ? LanguageBox::shortLanguageName(language)
+                                                 : sideName(fileName, side);
+    };
+    const QString names[] = { named(spoken.question, m_dictionary.format().questionLanguage, 0),
+                              named(spoken.answer, m_dictionary.format().answerLanguage, 1) };
     // The direction asked now first: the answer's grades are the ones shown.
     QList<ProgressView::Direction> directions;
     for (const Progress &side : { progress, progress.inverted() }) {

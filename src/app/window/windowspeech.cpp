@@ -314,8 +314,13 @@ void WindowSpeech::render()
     // Only an engine that is missing or broken speaks against these.
     const QString engine = m_speaker->engineProblem();
     setAvailability(m_eachQuestion, engine, tr("Speaks every question as it appears"));
-    setAvailability(m_questionLanguage, engine, tr("The language the questions are spoken in"));
-    setAvailability(m_answerLanguage, engine, tr("The language the answers are spoken in"));
+    // The language's whole name, which the narrow box may not show, in its tooltip.
+    setAvailability(m_questionLanguage, engine,
+                    tr("The language the questions are spoken in") + u'\n'
+                        + LanguageBox::languageName(m_languages.question));
+    setAvailability(m_answerLanguage, engine,
+                    tr("The language the answers are spoken in") + u'\n'
+                        + LanguageBox::languageName(m_languages.answer));
     m_questionLanguage->setLanguages(m_speaker->languages(), m_languages.question);
     m_answerLanguage->setLanguages(m_speaker->languages(), m_languages.answer);
 }

@@ -249,6 +249,9 @@ void TestDictionarySaving::asksAboutUnsavedEdits()
         m_session->window().form().close();
 
     QCOMPARE(m_session->ui().unsavedQuestions, 1);
+    // Edits of the pairs of a file that keeps no progress: no answers to speak of.
+    QCOMPARE(m_session->ui().unsavedTexts.constLast(),
+             u"The dictionary has changes that are not saved."_s);
     const bool goesOn = UnsavedAnswer(answer) != UnsavedAnswer::Cancel;
     QCOMPARE(EditorSession::contents(m_session->words()),
              UnsavedAnswer(answer) == UnsavedAnswer::Save

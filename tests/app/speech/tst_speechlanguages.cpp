@@ -243,10 +243,16 @@ void TestSpeechLanguages::languagesReadInTheUsersLanguage()
     QTRY_VERIFY(questions->findData(int(QLocale::Russian)) >= 0);
     questions->hidePopup();
     QStringList names;
-    for (int i = 0; i < questions->count(); ++i)
+    QStringList toolTips;
+    for (int i = 0; i < questions->count(); ++i) {
         names.append(questions->itemText(i));
-    // Sorted by the name the user reads, the language's own beside it, and no "C".
+        toolTips.append(questions->itemData(i, Qt::ToolTipRole).toString());
+    }
+    // Sorted by the name the user reads, which the narrow box shows alone, and no "C"; the
+    // language's own name beside it in the tooltip.
     QCOMPARE(names,
+             (QStringList { u"English"_s, u"French"_s, u"German"_s, u"Greek"_s, u"Russian"_s }));
+    QCOMPARE(toolTips,
              (QStringList { u"English"_s, u"French — français"_s, u"German — Deutsch"_s,
                             u"Greek — Ελληνικά"_s, u"Russian — русский"_s }));
     QLocale::setDefault(QLocale::c());

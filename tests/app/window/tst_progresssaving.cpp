@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,8 @@ void TestProgressSaving::answersMarkTheDictionary()
     m_window->ui().unsavedAnswers = { UnsavedAnswer::Cancel };
     QVERIFY(!m_window->form().close());
     QCOMPARE(m_window->ui().unsavedQuestions, 1);
+    // It says what is not saved: the answers, not edits that were never made.
+    QCOMPARE(m_window->ui().unsavedTexts.constLast(), u"Your 2 answers are not saved."_s);
     // So does Load.
     m_window->control<QPushButton>(u"Button8")->click();
     QCOMPARE(m_window->ui().unsavedQuestions, 2);
@@ -87,6 +91,13 @@ void TestProgressSaving::verdictsKeepTheMark()
     entry->selectAll();
     QTest::keyClicks(entry, m_window->answers().value(m_window->panel(1)->text()).toUpper());
     QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(m_window->status(), u"Right, ignoring capitals"_s);
+    // Time passing counts the words due again, and leaves the verdict where it is.
+    auto *dueCount = m_window->form().findChild<QTimer *>(u"dueCountTimer"_s);
+    QVERIFY(dueCount);
+    QSignalSpy counted(dueCount, &QTimer::timeout);
+    dueCount->start(0);
+    QVERIFY(counted.wait(10'000));
     QCOMPARE(m_window->status(), u"Right, ignoring capitals"_s);
     m_window->answer(1, false);
     QCOMPARE(m_window->status(), path + u" (not saved)"_s);
