@@ -122,6 +122,10 @@ bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
         m_ui.showError(this, taken.error);
         return false;
     }
+    // A new dictionary's sides are its own, as far as its words tell, not those of the one
+    // shown before it: a KVTML file is written with them.
+    if (startedNew)
+        updateSpokenLanguages();
     const std::optional<DictionaryUpdate> saved
         = m_saver.save(this, pairs.rows(), saveAs, lines.text());
     if (saved)

@@ -48,6 +48,7 @@ private slots:
     void savesInPlace();
     void saveGoesToSaveAs_data();
     void saveGoesToSaveAs();
+    void newDictionaryHasNoLanguagesOfTheLast();
     void saveAsKeepsTheLanguages();
     void failedSaveKeepsTheEdits();
     void asksBeforeLeavingTheCodePage_data();
@@ -101,6 +102,36 @@ void TestDictionarySaving::saveGoesToSaveAs_data()
         << u"Ctrl+E"_s << u"Ctrl+S"_s << u"words.csv"_s << "dog,Hund\nmouse,\ncat,Katze\n"_ba;
     QTest::newRow("a tab-separated file with a row left out")
         << u"Ctrl+E"_s << u"Ctrl+S"_s << u"words.tab"_s << "dog\tHund\n\tMaus\n"_ba;
+}
+
+// A new dictionary saved from the editor as KVTML names no languages of the dictionary shown
+// before it: its sides are not known yet.
+void TestDictionarySaving::newDictionaryHasNoLanguagesOfTheLast()
+{
+    const QString loaded = m_session->window().folder().writeFile(
+        u"animals.kvtml"_s,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+        "<identifier id=\"0\"><name>Italiano</name><locale>it</locale></identifier>"
+        "<identifier id=\"1\"><name>Nederlands</name><locale>nl</locale></identifier>"
+        "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>cane</text>"
+        "</translation><translation id=\"1\"><text>hond</text></translation></entry>"
+        "</entries></kvtml>\n"_ba);
+    m_session->load(loaded);
+    QCOMPARE(m_session->ui().errors, QStringList());
+    const QString saved = m_session->window().folder().filePath(u"new.kvtml"_s);
+    m_session->ui().saveAnswers.append(SaveFileChoice { saved, DictionaryKind::Kvtml });
+    m_session->ui().duringDialog = [&](QDialog *dialog) {
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        EditorSession::setCell(*dialog, 0, 0, u"dog"_s);
+        EditorSession::setCell(*dialog, 0, 1, u"Hund"_s);
+        EditorSession::press({ u"Ctrl+S"_s });
+    };
+    EditorSession::press({ u"Ctrl+N"_s });
+    const QByteArray written = EditorSession::contents(saved);
+    QVERIFY2(written.contains("<text>dog</text>"), written.constData());
+    QVERIFY2(!written.contains("Italiano") && !written.contains("Nederlands")
+                 && !written.contains("<locale>it</locale>"),
+             written.constData());
 }
 
 void TestDictionarySaving::saveGoesToSaveAs()
