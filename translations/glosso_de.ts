@@ -886,6 +886,121 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message numerus="yes">
+        <source>%n days ago: %1 right, %2 wrong</source>
+        <translation>
+            <numerusform>vor %n Tag: %1 richtig, %2 falsch</numerusform>
+            <numerusform>vor %n Tagen: %1 richtig, %2 falsch</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers in the last 90 days: %1 right, %2 wrong.</source>
+        <translation>Antworten der letzten 90 Tage: %1 richtig, %2 falsch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks ago: %1 % of %2</source>
+        <translation>
+            <numerusform>vor %n Woche: %1 % von %2</numerusform>
+            <numerusform>vor %n Wochen: %1 % von %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Share right per week, of answers a day or more after the one before; desired: %1 %.</source>
+        <translation>Anteil richtiger Antworten je Woche, unter Antworten mindestens einen Tag nach der vorigen; gewünscht: %1 %.</translation>
+    </message>
+    <message>
+        <source>No such answers yet.</source>
+        <translation>Noch keine solchen Antworten.</translation>
+    </message>
+    <message>
+        <source>today: %1</source>
+        <translation>heute: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days: %1</source>
+        <translation>
+            <numerusform>in %n Tag: %1</numerusform>
+            <numerusform>in %n Tagen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word comes due in the next 30 days.</source>
+        <translation>In den nächsten 30 Tagen wird kein Wort fällig.</translation>
+    </message>
+    <message>
+        <source>Words coming due in the next 30 days: %1.</source>
+        <translation>In den nächsten 30 Tagen fällige Wörter: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %: %3</source>
+        <translation>%1 bis %2 %: %3</translation>
+    </message>
+    <message>
+        <source>No word has answers in the review log yet.</source>
+        <translation>Noch kein Wort hat Antworten im Antwortprotokoll.</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now: %1.</source>
+        <translation>Wörter nach ihrer jetzt vorhergesagten Erinnerung: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Answers per day, last 90 days (right below, wrong above)</source>
+        <translation>Antworten je Tag, letzte 90 Tage (richtig unten, falsch oben)</translation>
+    </message>
+    <message>
+        <source>Share right per week, against the desired retention (dashed)</source>
+        <translation>Anteil richtig je Woche, gegen die gewünschte Erinnerung (gestrichelt)</translation>
+    </message>
+    <message>
+        <source>Words coming due per day, next 30 days</source>
+        <translation>Fällig werdende Wörter je Tag, nächste 30 Tage</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now, 0 to 100 %</source>
+        <translation>Wörter nach vorhergesagter Erinnerung jetzt, 0 bis 100 %</translation>
+    </message>
+    <message>
+        <source>Desired retention:</source>
+        <translation>Gewünschte Erinnerung:</translation>
+    </message>
+    <message>
+        <source>Fit to my answers</source>
+        <translation>An meine Antworten anpassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Wird angepasst…</translation>
+    </message>
+    <message>
+        <source>Fitting was cancelled; the parameters stay as they were.</source>
+        <translation>Das Anpassen wurde abgebrochen; die Parameter bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Log loss on your last 20 % of answers: %1 fitted, %2 with the defaults (lower is better).</source>
+        <translation>Log-Loss auf Ihren letzten 20 % der Antworten: %1 angepasst, %2 mit den Vorgaben (kleiner ist besser).</translation>
+    </message>
+    <message>
+        <source>The fitted parameters are kept.</source>
+        <translation>Die angepassten Parameter werden übernommen.</translation>
+    </message>
+    <message>
+        <source>The defaults predict better, and stay.</source>
+        <translation>Die Vorgaben sagen besser voraus und bleiben.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlInPractice</name>
     <message>
         <source>The lessons in practice can be written only into a file in UTF-8.</source>
@@ -1112,6 +1227,10 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
         <translation>Jetzt fällig: %1, innerhalb eines Tages: %2, innerhalb einer Woche: %3.</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Verlauf…</translation>
     </message>
 </context>
 <context>

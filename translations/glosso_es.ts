@@ -885,6 +885,121 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message numerus="yes">
+        <source>%n days ago: %1 right, %2 wrong</source>
+        <translation>
+            <numerusform>hace %n día: %1 bien, %2 mal</numerusform>
+            <numerusform>hace %n días: %1 bien, %2 mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers in the last 90 days: %1 right, %2 wrong.</source>
+        <translation>Respuestas de los últimos 90 días: %1 bien, %2 mal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks ago: %1 % of %2</source>
+        <translation>
+            <numerusform>hace %n semana: %1 % de %2</numerusform>
+            <numerusform>hace %n semanas: %1 % de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Share right per week, of answers a day or more after the one before; desired: %1 %.</source>
+        <translation>Parte de aciertos por semana, entre respuestas dadas un día o más después de la anterior; deseada: %1 %.</translation>
+    </message>
+    <message>
+        <source>No such answers yet.</source>
+        <translation>Aún no hay tales respuestas.</translation>
+    </message>
+    <message>
+        <source>today: %1</source>
+        <translation>hoy: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days: %1</source>
+        <translation>
+            <numerusform>en %n día: %1</numerusform>
+            <numerusform>en %n días: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word comes due in the next 30 days.</source>
+        <translation>Ninguna palabra toca en los próximos 30 días.</translation>
+    </message>
+    <message>
+        <source>Words coming due in the next 30 days: %1.</source>
+        <translation>Palabras que tocan en los próximos 30 días: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %: %3</source>
+        <translation>%1 a %2 %: %3</translation>
+    </message>
+    <message>
+        <source>No word has answers in the review log yet.</source>
+        <translation>Ninguna palabra tiene aún respuestas en el registro.</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now: %1.</source>
+        <translation>Palabras según su recuerdo previsto ahora: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Answers per day, last 90 days (right below, wrong above)</source>
+        <translation>Respuestas por día, últimos 90 días (bien abajo, mal arriba)</translation>
+    </message>
+    <message>
+        <source>Share right per week, against the desired retention (dashed)</source>
+        <translation>Parte de aciertos por semana, frente a la retención deseada (discontinua)</translation>
+    </message>
+    <message>
+        <source>Words coming due per day, next 30 days</source>
+        <translation>Palabras que tocan por día, próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now, 0 to 100 %</source>
+        <translation>Palabras según su recuerdo previsto ahora, 0 a 100 %</translation>
+    </message>
+    <message>
+        <source>Desired retention:</source>
+        <translation>Retención deseada:</translation>
+    </message>
+    <message>
+        <source>Fit to my answers</source>
+        <translation>Ajustar a mis respuestas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Ajustando…</translation>
+    </message>
+    <message>
+        <source>Fitting was cancelled; the parameters stay as they were.</source>
+        <translation>Se canceló el ajuste; los parámetros siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>Log loss on your last 20 % of answers: %1 fitted, %2 with the defaults (lower is better).</source>
+        <translation>Pérdida logarítmica en el último 20 % de sus respuestas: %1 ajustada, %2 con los valores por defecto (menos es mejor).</translation>
+    </message>
+    <message>
+        <source>The fitted parameters are kept.</source>
+        <translation>Se conservan los parámetros ajustados.</translation>
+    </message>
+    <message>
+        <source>The defaults predict better, and stay.</source>
+        <translation>Los valores por defecto predicen mejor y se quedan.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlInPractice</name>
     <message>
         <source>The lessons in practice can be written only into a file in UTF-8.</source>
@@ -1111,6 +1226,10 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
         <translation>Pendientes ahora: %1, en un día: %2, en una semana: %3.</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historial…</translation>
     </message>
 </context>
 <context>

@@ -886,6 +886,121 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message numerus="yes">
+        <source>%n days ago: %1 right, %2 wrong</source>
+        <translation>
+            <numerusform>il y a %n jour : %1 justes, %2 fausses</numerusform>
+            <numerusform>il y a %n jours : %1 justes, %2 fausses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers in the last 90 days: %1 right, %2 wrong.</source>
+        <translation>Réponses des 90 derniers jours : %1 justes, %2 fausses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks ago: %1 % of %2</source>
+        <translation>
+            <numerusform>il y a %n semaine : %1 % sur %2</numerusform>
+            <numerusform>il y a %n semaines : %1 % sur %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Share right per week, of answers a day or more after the one before; desired: %1 %.</source>
+        <translation>Part de réponses justes par semaine, parmi celles données un jour ou plus après la précédente ; souhaitée : %1 %.</translation>
+    </message>
+    <message>
+        <source>No such answers yet.</source>
+        <translation>Pas encore de telles réponses.</translation>
+    </message>
+    <message>
+        <source>today: %1</source>
+        <translation>aujourd&apos;hui : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days: %1</source>
+        <translation>
+            <numerusform>dans %n jour : %1</numerusform>
+            <numerusform>dans %n jours : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word comes due in the next 30 days.</source>
+        <translation>Aucun mot ne revient dans les 30 prochains jours.</translation>
+    </message>
+    <message>
+        <source>Words coming due in the next 30 days: %1.</source>
+        <translation>Mots qui reviennent dans les 30 prochains jours : %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %: %3</source>
+        <translation>%1 à %2 % : %3</translation>
+    </message>
+    <message>
+        <source>No word has answers in the review log yet.</source>
+        <translation>Aucun mot n&apos;a encore de réponses dans le journal.</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now: %1.</source>
+        <translation>Mots selon leur souvenir prévu maintenant : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Answers per day, last 90 days (right below, wrong above)</source>
+        <translation>Réponses par jour, 90 derniers jours (justes en bas, fausses en haut)</translation>
+    </message>
+    <message>
+        <source>Share right per week, against the desired retention (dashed)</source>
+        <translation>Part de justes par semaine, face à la rétention souhaitée (en tirets)</translation>
+    </message>
+    <message>
+        <source>Words coming due per day, next 30 days</source>
+        <translation>Mots qui reviennent par jour, 30 prochains jours</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now, 0 to 100 %</source>
+        <translation>Mots selon leur souvenir prévu maintenant, de 0 à 100 %</translation>
+    </message>
+    <message>
+        <source>Desired retention:</source>
+        <translation>Rétention souhaitée :</translation>
+    </message>
+    <message>
+        <source>Fit to my answers</source>
+        <translation>Ajuster à mes réponses</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Ajustement…</translation>
+    </message>
+    <message>
+        <source>Fitting was cancelled; the parameters stay as they were.</source>
+        <translation>L&apos;ajustement a été annulé ; les paramètres restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Log loss on your last 20 % of answers: %1 fitted, %2 with the defaults (lower is better).</source>
+        <translation>Perte logarithmique sur vos derniers 20 % de réponses : %1 ajustée, %2 avec les valeurs par défaut (plus bas est meilleur).</translation>
+    </message>
+    <message>
+        <source>The fitted parameters are kept.</source>
+        <translation>Les paramètres ajustés sont conservés.</translation>
+    </message>
+    <message>
+        <source>The defaults predict better, and stay.</source>
+        <translation>Les valeurs par défaut prédisent mieux et restent.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlInPractice</name>
     <message>
         <source>The lessons in practice can be written only into a file in UTF-8.</source>
@@ -1112,6 +1227,10 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
         <translation>À revoir maintenant&#xa0;: %1, d&apos;ici un jour&#xa0;: %2, d&apos;ici une semaine&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historique…</translation>
     </message>
 </context>
 <context>

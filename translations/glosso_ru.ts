@@ -892,6 +892,124 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message numerus="yes">
+        <source>%n days ago: %1 right, %2 wrong</source>
+        <translation>
+            <numerusform>%n день назад: верно %1, неверно %2</numerusform>
+            <numerusform>%n дня назад: верно %1, неверно %2</numerusform>
+            <numerusform>%n дней назад: верно %1, неверно %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers in the last 90 days: %1 right, %2 wrong.</source>
+        <translation>Ответы за последние 90 дней: верно %1, неверно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks ago: %1 % of %2</source>
+        <translation>
+            <numerusform>%n неделю назад: %1 % из %2</numerusform>
+            <numerusform>%n недели назад: %1 % из %2</numerusform>
+            <numerusform>%n недель назад: %1 % из %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Share right per week, of answers a day or more after the one before; desired: %1 %.</source>
+        <translation>Доля верных ответов за неделю среди ответов через день и больше после предыдущего; желаемая: %1 %.</translation>
+    </message>
+    <message>
+        <source>No such answers yet.</source>
+        <translation>Таких ответов пока нет.</translation>
+    </message>
+    <message>
+        <source>today: %1</source>
+        <translation>сегодня: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days: %1</source>
+        <translation>
+            <numerusform>через %n день: %1</numerusform>
+            <numerusform>через %n дня: %1</numerusform>
+            <numerusform>через %n дней: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No word comes due in the next 30 days.</source>
+        <translation>В ближайшие 30 дней повторять нечего.</translation>
+    </message>
+    <message>
+        <source>Words coming due in the next 30 days: %1.</source>
+        <translation>Слова к повторению в ближайшие 30 дней: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %: %3</source>
+        <translation>от %1 до %2 %: %3</translation>
+    </message>
+    <message>
+        <source>No word has answers in the review log yet.</source>
+        <translation>Ни у одного слова пока нет ответов в журнале.</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now: %1.</source>
+        <translation>Слова по предсказанной вероятности вспомнить сейчас: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Answers per day, last 90 days (right below, wrong above)</source>
+        <translation>Ответы по дням, последние 90 дней (верные снизу, неверные сверху)</translation>
+    </message>
+    <message>
+        <source>Share right per week, against the desired retention (dashed)</source>
+        <translation>Доля верных по неделям против желаемого удержания (пунктир)</translation>
+    </message>
+    <message>
+        <source>Words coming due per day, next 30 days</source>
+        <translation>Слова к повторению по дням, ближайшие 30 дней</translation>
+    </message>
+    <message>
+        <source>Words by their predicted recall now, 0 to 100 %</source>
+        <translation>Слова по предсказанной вероятности вспомнить сейчас, от 0 до 100 %</translation>
+    </message>
+    <message>
+        <source>Desired retention:</source>
+        <translation>Желаемое удержание:</translation>
+    </message>
+    <message>
+        <source>Fit to my answers</source>
+        <translation>Подогнать под мои ответы</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Подгонка…</translation>
+    </message>
+    <message>
+        <source>Fitting was cancelled; the parameters stay as they were.</source>
+        <translation>Подгонка отменена; параметры не изменились.</translation>
+    </message>
+    <message>
+        <source>Log loss on your last 20 % of answers: %1 fitted, %2 with the defaults (lower is better).</source>
+        <translation>Логарифмическая потеря на последних 20 % ответов: %1 после подгонки, %2 по умолчанию (меньше — лучше).</translation>
+    </message>
+    <message>
+        <source>The fitted parameters are kept.</source>
+        <translation>Подогнанные параметры сохранены.</translation>
+    </message>
+    <message>
+        <source>The defaults predict better, and stay.</source>
+        <translation>Параметры по умолчанию предсказывают лучше и остаются.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlInPractice</name>
     <message>
         <source>The lessons in practice can be written only into a file in UTF-8.</source>
@@ -1122,6 +1240,10 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     <message>
         <source>Due now: %1, within a day: %2, within a week: %3.</source>
         <translation>Пора повторить сейчас: %1, в течение дня: %2, в течение недели: %3.</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>История…</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,11 @@ QList<Review> Dictionary::unsavedReviews() const
     return DictionaryCards(m_pairs, m_progress, m_format).unsavedReviews();
 }
 
+QSet<qint64> Dictionary::answerCardKeys() const
+{
+    return DictionaryCards(m_pairs, m_progress, m_format).answerKeys();
+}
+
 bool Dictionary::recallMemories(ReviewLog &log, std::shared_ptr<const Schedule> plan)
 {
     return DictionaryCards(m_pairs, m_progress, m_format).recall(m_progress, log, std::move(plan));

@@ -105,6 +105,8 @@ public:
 
     // The answers given since the file was read or saved, for the review log.
     QList<Review> unsavedReviews() const;
+    // The cards of the pairs as they are asked now, as the review log names them.
+    QSet<qint64> answerCardKeys() const;
     // Schedules the words by plan on their memories in log; false, the words staying due by
     // their grades, when it cannot be read.
     bool recallMemories(ReviewLog &log, std::shared_ptr<const Schedule> plan);

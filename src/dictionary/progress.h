@@ -98,6 +98,7 @@ public:
     // then, or without a schedule, every word is due by its grade.
     void setMemories(QHash<qsizetype, Fsrs::Card> memories, std::shared_ptr<const Schedule> plan);
     bool hasSchedule() const { return m_store && m_store->schedule; }
+    const Schedule *schedule() const { return m_store ? m_store->schedule.get() : nullptr; }
     // The memory of the word pair asks for; nothing when its answers are not known.
     std::optional<Fsrs::Card> answerMemory(qsizetype pair) const;
     // When the word pair asks for is due: the one due moment of the program. Nothing for a

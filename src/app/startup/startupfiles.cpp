@@ -2,16 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup/startupfiles.h"
 
-#include <QDateTime>
-
 StartupFiles readStartupFiles(const QString &dictionaryPath, const QString &iconPath)
 {
-    StartupFiles files { readDictionaryFile(dictionaryPath), readWindowIconImages(iconPath) };
-    // The words due, which the window counts as it starts, are counted here, beside the building
-    // of the window: the count runs over every pair (some 7 ms at a million), and the window
-    // takes it as counted within the last minute.
-    files.dictionary.progress.recentDueCount(QDateTime::currentSecsSinceEpoch());
-    return files;
+    return { readDictionaryFile(dictionaryPath), readWindowIconImages(iconPath) };
 }
 
 std::future<StartupFiles> readStartupFilesInBackground(const QString &dictionaryPath,

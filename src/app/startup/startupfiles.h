@@ -8,8 +8,7 @@
 #include <QString>
 #include <future>
 
-// The files the window reads when it opens: the default dictionary, with its words due counted,
-// and the icon.
+// The files the window reads when it opens: the default dictionary and the icon.
 struct StartupFiles
 {
     DictionaryReadResult dictionary;

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 ProgressView::ProgressView(const QList<Direction> &directions, QWidget *parent)
@@ -37,6 +38,9 @@ ProgressView::ProgressView(const QList<Direction> &directions, QWidget *parent)
     layout->addWidget(legend);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton *history = buttons->addButton(tr("History…"), QDialogButtonBox::ActionRole);
+    history->setObjectName(QStringLiteral("historyButton"));
+    connect(history, &QPushButton::clicked, this, &ProgressView::historyAsked);
     layout->addWidget(buttons);
 }
 

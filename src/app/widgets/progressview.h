@@ -29,4 +29,8 @@ public:
     // The figures of a direction as sentences.
     static QString figuresText(const Progress::Summary &summary);
     static QString dueText(const Progress::Summary &summary);
+
+signals:
+    // "History…": the history of the answers is asked for.
+    void historyAsked();
 };

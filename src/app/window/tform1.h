@@ -279,9 +279,15 @@ private:
     // Reads the words' memories of a dictionary just taken, and says once if the log failed.
     void renderMemoryLater();
     void renderMemory();
+    // The history of the dictionary's answers, where the retention is chosen and the model fitted.
+    void showHistory();
+    // The schedule the options describe, given to the dictionary's words.
+    void applySchedule();
 
     ReviewLog m_reviewLog; // opened only when read or written
     std::shared_ptr<const Schedule> m_schedule = std::make_shared<Schedule>();
+    static constexpr QLatin1StringView retentionKey { "memory/retention" };
+    static constexpr QLatin1StringView parametersKey { "memory/parameters" };
     QString m_memoryProblemShown;
     bool m_memoryPending = false;
 

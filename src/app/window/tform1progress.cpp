@@ -140,5 +140,6 @@ void TForm1::showProgress()
             { tr("%1 → %2").arg(names[1 - answer], names[answer]), side.summary(now) });
     }
     ProgressView view(directions, this);
+    connect(&view, &ProgressView::historyAsked, this, &TForm1::showHistory);
     m_ui.runDialog(&view);
 }

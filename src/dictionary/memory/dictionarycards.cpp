@@ -27,6 +27,16 @@ qint64 DictionaryCards::key(qsizetype index) const
     return cardKey(text(other), text(translation), m_languages[other], m_languages[translation]);
 }
 
+QSet<qint64> DictionaryCards::answerKeys() const
+{
+    QSet<qint64> keys;
+    const qsizetype count = qMin(m_pairs.size(), m_progress.size());
+    keys.reserve(count);
+    for (qsizetype pair = 0; pair < count; ++pair)
+        keys.insert(key(2 * pair + m_progress.answerTranslation()));
+    return keys;
+}
+
 QList<Review> DictionaryCards::unsavedReviews() const
 {
     QList<Review> reviews;

@@ -20,6 +20,8 @@ public:
     // The card whose answer is translation index (2k + t of Progress).
     qint64 key(qsizetype index) const;
 
+    // The cards of every pair asked as the list asks now.
+    QSet<qint64> answerKeys() const;
     // The answers given since the dictionary was read or saved, with their cards named.
     QList<Review> unsavedReviews() const;
     // Gives progress the memories of its words from log, to be scheduled by plan; false, the

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/widgets/historyview.h"
 #include "dictionary/memory/cardkey.h"
 #include "dictionary/memory/reviewlog.h"
 #include "progresswindow.h"
 
 #include <QDateTime>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +34,7 @@ private slots:
     void discardAppendsNothing();
     void plainPracticeWritesNoLog();
     void damagedLogIsSaidAndSetAside();
+    void historyShowsTheLogAndTakesARetention();
 
 private:
     QString logPath() const { return ReviewLog::defaultPath(); }
@@ -37,11 +42,14 @@ private:
     // The same animals in another folder, their entries numbered and ordered anew.
     QString writeRenumberedCopy();
 
+    std::unique_ptr<QTemporaryDir> m_config; // where a retention chosen is remembered
     std::unique_ptr<ProgressWindow> m_window;
 };
 
 void TestReviewLogSaving::init()
 {
+    m_config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_window = std::make_unique<ProgressWindow>();
     QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
     QVERIFY(logPath().startsWith(m_window->dataFolder()));
@@ -193,6 +201,41 @@ void TestReviewLogSaving::damagedLogIsSaidAndSetAside()
     QFile kept(QFileInfo(logPath()).absolutePath() + u'/' + aside[0]);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), damaged);
+}
+
+void TestReviewLogSaving::historyShowsTheLogAndTakesARetention()
+{
+    m_window->loadKvtml();
+    m_window->begin(1);
+    m_window->answer(1, true);
+    m_window->answer(1, false);
+    save();
+    QStringList figures;
+    QString fitted;
+    m_window->ui().duringDialog = [&](QDialog *dialog) {
+        if (dialog->objectName() == u"progressView"_s) {
+            dialog->findChild<QPushButton *>(u"historyButton"_s)->click();
+            return;
+        }
+        auto *history = qobject_cast<HistoryView *>(dialog);
+        QVERIFY(history);
+        figures = history->figureTexts();
+        dialog->findChild<QPushButton *>(u"fitButton"_s)->click();
+        history->waitForFit();
+        fitted = history->fitText();
+        dialog->findChild<QDoubleSpinBox *>(u"retentionBox"_s)->setValue(0.8);
+    };
+    QTest::keyClick(&m_window->form(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(figures.size(), 4);
+    QVERIFY2(figures[0].startsWith(u"Answers in the last 90 days: 1 right, 1 wrong. 0 days ago: "
+                                   u"1 right, 1 wrong."_s),
+             qPrintable(figures[0]));
+    QVERIFY2(figures[3].contains(u"90 to 100 %: 2"_s), qPrintable(figures[3]));
+    QCOMPARE(fitted, u"Fitting needs at least 1000 answers in the review log; it holds 2."_s);
+    // The retention chosen is remembered, and nothing else was written.
+    QSettings settings(m_config->filePath(u"glosso/glosso.conf"_s), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"memory/retention"_s).toDouble(), 0.8);
+    QVERIFY(!settings.contains(u"memory/parameters"_s));
 }
 
 QTEST_MAIN(TestReviewLogSaving)
