@@ -214,6 +214,18 @@ done
 row "100,000 choice questions on 1,000,000 pairs" \
     "$(fmt "$(ms_of_ns "$(core_ns BM_ChoiceQuestions/1000000)")" 1 ms)" "" "" "" ""
 
+# The review log: a million answers to 100,000 cards.
+for figure in "RecallMemories|Opening a 100,000-entry KVTML: states from a log of 1,000,000|300" \
+    "AnswerWithMemory|An answer with its memory moved, 100,000 known words|1" \
+    "AppendReviews|A save's 1,000 answers appended to the log|50" \
+    "HistoryFigures|History view's figures: the log read, 100,000 words|300" \
+    "Fit/iterations:1|Fit to my answers, 100,000 answers|30000"; do
+    IFS='|' read -r name label target <<<"$figure"
+    g="$(ms_of_ns "$(core_ns "BM_$name")")"
+    verdict "$g" "$target"
+    row "$label" "$(fmt "$g" 1 ms)" "" "" "≤ $target ms" "$result"
+done
+
 g="$(ms_of_ns "$(core_ns BM_SpecialLetters/1000000)")"
 verdict "$g" 100
 row "Character bar's letters, 1,000,000 pairs" "$(fmt "$g" 1 ms)" "" "" "≤ 100 ms" "$result"

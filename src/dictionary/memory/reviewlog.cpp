@@ -30,7 +30,8 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS reviews (id INTEGER PRIMARY KEY, card INTEGER NOT NULL, "
     "at INTEGER NOT NULL, rating INTEGER NOT NULL, test INTEGER NOT NULL, "
     "source INTEGER NOT NULL, answer_ms INTEGER)",
-    "CREATE INDEX IF NOT EXISTS reviews_by_card ON reviews (card, at)",
+    // Covers the replay, which then reads the index alone, in order.
+    "CREATE INDEX IF NOT EXISTS reviews_by_card ON reviews (card, at, rating)",
 };
 
 } // namespace
@@ -160,7 +161,7 @@ QHash<qint64, Fsrs::Card> ReviewLog::memories(const QSet<qint64> &cards, const F
             result.insert(current, card);
     };
     const bool read = forEachRow(
-        "SELECT card, at, rating FROM reviews ORDER BY card, at, id", [&](const QSqlQuery &row) {
+        "SELECT card, at, rating FROM reviews ORDER BY card, at", [&](const QSqlQuery &row) {
             const qint64 key = row.value(0).toLongLong();
             if (key != current || !wanted) {
                 if (key != current) {
