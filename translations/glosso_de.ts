@@ -439,6 +439,73 @@ Die Texte behalten, wie Glosso sie hat? Nein behält die des anderen Programms.<
     </message>
 </context>
 <context>
+    <name>FlashcardWindow</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Karteikarten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts the flashcards (%1)</source>
+        <translation>Startet die Karteikarten (%1)</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Words due</source>
+        <translation>Fällige Wörter</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Space or a click turns the card</source>
+        <translation>Die Leertaste oder ein Klick dreht die Karte um</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Umdrehen</translation>
+    </message>
+    <message>
+        <source>Shows the other side of the card (Space)</source>
+        <translation>Zeigt die andere Seite der Karte (Leertaste)</translation>
+    </message>
+    <message>
+        <source>&amp;I know</source>
+        <translation>&amp;Gewusst</translation>
+    </message>
+    <message>
+        <source>I knew the answer (%1)</source>
+        <translation>Ich wusste die Antwort (%1)</translation>
+    </message>
+    <message>
+        <source>I &amp;don&apos;t know</source>
+        <translation>&amp;Nicht gewusst</translation>
+    </message>
+    <message>
+        <source>I did not know the answer (%1)</source>
+        <translation>Ich wusste die Antwort nicht (%1)</translation>
+    </message>
+    <message>
+        <source>Statistics of the flashcards</source>
+        <translation>Statistik der Karteikarten</translation>
+    </message>
+    <message>
+        <source>Card, answer side</source>
+        <translation>Karte, Antwortseite</translation>
+    </message>
+    <message>
+        <source>Card, question side</source>
+        <translation>Karte, Frageseite</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
@@ -883,6 +950,24 @@ Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in z
 mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten
 auf der Rückseite jedes Blatts (beidseitig drucken). Drucken Sie in eine Datei, um ein PDF zu speichern.
 Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
+&quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
+shows a card with a question; Space, a click on the card or Turn shows its answer. Then
+&quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
+is not asked again, one not known comes back later. The statistics, the study plan, the words
+due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
+In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
+log marks it as your own.</source>
+        <translation>16. Karteikarten
+„Karteikarten…“ im Menü der Liste oder Strg+Umschalt+F öffnet ein eigenes Fenster. Start oder Strg+B
+zeigt eine Karte mit einer Frage; die Leertaste, ein Klick auf die Karte oder Umdrehen zeigt ihre Antwort.
+Dann zählt „Gewusst“ (Eingabe) oder „Nicht gewusst“ (Rücktaste) sie und zeigt die nächste Karte: Eine
+gewusste Karte kommt nicht wieder, eine nicht gewusste später noch einmal. Statistik, Lernplan, fällige
+Wörter (Strg+D), Wiederholen (Strg+R) und Sprachausgabe (F9 spricht die gezeigte Seite) wirken wie in den
+anderen Tests. In einem KVTML-Wörterbuch benotet Ihr Urteil das Wort wie eine richtige oder falsche
+Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1969,10 @@ Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen ged
     <message>
         <source>Jokers used</source>
         <translation>Benutzte Joker</translation>
+    </message>
+    <message>
+        <source>Flashcards…</source>
+        <translation>Karteikarten…</translation>
     </message>
 </context>
 <context>

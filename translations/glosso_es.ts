@@ -439,6 +439,73 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FlashcardWindow</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Starts the flashcards (%1)</source>
+        <translation>Empieza las tarjetas (%1)</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Words due</source>
+        <translation>Palabras pendientes</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Space or a click turns the card</source>
+        <translation>Espacio o un clic gira la tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Girar</translation>
+    </message>
+    <message>
+        <source>Shows the other side of the card (Space)</source>
+        <translation>Muestra la otra cara de la tarjeta (Espacio)</translation>
+    </message>
+    <message>
+        <source>&amp;I know</source>
+        <translation>&amp;Lo sé</translation>
+    </message>
+    <message>
+        <source>I knew the answer (%1)</source>
+        <translation>Sabía la respuesta (%1)</translation>
+    </message>
+    <message>
+        <source>I &amp;don&apos;t know</source>
+        <translation>&amp;No lo sé</translation>
+    </message>
+    <message>
+        <source>I did not know the answer (%1)</source>
+        <translation>No sabía la respuesta (%1)</translation>
+    </message>
+    <message>
+        <source>Statistics of the flashcards</source>
+        <translation>Estadísticas de las tarjetas</translation>
+    </message>
+    <message>
+        <source>Card, answer side</source>
+        <translation>Tarjeta, cara de la respuesta</translation>
+    </message>
+    <message>
+        <source>Card, question side</source>
+        <translation>Tarjeta, cara de la pregunta</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
@@ -882,6 +949,24 @@ Elija el diseño en la barra de la vista previa: la lista de palabras en dos col
 respuestas en blanco y una columna para los puntos, o tarjetas para recortar, con las respuestas al dorso
 de cada hoja (imprimir a doble cara). Imprima en un archivo para guardarlo como PDF. Si el plan de
 estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
+&quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
+shows a card with a question; Space, a click on the card or Turn shows its answer. Then
+&quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
+is not asked again, one not known comes back later. The statistics, the study plan, the words
+due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
+In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
+log marks it as your own.</source>
+        <translation>16. Tarjetas
+«Tarjetas…» en el menú de la lista, o Ctrl+Mayús+F, abre una ventana propia. Empezar, o Ctrl+B,
+muestra una tarjeta con una pregunta; Espacio, un clic en la tarjeta o Girar muestra su respuesta. Luego
+«Lo sé» (Intro) o «No lo sé» (Retroceso) la cuenta y muestra la siguiente: una tarjeta sabida no se
+vuelve a preguntar, una no sabida vuelve más tarde. Las estadísticas, el plan de estudio, las palabras
+pendientes (Ctrl+D), la repetición (Ctrl+R) y la voz (F9 lee la cara mostrada) funcionan como en las otras pruebas.
+En un diccionario KVTML su veredicto califica la palabra como una respuesta correcta o incorrecta; el
+registro de repasos lo marca como suyo.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1968,10 @@ estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las 
     <message>
         <source>Jokers used</source>
         <translation>Comodines usados</translation>
+    </message>
+    <message>
+        <source>Flashcards…</source>
+        <translation>Tarjetas…</translation>
     </message>
 </context>
 <context>

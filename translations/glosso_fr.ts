@@ -439,6 +439,73 @@ Garder les textes tels que Glosso les a ? Non garde ceux de l&apos;autre program
     </message>
 </context>
 <context>
+    <name>FlashcardWindow</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Starts the flashcards (%1)</source>
+        <translation>Démarre les cartes mémoire (%1)</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Words due</source>
+        <translation>Mots à réviser</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Space or a click turns the card</source>
+        <translation>Espace ou un clic retourne la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Retourner</translation>
+    </message>
+    <message>
+        <source>Shows the other side of the card (Space)</source>
+        <translation>Montre l&apos;autre face de la carte (Espace)</translation>
+    </message>
+    <message>
+        <source>&amp;I know</source>
+        <translation>Je &amp;sais</translation>
+    </message>
+    <message>
+        <source>I knew the answer (%1)</source>
+        <translation>Je savais la réponse (%1)</translation>
+    </message>
+    <message>
+        <source>I &amp;don&apos;t know</source>
+        <translation>Je ne sais &amp;pas</translation>
+    </message>
+    <message>
+        <source>I did not know the answer (%1)</source>
+        <translation>Je ne savais pas la réponse (%1)</translation>
+    </message>
+    <message>
+        <source>Statistics of the flashcards</source>
+        <translation>Statistiques des cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Card, answer side</source>
+        <translation>Carte, face réponse</translation>
+    </message>
+    <message>
+        <source>Card, question side</source>
+        <translation>Carte, face question</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
@@ -883,6 +950,24 @@ Choisissez la mise en page dans la barre d&apos;outils de l&apos;aperçu : la li
 contrôle aux réponses laissées en blanc avec une colonne pour les points, ou des cartes à découper, les
 réponses au dos de chaque feuille (imprimer recto verso). Imprimez dans un fichier pour obtenir un PDF.
 Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires des autres sont imprimées. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
+&quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
+shows a card with a question; Space, a click on the card or Turn shows its answer. Then
+&quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
+is not asked again, one not known comes back later. The statistics, the study plan, the words
+due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
+In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
+log marks it as your own.</source>
+        <translation>16. Cartes mémoire
+« Cartes mémoire… » dans le menu de la liste, ou Ctrl+Maj+F, ouvre une fenêtre à part. Démarrer, ou Ctrl+B,
+montre une carte avec une question ; Espace, un clic sur la carte ou Retourner montre sa réponse. Puis
+« Je sais » (Entrée) ou « Je ne sais pas » (Retour arrière) la compte et montre la carte suivante : une carte
+sue n&apos;est plus demandée, une carte non sue revient plus tard. Les statistiques, le plan d&apos;étude, les mots
+à réviser (Ctrl+D), la répétition (Ctrl+R) et la voix (F9 lit la face montrée) marchent comme dans les autres tests.
+Dans un dictionnaire KVTML, votre verdict note le mot comme une bonne ou une mauvaise réponse ; le journal
+des révisions le marque comme le vôtre.</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1969,10 @@ Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires 
     <message>
         <source>Jokers used</source>
         <translation>Jokers utilisés</translation>
+    </message>
+    <message>
+        <source>Flashcards…</source>
+        <translation>Cartes mémoire…</translation>
     </message>
 </context>
 <context>

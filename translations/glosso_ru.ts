@@ -443,6 +443,73 @@ Keep the texts as Glosso has them? No keeps the other program&apos;s.</source>
     </message>
 </context>
 <context>
+    <name>FlashcardWindow</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Starts the flashcards (%1)</source>
+        <translation>Начинает карточки (%1)</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Words due</source>
+        <translation>Слова к повторению</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карточка</translation>
+    </message>
+    <message>
+        <source>Space or a click turns the card</source>
+        <translation>Пробел или щелчок переворачивает карточку</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Перевернуть</translation>
+    </message>
+    <message>
+        <source>Shows the other side of the card (Space)</source>
+        <translation>Показывает другую сторону карточки (пробел)</translation>
+    </message>
+    <message>
+        <source>&amp;I know</source>
+        <translation>&amp;Знаю</translation>
+    </message>
+    <message>
+        <source>I knew the answer (%1)</source>
+        <translation>Я знал ответ (%1)</translation>
+    </message>
+    <message>
+        <source>I &amp;don&apos;t know</source>
+        <translation>&amp;Не знаю</translation>
+    </message>
+    <message>
+        <source>I did not know the answer (%1)</source>
+        <translation>Я не знал ответа (%1)</translation>
+    </message>
+    <message>
+        <source>Statistics of the flashcards</source>
+        <translation>Статистика карточек</translation>
+    </message>
+    <message>
+        <source>Card, answer side</source>
+        <translation>Карточка, сторона ответа</translation>
+    </message>
+    <message>
+        <source>Card, question side</source>
+        <translation>Карточка, сторона вопроса</translation>
+    </message>
+</context>
+<context>
     <name>Form1Controls</name>
     <message>
         <source>Begin test</source>
@@ -889,6 +956,24 @@ out of practice in the study plan, only the pairs of the others are printed.</so
 колонкой для баллов или карточки для вырезания с ответами на обороте каждого листа (печатать с двух
 сторон). Печать в файл сохраняет PDF. Если в учебном плане уроки исключены из практики, печатаются
 только пары остальных. {15.?}</translation>
+    </message>
+    <message>
+        <source>16. Flashcards
+&quot;Flashcards…&quot; in the list&apos;s menu, or Ctrl+Shift+F, opens a window of its own. Start, or Ctrl+B,
+shows a card with a question; Space, a click on the card or Turn shows its answer. Then
+&quot;I know&quot; (Enter) or &quot;I don&apos;t know&quot; (Backspace) counts it and shows the next card: a card known
+is not asked again, one not known comes back later. The statistics, the study plan, the words
+due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as in the other tests.
+In a KVTML dictionary your verdict grades the word as a right or a wrong answer would; the review
+log marks it as your own.</source>
+        <translation>16. Карточки
+«Карточки…» в меню списка или Ctrl+Shift+F открывает отдельное окно. «Начать» или Ctrl+B
+показывает карточку с вопросом; пробел, щелчок по карточке или «Перевернуть» показывает ответ. Затем
+«Знаю» (Enter) или «Не знаю» (Backspace) засчитывает её и показывает следующую: известная карточка
+больше не спрашивается, неизвестная вернётся позже. Статистика, план занятий, слова к повторению
+(Ctrl+D), повтор (Ctrl+R) и озвучивание (F9 читает показанную сторону) работают как в других тестах.
+В словаре KVTML ваша оценка ставит слову отметку как за верный или неверный ответ; журнал повторений
+отмечает её как вашу собственную.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1994,10 @@ out of practice in the study plan, only the pairs of the others are printed.</so
     <message>
         <source>Jokers used</source>
         <translation>Использованные подсказки</translation>
+    </message>
+    <message>
+        <source>Flashcards…</source>
+        <translation>Карточки…</translation>
     </message>
 </context>
 <context>

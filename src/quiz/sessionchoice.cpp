@@ -146,3 +146,29 @@ SessionChoice chooseSession(const SessionRequest &request, QRandomGenerator &gen
         return {};
     return request.plan.limitsSession() ? session.limited(generator) : session.unlimited();
 }
+
+SessionRequest sessionRequest(const Selection &selection, const PairList &dictPairs,
+                              const Progress &progress, qint64 now)
+{
+    SessionRequest request;
+    request.pairCount = dictPairs.size();
+    request.inPractice = selection.inPractice;
+    // A deactivated entry is shown in the list but never asked, as the file says.
+    if (progress.hasDeactivated()) {
+        if (request.inPractice.isEmpty())
+            request.inPractice = QBitArray(dictPairs.size(), true);
+        for (qsizetype pair = 0; pair < dictPairs.size(); ++pair) {
+            if (progress.isDeactivated(pair))
+                request.inPractice.clearBit(pair);
+        }
+    }
+    request.plan = selection.plan;
+    request.grades = selection.plan.direction == StudyPlan::Direction::AnswersToQuestions
+        ? progress.inverted()
+        : progress;
+    if (selection.plan.direction == StudyPlan::Direction::Mixed)
+        request.otherGrades = progress.inverted();
+    request.dueOnly = selection.words == Selection::Due;
+    request.now = now;
+    return request;
+}

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionary/pairlist.h"
 #include "dictionary/progress.h"
+#include "quiz/selection.h"
 #include "quiz/studyplan.h"
 
 #include <QBitArray>
@@ -40,3 +42,8 @@ struct SessionChoice
 // rest at random; at most the session's size of them. Without kept grades only the size
 // applies, the words drawn at random.
 SessionChoice chooseSession(const SessionRequest &request, QRandomGenerator &generator);
+
+// The request of a Begin over the selection's words of dictPairs, graded in progress: the
+// lessons in practice less the entries deactivated, the plan, and the grades as asked.
+SessionRequest sessionRequest(const Selection &selection, const PairList &dictPairs,
+                              const Progress &progress, qint64 now);

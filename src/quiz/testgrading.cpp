@@ -4,7 +4,7 @@
 
 void TestGrading::begin(const Progress &progress, StudyPlan::Direction direction)
 {
-    *this = TestGrading(m_test);
+    *this = TestGrading(m_test, m_source);
     m_progress
         = direction == StudyPlan::Direction::AnswersToQuestions ? progress.inverted() : progress;
     const bool bothWays = direction == StudyPlan::Direction::Mixed;
@@ -43,6 +43,7 @@ void TestGrading::answer(qsizetype pair, bool right, qint64 now)
     review.at = now;
     review.rating = gradedRight ? Fsrs::Good : Fsrs::Again;
     review.test = m_test;
+    review.source = m_source;
     review.answerMs = m_shown.isValid() ? qint32(qMin<qint64>(m_shown.elapsed(), INT32_MAX)) : -1;
     grades.recordAnswer(pairOf(pair), review);
     if (!gradedRight)

@@ -12,12 +12,15 @@
 // Grades the answers of one kind of test, from its Begin through its repeats: which pairs were
 // answered wrong since the Begin, whether the current question was peeked at, and the last
 // answer, which "I was right" may overrule. Without kept progress it grades nothing. Each
-// answer is also kept for the review log: right as Good, wrong or peeked at as Again.
+// answer is also kept for the review log: right as Good, wrong or peeked at as Again, with who
+// decided it (the program's check, or the learner's own verdict on a flashcard).
 class TestGrading
 {
 public:
-    explicit TestGrading(Review::Test test = Review::WriteTest)
+    explicit TestGrading(Review::Test test = Review::WriteTest,
+                         Review::Source source = Review::Checked)
         : m_test(test)
+        , m_source(source)
     { }
 
     // The test begins over pairs graded in progress (a copy sharing the dictionary's grades):
@@ -70,6 +73,7 @@ private:
     }
 
     Review::Test m_test;
+    Review::Source m_source;
     QElapsedTimer m_shown; // since the question was drawn
     Progress m_progress; // as the test asks
     Progress m_otherWay; // asked both ways: the other translations

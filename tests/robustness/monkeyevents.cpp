@@ -146,9 +146,10 @@ QString MonkeySession::checkPopup(bool list, qsizetype popupsBefore)
     const QList<FakeUiServices::Popup> &popups = m_ui.popups;
     if (!list && m_expect.last == Test::None)
         return popups.size() == popupsBefore ? QString() : u"a peek before any test"_s;
-    // The list's menu also holds the editor's two entries, Save and Save As, "Print…" and
+    // The list's menu also holds the editor's two entries, Save and Save As, "Print…",
+    // "Flashcards…" and
     // "Speak", after separators.
-    const qsizetype entries = list ? 9 : 1;
+    const qsizetype entries = list ? 10 : 1;
     if (popups.size() != popupsBefore + 1 || popups.constLast().captions.size() != entries)
         return u"%1 popups instead of one"_s.arg(popups.size() - popupsBefore);
     ++m_expect.popups;

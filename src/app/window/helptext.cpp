@@ -253,6 +253,22 @@ QString helpPageText()
             "back of each sheet (print on both sides). Print to a file to save it as PDF. With "
             "lessons\n"
             "out of practice in the study plan, only the pairs of the others are printed."),
+        QCoreApplication::translate(
+            "HelpText",
+            "16. Flashcards\n"
+            "\"Flashcards…\" in the list's menu, or Ctrl+Shift+F, opens a window of its own. "
+            "Start, or Ctrl+B,\n"
+            "shows a card with a question; Space, a click on the card or Turn shows its "
+            "answer. Then\n"
+            "\"I know\" (Enter) or \"I don't know\" (Backspace) counts it and shows the next "
+            "card: a card known\n"
+            "is not asked again, one not known comes back later. The statistics, the study "
+            "plan, the words\n"
+            "due (Ctrl+D), the repeat (Ctrl+R) and speech (F9 speaks the side shown) work as "
+            "in the other tests.\n"
+            "In a KVTML dictionary your verdict grades the word as a right or a wrong answer "
+            "would; the review\n"
+            "log marks it as your own."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -21,6 +21,7 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     , m_newAction(menu->addAction(QCoreApplication::translate("TForm1", "New dictionary…")))
     , m_printAction(menu->addAction(QCoreApplication::translate("TForm1", "Print…")))
     , m_studyPlanAction(new QAction(QCoreApplication::translate("TForm1", "Study plan…"), window))
+    , m_flashcardAction(new QAction(QCoreApplication::translate("TForm1", "Flashcards…"), window))
 {
     m_studyPlanAction->setObjectName(QStringLiteral("studyPlanAction"));
     m_studyPlanAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -28,13 +29,15 @@ ListMenu::ListMenu(QMenu *menu, QAction *addPair, UiServices &ui, QWidget *windo
     m_editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_newAction->setObjectName(QStringLiteral("newDictionaryAction"));
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_flashcardAction->setObjectName(QStringLiteral("flashcardAction"));
+    m_flashcardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     m_printAction->setObjectName(QStringLiteral("printAction"));
     m_printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     m_progressAction->setObjectName(QStringLiteral("progressAction"));
     m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_progressAction->setEnabled(false);
-    for (QAction *action :
-         { m_progressAction, m_editAction, m_newAction, m_printAction, m_studyPlanAction }) {
+    for (QAction *action : { m_progressAction, m_editAction, m_newAction, m_printAction,
+                             m_flashcardAction, m_studyPlanAction }) {
         // Added to the window too, so that the keys work anywhere in it.
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
@@ -47,6 +50,11 @@ void ListMenu::addFileActions(QAction *save, QAction *saveAs)
     m_saveAsAction = saveAs;
     m_menu->insertAction(m_printAction, save);
     m_menu->insertAction(m_printAction, saveAs);
+}
+
+void ListMenu::addFlashcardAction()
+{
+    m_menu->addAction(m_flashcardAction);
 }
 
 QAction *ListMenu::addSpeakAction()
@@ -97,9 +105,9 @@ void ListMenu::popupPeek(const QPoint &globalPos, const QString &answer)
 
 void ListMenu::setListEntriesVisible(bool visible)
 {
-    for (QAction *action :
-         { m_progressAction, m_editSeparator, m_editAction, m_newAction, m_saveAction,
-           m_saveAsAction, m_printAction, m_studyPlanAction, m_speakSeparator, m_speakAction }) {
+    for (QAction *action : { m_progressAction, m_editSeparator, m_editAction, m_newAction,
+                             m_saveAction, m_saveAsAction, m_printAction, m_flashcardAction,
+                             m_studyPlanAction, m_speakSeparator, m_speakAction }) {
         if (action)
             action->setVisible(visible);
     }

@@ -11,10 +11,10 @@ class QWidget;
 class UiServices;
 
 // PopupMenu1 and every entry in it: the designed Addpair1, "Progress…" for a dictionary that
-// keeps progress, then the editor's two entries, "Print…", "Study plan…" for a dictionary with
-// lessons and,
-// once speech is ready, Speak. Over the list it shows them all; as the peek it shows the answer
-// alone, as the designed menu did. The areas that act on the entries connect to them here.
+// keeps progress, then the editor's two entries, Save, Save As…, "Print…", "Flashcards…",
+// "Study plan…" for a dictionary with lessons and, once speech is ready, Speak. Over the list it
+// shows them all; as the peek it shows the answer alone, as the designed menu did. The areas
+// that act on the entries connect to them here.
 class ListMenu
 {
 public:
@@ -30,6 +30,9 @@ public:
     // editor's entries, only while lessonsShown.
     QAction *studyPlanAction() const { return m_studyPlanAction; }
     void setLessonsShown(bool shown);
+    // "Flashcards…", also Ctrl+Shift+F; in the menu once added, after Save As….
+    QAction *flashcardAction() const { return m_flashcardAction; }
+    void addFlashcardAction();
     // "Progress…", also Ctrl+P; in the menu and on its key only while progressShown.
     QAction *progressAction() const { return m_progressAction; }
     void setProgressShown(bool shown);
@@ -58,6 +61,7 @@ private:
     QAction *m_studyPlanAction; // "Study plan…", after the editor's entries
     QAction *m_saveAction = nullptr; // the window's "Save", also Ctrl+S
     QAction *m_saveAsAction = nullptr; // the window's "Save As…", also Ctrl+Shift+S
+    QAction *m_flashcardAction; // "Flashcards…", after "Print…"
     QAction *m_speakSeparator = nullptr;
     QAction *m_speakAction = nullptr; // "Speak" the line the menu is about
 };

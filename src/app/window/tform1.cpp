@@ -62,6 +62,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     , m_clock(startup.clock)
     , m_quiz(generator, startup.clock)
     , m_saver(ui, m_dictionary, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    , m_flashcardSeed(generator.generate())
 {
     failWritesPastFileSizeLimit();
     // Read while the widgets are built, which do not need them. A file named at start is read
@@ -104,6 +105,7 @@ TForm1::TForm1(UiServices &ui, QRandomGenerator generator, const StartupRequest 
     connectMemory();
     connectStudyPlan();
     connectPrinting();
+    connectFlashcards();
     new FileDrop(this, [this](const QString &path) {
         if (maybeSave())
             loadFile(path);

@@ -30,6 +30,7 @@ class CharacterBar;
 class DictionaryFileWatch;
 class DictionaryModel;
 class EntryDetailsView;
+class FlashcardWindow;
 class ListMenu;
 class PairModel;
 class QAction;
@@ -307,4 +308,13 @@ private:
     void printDictionary();
     // The pairs the study plan asks, in the list's order, with the names and fonts they show in.
     PrintedPairs printedPairs();
+
+    // --- The flashcard test, in a window of its own (tform1flashcards.cpp) ---
+    void connectFlashcards();
+    // Shows the flashcard window, built the first time.
+    void showFlashcards();
+    void beginFlashcards(Selection::Words words);
+
+    quint32 m_flashcardSeed = 0; // seeds the flashcards' draws
+    FlashcardWindow *m_flashcardWindow = nullptr; // built when first asked for
 };

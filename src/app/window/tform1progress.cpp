@@ -4,6 +4,7 @@
 // the mark of grades not yet saved.
 #include "app/widgets/languagebox.h"
 #include "app/widgets/progressview.h"
+#include "app/window/flashcardwindow.h"
 #include "app/window/listmenu.h"
 #include "app/window/tform1.h"
 #include "app/window/windowspeech.h"
@@ -68,6 +69,8 @@ void TForm1::renderProgress()
     const qsizetype shownDue = due < m_dictionary.pairs().size() ? due : 0;
     renderDueButton(dueWriteButton, { repeatWriteButton }, shownDue);
     renderDueButton(dueChoiceButton, { repeatChoiceButton }, shownDue);
+    if (m_flashcardWindow)
+        m_flashcardWindow->renderDue(shownDue);
 }
 
 void TForm1::scheduleDueCount(qint64 now)

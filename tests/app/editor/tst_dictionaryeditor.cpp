@@ -86,10 +86,10 @@ void TestDictionaryEditor::opensEachWay()
         };
         m_session->window().control<QListView>(u"ListBox1")->setFocus();
         QTest::keyClick(m_session->window().control(u"ListBox1"), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(
-            m_session->ui().popups.constLast().captions,
-            QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
-                          u"Save"_s, u"Save As…"_s, u"Print…"_s, QString(), u"Speak"_s }));
+        QCOMPARE(m_session->ui().popups.constLast().captions,
+                 QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s,
+                               u"New dictionary…"_s, u"Save"_s, u"Save As…"_s, u"Print…"_s,
+                               u"Flashcards…"_s, QString(), u"Speak"_s }));
     }
     QCOMPARE(name, u"dictionaryEditor"_s);
     QVERIFY(modal);

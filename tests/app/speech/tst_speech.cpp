@@ -191,7 +191,8 @@ void TestSpeech::speaksListRow()
     // The list's menu ends with "Speak", after a separator.
     QCOMPARE(m_window->ui().popups.constLast().captions,
              (QStringList { u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
-                            u"Save"_s, u"Save As…"_s, u"Print…"_s, QString(), u"Speak"_s }));
+                            u"Save"_s, u"Save As…"_s, u"Print…"_s, u"Flashcards…"_s, QString(),
+                            u"Speak"_s }));
 }
 
 void TestSpeech::speaksEachNewQuestionWhenAsked_data()

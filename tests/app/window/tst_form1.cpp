@@ -191,10 +191,11 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
 
-    // The designed entry first; the editor's entries and Save, Save As follow after a
-    // separator, and speech's once the window has been painted.
+    // The designed entry first; the editor's entries, Save, Save As, Print and the flashcards
+    // follow after a separator, and speech's once the window has been painted. The flashcard
+    // window is built only when first asked for.
     const auto *menu = control<QMenu>(form, "PopupMenu1");
-    QCOMPARE(menu->actions().size(), 7);
+    QCOMPARE(menu->actions().size(), 8);
     QCOMPARE(menu->actions().at(4)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(menu->actions().at(5)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(menu->actions().constFirst()->objectName(), u"Addpair1"_s);
@@ -203,12 +204,14 @@ void TestForm1::windowStartsAsDesigned()
     QCOMPARE(menu->actions().at(2)->text(), u"Edit dictionary…"_s);
     QCOMPARE(menu->actions().at(3)->text(), u"New dictionary…"_s);
     QCOMPARE(menu->actions().at(6)->objectName(), u"printAction"_s);
+    QCOMPARE(menu->actions().at(7)->objectName(), u"flashcardAction"_s);
     QVERIFY(!form.findChild<QWidget *>(u"speakQuestionButton2"_s));
+    QVERIFY(!form.findChild<QWidget *>(u"flashcardWindow"_s));
 
     form.show();
-    QTRY_VERIFY(menu->actions().size() == 9);
-    QVERIFY(menu->actions().at(7)->isSeparator());
-    QCOMPARE(menu->actions().at(8)->objectName(), u"speakAction"_s);
+    QTRY_VERIFY(menu->actions().size() == 10);
+    QVERIFY(menu->actions().at(8)->isSeparator());
+    QCOMPARE(menu->actions().at(9)->objectName(), u"speakAction"_s);
     for (const char *name : { "speakQuestionButton2", "speakQuestionButton6", "speakEachQuestion",
                               "questionLanguage", "answerLanguage" })
         QVERIFY2(!control(form, name)->isHidden(), name);
@@ -354,9 +357,8 @@ void TestForm1::helpTextIsExact()
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s, u"12. When a word is due"_s,
                             u"13. Letters, blanks and what a KVTML file knows"_s,
-                            u"14. The study plan"_s, u"15. Printing"_s }));
-    QCOMPARE(shown.constLast(),
-             u"out of practice in the study plan, only the pairs of the others are printed."_s);
+                            u"14. The study plan"_s, u"15. Printing"_s, u"16. Flashcards"_s }));
+    QCOMPARE(shown.constLast(), u"log marks it as your own."_s);
 }
 
 QTEST_MAIN(TestForm1)

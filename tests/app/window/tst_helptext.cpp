@@ -45,7 +45,8 @@ void TestHelpText::namesTheMenuAsItReads()
     TForm1 form(ui, QRandomGenerator(1), folder.startup());
     const QString help = form.findChild<QPlainTextEdit *>(u"Memo3"_s)->toPlainText();
     // The list's menu shows the progress only for a dictionary that keeps it.
-    for (const char *name : { "editDictionaryAction", "newDictionaryAction", "progressAction" }) {
+    for (const char *name :
+         { "editDictionaryAction", "newDictionaryAction", "progressAction", "flashcardAction" }) {
         const QAction *action = form.findChild<QAction *>(QString::fromLatin1(name));
         QVERIFY2(action, name);
         const QString caption = action->text().remove(u'&');

@@ -212,9 +212,11 @@ void TestKeyboardAccess::menusOpenFromTheKeyboard()
     }
     QCOMPARE(m_window->ui().popups.size(), 1);
     const FakeUiServices::Popup popup = m_window->ui().popups.constFirst();
-    const QStringList listMenu { u"Add pair"_s,        QString(), u"Edit dictionary…"_s,
-                                 u"New dictionary…"_s, u"Save"_s, u"Save As…"_s,
-                                 u"Print…"_s,          QString(), u"Speak"_s };
+    const QStringList listMenu {
+        u"Add pair"_s, QString(),     u"Edit dictionary…"_s, u"New dictionary…"_s,
+        u"Save"_s,     u"Save As…"_s, u"Print…"_s,           u"Flashcards…"_s,
+        QString(),     u"Speak"_s
+    };
     QCOMPARE(popup.captions, peeks ? QStringList { answer } : listMenu);
     QVERIFY(popup.globalPos != QCursor::pos());
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());

@@ -202,7 +202,8 @@ void TestOptionsPage::listMenuShowsPopupMenu()
     QCOMPARE(m_window->ui().popups.size(), 1);
     QCOMPARE(m_window->ui().popups.constFirst().captions,
              QStringList({ u"Add pair"_s, QString(), u"Edit dictionary…"_s, u"New dictionary…"_s,
-                           u"Save"_s, u"Save As…"_s, u"Print…"_s, QString(), u"Speak"_s }));
+                           u"Save"_s, u"Save As…"_s, u"Print…"_s, u"Flashcards…"_s, QString(),
+                           u"Speak"_s }));
     QCOMPARE(m_window->ui().popups.constFirst().globalPos, QCursor::pos());
 
     // Its one entry does nothing.
