@@ -31,7 +31,10 @@ public:
     {
         return std::nullopt;
     }
-    UnsavedAnswer askUnsavedChanges(QWidget *) override { return UnsavedAnswer::Discard; }
+    UnsavedAnswer askUnsavedChanges(QWidget *, const QString &) override
+    {
+        return UnsavedAnswer::Discard;
+    }
     // No other program writes the benchmark's files.
     ChangedFileAnswer askChangedFile(QWidget *, const QString &) override
     {

@@ -1134,6 +1134,22 @@ Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
         <source>Merged with changes saved by another program: %1</source>
         <translation>Mit Änderungen eines anderen Programms zusammengeführt: %1</translation>
     </message>
+    <message>
+        <source>1 word added</source>
+        <translation>1 Wort hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 word deleted</source>
+        <translation>1 Wort gelöscht</translation>
+    </message>
+    <message>
+        <source>1 text changed</source>
+        <translation>1 Text geändert</translation>
+    </message>
+    <message>
+        <source>1 grade kept</source>
+        <translation>1 Bewertung behalten</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

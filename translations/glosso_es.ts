@@ -1133,6 +1133,22 @@ registro de repasos lo marca como suyo.</translation>
         <source>Merged with changes saved by another program: %1</source>
         <translation>Combinado con los cambios guardados por otro programa: %1</translation>
     </message>
+    <message>
+        <source>1 word added</source>
+        <translation>1 palabra añadida</translation>
+    </message>
+    <message>
+        <source>1 word deleted</source>
+        <translation>1 palabra eliminada</translation>
+    </message>
+    <message>
+        <source>1 text changed</source>
+        <translation>1 texto cambiado</translation>
+    </message>
+    <message>
+        <source>1 grade kept</source>
+        <translation>1 calificación conservada</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

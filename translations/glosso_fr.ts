@@ -1134,6 +1134,22 @@ des révisions le marque comme le vôtre.</translation>
         <source>Merged with changes saved by another program: %1</source>
         <translation>Fusionné avec les modifications enregistrées par un autre programme : %1</translation>
     </message>
+    <message>
+        <source>1 word added</source>
+        <translation>1 mot ajouté</translation>
+    </message>
+    <message>
+        <source>1 word deleted</source>
+        <translation>1 mot supprimé</translation>
+    </message>
+    <message>
+        <source>1 text changed</source>
+        <translation>1 texte modifié</translation>
+    </message>
+    <message>
+        <source>1 grade kept</source>
+        <translation>1 note conservée</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

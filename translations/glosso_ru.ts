@@ -1147,6 +1147,22 @@ log marks it as your own.</source>
         <source>Merged with changes saved by another program: %1</source>
         <translation>Объединено с изменениями, сохранёнными другой программой: %1</translation>
     </message>
+    <message>
+        <source>1 word added</source>
+        <translation>добавлено 1 слово</translation>
+    </message>
+    <message>
+        <source>1 word deleted</source>
+        <translation>удалено 1 слово</translation>
+    </message>
+    <message>
+        <source>1 text changed</source>
+        <translation>изменён 1 текст</translation>
+    </message>
+    <message>
+        <source>1 grade kept</source>
+        <translation>сохранена 1 оценка</translation>
+    </message>
 </context>
 <context>
     <name>KvtmlReader</name>

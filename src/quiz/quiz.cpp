@@ -173,6 +173,7 @@ void Quiz::checkAnswer()
     const qsizetype asked = m_state.currentIndex();
     const QString shownAnswer = askedAnswer(m_state.currentSide(), m_state.currentSidePair());
     m_checkedAnswer = wholeAnswer(m_state.currentSide(), m_state.currentSidePair());
+    m_checkedAsksListAnswer = questionAsksListAnswer();
     const QString typed
         = typedBlanks(m_state.currentSide(), m_state.currentSidePair(), m_writePage.entryText);
     m_writePage.details = m_state.currentSide().details(m_state.currentSidePair());
@@ -293,6 +294,7 @@ void Quiz::chooseAnswer(int slot)
         return;
     const QString clicked = m_choicePage.choiceCaptions.at(slot);
     m_checkedAnswer = wholeAnswer(m_state.currentSide(), m_state.currentSidePair());
+    m_checkedAsksListAnswer = questionAsksListAnswer();
     m_choicePage.details = m_state.currentSide().details(m_state.currentSidePair());
     // A button is the right one or not: no rule applies.
     const bool right = scoreAnswer(m_state, m_choicePage.statistics, m_choicePage.questionCaption,

@@ -76,6 +76,13 @@ public:
     const QString &checkedAnswer() const { return m_checkedAnswer; }
     // The window forgets it when the words it was spoken in change (Load, Inverse).
     void forgetCheckedAnswer() { m_checkedAnswer.clear(); }
+    // Whether the question on display, or the one checked last, asks the list's answer (a
+    // study plan's other direction): each is then spoken in the other side's language.
+    bool questionAsksListAnswer() const
+    {
+        return m_state.hasStarted() && m_state.pairs().asksListAnswer(m_state.currentIndex());
+    }
+    bool checkedAsksListAnswer() const { return m_checkedAsksListAnswer; }
 
     // The shared state behind both pages, read-only.
     const TestState &state() const { return m_state; }
@@ -116,6 +123,7 @@ private:
     MissedPairs m_choiceMisses;
     std::optional<Test> m_running; // the test the shared state belongs to
     QString m_checkedAnswer;
+    bool m_checkedAsksListAnswer = false;
     // Kept apart as the misses are: a repeat goes on with the Begin of its own kind.
     TestGrading m_writeGrading;
     TestGrading m_choiceGrading { Review::ChoiceTest };

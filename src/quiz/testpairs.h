@@ -32,6 +32,9 @@ public:
     }
     // Whether the question asks its pair the other way from the test's.
     bool isOtherWay(qsizetype question) const { return question >= m_asked.size(); }
+    // Whether the question asks the list's answer and expects its question, so that it is
+    // spoken in the other side's language.
+    bool asksListAnswer(qsizetype question) const { return m_reversed != isOtherWay(question); }
     // The pairs as the question asks them: the side its choices and other translations come
     // from.
     const PairList &sideOf(qsizetype question) const
@@ -89,4 +92,5 @@ private:
     PairList m_asked;
     PairList m_other; // with both ways only
     bool m_mixed = false;
+    bool m_reversed = false; // the test's way is answers to questions
 };

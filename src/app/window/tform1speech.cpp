@@ -35,13 +35,13 @@ void TForm1::connectSpeech()
         if (playSound(soundOnDisplay(true)))
             return;
         if (const std::optional<QString> question = questionOnDisplay())
-            m_speech->speakQuestion(*question);
+            m_speech->speakQuestion(*question, m_quiz.questionAsksListAnswer());
     });
     connect(m_speech, &WindowSpeech::answerRequested, this, [this] {
         if (playSound(soundOnDisplay(false)))
             return;
         if (!m_quiz.checkedAnswer().isEmpty())
-            m_speech->speakAnswer(m_quiz.checkedAnswer());
+            m_speech->speakAnswer(m_quiz.checkedAnswer(), m_quiz.checkedAsksListAnswer());
     });
     connect(m_speech, &WindowSpeech::listRowRequested, this, [this](qsizetype row) {
         const DictionaryList &list = m_dictionary.list();
@@ -74,5 +74,5 @@ void TForm1::updateSpokenLanguages()
 void TForm1::announceQuestion()
 {
     if (const std::optional<QString> question = questionOnDisplay())
-        m_speech->questionAppeared(*question);
+        m_speech->questionAppeared(*question, m_quiz.questionAsksListAnswer());
 }

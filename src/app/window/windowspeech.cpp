@@ -254,28 +254,29 @@ void WindowSpeech::remember(const QString &key, const QVariant &value)
         m_places.statusBar->showMessage(m_places.settings->problem());
 }
 
-void WindowSpeech::speakQuestion(const QString &question)
+void WindowSpeech::speakQuestion(const QString &question, bool otherSide)
 {
     if (!m_speaker)
         return;
-    m_speaker->say(question, m_languages.question);
+    m_speaker->say(question, otherSide ? m_languages.answer : m_languages.question);
     // Asking may have shown that there is no engine.
     render();
 }
 
-void WindowSpeech::speakAnswer(const QString &answer)
+void WindowSpeech::speakAnswer(const QString &answer, bool otherSide)
 {
     if (!m_speaker)
         return;
-    m_speaker->say(answer, m_languages.answer);
+    m_speaker->say(answer, otherSide ? m_languages.question : m_languages.answer);
     render();
 }
 
-void WindowSpeech::questionAppeared(const QString &question)
+void WindowSpeech::questionAppeared(const QString &question, bool otherSide)
 {
+    const QLocale::Language language = otherSide ? m_languages.answer : m_languages.question;
     if (m_eachQuestion && m_eachQuestion->isChecked()
-        && m_speaker->unavailableReason(m_languages.question).isEmpty())
-        speakQuestion(question);
+        && m_speaker->unavailableReason(language).isEmpty())
+        speakQuestion(question, otherSide);
 }
 
 void WindowSpeech::prepareMenu(qsizetype row)

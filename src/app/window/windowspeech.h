@@ -60,10 +60,11 @@ public:
     // for by this; empty until it has come.
     QList<QLocale::Language> voiceLanguages();
 
-    void speakQuestion(const QString &question);
-    void speakAnswer(const QString &answer);
+    // otherSide: the text is of the other side, as a study plan may ask the answers.
+    void speakQuestion(const QString &question, bool otherSide = false);
+    void speakAnswer(const QString &answer, bool otherSide = false);
     // A question has just appeared: spoken when the user asked for every new one.
-    void questionAppeared(const QString &question);
+    void questionAppeared(const QString &question, bool otherSide = false);
     // Readies "Speak" in the list's menu for row (-1: no line there).
     void prepareMenu(qsizetype row);
     // Keeps the speaker buttons beside the name buttons.

@@ -248,14 +248,18 @@ QString KvtmlMerge::summary() const
 {
     const auto count = [](qsizetype n) { return int(qMin<qsizetype>(n, INT_MAX)); };
     QStringList parts;
+    // The source texts are the English ones, which have no catalogue to give them a singular.
     if (added > 0)
-        parts.append(tr("%n words added", nullptr, count(added)));
+        parts.append(added == 1 ? tr("1 word added") : tr("%n words added", nullptr, count(added)));
     if (removed > 0)
-        parts.append(tr("%n words deleted", nullptr, count(removed)));
+        parts.append(removed == 1 ? tr("1 word deleted")
+                                  : tr("%n words deleted", nullptr, count(removed)));
     if (textsTaken > 0)
-        parts.append(tr("%n texts changed", nullptr, count(textsTaken)));
+        parts.append(textsTaken == 1 ? tr("1 text changed")
+                                     : tr("%n texts changed", nullptr, count(textsTaken)));
     if (gradesKept > 0)
-        parts.append(tr("%n grades kept", nullptr, count(gradesKept)));
+        parts.append(gradesKept == 1 ? tr("1 grade kept")
+                                     : tr("%n grades kept", nullptr, count(gradesKept)));
     if (parts.isEmpty())
         return tr("Merged with changes saved by another program.");
     return tr("Merged with changes saved by another program: %1").arg(parts.join(u", "));

@@ -16,6 +16,9 @@ const Fsrs::Parameters Fsrs::defaults
 
 Fsrs::Fsrs(const Parameters &parameters)
     : m_w(parameters)
+    // Chosen so that recall is 0.9 after as many days as the stability.
+    , m_factor(std::pow(0.9, -1 / parameters[20]) - 1)
+    , m_easyDifficulty(initialDifficulty(Easy))
 { }
 
 std::array<std::pair<double, double>, Fsrs::parameterCount> Fsrs::bounds()
@@ -53,20 +56,14 @@ Fsrs::Parameters Fsrs::clamped(Parameters parameters)
     return parameters;
 }
 
-double Fsrs::factor() const
-{
-    // Chosen so that recall is 0.9 after as many days as the stability.
-    return std::pow(0.9, -1 / m_w[20]) - 1;
-}
-
 double Fsrs::recall(double elapsedDays, double stability) const
 {
-    return std::pow(1 + factor() * std::max(0.0, elapsedDays) / stability, -m_w[20]);
+    return std::pow(1 + m_factor * std::max(0.0, elapsedDays) / stability, -m_w[20]);
 }
 
 double Fsrs::intervalDays(double stability, double retention) const
 {
-    return stability / factor() * (std::pow(retention, -1 / m_w[20]) - 1);
+    return stability / m_factor * (std::pow(retention, -1 / m_w[20]) - 1);
 }
 
 double Fsrs::initialDifficulty(Rating rating) const
@@ -83,8 +80,6 @@ Fsrs::Memory Fsrs::next(const Memory &memory, int elapsedDays, Rating rating) co
     }
     const double s = std::clamp(double(memory.stability), minStability, maxStability);
     const double d = std::clamp(double(memory.difficulty), minDifficulty, maxDifficulty);
-    const double r = recall(elapsedDays, s);
-
     double stability;
     if (elapsedDays <= 0) {
         // Again on the same day lowers the stability, a right answer never does.
@@ -92,7 +87,7 @@ Fsrs::Memory Fsrs::next(const Memory &memory, int elapsedDays, Rating rating) co
         if (rating >= Hard)
             growth = std::max(growth, 1.0);
         stability = s * growth;
-    } else if (rating == Again) {
+    } else if (const double r = recall(elapsedDays, s); rating == Again) {
         const double forgotten = w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1)
             * std::exp(w[14] * (1 - r));
         stability = std::min(forgotten, s / std::exp(w[17] * w[18]));
@@ -107,7 +102,7 @@ Fsrs::Memory Fsrs::next(const Memory &memory, int elapsedDays, Rating rating) co
 
     // The step shrinks as the difficulty nears 10, and reverts a little towards an easy card's.
     const double step = -w[6] * (rating - 3) * (10 - d) / 9;
-    const double difficulty = w[7] * initialDifficulty(Easy) + (1 - w[7]) * (d + step);
+    const double difficulty = w[7] * m_easyDifficulty + (1 - w[7]) * (d + step);
     return { float(std::clamp(stability, minStability, maxStability)),
              float(std::clamp(difficulty, minDifficulty, maxDifficulty)) };
 }

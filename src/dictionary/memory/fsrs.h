@@ -80,7 +80,9 @@ public:
 
 private:
     double initialDifficulty(Rating rating) const;
-    double factor() const;
 
     Parameters m_w;
+    // Worked out once: every answer of a replay needs them.
+    double m_factor;
+    double m_easyDifficulty;
 };

@@ -112,7 +112,7 @@ void TestSharedFiles::mergesKvtml()
     const WindowState after = WindowState::of(m_session->window().form());
     QCOMPARE(after.rows,
              (QStringList { u"dog"_s, u"Köter"_s, u"cat"_s, u"Katze"_s, u"owl"_s, u"Eule"_s }));
-    QVERIFY2(after.status.startsWith(path) && after.status.contains(u"1 words added"_s),
+    QVERIFY2(after.status.startsWith(path) && after.status.contains(u"1 word added"_s),
              qPrintable(after.status));
 
     // The next save knows the file as written: nothing to merge, nothing asked.

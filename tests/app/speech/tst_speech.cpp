@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -46,6 +47,7 @@ private slots:
     void engineWaitsUntilNeeded();
     void slowEngineNeverBlocksTheWindow();
     void eachQuestionRemembered();
+    void speaksTheOtherWayInItsLanguage();
 };
 
 void TestSpeech::speaksQuestion_data()
@@ -364,4 +366,27 @@ void TestSpeech::eachQuestionRemembered()
 }
 
 QTEST_MAIN(TestSpeech)
+// A study plan that asks the answers: the question is spoken in the answers' language and the
+// answer checked in the questions'.
+void TestSpeech::speaksTheOtherWayInItsLanguage()
+{
+    openStarter();
+    m_window->ui().duringDialog = [](QDialog *dialog) {
+        dialog->findChild<QComboBox *>(u"directionBox"_s)->setCurrentIndex(1);
+        dialog->accept();
+    };
+    QTest::keyClick(&m_window->form(), Qt::Key_T, Qt::ControlModifier);
+    m_window->ui().duringDialog = {};
+    m_window->begin(1);
+    const QString question = m_window->control<QLabel>(u"Panel2"_s)->text();
+    QVERIFY2(question == u"Hund" || question == u"Katze", qPrintable(question));
+    QTest::keyClick(&m_window->form(), Qt::Key_F9);
+    QTRY_COMPARE(spoken(), QStringList { u"de_DE:"_s + question });
+    QTest::keyClick(m_window->control<QLineEdit>(u"Edit1"), Qt::Key_Return);
+    QTest::keyClick(&m_window->form(), Qt::Key_F9, Qt::ShiftModifier);
+    const QString answer = u"en_US:"_s + (question == u"Hund" ? u"dog"_s : u"cat"_s);
+    QTRY_VERIFY2(spoken().contains(answer), qPrintable(spoken().join(u" | ")));
+    QCOMPARE(spoken().constFirst(), u"de_DE:"_s + question);
+}
+
 #include "tst_speech.moc"

@@ -39,6 +39,7 @@ private slots:
     void lessonsAllOutAskEveryWord();
     void fileWithoutLessons();
     void editorShowsTheLessons();
+    void sessionEndsWithItsSummary();
 
 private:
     QString loadLessons(const QByteArray &lessons);
@@ -362,6 +363,26 @@ void TestStudyPlan::editorShowsTheLessons()
     QCOMPARE(lessons,
              (QStringList { u"dog=Animals"_s, u"cat=Animals"_s, u"bread roll=Food"_s,
                             u"milk=Drinks"_s, u"tea="_s }));
+}
+
+void TestStudyPlan::sessionEndsWithItsSummary()
+{
+    loadLessons(lessonTree);
+    runDialog(
+        [](QDialog *dialog) { dialog->findChild<QSpinBox *>(u"sessionSizeBox"_s)->setValue(2); });
+    m_window->begin(1);
+    auto *panel = m_window->control<QLabel>(u"Panel2");
+    auto *entry = m_window->control<QLineEdit>(u"Edit1");
+    const QString missed = panel->text();
+    for (int answer = 0; answer < 10 && panel->text() != u"Start over!"_s; ++answer) {
+        entry->selectAll();
+        QTest::keyClicks(entry, answer == 0 ? u"x"_s : m_answers.value(panel->text()));
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    QCOMPARE(panel->text(), u"Start over!"_s);
+    const QStringList lines = m_window->control<QLabel>(u"writeNote")->text().split(u'\n');
+    QVERIFY2(lines.constFirst().startsWith(u"2 words in "_s), qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.contains(u"Missed: "_s + missed + u'.'), qPrintable(lines.join(u'|')));
 }
 
 QTEST_MAIN(TestStudyPlan)

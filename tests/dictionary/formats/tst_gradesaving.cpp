@@ -21,8 +21,6 @@ private slots:
     void initTestCase();
     void writesAnsweredGrades_data();
     void writesAnsweredGrades();
-    void dateBytesAreTheDateText_data();
-    void dateBytesAreTheDateText();
     void answeredEntryKeepsItsBytes_data();
     void answeredEntryKeepsItsBytes();
     void newFileGetsPractisedGrades_data();
@@ -216,27 +214,6 @@ void TestGradeSaving::writesAnsweredGrades()
     QCOMPARE(again.progress.inverted().answerGrade(1), answered);
     QCOMPARE(again.progress.answerGrade(2), untouched);
     QCOMPARE(again.progress.inverted().answerGrade(0), Grade());
-}
-
-void TestGradeSaving::dateBytesAreTheDateText_data()
-{
-    QTest::addColumn<qint64>("seconds");
-    QTest::newRow("1970") << qint64(0);
-    QTest::newRow("before 1970") << qint64(-86400 * 400 - 1);
-    QTest::newRow("leap day 2000") << qint64(951782400 + 3599);
-    QTest::newRow("last second of 1999") << qint64(946681199);
-    QTest::newRow("summer time begins") << qint64(1711846800);
-    QTest::newRow("summer time ends") << qint64(1729990799);
-    QTest::newRow("the hour after") << qint64(1729990800);
-    QTest::newRow("2010, as Parley wrote it") << answeredAt;
-    QTest::newRow("2100, no leap day") << qint64(4107542400 + 86400 * 59);
-    QTest::newRow("year 9999") << qint64(253402300799 - 7200);
-}
-
-void TestGradeSaving::dateBytesAreTheDateText()
-{
-    QFETCH(qint64, seconds);
-    QCOMPARE(QString::fromLatin1(KvtmlGrade::dateBytes(seconds)), KvtmlGrade::dateText(seconds));
 }
 
 void TestGradeSaving::answeredEntryKeepsItsBytes_data()

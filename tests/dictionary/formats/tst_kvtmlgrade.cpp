@@ -19,6 +19,8 @@ class TestKvtmlGrade : public QObject
 
 private slots:
     void initTestCase();
+    void dateBytesAreTheDateText_data();
+    void dateBytesAreTheDateText();
     void readsGradeFields_data();
     void readsGradeFields();
     void writesDatesAsLocalTime();
@@ -182,6 +184,27 @@ void TestKvtmlGrade::readsGradesOfAFile()
         "<?xml version=\"1.0\"?><kvtml><e><o>dog</o><t g=\"3\">Hund</t></e></kvtml>");
     QVERIFY(old.error.isEmpty());
     QVERIFY(!old.progress.isKept());
+}
+
+void TestKvtmlGrade::dateBytesAreTheDateText_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("1970") << qint64(0);
+    QTest::newRow("before 1970") << qint64(-86400 * 400 - 1);
+    QTest::newRow("leap day 2000") << qint64(951782400 + 3599);
+    QTest::newRow("last second of 1999") << qint64(946681199);
+    QTest::newRow("summer time begins") << qint64(1711846800);
+    QTest::newRow("summer time ends") << qint64(1729990799);
+    QTest::newRow("the hour after") << qint64(1729990800);
+    QTest::newRow("2010, as Parley wrote it") << qint64(1270917668); // 18:41:08 in Berlin
+    QTest::newRow("2100, no leap day") << qint64(4107542400 + 86400 * 59);
+    QTest::newRow("year 9999") << qint64(253402300799 - 7200);
+}
+
+void TestKvtmlGrade::dateBytesAreTheDateText()
+{
+    QFETCH(qint64, seconds);
+    QCOMPARE(QString::fromLatin1(KvtmlGrade::dateBytes(seconds)), KvtmlGrade::dateText(seconds));
 }
 
 QTEST_GUILESS_MAIN(TestKvtmlGrade)

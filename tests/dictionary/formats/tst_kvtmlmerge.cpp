@@ -124,7 +124,7 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
                                        << u"answer 0 3 1"_s << ours
                                        << QStringList { u"dog|Hund@5+2"_s, u"cat|Katze"_s,
                                                         u"cow|Kuh"_s }
-                                       << u"1 grades kept"_s << 0;
+                                       << u"1 grade kept"_s << 0;
     // Counts never go down: theirs counted more answers, ours is the later one.
     QTest::newRow("our grade newer")
         << document(entryXml(0, u"dog"_s, u"Hund"_s, gradeXml(9, base + 1 * day)) + catEntry
@@ -137,7 +137,7 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
         << u"add bee Biene"_s << ours
         << QStringList { u"dog|Hund@2+0"_s, u"cat|Katze"_s, u"owl|Eule"_s, u"cow|Kuh"_s,
                          u"bee|Biene"_s }
-        << u"1 words added"_s << 0;
+        << u"1 word added"_s << 0;
     QTest::newRow("deleted there, edited here")
         << document(dogEntry + cowEntry, u"<entry id=\"0\"/><entry id=\"2\"/>"_s)
         << u"edit 1 1 Kater"_s << ours
@@ -145,7 +145,7 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
     QTest::newRow("deleted there, untouched here")
         << document(dogEntry + cowEntry, u"<entry id=\"0\"/><entry id=\"2\"/>"_s)
         << u"edit 0 0 hound"_s << ours << QStringList { u"hound|Hund@2+0"_s, u"cow|Kuh"_s }
-        << u"1 words deleted"_s << 0;
+        << u"1 word deleted"_s << 0;
     QTest::newRow("deleted here, edited there")
         << document(dogEntry + catEntry + entryXml(2, u"cow"_s, u"Rind"_s), lesson) << u"delete 2"_s
         << ours << QStringList { u"dog|Hund@2+0"_s, u"cat|Katze"_s } << QString() << 0;
@@ -153,11 +153,11 @@ void TestKvtmlMerge::keepsBothSidesChanges_data()
         << document(dogEntry + entryXml(1, u"cat"_s, u"Mieze"_s) + cowEntry, lesson)
         << u"edit 1 0 kitten\nedit 0 1 Köter"_s << ours
         << QStringList { u"dog|Köter@2+0"_s, u"kitten|Mieze"_s, u"cow|Kuh"_s }
-        << u"1 texts changed"_s << 0;
+        << u"1 text changed"_s << 0;
     QTest::newRow("moved here, edited there")
         << document(dogEntry + catEntry + entryXml(2, u"cow"_s, u"Rind"_s), lesson)
         << u"move 2 -1"_s << ours
-        << QStringList { u"dog|Hund@2+0"_s, u"cow|Rind"_s, u"cat|Katze"_s } << u"1 texts changed"_s
+        << QStringList { u"dog|Hund@2+0"_s, u"cow|Rind"_s, u"cat|Katze"_s } << u"1 text changed"_s
         << 0;
     QString deactivatedCat = catEntry;
     deactivatedCat.replace(u"<entry id=\"1\">"_s,
