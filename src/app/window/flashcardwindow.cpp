@@ -129,12 +129,16 @@ void FlashcardWindow::build()
     }
     layout->addLayout(verdicts);
 
-    m_statisticsFrame = named(new QGroupBox(windowText("Statistics"), this), "flashcardFrame");
+    m_statisticsFrame
+        = named(new QGroupBox(QCoreApplication::translate("Form1Controls", "Statistics"), this),
+                "flashcardFrame");
     m_statisticsFrame->setFont(designedFont(16));
     auto *frameLayout = new QVBoxLayout(m_statisticsFrame);
+    frameLayout->setContentsMargins(6, 2, 6, 4);
     m_statisticsText
         = named(new QPlainTextEdit(QString(5, u'\n'), m_statisticsFrame), "flashcardStatistics");
-    m_statisticsText->setFont(designedFont(16));
+    // Small enough that the six lines show whole at the designed size.
+    m_statisticsText->setFont(designedFont(13));
     m_statisticsText->setTabChangesFocus(true);
     m_statisticsText->setAccessibleName(tr("Statistics of the flashcards"));
     frameLayout->addWidget(m_statisticsText);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -289,11 +290,15 @@ void TestFlashcardWindow::fitsInEveryLanguage()
                  qPrintable(button->objectName() + u": "_s + button->text()));
         QVERIFY2(m_cards->rect().contains(button->geometry()), qPrintable(button->objectName()));
     }
-    // Every line of the statistics shows whole, at least as tall as the text.
+    // The six lines of the statistics show whole, without scrolling.
     auto *memo = control<QPlainTextEdit>("flashcardStatistics");
-    QVERIFY(memo->viewport()->height() >= memo->fontMetrics().lineSpacing() * 3);
-    if (!language.isEmpty())
+    QVERIFY2(!memo->verticalScrollBar()->isVisible(),
+             qPrintable(u"%1 of %2"_s.arg(memo->viewport()->height())
+                            .arg(memo->fontMetrics().lineSpacing() * 6)));
+    if (!language.isEmpty()) {
         QVERIFY(control<QPushButton>("knowButton")->text() != u"&I know"_s);
+        QVERIFY(control<QGroupBox>("flashcardFrame")->title() != u"Statistics"_s);
+    }
 }
 
 QTEST_MAIN(TestFlashcardWindow)
