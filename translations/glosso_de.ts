@@ -1213,6 +1213,25 @@ Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
     </message>
 </context>
 <context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Sprache der Fragen</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Sprache der Antworten</translation>
+    </message>
+    <message>
+        <source>The language of the questions</source>
+        <translation>Die Sprache der Fragen</translation>
+    </message>
+    <message>
+        <source>The language of the answers</source>
+        <translation>Die Sprache der Antworten</translation>
+    </message>
+</context>
+<context>
     <name>LevelBars</name>
     <message>
         <source>New</source>

@@ -1212,6 +1212,25 @@ registro de repasos lo marca como suyo.</translation>
     </message>
 </context>
 <context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Idioma de las preguntas</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Idioma de las respuestas</translation>
+    </message>
+    <message>
+        <source>The language of the questions</source>
+        <translation>El idioma de las preguntas</translation>
+    </message>
+    <message>
+        <source>The language of the answers</source>
+        <translation>El idioma de las respuestas</translation>
+    </message>
+</context>
+<context>
     <name>LevelBars</name>
     <message>
         <source>New</source>

@@ -1213,6 +1213,25 @@ des révisions le marque comme le vôtre.</translation>
     </message>
 </context>
 <context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Langue des questions</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Langue des réponses</translation>
+    </message>
+    <message>
+        <source>The language of the questions</source>
+        <translation>La langue des questions</translation>
+    </message>
+    <message>
+        <source>The language of the answers</source>
+        <translation>La langue des réponses</translation>
+    </message>
+</context>
+<context>
     <name>LevelBars</name>
     <message>
         <source>New</source>

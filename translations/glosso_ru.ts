@@ -1226,6 +1226,25 @@ log marks it as your own.</source>
     </message>
 </context>
 <context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language of the questions</source>
+        <translation>Язык вопросов</translation>
+    </message>
+    <message>
+        <source>Language of the answers</source>
+        <translation>Язык ответов</translation>
+    </message>
+    <message>
+        <source>The language of the questions</source>
+        <translation>Язык, на котором заданы вопросы</translation>
+    </message>
+    <message>
+        <source>The language of the answers</source>
+        <translation>Язык, на котором даны ответы</translation>
+    </message>
+</context>
+<context>
     <name>LevelBars</name>
     <message>
         <source>New</source>

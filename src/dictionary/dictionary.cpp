@@ -165,6 +165,25 @@ DictionaryUpdate Dictionary::adoptEdited(const DictionaryList &lines, bool start
     return update;
 }
 
+void Dictionary::nameLanguages(const QString &questionName, const QString &questionLocale,
+                               const QString &answerName, const QString &answerLocale)
+{
+    // A KVTML file names its translations, which Inverse swapped on the sides.
+    const bool swapped = m_format.kvtml.swapped;
+    QString &firstName = swapped ? m_format.answerLanguage : m_format.questionLanguage;
+    QString &firstLocale = swapped ? m_format.answerLocale : m_format.questionLocale;
+    QString &secondName = swapped ? m_format.questionLanguage : m_format.answerLanguage;
+    QString &secondLocale = swapped ? m_format.questionLocale : m_format.answerLocale;
+    if (firstName == questionName && firstLocale == questionLocale && secondName == answerName
+        && secondLocale == answerLocale)
+        return;
+    firstName = questionName;
+    firstLocale = questionLocale;
+    secondName = answerName;
+    secondLocale = answerLocale;
+    m_unsaved = true;
+}
+
 DictionaryUpdate Dictionary::markSaved(const QString &path, const SourceFormat &format)
 {
     const QString saved = QFileInfo(path).absoluteFilePath();

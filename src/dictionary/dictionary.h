@@ -93,6 +93,10 @@ public:
     // dictionary forgets the file it came from. entries names each pair's KVTML entry.
     DictionaryUpdate adoptEdited(const DictionaryList &lines, bool startedNew,
                                  const QList<qint32> &entries = {});
+    // Names the languages of the questions and of the answers as a file names them (a KVTML
+    // file's identifiers: a name and a locale); a change marks the dictionary not saved.
+    void nameLanguages(const QString &questionName, const QString &questionLocale,
+                       const QString &answerName, const QString &answerLocale);
     // The KVTML entry of each pair, when the file is one that can be written back into.
     const QList<qint32> &pairEntries() const { return m_format.kvtml.pairEntries; }
     // The pairs are now in the file at path, written in format.

@@ -163,6 +163,7 @@ void DictionaryEditor::buildControls()
     bottom->addWidget(countsLabel, 1);
     bottom->addWidget(close);
     auto *layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->addLayout(commands);
     layout->addLayout(findRow);
     layout->addWidget(pairTable, 1);
@@ -311,7 +312,9 @@ void DictionaryEditor::saveWith(bool asNew)
     if (m_save && m_save(asNew)) {
         m_savedAny = true;
         m_openedUnsaved = false;
+        m_languagesUnsaved = false;
         m_pairs->markSaved();
+        renderModified();
     }
 }
 
@@ -325,7 +328,21 @@ void DictionaryEditor::setDocumentName(const QString &name, bool unsaved)
 
 void DictionaryEditor::renderModified()
 {
-    setWindowModified(m_openedUnsaved || m_pairs->isModified());
+    setWindowModified(m_openedUnsaved || m_languagesUnsaved || m_pairs->isModified());
+}
+
+void DictionaryEditor::setLanguageRow(QWidget *row)
+{
+    // Right above the table, below the find field.
+    m_layout->insertWidget(m_layout->indexOf(pairTable), row);
+}
+
+void DictionaryEditor::languagesChosen(const QString &question, const QString &answer)
+{
+    m_pairs->setLanguages(question, answer);
+    m_languagesChanged = true;
+    m_languagesUnsaved = true;
+    renderModified();
 }
 
 void DictionaryEditor::applyFind()

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QTimer>
 #include <functional>
 
@@ -17,6 +18,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QVBoxLayout;
 
 // The modal editor of a dictionary's pairs: a table of questions and answers, a find field,
 // the commands on them and the line of counts. What the rows become once it closes, and how
@@ -43,6 +45,13 @@ public:
     void showLevels(std::function<QString(qsizetype pair)> level);
     // A read-only column with the lesson of each pair, as PairModel::showLessons.
     void showLessons(std::function<QString(qsizetype pair, qint32 entry)> lesson);
+
+    // Puts row, the choice of the sides' languages, above the columns.
+    void setLanguageRow(QWidget *row);
+    // The user chose other languages for the sides, which the headers now name: a change.
+    void languagesChosen(const QString &question, const QString &answer);
+    // Whether the user chose another language for a side since the editor opened.
+    bool languagesChanged() const { return m_languagesChanged; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,4 +94,7 @@ private:
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     QList<QAction *> m_commands; // in the order of their buttons
+    QVBoxLayout *m_layout = nullptr;
+    bool m_languagesChanged = false;
+    bool m_languagesUnsaved = false; // chosen since opened or saved
 };

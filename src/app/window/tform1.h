@@ -27,6 +27,8 @@
 #include <optional>
 
 class CharacterBar;
+class DictionaryEditor;
+class LanguageRow;
 class DictionaryFileWatch;
 class DictionaryModel;
 class EntryDetailsView;
@@ -186,7 +188,10 @@ private:
     // pairs are the program's.
     void editDictionary(bool startNew);
     // The editor's Save: the program takes the rows, then writes them.
-    bool saveEdited(PairModel &pairs, bool saveAs, bool startedNew);
+    bool saveEdited(DictionaryEditor &editor, const LanguageRow &languages, bool saveAs,
+                    bool startedNew);
+    // The sides' languages the user chose in editor, which the dictionary's file is to name.
+    void nameEditedLanguages(const DictionaryEditor &editor, const LanguageRow &languages);
     // With edits not saved, asks whether to save them; true when they may be replaced.
     bool maybeSave();
     // The main window's Save and Save As of the dictionary in use, edits taken in included.

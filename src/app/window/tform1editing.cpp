@@ -3,6 +3,7 @@
 // The window's editing of the dictionary: the editor's two ways in, what its closing and
 // saving do, and the question before edits not saved would be replaced.
 #include "app/editor/dictionaryeditor.h"
+#include "app/widgets/languagerow.h"
 #include "app/widgets/progressview.h"
 #include "app/window/listmenu.h"
 #include "app/window/tform1.h"
@@ -48,18 +49,27 @@ void TForm1::editDictionary(bool startNew)
 {
     if (startNew && !maybeSave())
         return;
+    const SourceFormat format = startNew ? SourceFormat() : m_dictionary.format();
+    auto *languages = new LanguageRow(format);
     // The editor gets the list itself, not a copy kept here, so that once a save has handed it
     // the saved lines, the lines it opened can be freed.
     DictionaryEditor editor(
-        startNew ? DictionaryList() : m_dictionary.list(),
-        startNew ? SourceFormat() : m_dictionary.format(),
-        [this, startNew, &editor](bool saveAs) {
-            const bool saved = saveEdited(editor.pairs(), saveAs, startNew && !editor.savedAny());
+        startNew ? DictionaryList() : m_dictionary.list(), format,
+        [this, startNew, &editor, languages](bool saveAs) {
+            const bool saved
+                = saveEdited(editor, *languages, saveAs, startNew && !editor.savedAny());
             if (saved)
                 editor.setDocumentName(dictionaryName(), false);
             return saved;
         },
         this);
+    // The sides' languages, from the speech boxes' list, as the headers name them.
+    languages->offerLanguages([this] { return m_speech->voiceLanguages(); });
+    editor.setLanguageRow(languages);
+    connect(languages, &LanguageRow::changed, &editor, [&editor, languages] {
+        editor.languagesChosen(LanguageRow::headerName(languages->question()),
+                               LanguageRow::headerName(languages->answer()));
+    });
     // The grades as the dictionary holds them now, saved edits included.
     if (!startNew && m_dictionary.progress().isKept()) {
         editor.showLevels([this](qsizetype pair) {
@@ -105,14 +115,33 @@ void TForm1::editDictionary(bool startNew)
         if (!update.error.isEmpty())
             m_ui.showError(this, update.error);
     }
+    nameEditedLanguages(editor, *languages);
     // Edited pairs keep the languages they had, which the user may have chosen; a new
     // dictionary's are guessed from its letters once it is taken.
     if (startNew && (editor.savedAny() || m_dictionary.isNew()))
         updateSpokenLanguages();
 }
 
-bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
+void TForm1::nameEditedLanguages(const DictionaryEditor &editor, const LanguageRow &languages)
 {
+    if (!editor.languagesChanged())
+        return;
+    const auto name = [](QLocale::Language language) {
+        return language == QLocale::AnyLanguage ? QString() : QLocale::languageToString(language);
+    };
+    const auto locale = [](QLocale::Language language) {
+        return language == QLocale::AnyLanguage ? QString() : QLocale::languageToCode(language);
+    };
+    const QLocale::Language question = languages.question();
+    const QLocale::Language answer = languages.answer();
+    m_dictionary.nameLanguages(name(question), locale(question), name(answer), locale(answer));
+    updateSpokenLanguages();
+}
+
+bool TForm1::saveEdited(DictionaryEditor &editor, const LanguageRow &languages, bool saveAs,
+                        bool startedNew)
+{
+    PairModel &pairs = editor.pairs();
     // The text built for the program's dictionary is the one written.
     const DictionaryList lines = pairLines(pairs.rows());
     const DictionaryUpdate taken
@@ -126,6 +155,7 @@ bool TForm1::saveEdited(PairModel &pairs, bool saveAs, bool startedNew)
     // shown before it: a KVTML file is written with them.
     if (startedNew)
         updateSpokenLanguages();
+    nameEditedLanguages(editor, languages);
     const std::optional<DictionaryUpdate> saved
         = m_saver.save(this, pairs.rows(), saveAs, lines.text());
     if (saved)

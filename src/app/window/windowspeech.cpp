@@ -301,6 +301,14 @@ void WindowSpeech::setAvailability(QWidget *widget, const QString &reason, const
     widget->setToolTip(reason.isEmpty() ? toolTip : reason);
 }
 
+QList<QLocale::Language> WindowSpeech::voiceLanguages()
+{
+    if (!m_speaker)
+        return {};
+    m_speaker->start();
+    return m_speaker->languages();
+}
+
 void WindowSpeech::render()
 {
     if (!m_speaker)

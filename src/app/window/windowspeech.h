@@ -56,6 +56,10 @@ public:
     // The languages of the questions and of the answers, as guessed or chosen on the Options page.
     const SideLanguages &languages() const { return m_languages; }
 
+    // The languages the speech boxes offer: those of the engine's voices, which it is asked
+    // for by this; empty until it has come.
+    QList<QLocale::Language> voiceLanguages();
+
     // otherSide: the text is of the other side, as a study plan may ask the answers.
     void speakQuestion(const QString &question, bool otherSide = false);
     void speakAnswer(const QString &answer, bool otherSide = false);
