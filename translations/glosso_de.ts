@@ -969,6 +969,26 @@ Wörter (Strg+D), Wiederholen (Strg+R) und Sprachausgabe (F9 spricht die gezeigt
 anderen Tests. In einem KVTML-Wörterbuch benotet Ihr Urteil das Wort wie eine richtige oder falsche
 Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
     </message>
+    <message>
+        <source>17. Near misses, the end of a test and the keys
+When an answer would have been right under an answer rule, a note under the statistics says
+what differed, such as &quot;Only accents differ — Ctrl+K: ignore accents&quot;; &quot;I was right&quot; (Ctrl+G) is beside it.
+At &quot;Start over!&quot; the note sums the test up: the words, the time, the share right at the first try,
+the words missed and, for a KVTML dictionary, how many words are due next and when.
+The Aá button looks pressed while any rule is on, and its tooltip lists them; its menu stays open
+while you switch rules. Each button that takes no focus names its key in its tooltip.
+The list&apos;s menu offers Save (Ctrl+S) and Save As… (Ctrl+Shift+S). In the editor, two boxes above
+the columns set the languages of the questions and of the answers, which a new KVTML file names.</source>
+        <translation>17. Beinahe richtig, das Ende eines Tests und die Tasten
+Wäre eine Antwort unter einer Antwortregel richtig gewesen, sagt eine Notiz unter der Statistik,
+was abwich, etwa „Nur Akzente weichen ab — Strg+K: Akzente ignorieren“; „Ich hatte recht“ (Strg+G) steht daneben.
+Bei „Noch einmal von vorn!“ fasst die Notiz den Test zusammen: die Wörter, die Zeit, den Anteil beim ersten Versuch richtiger,
+die verfehlten Wörter und bei einem KVTML-Wörterbuch, wie viele Wörter als Nächstes fällig sind und wann.
+Der Knopf Aá sieht gedrückt aus, solange eine Regel an ist, und sein Tooltip nennt sie; sein Menü bleibt offen,
+während Sie Regeln umschalten. Jeder Knopf, der keinen Fokus nimmt, nennt seine Taste in seinem Tooltip.
+Das Menü der Liste bietet Speichern (Strg+S) und Speichern unter… (Strg+Umschalt+S). Im Editor stellen zwei Felder über
+den Spalten die Sprachen der Fragen und der Antworten ein, die eine neue KVTML-Datei nennt.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1229,6 +1249,10 @@ Antwort; das Lernprotokoll vermerkt es als Ihr eigenes.</translation>
     <message>
         <source>The language of the answers</source>
         <translation>Die Sprache der Antworten</translation>
+    </message>
+    <message>
+        <source>A KVTML file keeps the languages it names.</source>
+        <translation>Eine KVTML-Datei behält die Sprachen, die sie nennt.</translation>
     </message>
 </context>
 <context>

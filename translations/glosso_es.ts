@@ -968,6 +968,26 @@ pendientes (Ctrl+D), la repetición (Ctrl+R) y la voz (F9 lee la cara mostrada) 
 En un diccionario KVTML su veredicto califica la palabra como una respuesta correcta o incorrecta; el
 registro de repasos lo marca como suyo.</translation>
     </message>
+    <message>
+        <source>17. Near misses, the end of a test and the keys
+When an answer would have been right under an answer rule, a note under the statistics says
+what differed, such as &quot;Only accents differ — Ctrl+K: ignore accents&quot;; &quot;I was right&quot; (Ctrl+G) is beside it.
+At &quot;Start over!&quot; the note sums the test up: the words, the time, the share right at the first try,
+the words missed and, for a KVTML dictionary, how many words are due next and when.
+The Aá button looks pressed while any rule is on, and its tooltip lists them; its menu stays open
+while you switch rules. Each button that takes no focus names its key in its tooltip.
+The list&apos;s menu offers Save (Ctrl+S) and Save As… (Ctrl+Shift+S). In the editor, two boxes above
+the columns set the languages of the questions and of the answers, which a new KVTML file names.</source>
+        <translation>17. Casi aciertos, el final de una prueba y las teclas
+Cuando una respuesta habría sido correcta con una regla de respuesta, una nota bajo las estadísticas dice
+en qué difería, por ejemplo «Solo difieren los acentos — Ctrl+K: ignorar acentos»; «Tenía razón» (Ctrl+G) está al lado.
+En «¡Empieza de nuevo!» la nota resume la prueba: las palabras, el tiempo, la parte acertada al primer intento,
+las palabras falladas y, en un diccionario KVTML, cuántas palabras tocan después y cuándo.
+El botón Aá aparece pulsado mientras alguna regla está activa, y su descripción las nombra; su menú sigue abierto
+mientras cambia las reglas. Cada botón que no toma el foco nombra su tecla en su descripción.
+El menú de la lista ofrece Guardar (Ctrl+S) y Guardar como… (Ctrl+Mayús+S). En el editor, dos listas sobre
+las columnas fijan los idiomas de las preguntas y de las respuestas, que nombra un nuevo archivo KVTML.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1228,6 +1248,10 @@ registro de repasos lo marca como suyo.</translation>
     <message>
         <source>The language of the answers</source>
         <translation>El idioma de las respuestas</translation>
+    </message>
+    <message>
+        <source>A KVTML file keeps the languages it names.</source>
+        <translation>Un archivo KVTML conserva los idiomas que nombra.</translation>
     </message>
 </context>
 <context>

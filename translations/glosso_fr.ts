@@ -969,6 +969,26 @@ sue n&apos;est plus demandée, une carte non sue revient plus tard. Les statisti
 Dans un dictionnaire KVTML, votre verdict note le mot comme une bonne ou une mauvaise réponse ; le journal
 des révisions le marque comme le vôtre.</translation>
     </message>
+    <message>
+        <source>17. Near misses, the end of a test and the keys
+When an answer would have been right under an answer rule, a note under the statistics says
+what differed, such as &quot;Only accents differ — Ctrl+K: ignore accents&quot;; &quot;I was right&quot; (Ctrl+G) is beside it.
+At &quot;Start over!&quot; the note sums the test up: the words, the time, the share right at the first try,
+the words missed and, for a KVTML dictionary, how many words are due next and when.
+The Aá button looks pressed while any rule is on, and its tooltip lists them; its menu stays open
+while you switch rules. Each button that takes no focus names its key in its tooltip.
+The list&apos;s menu offers Save (Ctrl+S) and Save As… (Ctrl+Shift+S). In the editor, two boxes above
+the columns set the languages of the questions and of the answers, which a new KVTML file names.</source>
+        <translation>17. Presque juste, la fin d&apos;un test et les touches
+Quand une réponse aurait été juste sous une règle de réponse, une note sous les statistiques dit
+ce qui différait, par exemple « Seuls les accents diffèrent — Ctrl+K : ignorer les accents » ; « J’avais raison » (Ctrl+G) est à côté.
+À « Recommencez ! », la note résume le test : les mots, le temps, la part de justes au premier essai,
+les mots manqués et, pour un dictionnaire KVTML, combien de mots sont dus ensuite et quand.
+Le bouton Aá paraît enfoncé tant qu&apos;une règle est active, et son info-bulle les nomme ; son menu reste ouvert
+pendant que vous changez les règles. Chaque bouton qui ne prend pas le focus nomme sa touche dans son info-bulle.
+Le menu de la liste propose Enregistrer (Ctrl+S) et Enregistrer sous… (Ctrl+Maj+S). Dans l&apos;éditeur, deux listes au-dessus
+des colonnes fixent les langues des questions et des réponses, que nomme un nouveau fichier KVTML.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1229,6 +1249,10 @@ des révisions le marque comme le vôtre.</translation>
     <message>
         <source>The language of the answers</source>
         <translation>La langue des réponses</translation>
+    </message>
+    <message>
+        <source>A KVTML file keeps the languages it names.</source>
+        <translation>Un fichier KVTML garde les langues qu&apos;il nomme.</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,26 @@ log marks it as your own.</source>
 В словаре KVTML ваша оценка ставит слову отметку как за верный или неверный ответ; журнал повторений
 отмечает её как вашу собственную.</translation>
     </message>
+    <message>
+        <source>17. Near misses, the end of a test and the keys
+When an answer would have been right under an answer rule, a note under the statistics says
+what differed, such as &quot;Only accents differ — Ctrl+K: ignore accents&quot;; &quot;I was right&quot; (Ctrl+G) is beside it.
+At &quot;Start over!&quot; the note sums the test up: the words, the time, the share right at the first try,
+the words missed and, for a KVTML dictionary, how many words are due next and when.
+The Aá button looks pressed while any rule is on, and its tooltip lists them; its menu stays open
+while you switch rules. Each button that takes no focus names its key in its tooltip.
+The list&apos;s menu offers Save (Ctrl+S) and Save As… (Ctrl+Shift+S). In the editor, two boxes above
+the columns set the languages of the questions and of the answers, which a new KVTML file names.</source>
+        <translation>17. Почти верно, конец теста и клавиши
+Если ответ был бы верен по одному из правил ответа, заметка под статистикой говорит,
+в чём отличие, например «Отличается только диакритика — Ctrl+K: не учитывать диакритику»; рядом «Я был прав» (Ctrl+G).
+При «Начните заново!» заметка подводит итог теста: слова, время, доля верных с первой попытки,
+пропущенные слова и, для словаря KVTML, сколько слов пора повторить дальше и когда.
+Кнопка Aá выглядит нажатой, пока включено хоть одно правило, и её подсказка их перечисляет; её меню остаётся открытым,
+пока вы переключаете правила. Каждая кнопка, не берущая фокус, называет свою клавишу в подсказке.
+Меню списка предлагает «Сохранить» (Ctrl+S) и «Сохранить как…» (Ctrl+Shift+S). В редакторе два поля над
+столбцами задают языки вопросов и ответов, которые называет новый файл KVTML.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1242,6 +1262,10 @@ log marks it as your own.</source>
     <message>
         <source>The language of the answers</source>
         <translation>Язык, на котором даны ответы</translation>
+    </message>
+    <message>
+        <source>A KVTML file keeps the languages it names.</source>
+        <translation>Файл KVTML сохраняет названные в нём языки.</translation>
     </message>
 </context>
 <context>

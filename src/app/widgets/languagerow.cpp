@@ -31,6 +31,14 @@ LanguageRow::LanguageRow(const SourceFormat &format, QWidget *parent)
         layout->addWidget(box, 1);
     }
     renderToolTips();
+    // A KVTML file's own identifiers are written back as they are; Parley changes them.
+    if (!format.kvtml.isNull()) {
+        for (LanguageBox *box : { questionLanguageBox, answerLanguageBox }) {
+            box->setEnabled(false);
+            box->setToolTip(box->toolTip() + u'\n'
+                            + tr("A KVTML file keeps the languages it names."));
+        }
+    }
 }
 
 QLocale::Language LanguageRow::languageNamed(const QString &name, const QString &locale)

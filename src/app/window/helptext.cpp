@@ -269,6 +269,25 @@ QString helpPageText()
             "In a KVTML dictionary your verdict grades the word as a right or a wrong answer "
             "would; the review\n"
             "log marks it as your own."),
+        QCoreApplication::translate(
+            "HelpText",
+            "17. Near misses, the end of a test and the keys\n"
+            "When an answer would have been right under an answer rule, a note under the "
+            "statistics says\n"
+            "what differed, such as \"Only accents differ — Ctrl+K: ignore accents\"; \"I was "
+            "right\" (Ctrl+G) is beside it.\n"
+            "At \"Start over!\" the note sums the test up: the words, the time, the share right "
+            "at the first try,\n"
+            "the words missed and, for a KVTML dictionary, how many words are due next and "
+            "when.\n"
+            "The Aá button looks pressed while any rule is on, and its tooltip lists them; its "
+            "menu stays open\n"
+            "while you switch rules. Each button that takes no focus names its key in its "
+            "tooltip.\n"
+            "The list's menu offers Save (Ctrl+S) and Save As… (Ctrl+Shift+S). In the editor, "
+            "two boxes above\n"
+            "the columns set the languages of the questions and of the answers, which a new "
+            "KVTML file names."),
     };
     return sections.join(QStringLiteral("\n\n"));
 }

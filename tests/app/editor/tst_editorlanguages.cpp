@@ -99,6 +99,8 @@ void TestEditorLanguages::savedAsIdentifiers()
         QCOMPARE(shown(dialog, u"questionLanguageBox"_s), QLocale::French);
         QCOMPARE(shown(dialog, u"answerLanguageBox"_s), QLocale::Spanish);
         QVERIFY(!dialog.isWindowModified());
+        // Written back into itself, the file keeps its own identifiers: no choice offered.
+        QVERIFY(!dialog.findChild<LanguageBox *>(u"questionLanguageBox"_s)->isEnabled());
     });
 }
 

@@ -357,8 +357,11 @@ void TestForm1::helpTextIsExact()
                             u"10. Answer rules and \"I was right\""_s,
                             u"11. Remembering what you know"_s, u"12. When a word is due"_s,
                             u"13. Letters, blanks and what a KVTML file knows"_s,
-                            u"14. The study plan"_s, u"15. Printing"_s, u"16. Flashcards"_s }));
-    QCOMPARE(shown.constLast(), u"log marks it as your own."_s);
+                            u"14. The study plan"_s, u"15. Printing"_s, u"16. Flashcards"_s,
+                            u"17. Near misses, the end of a test and the keys"_s }));
+    QCOMPARE(shown.constLast(),
+             u"the columns set the languages of the questions and of the answers, which a new "
+             u"KVTML file names."_s);
 }
 
 QTEST_MAIN(TestForm1)
