@@ -949,7 +949,7 @@ out of practice in the study plan, only the pairs of the others are printed.</so
 Wählen Sie die Anordnung in der Werkzeugleiste der Vorschau: die Wortliste in zwei Spalten, einen Test
 mit leeren Antworten und einer Spalte für die Punkte, oder Karteikarten zum Ausschneiden, die Antworten
 auf der Rückseite jedes Blatts (beidseitig drucken). Drucken Sie in eine Datei, um ein PDF zu speichern.
-Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt. {15.?}</translation>
+Sind im Lernplan Lektionen nicht in Übung, werden nur die Paare der anderen gedruckt.</translation>
     </message>
     <message>
         <source>16. Flashcards

@@ -948,7 +948,7 @@ out of practice in the study plan, only the pairs of the others are printed.</so
 Elija el diseño en la barra de la vista previa: la lista de palabras en dos columnas, un examen con las
 respuestas en blanco y una columna para los puntos, o tarjetas para recortar, con las respuestas al dorso
 de cada hoja (imprimir a doble cara). Imprima en un archivo para guardarlo como PDF. Si el plan de
-estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás. {15.?}</translation>
+estudio deja lecciones fuera de la práctica, solo se imprimen los pares de las demás.</translation>
     </message>
     <message>
         <source>16. Flashcards

@@ -949,7 +949,7 @@ out of practice in the study plan, only the pairs of the others are printed.</so
 Choisissez la mise en page dans la barre d&apos;outils de l&apos;aperçu : la liste de mots en deux colonnes, un
 contrôle aux réponses laissées en blanc avec une colonne pour les points, ou des cartes à découper, les
 réponses au dos de chaque feuille (imprimer recto verso). Imprimez dans un fichier pour obtenir un PDF.
-Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires des autres sont imprimées. {15.?}</translation>
+Si des leçons du plan d&apos;étude ne sont pas en pratique, seules les paires des autres sont imprimées.</translation>
     </message>
     <message>
         <source>16. Flashcards

@@ -92,6 +92,7 @@ void Progress::append(const Grade &first, const Grade &second, bool firstAnswere
         m_store->packed.append(pack(grade, answered));
     }
     m_store->due = {};
+    m_store->next = {};
 }
 
 void Progress::squeeze()
@@ -171,6 +172,13 @@ template<typename Change> void Progress::changeDue(qsizetype index, Change chang
     change();
     if (due.valid)
         due.count += isDue() - before;
+    // Only the word changed can come due sooner; one that was the next comes due later, and
+    // the moment kept, too early, is looked for again once it has passed.
+    if (Store::NextDue &next = m_store->next[index % 2]; next.valid) {
+        const std::optional<qint64> at = dueAt(index, unpack(index));
+        if (at && (!next.at || *at < *next.at))
+            next.at = at;
+    }
 }
 
 std::optional<qint64> Progress::dueAt(qsizetype index, const Grade &grade) const
@@ -220,6 +228,7 @@ void Progress::replaySession()
         }
     }
     store.due = {};
+    store.next = {};
 }
 
 void Progress::recordAnswer(qsizetype pair, const Review &review)
@@ -364,18 +373,26 @@ qsizetype Progress::dueCount(qint64 now) const
 
 void Progress::forgetDueCount() const
 {
-    if (m_store)
+    if (m_store) {
         m_store->due[answerTranslation()].valid = false;
+        m_store->next[answerTranslation()].valid = false;
+    }
 }
 
 std::optional<qint64> Progress::nextDueAt(qint64 now) const
 {
+    if (!m_store)
+        return std::nullopt;
+    Store::NextDue &kept = m_store->next[answerTranslation()];
+    if (kept.valid && (!kept.at || *kept.at > now))
+        return kept.at;
     std::optional<qint64> next;
     forEachAnswer([&](qsizetype pair, const Grade &grade) {
         const std::optional<qint64> at = dueAt(2 * pair + answerTranslation(), grade);
         if (at && *at > now && (!next || *at < *next))
             next = at;
     });
+    kept = { next, true };
     return next;
 }
 

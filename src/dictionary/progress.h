@@ -139,6 +139,14 @@ private:
             bool valid = false;
         };
         std::array<DueCount, 2> due;
+        // The last nextDueAt() of each answer translation, brought nearer by the grades set
+        // since: a grade set never needs the whole dictionary looked at again.
+        struct NextDue
+        {
+            std::optional<qint64> at;
+            bool valid = false;
+        };
+        std::array<NextDue, 2> next;
         std::shared_ptr<const Schedule> schedule;
         QHash<qsizetype, Fsrs::Card> memories; // from the log and this session's answers
         QHash<qsizetype, Fsrs::Card> logged; // from the log alone

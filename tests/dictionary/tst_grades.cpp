@@ -25,6 +25,7 @@ private slots:
     void gradesFollowUneditedPairs();
     void summarisesEachDirection();
     void recentDueCountFollowsAnswers();
+    void nextDueFollowsAnswers();
 };
 
 namespace {
@@ -219,6 +220,31 @@ void TestGrades::recentDueCountFollowsAnswers()
     const qint64 later = start + 2 + 210 + 1;
     QCOMPARE(progress.dueCount(later), 3);
     QCOMPARE(progress.recentDueCount(later), 3);
+}
+
+// The next moment a word falls due, kept between answers: an answer that comes due sooner
+// brings it nearer at once; one that was the next leaves it too early, never too late, and it is
+// looked for again once that moment has passed.
+void TestGrades::nextDueFollowsAnswers()
+{
+    const qint64 start = practised;
+    Progress progress = Progress::notPractised(3);
+    // Right at first sight: grade 2, due in two days; the other two are due already.
+    progress.setAnswerGrade(0, Grade().answered(true, false, start));
+    progress.setAnswerGrade(1, Grade().answered(true, false, start + 10));
+    QCOMPARE(progress.nextDueAt(start + 20).value_or(0), start + 2 * day);
+    // A wrong answer: due again in 3.5 minutes, sooner than the two days.
+    progress.setAnswerGrade(2, Grade().answered(false, false, start + 20));
+    QCOMPARE(progress.nextDueAt(start + 21).value_or(0), start + 20 + 210);
+    // The answered word was the next: right now, it is due in 7 minutes. What is kept is too
+    // early, never too late, and looked for anew once it has passed.
+    progress.setAnswerGrade(2, progress.answerGrade(2).answered(true, false, start + 30));
+    const std::optional<qint64> kept = progress.nextDueAt(start + 31);
+    QVERIFY(kept && *kept <= start + 30 + 420);
+    QCOMPARE(progress.nextDueAt(start + 20 + 211).value_or(0), start + 30 + 420);
+    QCOMPARE(progress.nextDueAt(start + 30 + 421).value_or(0), start + 2 * day);
+    // The other direction keeps its own: every word is new there, due already.
+    QVERIFY(!progress.inverted().nextDueAt(start + 31));
 }
 
 QTEST_GUILESS_MAIN(TestGrades)
