@@ -4,7 +4,9 @@
 
 #include "dictionary/formats/kvtmlentryscan.h"
 #include "dictionary/formats/kvtmlgrade.h"
+#include "dictionary/formats/kvtmllayouttracker.h"
 #include "dictionary/formats/kvtmllessonscan.h"
+#include "dictionary/formats/kvtmlpairlessons.h"
 #include "dictionary/formats/kvtmlxml.h"
 
 #include <QBuffer>
@@ -27,8 +29,7 @@ class KvtmlParse
 public:
     explicit KvtmlParse(const QByteArray &bytes)
         : m_bytes(bytes)
-        , m_offsets(m_bytes)
-        , m_utf8(isUtf8Document(bytes))
+        , m_layout(m_bytes, isUtf8Document(bytes))
     {
         // Read through a device, the reader decodes a chunk at a time, not the whole file at
         // once beside its bytes.
@@ -37,9 +38,6 @@ public:
         m_xml.setDevice(&m_buffer);
         m_xml.setNamespaceProcessing(false);
         m_xml.setEntityExpansionLimit(kvtmlEntityExpansionLimit);
-        // Room for every entry's layout at once: grown by doubling, the list would pass twice
-        // its size on a large file.
-        m_layout.entries.reserve(QByteArrayView(m_bytes).count("<entry"));
     }
 
     DictionaryReadResult run()
@@ -65,7 +63,7 @@ public:
                 break;
             default:
                 if (m_depth == 2 && m_version2 && at({ u"kvtml", u"entries" }))
-                    sectionToken();
+                    m_layout.sectionToken(m_xml);
                 break;
             }
         }
@@ -90,7 +88,7 @@ public:
         result.format.leftOut = m_leftOut;
         m_progress.squeeze();
         result.progress = m_progress;
-        result.lessons = pairLessons();
+        result.lessons = m_lessons.take(m_version2, m_pairEntries);
         result.details = std::move(m_details);
         if (m_version2)
             result.format.kvtml = document();
@@ -127,28 +125,8 @@ private:
         document.shownEntries = m_pairEntries;
         std::sort(document.shownEntries.begin(), document.shownEntries.end());
         document.pairEntries = std::move(m_pairEntries);
-        if (m_layoutKept && m_layout.contentEnd >= m_layout.contentStart)
-            document.layout = std::move(m_layout);
+        document.layout = m_layout.take();
         return document;
-    }
-
-    // Each pair's lesson, by its entry's id (2.0) or its lesson number (1.x).
-    Lessons pairLessons()
-    {
-        QList<qint32> lessonOfPair;
-        if (m_lessons.isEmpty())
-            return m_lessons;
-        if (m_version2) {
-            lessonOfPair.reserve(m_pairEntries.size());
-            for (const qint32 entry : std::as_const(m_pairEntries))
-                lessonOfPair.append(entry < 0 ? -1 : m_lessonOfEntry.value(entry, -1));
-        } else {
-            lessonOfPair.reserve(m_pairLessonNumbers.size());
-            for (const qint32 number : std::as_const(m_pairLessonNumbers))
-                lessonOfPair.append(m_lessonOfNumber.value(number, -1));
-        }
-        m_lessons.setPairLessons(std::move(lessonOfPair));
-        return m_lessons;
     }
 
     bool oneLanguage() const
@@ -189,10 +167,8 @@ private:
     {
         if (m_version2 ? at({ u"kvtml", u"entries", u"entry" }) : at({ u"kvtml", u"e" }))
             addPair();
-        if (m_version2 && at({ u"kvtml", u"entries" }) && m_layoutKept) {
-            m_layout.contentEnd = m_offsets.tagAt(m_before);
-            m_layout.closingSpace = m_lastSpace.toLatin1(); // white space is ASCII
-        }
+        if (m_version2 && at({ u"kvtml", u"entries" }))
+            m_layout.endSection(m_before);
         if (m_depth <= namedDepth)
             m_path.removeLast();
         --m_depth;
@@ -221,40 +197,20 @@ private:
         } else if (at({ u"kvtml", u"identifiers", u"identifier", u"locale" })) {
             languageField(&SourceFormat::questionLocale, &SourceFormat::answerLocale);
         } else if (at({ u"kvtml", u"entries" })) {
-            startSection();
+            m_layout.startSection(m_xml.characterOffset());
         } else if (at({ u"kvtml", u"entries", u"entry" })) {
             readEntry();
         } else if (m_depth >= 3 && m_path.at(1) == u"entries") {
-            m_layoutKept = false; // the section holds more than entries
+            m_layout.giveUp(); // the section holds more than entries
             m_format->holdsMore = m_format->holdsMore || m_depth >= 5;
         } else if (at({ u"kvtml", u"lessons" }) && m_lessons.isEmpty()) {
             KvtmlLessonScan scan(m_xml);
             m_format->holdsMore = m_format->holdsMore || !scan.lessons.isEmpty();
-            m_lessons = std::move(scan.lessons);
-            m_lessonOfEntry = std::move(scan.lessonOfEntry);
+            m_lessons.setLessons(std::move(scan.lessons), std::move(scan.lessonOfEntry));
             endElement(); // the reader stands on the section's end tag
         } else if (m_depth >= 3 && m_path.at(1) == u"lessons") {
             m_format->holdsMore = true;
         }
-    }
-
-    void startSection()
-    {
-        // A second section would leave the first one's layout wrong.
-        m_layoutKept = m_layoutKept && m_layout.isNull();
-        m_layoutKept = m_layoutKept && m_utf8;
-        if (m_layoutKept)
-            m_layout.contentStart = m_offsets.byteAt(m_xml.characterOffset());
-        m_lastSpace.clear();
-    }
-
-    // Between the section's entries only white space keeps its layout.
-    void sectionToken()
-    {
-        if (m_xml.isWhitespace())
-            m_lastSpace = m_xml.text().toString();
-        else
-            m_layoutKept = false;
     }
 
     // Reads the entry whose start tag the reader is at, to its end.
@@ -264,10 +220,8 @@ private:
         const std::optional<qint32> id = entryId(m_xml.attributes());
         m_entryId = id && *id >= 0 && *id < std::numeric_limits<qint32>::max() ? *id : -1;
         m_entryIds.append(m_entryId);
-        if (m_layout.entries.isEmpty())
-            m_layout.firstIndent = m_lastSpace.toLatin1();
-        m_lastSpace.clear();
-        const KvtmlEntryScan scan(m_xml, m_before, m_layoutKept ? &m_offsets : nullptr, m_bytes);
+        m_layout.startEntry();
+        const KvtmlEntryScan scan(m_xml, m_before, m_layout.offsets(), m_bytes);
         m_format->holdsMore = m_format->holdsMore || scan.holdsMore;
         m_question = scan.pairTexts[0];
         m_answer = scan.pairTexts[1];
@@ -277,10 +231,7 @@ private:
             if (scan.grades.at(index))
                 m_grades.at(index) = KvtmlGrade::read(*scan.grades.at(index));
         }
-        if (scan.layout)
-            m_layout.entries.append(*scan.layout);
-        else
-            m_layoutKept = false; // it did not read to its end
+        m_layout.addEntry(scan.layout);
         endElement(); // the reader stands on the entry's end tag
     }
 
@@ -318,8 +269,8 @@ private:
             const int number = attributes.value(u"no"_s).toInt(&numbered);
             const bool inPractice = attributes.value(u"query"_s) == u"1";
             const QString name = cleanedText(readText());
-            if (numbered && !m_lessonOfNumber.contains(number))
-                m_lessonOfNumber.insert(number, m_lessons.addLesson(name, -1, inPractice));
+            if (numbered)
+                m_lessons.addNumberedLesson(number, name, inPractice);
         }
     }
 
@@ -381,15 +332,11 @@ private:
         if (m_version2)
             m_pairEntries.append(m_entryId);
         else
-            m_pairLessonNumbers.append(m_entryLessonNumber);
+            m_lessons.appendNumberedPair(m_entryLessonNumber);
     }
 
     QByteArray m_bytes;
-    Utf8Offsets m_offsets; // the reader's offsets in m_bytes, for the entries' layout
-    bool m_utf8; // the reader's offsets map onto the bytes
-    bool m_layoutKept = true; // a UTF-8 document whose entries section holds entries only so far
-    KvtmlEntriesLayout m_layout;
-    QString m_lastSpace; // the white space last read between entries
+    KvtmlLayoutTracker m_layout; // of the entries section, in m_bytes
     qint64 m_before = 0; // the reader's offset before the token being looked at
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
@@ -415,11 +362,8 @@ private:
     qint32 m_entryId = -1; // of the entry being read
     QList<qint32> m_entryIds; // of every entry, -1 where it has none
     QList<qint32> m_pairEntries; // of each pair's entry
-    Lessons m_lessons;
-    QHash<qint32, qint32> m_lessonOfEntry; // 2.0: the lesson of each entry in one
-    QHash<int, qint32> m_lessonOfNumber; // 1.x: each lesson's number in the file
+    KvtmlPairLessons m_lessons;
     int m_entryLessonNumber = -1; // 1.x: of the entry being read
-    QList<qint32> m_pairLessonNumbers; // 1.x: of each pair's entry
     QString m_idsObstacle; // why the entries' ids keep the file from being written back
 };
 
