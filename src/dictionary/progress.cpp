@@ -2,65 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/progress.h"
 
+#include "dictionary/packedgrade.h"
+
 #include <QBitArray>
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-// One translation's grade in 64 bits: grade and pre-grade (3 bits each), whether it was
-// answered, the count (12 bits), the error count (13 bits) and the date (32 bits of seconds
-// since 1970, 0 for none). A grade that does not fit, which real files hardly hold, keeps its
-// levels here, its count field all ones, and the whole grade beside.
-constexpr int preGradeShift = 3;
-constexpr quint64 levelMask = 0x7;
-constexpr quint64 answeredBit = quint64(1) << 6;
-constexpr int countShift = 7;
-constexpr quint64 countMask = 0xFFF;
-constexpr int errorShift = 19;
-constexpr quint64 errorMask = 0x1FFF;
-constexpr int dateShift = 32;
-constexpr quint64 dateMask = 0xFFFFFFFF;
-
 constexpr qint64 day = 24 * 60 * 60;
-
-bool fits(const Grade &grade)
-{
-    const bool dateFits = !grade.date || (*grade.date > 0 && quint64(*grade.date) <= dateMask);
-    return grade.count >= 0 && quint64(grade.count) < countMask && grade.errorCount >= 0
-        && quint64(grade.errorCount) <= errorMask && grade.interval == 0 && dateFits;
-}
-
-quint64 levels(const Grade &grade)
-{
-    return (quint64(qBound(0, grade.grade, Grade::maxGrade)) & levelMask)
-        | (quint64(qBound(0, grade.preGrade, Grade::maxGrade)) << preGradeShift);
-}
-
-quint64 pack(const Grade &grade, bool answered)
-{
-    quint64 word = levels(grade) | (answered ? answeredBit : 0);
-    if (!fits(grade))
-        return word | (countMask << countShift);
-    return word | (quint64(grade.count) << countShift) | (quint64(grade.errorCount) << errorShift)
-        | (quint64(grade.date.value_or(0)) << dateShift);
-}
-
-bool isWide(quint64 word)
-{
-    return ((word >> countShift) & countMask) == countMask;
-}
-
-// The levels and the date a packed grade holds (a wide one holds no date here); no counts.
-Grade levelsAndDate(quint64 word)
-{
-    Grade grade;
-    grade.grade = int(word & levelMask);
-    grade.preGrade = int((word >> preGradeShift) & levelMask);
-    if (const quint64 date = (word >> dateShift) & dateMask)
-        grade.date = qint64(date);
-    return grade;
-}
 
 } // namespace
 
@@ -87,9 +37,9 @@ void Progress::append(const Grade &first, const Grade &second, bool firstAnswere
     Q_ASSERT(m_store);
     for (const auto &[grade, answered] :
          { std::pair(first, firstAnswered), std::pair(second, secondAnswered) }) {
-        if (!fits(grade))
+        if (!PackedGrade::fits(grade))
             m_store->wide.insert(m_store->packed.size(), grade);
-        m_store->packed.append(pack(grade, answered));
+        m_store->packed.append(PackedGrade::pack(grade, answered));
     }
     m_store->due = {};
     m_store->next = {};
@@ -104,12 +54,9 @@ void Progress::squeeze()
 Grade Progress::unpack(qsizetype index) const
 {
     const quint64 word = m_store->packed.at(index);
-    if (isWide(word))
+    if (PackedGrade::isWide(word))
         return m_store->wide.value(index);
-    Grade grade = levelsAndDate(word);
-    grade.count = int((word >> countShift) & countMask);
-    grade.errorCount = int((word >> errorShift) & errorMask);
-    return grade;
+    return PackedGrade::unpack(word);
 }
 
 Grade Progress::grade(qsizetype pair, Translation translation) const
@@ -121,7 +68,7 @@ Grade Progress::grade(qsizetype pair, Translation translation) const
 
 bool Progress::wasAnswered(qsizetype pair, Translation translation) const
 {
-    return m_store && (m_store->packed.at(2 * pair + translation) & answeredBit);
+    return m_store && PackedGrade::isAnswered(m_store->packed.at(2 * pair + translation));
 }
 
 void Progress::setAnswerGrade(qsizetype pair, const Grade &grade)
@@ -130,11 +77,11 @@ void Progress::setAnswerGrade(qsizetype pair, const Grade &grade)
         return;
     const qsizetype index = 2 * pair + answerTranslation();
     changeDue(index, [&] {
-        if (fits(grade))
+        if (PackedGrade::fits(grade))
             m_store->wide.remove(index);
         else
             m_store->wide.insert(index, grade);
-        m_store->packed[index] = pack(grade, true);
+        m_store->packed[index] = PackedGrade::pack(grade, true);
     });
     ++m_store->changes;
 }
@@ -276,7 +223,7 @@ void Progress::clearSessionAnswers()
 Progress Progress::notPractised(qsizetype count)
 {
     Progress progress = kept();
-    progress.m_store->packed.fill(pack(Grade(), false), 2 * count);
+    progress.m_store->packed.fill(PackedGrade::pack(Grade(), false), 2 * count);
     return progress;
 }
 
@@ -343,8 +290,8 @@ template<typename Visit> void Progress::forEachAnswer(Visit visit) const
         }
         // Only what decides the level and the due time; the counts are left out.
         const quint64 word = packed.at(index);
-        Grade grade = levelsAndDate(word);
-        if (isWide(word))
+        Grade grade = PackedGrade::levelsAndDate(word);
+        if (PackedGrade::isWide(word))
             grade.date = m_store->wide.value(index).date;
         visit(pair, grade);
     }
