@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glosso developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary.h"
+#include "gradingfixtures.h"
 #include "quizfixtures.h"
 
 #include <QTest>
@@ -10,8 +11,7 @@
 using namespace Qt::StringLiterals;
 
 // Every answer of either test grades the translation it asked for: the wrong answers since the
-// test's Begin, peeks and "I was right" included, the tests over the pairs that are due, and
-// the dictionary marked not saved.
+// test's Begin, peeks and "I was right" included, and the dictionary marked not saved.
 class TestQuizGrading : public QObject
 {
     Q_OBJECT
@@ -22,60 +22,10 @@ private slots:
     void iWasRightGradesAsRight();
     void peekedAnswerCountsWrong();
     void choiceTestGradesTheAnswer();
-    void dueTestAsksDuePairs_data();
-    void dueTestAsksDuePairs();
-    void deactivatedPairsAreNeverAsked_data();
-    void deactivatedPairsAreNeverAsked();
     void answersMarkTheDictionaryNotSaved();
     void gradesStayWithinBounds_data();
     void gradesStayWithinBounds();
 };
-
-namespace {
-
-constexpr qint64 start = 1'700'000'000;
-constexpr qint64 day = 24 * 60 * 60;
-
-// A quiz whose clock reads *now.
-Quiz quizAt(const qint64 *now, quint32 seed = 1234)
-{
-    return Quiz(QRandomGenerator(seed), [now] { return *now; });
-}
-
-Grade gradeOf(int preGrade, int grade, int count = 0, int errors = 0)
-{
-    Grade result;
-    result.preGrade = preGrade;
-    result.grade = grade;
-    result.count = count;
-    result.errorCount = errors;
-    if (count > 0)
-        result.date = start - 100 * day;
-    return result;
-}
-
-QString wrongText()
-{
-    return u"\u00a7 surely wrong \u00a7"_s;
-}
-
-// Answers the write test's current question, right or not.
-void write(Quiz &quiz, bool right)
-{
-    quiz.setEntryText(right ? quiz.state().currentPair().answer().toString() : wrongText());
-    quiz.checkAnswer();
-}
-
-void choose(Quiz &quiz, bool right)
-{
-    const int slot = quiz.state().rightSlot();
-    int other = (slot + 1) % ChoicePage::choiceCount;
-    while (!right && !quiz.choicePage().choiceEnabled.at(other))
-        other = (other + 1) % ChoicePage::choiceCount;
-    quiz.chooseAnswer(right ? slot : other);
-}
-
-} // namespace
 
 void TestQuizGrading::writeTestGradesTheAnswer()
 {
@@ -227,114 +177,6 @@ void TestQuizGrading::choiceTestGradesTheAnswer()
     const Grade expected
         = second == first ? Grade { 1, 0, 2, 1, start + 5, 0 } : Grade { 0, 2, 1, 0, start + 5, 0 };
     QCOMPARE(progress.answerGrade(second), expected);
-}
-
-void TestQuizGrading::dueTestAsksDuePairs_data()
-{
-    QTest::addColumn<bool>("choice");
-    QTest::newRow("write") << false;
-    QTest::newRow("multiple choice") << true;
-}
-
-void TestQuizGrading::dueTestAsksDuePairs()
-{
-    QFETCH(bool, choice);
-
-    qint64 now = start;
-    Quiz quiz = quizAt(&now);
-    const PairList pairs = NumberedPairs(
-        8, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
-    Progress progress = Progress::kept();
-    Grade learnt = gradeOf(0, 3, 4);
-    learnt.date = start - day; // due in three days
-    for (int pair = 0; pair < 8; ++pair)
-        progress.append(Grade(), pair == 2 ? Grade() : learnt);
-    const auto begin = [&](const Progress &graded) {
-        return choice ? quiz.begin(Quiz::Test::Choice, Selection::Due, pairs, graded)
-                      : quiz.begin(Quiz::Test::Write, Selection::Due, pairs, graded);
-    };
-    QVERIFY(begin(progress));
-    QCOMPARE(quiz.state().unanswered().members(), QList<qsizetype> { 2 });
-    QCOMPARE(quiz.state().currentIndex(), 2);
-    if (choice) {
-        // The other answers still come from the whole dictionary.
-        QCOMPARE(std::count(quiz.choicePage().choiceEnabled.cbegin(),
-                            quiz.choicePage().choiceEnabled.cend(), true),
-                 ChoicePage::choiceCount);
-        choose(quiz, true);
-    } else {
-        write(quiz, true);
-    }
-    QCOMPARE(progress.answerGrade(2).grade, 2);
-    QVERIFY(quiz.state().isFinished());
-
-    // Nothing due: nothing begins and the finished test stays.
-    QVERIFY(!begin(progress));
-    QVERIFY(quiz.state().isFinished());
-    QVERIFY(!begin(Progress()));
-    // Three days on, the learnt ones are due; pair 2 (grade 2, two days) too.
-    now += 3 * day + 1;
-    QVERIFY(begin(progress));
-    QCOMPARE(quiz.state().unanswered().count(), 8);
-}
-
-void TestQuizGrading::deactivatedPairsAreNeverAsked_data()
-{
-    QTest::addColumn<bool>("choice");
-    QTest::addColumn<bool>("due");
-    QTest::newRow("write, all") << false << false;
-    QTest::newRow("write, due") << false << true;
-    QTest::newRow("multiple choice, all") << true << false;
-    QTest::newRow("multiple choice, due") << true << true;
-}
-
-void TestQuizGrading::deactivatedPairsAreNeverAsked()
-{
-    QFETCH(bool, choice);
-    QFETCH(bool, due);
-
-    qint64 now = start;
-    Quiz quiz = quizAt(&now);
-    const PairList pairs = NumberedPairs(
-        6, [](int i) { return u"q%1"_s.arg(i); }, [](int i) { return u"a%1"_s.arg(i); });
-    const QList<qsizetype> deactivated { 1, 4 };
-    Progress progress = Progress::kept();
-    for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
-        progress.append(Grade(), Grade());
-        if (deactivated.contains(pair))
-            progress.deactivateLast();
-    }
-    // Never practised, every pair would be due; the deactivated are neither due nor counted.
-    QCOMPARE(progress.duePairs(now), (QList<qsizetype> { 0, 2, 3, 5 }));
-    QCOMPARE(progress.recentDueCount(now), 4);
-    const Progress::Summary summary = progress.summary(now);
-    QCOMPARE(std::accumulate(summary.levels.cbegin(), summary.levels.cend(), qsizetype(0)), 4);
-    QCOMPARE(summary.dueWithinWeek, 4);
-
-    const Quiz::Test test = choice ? Quiz::Test::Choice : Quiz::Test::Write;
-    QVERIFY(quiz.begin(test, due ? Selection::Due : Selection::All, pairs, progress));
-    QList<qsizetype> asked;
-    while (!quiz.state().isFinished() && asked.size() < pairs.size()) {
-        asked.append(quiz.state().currentIndex());
-        if (choice)
-            choose(quiz, true);
-        else
-            write(quiz, true);
-    }
-    QVERIFY(quiz.state().isFinished());
-    std::sort(asked.begin(), asked.end());
-    QCOMPARE(asked, (QList<qsizetype> { 0, 2, 3, 5 }));
-    for (const qsizetype pair : deactivated)
-        QVERIFY(!progress.wasAnswered(pair, Progress::Second));
-
-    // With every pair deactivated, there is nothing to begin.
-    Progress none = Progress::kept();
-    for (qsizetype pair = 0; pair < pairs.size(); ++pair) {
-        none.append(Grade(), Grade());
-        none.deactivateLast();
-    }
-    QVERIFY(!quiz.begin(test, Selection::All, pairs, none));
-    QVERIFY(!quiz.begin(test, Selection::Due, pairs, none));
 }
 
 void TestQuizGrading::answersMarkTheDictionaryNotSaved()
