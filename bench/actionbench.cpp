@@ -13,6 +13,7 @@
 #include "windowprobe.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -358,5 +359,29 @@ int main(int argc, char *argv[])
     };
     for (const Action &action : actions)
         measure(form, pages, action, repeats);
+
+    // The flashcards in a window of their own: a card turned with Space, and the next one shown
+    // by "I know" (Enter).
+    control<QAction>(form, "flashcardAction")->trigger();
+    auto *cards = control<QWidget>(form, "flashcardWindow");
+    auto *card = control<QLabel>(*cards, "flashcardCard");
+    QTest::qWaitForWindowExposed(cards);
+    control<QToolButton>(*cards, "flashcardStartButton")->click();
+    settle();
+    std::vector<double> turns;
+    std::vector<double> nexts;
+    for (int i = 0; i < repeats; ++i) {
+        if (const auto turned
+            = timeAction(*cards, card, [&] { QTest::keyClick(card, Qt::Key_Space); }))
+            turns.push_back(turned->wallMs);
+        settle();
+        if (const auto next = timeAction(*cards, card, [&] {
+                QTest::keyClick(control<QPushButton>(*cards, "knowButton"), Qt::Key_Return);
+            }))
+            nexts.push_back(next->wallMs);
+        settle();
+    }
+    PrintFigure("card_turn_ms", turns.empty() ? qQNaN() : median(turns));
+    PrintFigure("card_next_ms", nexts.empty() ? qQNaN() : median(nexts));
     return 0;
 }

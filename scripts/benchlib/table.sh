@@ -161,6 +161,12 @@ action_rows "Begin choice test (click)" begin_choice
 action_rows "Choose a wrong answer (click)" choice
 action_rows "Inverse (click)" inverse
 action_rows "A letter and Down typed in the list (keys)" list_key
+for card in "turn:Turn a flashcard (Space)" "next:The next flashcard (I know, Enter)"; do
+    g="$(figure "$work/actions" "card_${card%%:*}_ms")"
+    verdict "$g" 16
+    row "${card#*:} at 1,000,000 lines, event to repaint" "$(fmt "$g" 1 ms)" "" "" "≤ 16 ms" \
+        "$result"
+done
 g="$(figure "$work/progress" due_write_ms)"
 verdict "$g" 50
 row "Begin over the words due (click) at 1,000,000 graded pairs, $(fmt "$(figure "$work/progress" due_count)" 0) due, event to repaint" \
