@@ -113,11 +113,12 @@ QList<PairPrinter::PageRows> PairPrinter::paginate(QPainter &painter, const QRec
         // A row taller than a page stands on a page of its own.
         if (height > room && page.end > page.first) {
             pages.append(page);
-            page = { pair, pair };
+            page = { pair, pair, {} };
             room = body.height() - heading;
         }
         room -= height;
         page.end = pair + 1;
+        page.heights.append(height);
     }
     if (page.end > page.first || pages.isEmpty())
         pages.append(page);
@@ -179,7 +180,7 @@ void PairPrinter::paintListPage(QPainter &painter, const QRectF &body, const Pag
     painter.drawLine(QLineF(body.left(), top, body.right(), top));
 
     for (qsizetype pair = rows.first; pair < rows.end; ++pair) {
-        const qreal height = rowHeight(painter, body, pair);
+        const qreal height = rows.heights.at(pair - rows.first);
         const auto &[question, answer] = m_printed.pairs.at(pair);
         drawWrapped(painter, m_printed.questionFont,
                     QRectF(columnsOf[0].first + pad, top + pad, columnsOf[0].second - 2 * pad,

@@ -50,11 +50,13 @@ public:
                const std::function<bool(qsizetype, qsizetype)> &progress = {}) const;
 
 private:
-    // The pairs each page of a list holds: [first, end).
+    // The pairs each page of a list holds, [first, end), and each one's row height, measured
+    // once while the pages are laid out.
     struct PageRows
     {
         qsizetype first = 0;
         qsizetype end = 0;
+        QList<qreal> heights;
     };
 
     QList<PageRows> paginate(QPainter &painter, const QRectF &body) const;
